@@ -1,0 +1,33 @@
+#include "engine/base/ref.h"
+
+#include <cassert>
+
+namespace eng {
+
+Ref::~Ref() = default;
+
+void Ref::release() {
+  assert(references_ > 0);
+  if (--references_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+  AutoreleasePool::instance().add(this);
+  return this;
+}
+
+AutoreleasePool& AutoreleasePool::instance() {
+  static AutoreleasePool pool;
+  return pool;
+}
+
+void AutoreleasePool::drain() {
+  // Releasing may destroy objects whose destructors autorelease others: drain until empty.
+  while (!objects_.empty()) {
+    std::vector<Ref*> batch;
+    batch.swap(objects_);
+    for (Ref* object : batch) object->release();
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+// Reference counting for engine objects, with an autorelease pool drained at the end of each frame.
+// A new object starts with one reference; create() functions hand it to the pool, and whoever keeps it retains it.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Ref {
+ public:
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+
+  void retain() { ++references_; }
+  void release();
+  Ref* autorelease();
+  unsigned referenceCount() const { return references_; }
+
+ protected:
+  Ref() = default;
+  virtual ~Ref();
+
+ private:
+  unsigned references_ = 1;
+};
+
+class AutoreleasePool {
+ public:
+  static AutoreleasePool& instance();
+  void add(Ref* object) { objects_.push_back(object); }
+  void drain();  // releases every object once, in the order they were added
+  std::size_t size() const { return objects_.size(); }
+
+ private:
+  std::vector<Ref*> objects_;
+};
+
+// Makes an object, runs its init(args...) and hands it to the pool; a failed init yields null.
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args) {
+  T* object = new T();
+  if (!object->init(std::forward<Args>(args)...)) {
+    delete object;
+    return nullptr;
+  }
+  object->autorelease();
+  return object;
+}
+
+// A retaining handle, for members that must keep an object alive.
+template <class T>
+class RefPtr {
+ public:
+  RefPtr() = default;
+  RefPtr(T* object) : object_(object) {  // NOLINT: implicit by design
+    if (object_) object_->retain();
+  }
+  RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
+  RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+  RefPtr& operator=(RefPtr other) noexcept {
+    std::swap(object_, other.object_);
+    return *this;
+  }
+  ~RefPtr() {
+    if (object_) object_->release();
+  }
+
+  T* get() const { return object_; }
+  T* operator->() const { return object_; }
+  T& operator*() const { return *object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+  bool operator==(const RefPtr& other) const { return object_ == other.object_; }
+
+ private:
+  T* object_ = nullptr;
+};
+
+}  // namespace eng

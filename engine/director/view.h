@@ -1,0 +1,31 @@
+// The view: the device frame in pixels, the design size the game is written in (768 x 1024), and the exact-fit
+// mapping between them. View coordinates have y down; design (GL) coordinates have y up.
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace eng {
+
+class View {
+ public:
+  static View& instance();
+
+  void setFrameSize(Size frame) { frame_ = frame; }
+  Size frameSize() const { return frame_; }
+  // Exact fit: the design size stretched over the whole frame, each axis on its own.
+  void setDesignResolutionSize(Size design) { design_ = design; }
+  Size designResolutionSize() const { return design_; }
+  float scaleX() const { return design_.width > 0 ? frame_.width / design_.width : 1; }
+  float scaleY() const { return design_.height > 0 ? frame_.height / design_.height : 1; }
+
+  Vec2 viewToDesign(Vec2 view) const;   // frame pixels, y down -> design, y up
+  Vec2 designToView(Vec2 design) const;
+
+ private:
+  Size frame_{768, 1024};
+  Size design_{768, 1024};
+};
+
+inline Size designSize() { return View::instance().designResolutionSize(); }
+
+}  // namespace eng

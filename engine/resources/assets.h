@@ -1,0 +1,36 @@
+// The asset folder: files named exactly as the game gives them (spaces, case), looked up under one root.
+// A name that would leave the folder (absolute, or with a ".." part) is refused with a log line.
+// Also the placeholder sizes of pictures we do not have, and sound lengths, from the tables under assets/.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace eng {
+
+class Assets {
+ public:
+  static void setRoot(const std::filesystem::path& root);  // reloads the tables found there
+  static const std::filesystem::path& root();
+
+  // The file's path when the name is acceptable and the file exists.
+  static std::optional<std::filesystem::path> resolve(const std::string& name);
+  static bool exists(const std::string& name) { return resolve(name).has_value(); }
+  static std::optional<std::vector<uint8_t>> readFile(const std::string& name);
+
+  // Size of the placeholder for a missing picture: an exact entry, else the first matching name pattern, else
+  // the default.
+  static Size placeholderSize(const std::string& pictureName);
+  // Length in seconds of a one-shot sound: its table entry, else kDefaultSoundLength.
+  static double soundLength(const std::string& soundName);
+  static constexpr double kDefaultSoundLength = 1.0;
+  // The TrueType file that stands in for any font name the game uses.
+  static std::filesystem::path standInFont();
+};
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+// Images in memory (RGBA, 4 bytes a pixel, rows top first) and PNG reading and writing through libpng.
+// Bad files never throw: a reader returns false with one log line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4, rows top first
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  uint8_t* pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// Decodes a PNG of 3 or 4 bytes a pixel (and anything libpng can expand to that: grey, palette, 16 bit).
+bool decodePng(const uint8_t* data, size_t size, Image& out);
+// Reads a PNG from the asset folder (name as the game gives it).
+bool loadPng(const std::string& assetName, Image& out);
+// Writes a PNG file at a plain file-system path (screenshots, fixtures).
+bool savePng(const std::string& path, const Image& image);
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+// Textures: pixels the renderer reads, made from an image or from raw data in one of five formats, with a
+// whole-texture upload that replaces the pixels (there is no GPU: the upload goes to what the renderer reads).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/resources/image.h"
+
+namespace eng {
+
+enum class PixelFormat { RGBA8888, RGB565, A8, RGBA4444, RGB5A1 };
+
+int bytesPerPixel(PixelFormat format);
+// Converts raw pixels of a format to RGBA8888 and back (A8 reads as white with that alpha).
+void decodePixels(PixelFormat format, const uint8_t* src, int width, int height, std::vector<uint8_t>& rgbaOut);
+void encodePixels(PixelFormat format, const uint8_t* rgba, int width, int height, std::vector<uint8_t>& out);
+
+class Texture : public Ref {
+ public:
+  static Texture* createWithImage(const Image& image, const std::string& name = {});
+  static Texture* createWithData(const void* data, PixelFormat format, int width, int height,
+                                 const std::string& name = {});
+  // A tinted box with its name written in it, for a picture that could not be had.
+  static Texture* createPlaceholder(const std::string& name, Size size);
+
+  // Whole-texture upload (level 0): replaces every pixel, and the size.
+  void upload(const void* data, PixelFormat format, int width, int height);
+
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  Size contentSize() const { return Size(static_cast<float>(image_.width), static_cast<float>(image_.height)); }
+  const Image& pixels() const { return image_; }  // RGBA8888, rows top first
+  PixelFormat format() const { return format_; }
+  const std::string& name() const { return name_; }
+  bool isPlaceholder() const { return placeholder_; }
+
+  Texture() = default;
+
+ private:
+  Image image_;
+  PixelFormat format_ = PixelFormat::RGBA8888;
+  std::string name_;
+  bool placeholder_ = false;
+};
+
+// The texture cache: one texture per picture name. addImage never fails: a missing or corrupt picture gives a
+// placeholder of its table size, logged once per name.
+class TextureCache {
+ public:
+  static TextureCache& instance();
+  Texture* addImage(const std::string& pictureName);
+  Texture* textureForKey(const std::string& pictureName) const;
+  void addTexture(const std::string& key, Texture* texture);
+  void removeAllTextures();
+  void removeUnusedTextures();  // those only the cache still holds
+  size_t size() const;
+};
+
+// A sprite frame: a named rectangle of a texture.
+struct SpriteFrame {
+  RefPtr<Texture> texture;
+  Rect rect;  // in texture pixels, origin top-left
+  std::string name;
+};
+
+class SpriteFrameCache {
+ public:
+  static SpriteFrameCache& instance();
+  void addSpriteFrame(const std::string& name, const SpriteFrame& frame);
+  const SpriteFrame* spriteFrameByName(const std::string& name) const;
+  void removeAll();
+};
+
+}  // namespace eng

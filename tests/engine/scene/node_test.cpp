@@ -1,0 +1,86 @@
+#include "engine/scene/node.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+
+namespace eng {
+namespace {
+
+struct Box : Node {
+  static Box* make(Size s) {
+    Box* b = createAutoreleased<Box>();
+    b->setContentSize(s);
+    b->setAnchorPoint({0.5f, 0.5f});
+    return b;
+  }
+};
+
+TEST(NodeBoundingBoxTest, FollowsAnchorScaleAndRotation) {
+  RefPtr<Box> b = Box::make({100, 50});
+  b->setPosition(200, 300);
+  EXPECT_EQ(b->boundingBox(), Rect(150, 275, 100, 50));
+  b->setScale(2, 0.5f);
+  EXPECT_EQ(b->boundingBox(), Rect(100, 287.5f, 200, 25));
+  b->setScale(1);
+  b->setRotation(90);
+  Rect r = b->boundingBox();
+  EXPECT_NEAR(r.origin.x, 175, 1e-3);
+  EXPECT_NEAR(r.origin.y, 250, 1e-3);
+  EXPECT_NEAR(r.size.width, 50, 1e-3);
+  EXPECT_NEAR(r.size.height, 100, 1e-3);
+  b->setRotation(600);
+  EXPECT_EQ(b->rotation(), 600);
+  b->setScale(0);
+  EXPECT_EQ(b->boundingBox(), Rect(200, 300, 0, 0));
+}
+
+TEST(NodeTransformTest, RotationIsClockwiseAndConversionsRoundTrip) {
+  RefPtr<Node> parent = Node::create();
+  Box* child = Box::make({10, 10});
+  parent->addChild(child);
+  parent->setPosition(100, 100);
+  parent->setRotation(90);
+  // A point to the right of a clockwise-turned parent lies below it in the world.
+  Vec2 w = parent->convertToWorldSpace({10, 0});
+  EXPECT_NEAR(w.x, 100, 1e-4);
+  EXPECT_NEAR(w.y, 90, 1e-4);
+  Vec2 back = parent->convertToNodeSpace(w);
+  EXPECT_NEAR(back.x, 10, 1e-4);
+  EXPECT_NEAR(back.y, 0, 1e-4);
+}
+
+TEST(NodeTransformTest, ConversionIntoCollapsedLayerHitsNothing) {
+  RefPtr<Layer> layer = Layer::create();
+  Box* child = Box::make({100, 100});
+  layer->addChild(child);
+  layer->setScale(0);
+  Vec2 local = child->convertToNodeSpace({384, 512});
+  EXPECT_FALSE(Rect(0, 0, 100, 100).containsPoint(local));
+  EXPECT_FALSE(child->boundingBox().containsPoint(layer->convertToNodeSpace({384, 512})));
+}
+
+TEST(NodeOrderTest, LocalZThenArrivalAndReorderMovesAfterEquals) {
+  RefPtr<Node> root = Node::create();
+  Node* a = Node::create();
+  Node* b = Node::create();
+  Node* c = Node::create();
+  root->addChild(a, 1);
+  root->addChild(b, 1);
+  root->addChild(c, -1);
+  EXPECT_EQ(root->sortedChildren(), (std::vector<Node*>{c, a, b}));
+  a->setLocalZOrder(1);
+  EXPECT_EQ(root->sortedChildren(), (std::vector<Node*>{c, b, a}));
+}
+
+TEST(LayerTest, AnchorChangeDoesNotMoveLayer) {
+  RefPtr<Layer> layer = Layer::create();
+  EXPECT_EQ(layer->boundingBox(), Rect(0, 0, 768, 1024));
+  layer->setAnchorPoint({0.5f, 0});
+  EXPECT_EQ(layer->boundingBox(), Rect(0, 0, 768, 1024));
+  layer->setScaleY(0.5f);
+  EXPECT_EQ(layer->boundingBox(), Rect(0, 0, 768, 512));  // squashed towards its bottom edge
+}
+
+}  // namespace
+}  // namespace eng
