@@ -1,0 +1,111 @@
+#include "desktop/script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace chores_desktop {
+namespace {
+
+bool parseNumber(const std::string& word, double& out) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(word.c_str(), &end);
+  return end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// Reads `count` numbers after the command word; returns an error text or "".
+std::string numbers(const std::vector<std::string>& w, size_t count, std::vector<double>& out) {
+  if (w.size() != count + 1)
+    return w[0] + " takes " + std::to_string(count) + (count == 1 ? " number" : " numbers");
+  for (size_t i = 1; i < w.size(); ++i) {
+    double v = 0;
+    if (!parseNumber(w[i], v)) return "'" + w[i] + "' is not a number";
+    out.push_back(v);
+  }
+  return {};
+}
+
+}  // namespace
+
+ParseResult parseScript(const std::string& text) {
+  ParseResult result;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNumber = 0;
+  while (std::getline(in, raw)) {
+    ++lineNumber;
+    if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::vector<std::string> w = words(raw);
+    if (w.empty()) continue;
+
+    Command c;
+    c.line = lineNumber;
+    std::vector<double> v;
+    std::string error;
+    const std::string& verb = w[0];
+    if (verb == "wait") {
+      c.kind = Command::Kind::Wait;
+      error = numbers(w, 1, v);
+      if (error.empty() && v[0] < 0) error = "wait needs a time of 0 or more";
+      if (error.empty()) c.seconds = v[0];
+    } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+      c.kind = verb == "tap" ? Command::Kind::Tap
+               : verb == "down" ? Command::Kind::Down
+               : verb == "move" ? Command::Kind::Move
+                                : Command::Kind::Up;
+      error = numbers(w, 2, v);
+      if (error.empty()) {
+        c.x = static_cast<float>(v[0]);
+        c.y = static_cast<float>(v[1]);
+      }
+    } else if (verb == "drag") {
+      c.kind = Command::Kind::Drag;
+      error = numbers(w, 5, v);
+      if (error.empty() && v[4] < 0) error = "drag needs a time of 0 or more";
+      if (error.empty()) {
+        c.x = static_cast<float>(v[0]);
+        c.y = static_cast<float>(v[1]);
+        c.x2 = static_cast<float>(v[2]);
+        c.y2 = static_cast<float>(v[3]);
+        c.seconds = v[4];
+      }
+    } else if (verb == "key") {
+      c.kind = Command::Kind::KeyBack;
+      if (w.size() != 2 || w[1] != "back") error = "the only key is 'key back'";
+    } else if (verb == "screenshot") {
+      c.kind = Command::Kind::Screenshot;
+      if (w.size() != 2) {
+        error = "screenshot takes one name";
+      } else if (w[1].find('/') != std::string::npos || w[1] == "." || w[1] == "..") {
+        error = "a screenshot name may not contain '/' or be '.' or '..'";
+      } else {
+        c.name = w[1];
+      }
+    } else if (verb == "dump" || verb == "background" || verb == "foreground") {
+      c.kind = verb == "dump" ? Command::Kind::Dump
+               : verb == "background" ? Command::Kind::Background
+                                      : Command::Kind::Foreground;
+      if (w.size() != 1) error = verb + " takes nothing";
+    } else {
+      error = "unknown command '" + verb + "'";
+    }
+
+    if (!error.empty()) {
+      result.error = "script:" + std::to_string(lineNumber) + ": " + error;
+      result.commands.clear();
+      return result;
+    }
+    result.commands.push_back(c);
+  }
+  return result;
+}
+
+}  // namespace chores_desktop

@@ -1,0 +1,55 @@
+#include "desktop/script.h"
+
+#include <gtest/gtest.h>
+
+namespace chores_desktop {
+namespace {
+
+TEST(ScriptTest, ParsesEveryCommandAndSkipsComments) {
+  ParseResult r = parseScript(
+      "# first launch\n"
+      "wait 8.7\n"
+      "tap 367 118   # play\n"
+      "\n"
+      "down 1 2\nmove 3 4\nup 5 6\n"
+      "drag 10 20 30 40 0.5\n"
+      "key back\nscreenshot title\ndump\nbackground\nforeground\n");
+  ASSERT_FALSE(r.error) << *r.error;
+  ASSERT_EQ(r.commands.size(), 11u);
+  EXPECT_EQ(r.commands[0].kind, Command::Kind::Wait);
+  EXPECT_DOUBLE_EQ(r.commands[0].seconds, 8.7);
+  EXPECT_EQ(r.commands[1].kind, Command::Kind::Tap);
+  EXPECT_EQ(r.commands[1].line, 3);
+  EXPECT_FLOAT_EQ(r.commands[1].x, 367);
+  EXPECT_EQ(r.commands[5].kind, Command::Kind::Drag);
+  EXPECT_FLOAT_EQ(r.commands[5].y2, 40);
+  EXPECT_DOUBLE_EQ(r.commands[5].seconds, 0.5);
+  EXPECT_EQ(r.commands[7].name, "title");
+}
+
+TEST(ScriptTest, ABadLineStopsEverythingWithItsNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait 1\njump 3\n", "script:2: unknown command 'jump'"},
+      {"tap 1\n", "script:1: tap takes 2 numbers"},
+      {"tap 1 x\n", "script:1: 'x' is not a number"},
+      {"wait -1\n", "script:1: wait needs a time of 0 or more"},
+      {"wait nan\n", "script:1: 'nan' is not a number"},
+      {"key home\n", "script:1: the only key is 'key back'"},
+      {"screenshot ../x\n", "script:1: a screenshot name may not contain '/' or be '.' or '..'"},
+      {"dump now\n", "script:1: dump takes nothing"},
+      {"drag 1 2 3 4\n", "script:1: drag takes 5 numbers"},
+  };
+  for (const Case& c : cases) {
+    ParseResult r = parseScript(c.text);
+    ASSERT_TRUE(r.error) << c.text;
+    EXPECT_EQ(*r.error, c.error);
+    EXPECT_TRUE(r.commands.empty());
+  }
+}
+
+}  // namespace
+}  // namespace chores_desktop
