@@ -194,9 +194,13 @@ void ActionManager::resumeTarget(Node* target) {
   // Copy: an action primed here may stop others of this target.
   std::vector<Slot*> slots = *found;
   for (Slot* slot : slots) slot->paused = false;
-  // One started while paused has its time 0 now.
-  for (Slot* slot : slots)
-    if (!slot->dead && !slot->primed && !slot->paused) impl_->prime(slot);
+  // One started while paused starts now: its time 0 is this frame.
+  uint64_t frame = currentFrame().frame;
+  for (Slot* slot : slots) {
+    if (slot->dead || slot->primed || slot->paused) continue;
+    slot->startFrame = frame;
+    impl_->prime(slot);
+  }
   impl_->settle();
 }
 
