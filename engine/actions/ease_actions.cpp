@@ -42,21 +42,29 @@ void ActionEase::stepTo(double elapsed) {
   Action::stepTo(elapsed);
 }
 
-EaseLinear* EaseLinear::create(Action* inner) { return present(inner, "ease") ? handOver(new EaseLinear(inner)) : nullptr; }
+EaseLinear* EaseLinear::create(Action* inner) {
+  return present(inner, "ease") ? handOver(new EaseLinear(inner)) : nullptr;
+}
 EaseLinear* EaseLinear::clone() const { return finishClone(new EaseLinear(inner_->clone())); }
 
-EaseBackIn* EaseBackIn::create(Action* inner) { return present(inner, "ease back in") ? handOver(new EaseBackIn(inner)) : nullptr; }
+EaseBackIn* EaseBackIn::create(Action* inner) {
+  return present(inner, "ease back in") ? handOver(new EaseBackIn(inner)) : nullptr;
+}
 EaseBackIn* EaseBackIn::clone() const { return finishClone(new EaseBackIn(inner_->clone())); }
 float EaseBackIn::ease(float t) const { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
 
-EaseBackOut* EaseBackOut::create(Action* inner) { return present(inner, "ease back out") ? handOver(new EaseBackOut(inner)) : nullptr; }
+EaseBackOut* EaseBackOut::create(Action* inner) {
+  return present(inner, "ease back out") ? handOver(new EaseBackOut(inner)) : nullptr;
+}
 EaseBackOut* EaseBackOut::clone() const { return finishClone(new EaseBackOut(inner_->clone())); }
 float EaseBackOut::ease(float t) const {
   t -= 1;
   return t * t * ((kBackOvershoot + 1) * t + kBackOvershoot) + 1;
 }
 
-EaseBackInOut* EaseBackInOut::create(Action* inner) { return present(inner, "ease back in-out") ? handOver(new EaseBackInOut(inner)) : nullptr; }
+EaseBackInOut* EaseBackInOut::create(Action* inner) {
+  return present(inner, "ease back in-out") ? handOver(new EaseBackInOut(inner)) : nullptr;
+}
 EaseBackInOut* EaseBackInOut::clone() const { return finishClone(new EaseBackInOut(inner_->clone())); }
 float EaseBackInOut::ease(float t) const {
   constexpr float s = kBackInOutOvershoot;

@@ -89,7 +89,8 @@ class JumpTo : public JumpBy {
   JumpTo* clone() const override;
 
  protected:
-  JumpTo(double duration, Vec2 position, float height, int jumps) : JumpBy(duration, {}, height, jumps), to_(position) {}
+  JumpTo(double duration, Vec2 position, float height, int jumps)
+      : JumpBy(duration, {}, height, jumps), to_(position) {}
   void prepare() override {
     delta_ = to_ - origin_;
     end_ = to_;
