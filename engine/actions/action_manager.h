@@ -1,8 +1,10 @@
 // Runs the actions of every node, in the order they were started, once per frame (frame step 3, first).
-// Relies on: Action (actions/action.h).
+// Time 0 of an action is the frame it is started in: its steps due at time 0 happen inside runAction, whatever
+// part of the frame runs it (a touch, a call-back, a timer), and the frame's own update does not advance it.
+// Relies on: Action (actions/action.h), the frame clock (base/clock.h: the director stamps frame k before its input).
 #pragma once
 
-#include <vector>
+#include <cstddef>
 
 namespace eng {
 
@@ -16,20 +18,26 @@ class ActionManager {
   ActionManager(const ActionManager&) = delete;
   ActionManager& operator=(const ActionManager&) = delete;
 
-  // Retains the action and its target until the action is done or removed. The action's time starts now.
+  // Retains the action and its target until the action is done or removed. The action's time starts now: it takes
+  // its start state and, unless paused, its time-0 steps (leading call-backs, place, show...) happen before this
+  // returns. An action that is already running is not run again (run a clone).
   void addAction(Action* action, Node* target, bool paused);
   void removeAction(Action* action);
   void removeAllActionsFromTarget(Node* target);
-  void removeActionByTag(int tag, Node* target);
+  void removeActionByTag(int tag, Node* target);  // the first started with that tag
   void removeAllActions();
   Action* actionByTag(int tag, const Node* target) const;
   int numberOfRunningActionsInTarget(const Node* target) const;  // paused ones count
+  std::size_t numberOfRunningActions() const;
+  // Pause freezes a target's actions where they stand: their elapsed time does not grow until resumed.
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);
 
+  // Advances every running action started before this frame by dt, in start order.
   void update(float dt);
 
  private:
+  struct Slot;
   struct Impl;
   Impl* impl_;
 };

@@ -1,5 +1,5 @@
 // Small interfaces that let actions drive node kinds they do not know: a frame animation swaps a picture by
-// name (sprites), a progress action sets a percentage (progress sprites).
+// name (sprites), a progress action sets a percentage (progress sprites), a flip action sets a flip flag (sprites).
 #pragma once
 
 #include <string>
@@ -18,6 +18,14 @@ class ProgressTarget {
   virtual ~ProgressTarget() = default;
   virtual void setPercentage(float percent) = 0;  // clamped to 0-100
   virtual float percentage() const = 0;
+};
+
+// Flip flags are set, never toggled: setting true twice leaves the node flipped.
+class FlipTarget {
+ public:
+  virtual ~FlipTarget() = default;
+  virtual void setFlippedX(bool flipped) = 0;
+  virtual void setFlippedY(bool flipped) = 0;
 };
 
 }  // namespace eng
