@@ -46,12 +46,14 @@ bool validItem(int item) { return item >= 1 && item <= kDecorItems; }
 std::span<const Decor_Piece> cataloguePieces(int location) {
   switch (location) {
     case 1: return livingRoomPieces();
+    case 2: return petHousePieces();
     default: return {};
   }
 }
 
 std::span<const Decor_Scenery> catalogueScenery(int location) {
   switch (location) {
+    case 2: return petHouseScenery();
     default: return {};
   }
 }
