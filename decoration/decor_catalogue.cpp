@@ -47,6 +47,7 @@ std::span<const Decor_Piece> cataloguePieces(int location) {
   switch (location) {
     case 1: return livingRoomPieces();
     case 2: return petHousePieces();
+    case 3: return pondPieces();
     default: return {};
   }
 }
@@ -54,6 +55,7 @@ std::span<const Decor_Piece> cataloguePieces(int location) {
 std::span<const Decor_Scenery> catalogueScenery(int location) {
   switch (location) {
     case 2: return petHouseScenery();
+    case 3: return pondScenery();
     default: return {};
   }
 }
