@@ -48,6 +48,7 @@ std::span<const Decor_Piece> cataloguePieces(int location) {
     case 1: return livingRoomPieces();
     case 2: return petHousePieces();
     case 3: return pondPieces();
+    case 4: return gardenPieces();
     default: return {};
   }
 }
