@@ -49,6 +49,7 @@ std::span<const Decor_Piece> cataloguePieces(int location) {
     case 2: return petHousePieces();
     case 3: return pondPieces();
     case 4: return gardenPieces();
+    case 5: return bedroomPieces();
     default: return {};
   }
 }
