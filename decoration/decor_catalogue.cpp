@@ -50,6 +50,7 @@ std::span<const Decor_Piece> cataloguePieces(int location) {
     case 3: return pondPieces();
     case 4: return gardenPieces();
     case 5: return bedroomPieces();
+    case 6: return lakeAreaPieces();
     default: return {};
   }
 }
@@ -58,6 +59,7 @@ std::span<const Decor_Scenery> catalogueScenery(int location) {
   switch (location) {
     case 2: return petHouseScenery();
     case 3: return pondScenery();
+    case 6: return lakeAreaScenery();
     default: return {};
   }
 }
@@ -76,6 +78,7 @@ std::vector<const Decor_Piece*> optionPieces(int location, int item, int option)
 }
 
 eng::Vec2 finalPosition(const Decor_Piece& piece) {
+  if (piece.wait == Wait_Offset::Ship_Dock) return Lake_Piece_Targets.ships[piece.key.option - 1];
   return piece.state.position - waitOffset(piece.wait);
 }
 
