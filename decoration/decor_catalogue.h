@@ -130,10 +130,11 @@ enum class Piece_Holder : uint8_t {
   Lake_Ships,
 };
 
-// The screen member that holds a piece: a group of its holder and the piece's 1-based index in it. A group named
-// "<role>_<n>" belongs to option n and is indexed in creation order (for Lake_Piece_Sprites the index is the piece
-// number j of "(option, j)"); a plural group without a number ("photo_frames", "bridge_bases") is indexed by option;
-// the others (runs of a shared set, fixed pairs) count in creation order.
+// The screen member that holds a piece: a group of its holder and the piece's 1-based index in it. A group whose name
+// carries a number belongs to that option and counts its pieces in creation order ("fireplace_2", "bridge_run_3"; for
+// Lake_Piece_Sprites the index is the piece number j of the "(option, j)" name). A group without a number holds one
+// piece per option indexed by option ("photo_frames", "bridge_bases"), except the emitter sets "fountain_emitters",
+// "statue_emitters" and "star_move" and the lake "flowers", which count in creation order.
 struct Piece_Slot {
   Piece_Holder holder = Piece_Holder::Piece_Sprites;
   std::string_view group;

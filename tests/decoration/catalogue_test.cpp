@@ -297,11 +297,17 @@ TEST(CatalogueSlotsTest, EachGroupCountsOneToN) {
                                                   {Piece_Holder::Lake_Piece_Sprites, 88},
                                                   {Piece_Holder::Lake_Flowers, 9},
                                                   {Piece_Holder::Lake_Ships, 5}}));
-  // Groups of five filled by option are indexed by option.
-  for (const char* group : {"photo_frames", "chandeliers", "bridge_shadows", "bridge_bases", "walls", "ships"})
-    for (int location = 1; location <= kDecorLocations; ++location)
-      for (const Decor_Piece& p : cataloguePieces(location))
-        if (p.slot.group == group) { EXPECT_EQ(p.slot.index, p.key.option) << group; }
+  // A numbered group belongs to its option; the others but four are indexed by option.
+  const std::set<std::string_view> counted = {"fountain_emitters", "statue_emitters", "star_move", "flowers"};
+  for (const Decor_Piece* p : allPieces()) {
+    std::string_view g = p->slot.group;
+    size_t digit = g.find_first_of("12345");
+    if (digit != std::string_view::npos) {
+      EXPECT_EQ(g[digit] - '0', p->key.option) << g;
+    } else if (!counted.contains(g)) {
+      EXPECT_EQ(p->slot.index, p->key.option) << g;
+    }
+  }
 }
 
 TEST(CatalogueSlotsTest, ReachedRunsKeepTheirIndex) {
