@@ -79,7 +79,7 @@ class Reader {
   void text(const char* key, std::string& out) {
     if (const Entry* e = find(key); e && !e->isBool) out = e->text;
   }
-  const std::vector<const char*>& missing() const { return missing_; }
+  const std::vector<std::string>& missing() const { return missing_; }
 
  private:
   const Entry* find(const char* key) {
@@ -104,7 +104,7 @@ class Reader {
   }
 
   Dict entries_;
-  std::vector<const char*> missing_;
+  std::vector<std::string> missing_;
 };
 
 void readColor(Reader& r, const char* prefix, Color4F& c) {

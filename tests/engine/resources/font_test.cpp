@@ -67,6 +67,20 @@ TEST_F(FontTest, UnreadableFontFileLogsOnceAndFallsBack) {
   EXPECT_GT(coverage(first->render("Hi", false)), 0);
 }
 
+TEST_F(FontTest, ReadableFontFileInTheAssetFolderIsUsed) {
+  std::filesystem::path bold = Assets::standInFont().parent_path() / "DejaVuSans-Bold.ttf";
+  if (!std::filesystem::exists(bold)) GTEST_SKIP() << "no second font installed";
+  std::filesystem::create_directories(folder_ / "fonts");
+  std::filesystem::copy_file(bold, folder_ / "fonts" / "Game Font.ttf");
+  useFolderAsRoot();
+  auto own = Font::load("fonts/Game Font.ttf", 24);
+  auto standIn = Font::load("", 24);
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, standIn);
+  EXPECT_GT(coverage(own->render("Hello", false)), coverage(standIn->render("Hello", false)));
+  EXPECT_TRUE(logs_.empty());
+}
+
 TEST_F(FontTest, MalformedUtf8RendersWithoutFault) {
   auto font = Font::load("", 20);
   ASSERT_NE(font, nullptr);

@@ -62,6 +62,15 @@ TEST_F(ImageTest, SavedRgbaReadsBackExactly) {
   EXPECT_TRUE(logs_.empty());
 }
 
+TEST_F(ImageTest, BlankFullScreenPictureIsNotMistakenForATruncatedOne) {
+  Image blank{768, 1024, std::vector<uint8_t>(768 * 1024 * 4, 0)};
+  ASSERT_TRUE(savePng(path("blank.png"), blank));
+  std::string bytes = read("blank.png");
+  Image back;
+  EXPECT_TRUE(decodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back));
+  EXPECT_EQ(back.rgba, blank.rgba);
+}
+
 TEST_F(ImageTest, OtherLayoutsExpandToRgba) {
   auto spec = [](int colorType, int depth, std::vector<uint8_t> rows) {
     PngSpec s;

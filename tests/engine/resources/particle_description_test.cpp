@@ -23,7 +23,8 @@ std::optional<ParticleDescription> parse(const std::string& xml) {
   return parseParticleDescription(xml.data(), xml.size(), "test.plist");
 }
 
-TEST_F(ParticleDescriptionTest, ReadsEveryFieldInAnyNumberElement) {
+// Every field the reader knows, each in a number element of some kind; colours optional.
+std::string everyField(bool colours) {
   std::string body = entry("maxParticles", "<integer>250</integer>") + real("duration", 2.5) +
                      entry("emitterType", "<string>1</string>") + real("angle", 270) + real("angleVariance", 15) +
                      real("speed", 120) + real("speedVariance", 30) + real("particleLifespan", 0.5) +
@@ -34,21 +35,26 @@ TEST_F(ParticleDescriptionTest, ReadsEveryFieldInAnyNumberElement) {
                      real("startParticleSize", 64) + real("startParticleSizeVariance", 5) +
                      entry("finishParticleSize", "<integer>-1</integer>") + real("finishParticleSizeVariance", 8) +
                      real("rotationStart", 10) + real("rotationStartVariance", 11) + real("rotationEnd", 12) +
-                     real("rotationEndVariance", 13) + real("startColorRed", 1) + real("startColorGreen", 0.5) +
-                     real("startColorBlue", 0.25) + real("startColorAlpha", 0.75) +
-                     real("startColorVarianceRed", 0.1) + real("startColorVarianceGreen", 0.2) +
-                     real("startColorVarianceBlue", 0.3) + real("startColorVarianceAlpha", 0.4) +
-                     real("finishColorRed", 0) + real("finishColorGreen", 0.125) + real("finishColorBlue", 0.375) +
-                     real("finishColorAlpha", 0) + real("finishColorVarianceRed", 0.5) +
-                     real("finishColorVarianceGreen", 0.6) + real("finishColorVarianceBlue", 0.7) +
-                     real("finishColorVarianceAlpha", 0.8) + real("maxRadius", 100) + real("maxRadiusVariance", 9) +
+                     real("rotationEndVariance", 13) + real("maxRadius", 100) + real("maxRadiusVariance", 9) +
                      real("minRadius", 3) + real("rotatePerSecond", 45) + real("rotatePerSecondVariance", 5) +
                      entry("blendFuncSource", "<integer>1</integer>") +
                      entry("blendFuncDestination", "<real>771</real>") +
                      entry("textureFileName", "<string>fire dot.png</string>") +
                      entry("positionType", "<integer>2</integer>") + entry("autoRemoveOnFinish", "<true/>") +
                      entry("textureImageData", "<string>H4sIAAAAAAAAA+3BMQEAAADCoPVPbQ</string>");
-  auto d = parse(plist(body));
+  if (colours) {
+    body += real("startColorRed", 1) + real("startColorGreen", 0.5) + real("startColorBlue", 0.25) +
+            real("startColorAlpha", 0.75) + real("startColorVarianceRed", 0.1) + real("startColorVarianceGreen", 0.2) +
+            real("startColorVarianceBlue", 0.3) + real("startColorVarianceAlpha", 0.4) + real("finishColorRed", 0) +
+            real("finishColorGreen", 0.125) + real("finishColorBlue", 0.375) + real("finishColorAlpha", 0) +
+            real("finishColorVarianceRed", 0.5) + real("finishColorVarianceGreen", 0.6) +
+            real("finishColorVarianceBlue", 0.7) + real("finishColorVarianceAlpha", 0.8);
+  }
+  return body;
+}
+
+TEST_F(ParticleDescriptionTest, ReadsEveryFieldInAnyNumberElement) {
+  auto d = parse(plist(everyField(true)));
   ASSERT_TRUE(d);
   EXPECT_EQ(d->maxParticles, 250);
   EXPECT_FLOAT_EQ(d->duration, 2.5f);
@@ -122,6 +128,14 @@ TEST_F(ParticleDescriptionTest, MissingFieldsTakeTheDefaultsWithOneLogLine) {
   EXPECT_EQ(logsContaining("lacks"), 1u);
   parse(plist(real("speed", 5)));
   EXPECT_EQ(logs_.size(), 1u);  // once per file
+
+  logs_.clear();
+  forgetLoggedOnce();
+  auto colourless = parse(plist(everyField(false)));
+  ASSERT_TRUE(colourless);
+  EXPECT_EQ(colourless->finishColor, defaults.finishColor);
+  EXPECT_EQ(logsContaining("lacks 16 fields (startColorRed, startColorGreen, startColorBlue, startColorAlpha, ...)"),
+            1u);
 }
 
 TEST_F(ParticleDescriptionTest, AbsurdValuesAreSanitised) {
