@@ -40,12 +40,12 @@ void drawName(Image& image, const std::string& text, const uint8_t ink[3]) {
   int margin = 3;
   int room = image.width - 2 * margin;
   if (room < 4 || image.height < 8 || text.empty()) return;
-  float size = std::clamp(std::min(image.width, image.height) / 6.0f, 8.0f, 20.0f);
+  float size = std::floor(std::clamp(std::min(image.width, image.height) / 6.0f, 8.0f, 20.0f));
   auto font = Font::load("", size);
   if (!font) return;
   float width = font->measure(text);
   if (width > room) {  // shrink once to fit; whatever still overflows is clipped
-    float smaller = std::max(6.0f, size * room / width);
+    float smaller = std::max(6.0f, std::floor(size * room / width));  // whole sizes keep the font cache small
     if (smaller < size) font = Font::load("", smaller);
     if (!font) return;
   }

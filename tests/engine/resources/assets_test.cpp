@@ -120,7 +120,9 @@ TEST(AssetsPatternTest, GlobMatching) {
       {"?x", "x", false},       {"[Bb]g", "bg", true},         {"[a-c]", "d", false},
       {"[abc", "[abc", true},   {"**a", "ba", true},           {"a", "ab", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(Assets::matchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Assets::matchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  }
 }
 
 TEST(AssetsStandInTest, StandInFontIsTheInstalledDejaVu) {

@@ -12,7 +12,7 @@ namespace {
 
 using ImageTest = testing::ResourceTest;
 
-struct PngSpec {
+struct PngLayout {
   int width = 2, height = 1;
   int colorType = PNG_COLOR_TYPE_RGB;
   int depth = 8;
@@ -23,25 +23,25 @@ struct PngSpec {
 };
 
 // Writes any PNG layout with libpng itself, for the layouts savePng does not produce.
-void writePng(const std::string& path, const PngSpec& spec) {
+void writePng(const std::string& path, const PngLayout& layout) {
   FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   png_init_io(png, file);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.depth, spec.colorType, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, layout.width, layout.height, layout.depth, layout.colorType, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-  if (!spec.paletteAlpha.empty()) {
-    png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()), nullptr);
+  if (!layout.palette.empty()) png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
+  if (!layout.paletteAlpha.empty()) {
+    png_set_tRNS(png, info, layout.paletteAlpha.data(), static_cast<int>(layout.paletteAlpha.size()), nullptr);
   }
-  if (spec.keyColor) {
-    png_color_16 key = *spec.keyColor;
+  if (layout.keyColor) {
+    png_color_16 key = *layout.keyColor;
     png_set_tRNS(png, info, nullptr, 0, &key);
   }
   png_write_info(png, info);
-  size_t rowBytes = spec.rows.size() / spec.height;
-  for (int y = 0; y < spec.height; ++y) png_write_row(png, spec.rows.data() + y * rowBytes);
+  size_t rowBytes = layout.rows.size() / layout.height;
+  for (int y = 0; y < layout.height; ++y) png_write_row(png, layout.rows.data() + y * rowBytes);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   std::fclose(file);
@@ -72,41 +72,41 @@ TEST_F(ImageTest, BlankFullScreenPictureIsNotMistakenForATruncatedOne) {
 }
 
 TEST_F(ImageTest, OtherLayoutsExpandToRgba) {
-  auto spec = [](int colorType, int depth, std::vector<uint8_t> rows) {
-    PngSpec s;
+  auto layout = [](int colorType, int depth, std::vector<uint8_t> rows) {
+    PngLayout s;
     s.colorType = colorType;
     s.depth = depth;
     s.rows = std::move(rows);
     return s;
   };
-  PngSpec rgbKey = spec(PNG_COLOR_TYPE_RGB, 8, {10, 20, 30, 11, 20, 30});
+  PngLayout rgbKey = layout(PNG_COLOR_TYPE_RGB, 8, {10, 20, 30, 11, 20, 30});
   rgbKey.keyColor = png_color_16{};
   rgbKey.keyColor->red = 10, rgbKey.keyColor->green = 20, rgbKey.keyColor->blue = 30;
-  PngSpec greyKey = spec(PNG_COLOR_TYPE_GRAY, 8, {7, 8});
+  PngLayout greyKey = layout(PNG_COLOR_TYPE_GRAY, 8, {7, 8});
   greyKey.keyColor = png_color_16{};
   greyKey.keyColor->gray = 7;
-  PngSpec palette = spec(PNG_COLOR_TYPE_PALETTE, 8, {0, 1});
+  PngLayout palette = layout(PNG_COLOR_TYPE_PALETTE, 8, {0, 1});
   palette.palette = {{9, 8, 7}, {1, 2, 3}};
   palette.paletteAlpha = {100};
   struct Case {
     const char* what;
-    PngSpec spec;
+    PngLayout layout;
     std::vector<uint8_t> expected;  // two pixels
   };
   const Case cases[] = {
-      {"rgb", spec(PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6}), {1, 2, 3, 255, 4, 5, 6, 255}},
+      {"rgb", layout(PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6}), {1, 2, 3, 255, 4, 5, 6, 255}},
       {"rgb with key colour", rgbKey, {10, 20, 30, 0, 11, 20, 30, 255}},
-      {"grey", spec(PNG_COLOR_TYPE_GRAY, 8, {0, 200}), {0, 0, 0, 255, 200, 200, 200, 255}},
+      {"grey", layout(PNG_COLOR_TYPE_GRAY, 8, {0, 200}), {0, 0, 0, 255, 200, 200, 200, 255}},
       {"grey with key", greyKey, {7, 7, 7, 0, 8, 8, 8, 255}},
-      {"grey 1 bit", spec(PNG_COLOR_TYPE_GRAY, 1, {0x40}), {0, 0, 0, 255, 255, 255, 255, 255}},
-      {"grey alpha", spec(PNG_COLOR_TYPE_GRAY_ALPHA, 8, {50, 60, 70, 80}), {50, 50, 50, 60, 70, 70, 70, 80}},
+      {"grey 1 bit", layout(PNG_COLOR_TYPE_GRAY, 1, {0x40}), {0, 0, 0, 255, 255, 255, 255, 255}},
+      {"grey alpha", layout(PNG_COLOR_TYPE_GRAY_ALPHA, 8, {50, 60, 70, 80}), {50, 50, 50, 60, 70, 70, 70, 80}},
       {"palette with alpha", palette, {9, 8, 7, 100, 1, 2, 3, 255}},
       {"rgba 16 bit",
-       spec(PNG_COLOR_TYPE_RGBA, 16, {0xFF, 0xFF, 0, 0, 0x80, 0x80, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}),
+       layout(PNG_COLOR_TYPE_RGBA, 16, {0xFF, 0xFF, 0, 0, 0x80, 0x80, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}),
        {255, 0, 128, 255, 0, 0, 0, 255}},
   };
   for (const Case& c : cases) {
-    writePng(path("x.png"), c.spec);
+    writePng(path("x.png"), c.layout);
     std::string bytes = read("x.png");
     Image image;
     ASSERT_TRUE(decodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image)) << c.what;
