@@ -15,12 +15,19 @@ namespace eng {
 
 class Assets {
  public:
+  // The root starts as $CHORES_ASSETS when set, else the project's own assets/ folder.
   static void setRoot(const std::filesystem::path& root);  // reloads the tables found there
   static const std::filesystem::path& root();
+  // The project's assets/ folder; its tables serve any root that has none of its own.
+  static std::filesystem::path builtInRoot();
 
+  // False (no log) for an empty name, an absolute one, one with a ".." part or a NUL byte.
+  static bool acceptableName(const std::string& name);
   // The file's path when the name is acceptable and the file exists.
   static std::optional<std::filesystem::path> resolve(const std::string& name);
   static bool exists(const std::string& name) { return resolve(name).has_value(); }
+  // The file's bytes; nullopt when refused or missing (no log for missing: callers report that once per name),
+  // or when it cannot be read (logged).
   static std::optional<std::vector<uint8_t>> readFile(const std::string& name);
 
   // Size of the placeholder for a missing picture: an exact entry, else the first matching name pattern, else
@@ -29,8 +36,11 @@ class Assets {
   // Length in seconds of a one-shot sound: its table entry, else kDefaultSoundLength.
   static double soundLength(const std::string& soundName);
   static constexpr double kDefaultSoundLength = 1.0;
-  // The TrueType file that stands in for any font name the game uses.
+  // The TrueType file that stands in for any font name the game uses; empty (logged once) when not installed.
   static std::filesystem::path standInFont();
+
+  // Table patterns: '*' any run of characters, '?' one character, [abc] one of a set; case matters.
+  static bool matchesPattern(const std::string& pattern, const std::string& name);
 };
 
 }  // namespace eng

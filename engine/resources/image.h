@@ -18,11 +18,18 @@ struct Image {
   const uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
-// Decodes a PNG of 3 or 4 bytes a pixel (and anything libpng can expand to that: grey, palette, 16 bit).
+// Largest picture accepted, per side and in all.
+constexpr int kMaxImageSide = 16384;
+constexpr long long kMaxImagePixels = 32LL << 20;
+
+// Decodes a PNG of 3 or 4 bytes a pixel (and anything libpng can expand to that: grey, palette, 16 bit, tRNS).
+// Pictures without alpha read as opaque.
 bool decodePng(const uint8_t* data, size_t size, Image& out);
+// The same without logging: on failure *error says why (for callers that report once per name).
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string* error);
 // Reads a PNG from the asset folder (name as the game gives it).
 bool loadPng(const std::string& assetName, Image& out);
-// Writes a PNG file at a plain file-system path (screenshots, fixtures).
+// Writes an 8-bit RGBA PNG file at a plain file-system path (screenshots, fixtures).
 bool savePng(const std::string& path, const Image& image);
 
 }  // namespace eng

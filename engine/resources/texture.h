@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,24 +17,30 @@ enum class PixelFormat { RGBA8888, RGB565, A8, RGBA4444, RGB5A1 };
 
 int bytesPerPixel(PixelFormat format);
 // Converts raw pixels of a format to RGBA8888 and back (A8 reads as white with that alpha).
+// 16-bit formats are little-endian words, red in the high bits: RGB565 r5 g6 b5, RGBA4444 r4 g4 b4 a4,
+// RGB5A1 r5 g5 b5 a1 (alpha the lowest bit). Reading widens a channel by repeating its bits; writing keeps the
+// high bits.
 void decodePixels(PixelFormat format, const uint8_t* src, int width, int height, std::vector<uint8_t>& rgbaOut);
 void encodePixels(PixelFormat format, const uint8_t* rgba, int width, int height, std::vector<uint8_t>& out);
 
 class Texture : public Ref {
  public:
+  // Null (logged) for no data or a size outside 1..kMaxImageSide.
   static Texture* createWithImage(const Image& image, const std::string& name = {});
   static Texture* createWithData(const void* data, PixelFormat format, int width, int height,
                                  const std::string& name = {});
-  // A tinted box with its name written in it, for a picture that could not be had.
+  // A tinted box with its name written in it, for a picture that could not be had. The tint comes from the
+  // name, so one picture always looks the same; the size is rounded and kept within 1..4096.
   static Texture* createPlaceholder(const std::string& name, Size size);
 
-  // Whole-texture upload (level 0): replaces every pixel, and the size.
+  // Whole-texture upload (level 0): replaces every pixel, and the size. Bad data is logged and ignored.
   void upload(const void* data, PixelFormat format, int width, int height);
 
   int width() const { return image_.width; }
   int height() const { return image_.height; }
   Size contentSize() const { return Size(static_cast<float>(image_.width), static_cast<float>(image_.height)); }
   const Image& pixels() const { return image_; }  // RGBA8888, rows top first
+  Image& mutablePixels() { return image_; }        // for targets that draw into a texture
   PixelFormat format() const { return format_; }
   const std::string& name() const { return name_; }
   bool isPlaceholder() const { return placeholder_; }
@@ -41,6 +48,10 @@ class Texture : public Ref {
   Texture() = default;
 
  private:
+  friend class TextureCache;
+  static Texture* makePlaceholder(const std::string& name, Size size);  // not autoreleased
+  bool assign(const void* data, PixelFormat format, int width, int height);
+
   Image image_;
   PixelFormat format_ = PixelFormat::RGBA8888;
   std::string name_;
@@ -49,15 +60,21 @@ class Texture : public Ref {
 
 // The texture cache: one texture per picture name. addImage never fails: a missing or corrupt picture gives a
 // placeholder of its table size, logged once per name.
+// The cache holds one reference to each texture; the pointers it returns stay valid while it holds them.
 class TextureCache {
  public:
   static TextureCache& instance();
   Texture* addImage(const std::string& pictureName);
   Texture* textureForKey(const std::string& pictureName) const;
-  void addTexture(const std::string& key, Texture* texture);
+  void addTexture(const std::string& key, Texture* texture);  // replaces what the key held
   void removeAllTextures();
   void removeUnusedTextures();  // those only the cache still holds
   size_t size() const;
+
+  ~TextureCache();
+
+ private:
+  std::map<std::string, Texture*> textures_;
 };
 
 // A sprite frame: a named rectangle of a texture.
@@ -71,8 +88,11 @@ class SpriteFrameCache {
  public:
   static SpriteFrameCache& instance();
   void addSpriteFrame(const std::string& name, const SpriteFrame& frame);
-  const SpriteFrame* spriteFrameByName(const std::string& name) const;
+  const SpriteFrame* spriteFrameByName(const std::string& name) const;  // null when unknown
   void removeAll();
+
+ private:
+  std::map<std::string, SpriteFrame> frames_;
 };
 
 }  // namespace eng

@@ -1,0 +1,184 @@
+#include "engine/resources/image.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "engine/resources/assets.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kTag = "png";
+// Deflate expands at most about 1032:1, so a file too short for its rows cannot be complete.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
+// Everything the decoder changes between setjmp and a possible longjmp lives here, reached through a pointer
+// libpng also holds, so nothing is left indeterminate after the jump.
+struct ReadContext {
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  size_t offset = 0;
+  char message[200] = "unknown error";
+  std::vector<uint8_t> pixels;
+  std::vector<png_bytep> rows;
+};
+
+void readBytes(png_structp png, png_bytep out, png_size_t n) {
+  auto* ctx = static_cast<ReadContext*>(png_get_io_ptr(png));
+  if (n > ctx->size - ctx->offset) png_error(png, "file is truncated");
+  std::memcpy(out, ctx->data + ctx->offset, n);
+  ctx->offset += n;
+}
+
+struct ErrorText {
+  char message[200] = "unknown error";
+};
+
+void onReadError(png_structp png, png_const_charp message) {
+  auto* ctx = static_cast<ReadContext*>(png_get_error_ptr(png));
+  std::snprintf(ctx->message, sizeof ctx->message, "%s", message ? message : "error");
+  png_longjmp(png, 1);
+}
+
+void onWriteError(png_structp png, png_const_charp message) {
+  auto* text = static_cast<ErrorText*>(png_get_error_ptr(png));
+  std::snprintf(text->message, sizeof text->message, "%s", message ? message : "error");
+  png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+bool decode(ReadContext& ctx, Image& out) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &ctx, onReadError, ignoreWarning);
+  if (!png) {
+    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &ctx, readBytes);
+  png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+  png_set_chunk_malloc_max(png, 8u << 20);
+  png_read_info(png, info);
+
+  png_uint_32 width = 0, height = 0;
+  int depth = 0, colorType = 0, interlace = 0;
+  png_get_IHDR(png, info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
+  if (static_cast<long long>(width) * height > kMaxImagePixels) png_error(png, "too many pixels");
+  uint64_t rowBytes = (static_cast<uint64_t>(width) * png_get_channels(png, info) * depth + 7) / 8 + 1;
+  if (rowBytes * height > static_cast<uint64_t>(ctx.size) * kMaxDeflateRatio + 4096) {
+    png_error(png, "file is truncated (too short for its picture size)");
+  }
+
+  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  if (depth == 16) png_set_scale_16(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);  // only where there is no alpha
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unsupported pixel layout");
+
+  ctx.pixels.resize(static_cast<size_t>(width) * height * 4);
+  ctx.rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) ctx.rows[y] = ctx.pixels.data() + static_cast<size_t>(y) * width * 4;
+  png_read_image(png, ctx.rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+
+  out.width = static_cast<int>(width);
+  out.height = static_cast<int>(height);
+  out.rgba.swap(ctx.pixels);
+  return true;
+}
+
+}  // namespace
+
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string* error) {
+  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
+    if (error) *error = "not a PNG file";
+    return false;
+  }
+  ReadContext ctx;
+  ctx.data = data;
+  ctx.size = size;
+  if (decode(ctx, out)) return true;
+  if (error) *error = ctx.message;
+  return false;
+}
+
+bool decodePng(const uint8_t* data, size_t size, Image& out) {
+  std::string error;
+  if (decodePng(data, size, out, &error)) return true;
+  logf(kTag, "cannot decode PNG: %s", error.c_str());
+  return false;
+}
+
+bool loadPng(const std::string& assetName, Image& out) {
+  auto bytes = Assets::readFile(assetName);
+  if (!bytes) {
+    logf(kTag, "picture \"%s\" not found under %s", assetName.c_str(), Assets::root().c_str());
+    return false;
+  }
+  std::string error;
+  if (decodePng(bytes->data(), bytes->size(), out, &error)) return true;
+  logf(kTag, "cannot decode \"%s\": %s", assetName.c_str(), error.c_str());
+  return false;
+}
+
+bool savePng(const std::string& path, const Image& image) {
+  if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
+    logf(kTag, "not saving %s: the image is empty", path.c_str());
+    return false;
+  }
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    logf(kTag, "cannot write %s", path.c_str());
+    return false;
+  }
+  ErrorText text;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &text, onWriteError, ignoreWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, nullptr);
+    std::fclose(file);
+    logf(kTag, "cannot write %s: out of memory", path.c_str());
+    return false;
+  }
+  std::vector<png_bytep> rows(static_cast<size_t>(image.height));
+  for (int y = 0; y < image.height; ++y) {
+    rows[static_cast<size_t>(y)] = const_cast<png_bytep>(image.pixel(0, y));
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    logf(kTag, "cannot write %s: %s", path.c_str(), text.message);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  if (std::fclose(file) != 0) {
+    logf(kTag, "cannot write %s", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,237 @@
+#include "engine/resources/particle_description.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/resources/assets.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kTag = "particles";
+
+// One dictionary entry: its text and whether it was a number-like element or a boolean.
+struct Entry {
+  std::string text;
+  bool isBool = false;
+  bool boolValue = false;
+};
+
+using Dict = std::map<std::string, Entry>;
+
+pugi::xml_node findDict(const pugi::xml_document& doc) {
+  if (pugi::xml_node plist = doc.child("plist")) {
+    if (pugi::xml_node dict = plist.child("dict")) return dict;
+  }
+  return doc.child("dict");
+}
+
+Dict readDict(pugi::xml_node dict) {
+  Dict entries;
+  for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+    pugi::xml_node value = key.next_sibling();
+    if (!value || std::strcmp(value.name(), "key") == 0) continue;
+    Entry e;
+    const char* type = value.name();
+    if (std::strcmp(type, "true") == 0 || std::strcmp(type, "false") == 0) {
+      e.isBool = true;
+      e.boolValue = type[0] == 't';
+    } else {
+      e.text = value.child_value();
+    }
+    entries[key.child_value()] = std::move(e);
+  }
+  return entries;
+}
+
+class Reader {
+ public:
+  explicit Reader(Dict entries) : entries_(std::move(entries)) {}
+
+  // A number from <real>, <integer> or <string>; true/false read as 1/0. NaN and infinities keep the default.
+  void number(const char* key, float& out) {
+    const Entry* e = find(key);
+    if (!e) return;
+    double v;
+    if (!toNumber(*e, v) || !std::isfinite(v)) return;
+    out = static_cast<float>(std::clamp(v, -3.0e38, 3.0e38));
+  }
+  // Whole numbers, from any of those; fractions are cut toward zero, out-of-range values saturate.
+  void integer(const char* key, int& out) {
+    const Entry* e = find(key);
+    if (!e) return;
+    double v;
+    if (!toNumber(*e, v) || std::isnan(v)) return;
+    out = static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0));
+  }
+  void flag(const char* key, bool& out) {
+    const Entry* e = find(key);
+    if (!e) return;
+    double v;
+    if (toNumber(*e, v) && !std::isnan(v)) out = v != 0;
+  }
+  void text(const char* key, std::string& out) {
+    if (const Entry* e = find(key); e && !e->isBool) out = e->text;
+  }
+  const std::vector<std::string>& missing() const { return missing_; }
+
+ private:
+  const Entry* find(const char* key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+      missing_.push_back(key);
+      return nullptr;
+    }
+    return &it->second;
+  }
+  static bool toNumber(const Entry& e, double& v) {
+    if (e.isBool) {
+      v = e.boolValue ? 1 : 0;
+      return true;
+    }
+    const char* s = e.text.c_str();
+    char* end = nullptr;
+    v = std::strtod(s, &end);
+    if (end == s) return false;
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') ++end;
+    return *end == '\0';
+  }
+
+  Dict entries_;
+  std::vector<std::string> missing_;
+};
+
+void readColor(Reader& r, const char* prefix, Color4F& c) {
+  std::string p(prefix);
+  r.number((p + "Red").c_str(), c.r);
+  r.number((p + "Green").c_str(), c.g);
+  r.number((p + "Blue").c_str(), c.b);
+  r.number((p + "Alpha").c_str(), c.a);
+  c.r = std::clamp(c.r, 0.0f, 1.0f);
+  c.g = std::clamp(c.g, 0.0f, 1.0f);
+  c.b = std::clamp(c.b, 0.0f, 1.0f);
+  c.a = std::clamp(c.a, 0.0f, 1.0f);
+}
+
+std::optional<ParticleDescription> parse(const char* xml, size_t size, const std::string& name,
+                                         std::string& error) {
+  if (!xml || size == 0) {
+    error = "empty file";
+    return std::nullopt;
+  }
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_buffer(xml, size);
+  if (!parsed) {
+    error = std::string("broken XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+    return std::nullopt;
+  }
+  pugi::xml_node dict = findDict(doc);
+  if (!dict) {
+    error = "no <dict> in the property list";
+    return std::nullopt;
+  }
+
+  ParticleDescription d;
+  Reader r(readDict(dict));
+  float maxParticles = static_cast<float>(d.maxParticles);
+  r.number("maxParticles", maxParticles);
+  r.number("duration", d.duration);
+  r.integer("emitterType", d.emitterType);
+  r.number("angle", d.angle);
+  r.number("angleVariance", d.angleVariance);
+  r.number("speed", d.speed);
+  r.number("speedVariance", d.speedVariance);
+  r.number("particleLifespan", d.lifespan);
+  r.number("particleLifespanVariance", d.lifespanVariance);
+  r.number("gravityx", d.gravity.x);
+  r.number("gravityy", d.gravity.y);
+  r.number("sourcePositionVariancex", d.sourcePositionVariance.x);
+  r.number("sourcePositionVariancey", d.sourcePositionVariance.y);
+  r.number("radialAcceleration", d.radialAcceleration);
+  r.number("radialAccelVariance", d.radialAccelVariance);
+  r.number("tangentialAcceleration", d.tangentialAcceleration);
+  r.number("tangentialAccelVariance", d.tangentialAccelVariance);
+  r.number("startParticleSize", d.startSize);
+  r.number("startParticleSizeVariance", d.startSizeVariance);
+  r.number("finishParticleSize", d.finishSize);
+  r.number("finishParticleSizeVariance", d.finishSizeVariance);
+  r.number("rotationStart", d.rotationStart);
+  r.number("rotationStartVariance", d.rotationStartVariance);
+  r.number("rotationEnd", d.rotationEnd);
+  r.number("rotationEndVariance", d.rotationEndVariance);
+  readColor(r, "startColor", d.startColor);
+  readColor(r, "startColorVariance", d.startColorVariance);
+  readColor(r, "finishColor", d.finishColor);
+  readColor(r, "finishColorVariance", d.finishColorVariance);
+  r.number("maxRadius", d.maxRadius);
+  r.number("maxRadiusVariance", d.maxRadiusVariance);
+  r.number("minRadius", d.minRadius);
+  r.number("rotatePerSecond", d.rotatePerSecond);
+  r.number("rotatePerSecondVariance", d.rotatePerSecondVariance);
+  r.integer("blendFuncSource", d.blendFuncSource);
+  r.integer("blendFuncDestination", d.blendFuncDestination);
+  r.text("textureFileName", d.textureFileName);
+  r.integer("positionType", d.positionType);
+  r.flag("autoRemoveOnFinish", d.autoRemoveOnFinish);
+
+  // Counts and times that only make sense one way.
+  if (maxParticles < 0) maxParticles = 0;
+  if (maxParticles > ParticleDescription::kMaxParticlesCap) {
+    logOnce("particles.cap:" + name, kTag, "\"%s\": maxParticles %g capped at %d", name.c_str(), maxParticles,
+            ParticleDescription::kMaxParticlesCap);
+    maxParticles = ParticleDescription::kMaxParticlesCap;
+  }
+  d.maxParticles = static_cast<int>(maxParticles);
+  if (d.duration < 0) d.duration = -1;
+  d.lifespan = std::max(d.lifespan, 0.0f);
+  if (d.emitterType != 0 && d.emitterType != 1) d.emitterType = 0;
+  if (d.positionType < 0 || d.positionType > 2) d.positionType = 0;
+
+  if (!r.missing().empty()) {
+    std::string list;
+    for (size_t i = 0; i < r.missing().size() && i < 4; ++i) list += std::string(i ? ", " : "") + r.missing()[i];
+    if (r.missing().size() > 4) list += ", ...";
+    logOnce("particles.fields:" + name, kTag, "\"%s\" lacks %zu fields (%s): defaults used", name.c_str(),
+            r.missing().size(), list.c_str());
+  }
+  return d;
+}
+
+}  // namespace
+
+float ParticleDescription::emissionRate() const {
+  return lifespan > 0 ? static_cast<float>(maxParticles) / lifespan : 0.0f;
+}
+
+std::optional<ParticleDescription> parseParticleDescription(const char* xml, size_t size, const std::string& name) {
+  std::string error;
+  auto d = parse(xml, size, name, error);
+  if (!d) logf(kTag, "particle description \"%s\" unreadable: %s", name.c_str(), error.c_str());
+  return d;
+}
+
+std::optional<ParticleDescription> loadParticleDescription(const std::string& assetName) {
+  auto bytes = Assets::readFile(assetName);
+  if (!bytes) {
+    if (Assets::acceptableName(assetName)) {
+      logOnce("particles.load:" + assetName, kTag, "particle description \"%s\" not found under %s",
+              assetName.c_str(), Assets::root().c_str());
+    }
+    return std::nullopt;
+  }
+  std::string error;
+  auto d = parse(reinterpret_cast<const char*>(bytes->data()), bytes->size(), assetName, error);
+  if (!d) {
+    logOnce("particles.load:" + assetName, kTag, "particle description \"%s\" unreadable: %s", assetName.c_str(),
+            error.c_str());
+  }
+  return d;
+}
+
+}  // namespace eng
