@@ -44,17 +44,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     logf("events", "scene-graph listener refused: %s is null", listener ? "node" : "listener");
     return;
   }
-  if (listener->registered_) {
-    logf("events", "listener refused: it is already registered");
-    return;
-  }
-  sweep();
-  listener->registered_ = true;
-  listener->node_ = node;
-  listener->fixedPriority_ = 0;
-  listener->order_ = nextOrder_++;
-  listeners_.emplace_back(listener);
-  byNode_[node].push_back(listener);
+  add(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -63,16 +53,21 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                                                                    : "listener is null");
     return;
   }
+  add(listener, nullptr, priority);
+}
+
+void EventDispatcher::add(EventListener* listener, Node* node, int priority) {
   if (listener->registered_) {
     logf("events", "listener refused: it is already registered");
     return;
   }
   sweep();
   listener->registered_ = true;
-  listener->node_ = nullptr;
+  listener->node_ = node;
   listener->fixedPriority_ = priority;
   listener->order_ = nextOrder_++;
-  listeners_.emplace_back(listener);
+  listeners_[static_cast<int>(listener->type())].emplace_back(listener);
+  if (node) byNode_[node].push_back(listener);
 }
 
 void EventDispatcher::forget(EventListener* listener) {
@@ -85,7 +80,8 @@ void EventDispatcher::forget(EventListener* listener) {
 void EventDispatcher::sweep() {
   if (!needsSweep_) return;
   needsSweep_ = false;
-  std::erase_if(listeners_, [](const RefPtr<EventListener>& l) { return !l->registered_; });
+  for (Listeners& list : listeners_)
+    std::erase_if(list, [](const RefPtr<EventListener>& l) { return !l->registered_; });
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -115,9 +111,11 @@ void EventDispatcher::removeListenersForTree(Node* root) {
 }
 
 void EventDispatcher::removeAllListeners() {
-  for (auto& l : listeners_) {
-    l->registered_ = false;
-    l->node_ = nullptr;
+  for (Listeners& list : listeners_) {
+    for (auto& l : list) {
+      l->registered_ = false;
+      l->node_ = nullptr;
+    }
   }
   byNode_.clear();
   needsSweep_ = true;
@@ -125,7 +123,8 @@ void EventDispatcher::removeAllListeners() {
 
 int EventDispatcher::listenerCount() const {
   int n = 0;
-  for (const auto& l : listeners_) n += l->registered_ ? 1 : 0;
+  for (const Listeners& list : listeners_)
+    for (const auto& l : list) n += l->registered_ ? 1 : 0;
   return n;
 }
 
@@ -136,39 +135,41 @@ bool EventDispatcher::eligible(const EventListener* listener, Node* sceneRoot) c
   return !node->isPaused() && inTree(node, sceneRoot);
 }
 
-std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type, Node* sceneRoot) const {
+EventDispatcher::Listeners EventDispatcher::ordered(EventListener::Type type, Node* sceneRoot) {
+  const Listeners& list = listeners_[static_cast<int>(type)];
   std::vector<EventListener*> before, graph, after;
-  for (const auto& l : listeners_) {
-    if (!l->registered_ || l->type() != type) continue;
+  for (const auto& l : list) {
+    if (!l->registered_) continue;
     if (l->node_) graph.push_back(l.get());
     else (l->fixedPriority_ < 0 ? before : after).push_back(l.get());
   }
-  auto byPriority = [](const EventListener* a, const EventListener* b) {
-    if (a->fixedPriority_ != b->fixedPriority_) return a->fixedPriority_ < b->fixedPriority_;
-    return a->order_ < b->order_;
-  };
-  std::sort(before.begin(), before.end(), byPriority);
-  std::sort(after.begin(), after.end(), byPriority);
+  // The list is in the order added, so a stable sort by priority keeps equals in that order.
+  auto byPriority = [](const EventListener* a, const EventListener* b) { return a->fixedPriority_ < b->fixedPriority_; };
+  std::stable_sort(before.begin(), before.end(), byPriority);
+  std::stable_sort(after.begin(), after.end(), byPriority);
 
-  std::vector<EventListener*> out = std::move(before);
+  Listeners out;
+  out.reserve(before.size() + graph.size() + after.size());
+  for (EventListener* l : before) out.emplace_back(l);
   if (!graph.empty() && sceneRoot) {
-    // Rank every listening node by where it is drawn; nodes outside the scene get no rank and are left out.
-    std::unordered_map<const Node*, size_t> rank;
-    std::vector<Node*> order = drawOrder(sceneRoot);
-    for (size_t i = 0; i < order.size(); ++i)
-      if (byNode_.count(order[i])) rank.emplace(order[i], i);
-    std::vector<std::pair<size_t, EventListener*>> ranked;
-    for (EventListener* l : graph) {
-      auto it = rank.find(l->node_);
-      if (it != rank.end()) ranked.emplace_back(it->second, l);
+    // Stamp each listener of a node in the scene with the node's place in the draw order; the rest stay unstamped
+    // and are left out.
+    uint64_t stamp = ++rankStamp_;
+    drawOrder(sceneRoot, drawScratch_);
+    for (size_t i = 0; i < drawScratch_.size(); ++i) {
+      auto it = byNode_.find(drawScratch_[i]);
+      if (it == byNode_.end()) continue;
+      for (EventListener* l : it->second) {
+        l->rank_ = i;
+        l->rankStamp_ = stamp;
+      }
     }
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-      if (a.first != b.first) return a.first > b.first;  // front-most first
-      return a.second->order_ < b.second->order_;
-    });
-    for (auto& [r, l] : ranked) out.push_back(l);
+    std::erase_if(graph, [stamp](const EventListener* l) { return l->rankStamp_ != stamp; });
+    std::stable_sort(graph.begin(), graph.end(),
+                     [](const EventListener* a, const EventListener* b) { return a->rank_ > b->rank_; });
+    for (EventListener* l : graph) out.emplace_back(l);
   }
-  out.insert(out.end(), after.begin(), after.end());
+  for (EventListener* l : after) out.emplace_back(l);
   return out;
 }
 
@@ -202,15 +203,18 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
   }
   if (held.empty()) return;
 
-  sweep();
-  Listeners single, all;
-  for (EventListener* l : ordered(EventListener::Type::TouchOneByOne, sceneRoot)) single.emplace_back(l);
-  for (EventListener* l : ordered(EventListener::Type::TouchAllAtOnce, sceneRoot)) all.emplace_back(l);
-
   auto activeOf = [this](const Touch* touch) -> Active* {
     auto it = active_.find(touch->id());
     return it != active_.end() && it->second.touch.get() == touch ? &it->second : nullptr;
   };
+
+  sweep();
+  // Single-touch listeners matter after began only to fingers that some listener claimed.
+  bool anyClaims = phase == TouchPhase::Began;
+  for (const auto& t : held)
+    if (Active* a = activeOf(t.get()); a && !a->claimers.empty()) anyClaims = true;
+  Listeners single = anyClaims ? ordered(EventListener::Type::TouchOneByOne, sceneRoot) : Listeners{};
+  Listeners all = ordered(EventListener::Type::TouchAllAtOnce, sceneRoot);
 
   std::vector<Touch*> unswallowed;
   for (const auto& held_touch : held) {
@@ -275,8 +279,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed, Node* sceneRoot) {
   sweep();
-  Listeners keyboard;
-  for (EventListener* l : ordered(EventListener::Type::Keyboard, sceneRoot)) keyboard.emplace_back(l);
+  Listeners keyboard = ordered(EventListener::Type::Keyboard, sceneRoot);
   for (const auto& l : keyboard) {
     if (!eligible(l.get(), sceneRoot)) continue;
     auto* k = static_cast<EventListenerKeyboard*>(l.get());

@@ -63,20 +63,24 @@ class EventDispatcher {
   int touchesDown() const;
 
  private:
+  using Listeners = std::vector<RefPtr<EventListener>>;
   struct Active {
     std::shared_ptr<Touch> touch;
-    std::vector<RefPtr<EventListener>> claimers;
+    Listeners claimers;
   };
 
-  std::vector<EventListener*> ordered(EventListener::Type type, Node* sceneRoot) const;
+  Listeners ordered(EventListener::Type type, Node* sceneRoot);
   bool eligible(const EventListener* listener, Node* sceneRoot) const;
+  void add(EventListener* listener, Node* node, int priority);
   void forget(EventListener* listener);
   void sweep();
 
-  std::vector<RefPtr<EventListener>> listeners_;  // in the order added
+  Listeners listeners_[3];  // by listener type, each in the order added
   std::unordered_map<Node*, std::vector<EventListener*>> byNode_;
   std::map<int, Active> active_;  // fingers down, by id
+  std::vector<Node*> drawScratch_;
   uint64_t nextOrder_ = 0;
+  uint64_t rankStamp_ = 0;
   bool needsSweep_ = false;
 };
 

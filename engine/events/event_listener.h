@@ -2,6 +2,7 @@
 // and keyboard. Handlers are plain closures; a listener is registered with the event dispatcher, which keeps it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -31,6 +32,8 @@ class EventListener : public Ref {
   Node* node_ = nullptr;   // scene-graph listeners
   int fixedPriority_ = 0;  // fixed-priority listeners; never 0
   uint64_t order_ = 0;     // when it was added
+  size_t rank_ = 0;        // place in the draw order, valid when rankStamp_ is the dispatch's stamp
+  uint64_t rankStamp_ = 0;
 };
 
 class EventListenerTouchOneByOne : public EventListener {

@@ -1,56 +1,75 @@
 #include "engine/scene/draw_order.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/node.h"
 
 namespace eng {
 namespace {
 
-bool drawsBefore(const Node* a, const Node* b) {
-  if (a->localZOrder() != b->localZOrder()) return a->localZOrder() < b->localZOrder();
-  return a->orderOfArrival() < b->orderOfArrival();
-}
+// Children are sorted by keys copied out of them, so that comparisons do not chase node pointers.
+struct Key {
+  int z;
+  uint64_t arrival;
+  Node* node;
+};
 
-void visit(Node* node, bool shownOnly, std::vector<Node*>& out, std::vector<Node*>& scratch, bool& anyGlobalZ) {
-  if (shownOnly && !node->isVisible()) return;
+// A lambda, not a function: std::sort inlines it.
+constexpr auto drawsBefore = [](const Key& a, const Key& b) {
+  return a.z != b.z ? a.z < b.z : a.arrival < b.arrival;
+};
+
+void visit(Node* node, bool shownOnly, std::vector<Node*>& out, std::vector<Key>& scratch, bool& anyGlobalZ) {
   if (node->globalZOrder() != 0) anyGlobalZ = true;
   const std::vector<Node*>& children = node->children();
   if (children.empty()) {
     out.push_back(node);
     return;
   }
-  // Children are usually already in order; sort a copy only when they are not.
   size_t base = scratch.size();
-  scratch.insert(scratch.end(), children.begin(), children.end());
+  for (Node* child : children)
+    if (!shownOnly || child->isVisible()) scratch.push_back({child->localZOrder(), child->orderOfArrival(), child});
   auto first = scratch.begin() + static_cast<std::ptrdiff_t>(base);
   if (!std::is_sorted(first, scratch.end(), drawsBefore)) std::sort(first, scratch.end(), drawsBefore);
-  size_t count = children.size();
-  size_t i = 0;
-  for (; i < count && scratch[base + i]->localZOrder() < 0; ++i)
-    visit(scratch[base + i], shownOnly, out, scratch, anyGlobalZ);
+  // Indexes, not iterators: the recursion grows scratch.
+  size_t end = scratch.size();
+  size_t i = base;
+  for (; i < end && scratch[i].z < 0; ++i) visit(scratch[i].node, shownOnly, out, scratch, anyGlobalZ);
   out.push_back(node);
-  for (; i < count; ++i) visit(scratch[base + i], shownOnly, out, scratch, anyGlobalZ);
+  for (; i < end; ++i) visit(scratch[i].node, shownOnly, out, scratch, anyGlobalZ);
   scratch.resize(base);
 }
 
-std::vector<Node*> order(Node* root, bool shownOnly) {
-  std::vector<Node*> out;
-  if (!root) return out;
-  std::vector<Node*> scratch;
+void order(Node* root, bool shownOnly, std::vector<Node*>& out) {
+  out.clear();
+  if (!root || (shownOnly && !root->isVisible())) return;
+  thread_local std::vector<Key> scratch;  // visit calls no outside code, so one buffer a thread is enough
+  scratch.clear();
   bool anyGlobalZ = false;
   visit(root, shownOnly, out, scratch, anyGlobalZ);
   if (anyGlobalZ) {
     std::stable_sort(out.begin(), out.end(),
                      [](const Node* a, const Node* b) { return a->globalZOrder() < b->globalZOrder(); });
   }
-  return out;
 }
 
 }  // namespace
 
-std::vector<Node*> drawOrder(Node* root) { return order(root, false); }
+void drawOrder(Node* root, std::vector<Node*>& out) { order(root, false, out); }
 
-std::vector<Node*> shownDrawOrder(Node* root) { return order(root, true); }
+void shownDrawOrder(Node* root, std::vector<Node*>& out) { order(root, true, out); }
+
+std::vector<Node*> drawOrder(Node* root) {
+  std::vector<Node*> out;
+  order(root, false, out);
+  return out;
+}
+
+std::vector<Node*> shownDrawOrder(Node* root) {
+  std::vector<Node*> out;
+  order(root, true, out);
+  return out;
+}
 
 }  // namespace eng

@@ -13,5 +13,8 @@ class Node;
 std::vector<Node*> drawOrder(Node* root);
 // Same, skipping invisible nodes and everything under them (what the renderer draws).
 std::vector<Node*> shownDrawOrder(Node* root);
+// The same into a caller's vector (cleared first), to reuse its storage frame after frame.
+void drawOrder(Node* root, std::vector<Node*>& out);
+void shownDrawOrder(Node* root, std::vector<Node*>& out);
 
 }  // namespace eng
