@@ -144,7 +144,9 @@ EventDispatcher::Listeners EventDispatcher::ordered(EventListener::Type type, No
     else (l->fixedPriority_ < 0 ? before : after).push_back(l.get());
   }
   // The list is in the order added, so a stable sort by priority keeps equals in that order.
-  auto byPriority = [](const EventListener* a, const EventListener* b) { return a->fixedPriority_ < b->fixedPriority_; };
+  auto byPriority = [](const EventListener* a, const EventListener* b) {
+    return a->fixedPriority_ < b->fixedPriority_;
+  };
   std::stable_sort(before.begin(), before.end(), byPriority);
   std::stable_sort(after.begin(), after.end(), byPriority);
 

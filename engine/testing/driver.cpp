@@ -91,7 +91,9 @@ namespace {
 Node* first(const std::vector<Node*>& nodes) { return nodes.empty() ? nullptr : nodes.front(); }
 }  // namespace
 
-Node* Driver::findByName(const std::string& name) const { return first(findAll([&](Node* n) { return n->name() == name; }, true)); }
+Node* Driver::findByName(const std::string& name) const {
+  return first(findAll([&](Node* n) { return n->name() == name; }, true));
+}
 
 Node* Driver::findByTag(int tag) const { return first(findAll([&](Node* n) { return n->tag() == tag; }, true)); }
 
