@@ -17,8 +17,10 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool& AutoreleasePool::instance() {
-  static AutoreleasePool pool;
-  return pool;
+  // Never destroyed: objects still in it at exit stay reachable instead of being dropped unreleased, and nodes
+  // released late can still reach it.
+  static AutoreleasePool* pool = new AutoreleasePool();
+  return *pool;
 }
 
 void AutoreleasePool::drain() {

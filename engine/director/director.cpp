@@ -1,23 +1,193 @@
-// Placeholder until the frame loop lands.
 #include "engine/director/director.h"
 
-#include "engine/events/event_dispatcher.h"
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/director/view.h"
+#include "engine/scene/scene.h"
+#include "engine/testing/recorder.h"
 
 namespace eng {
+
 Director& Director::instance() {
-  static Director director;
-  return director;
+  static Director* director = new Director();
+  return *director;
 }
-ActionManager& Director::actionManager() {
-  static ActionManager manager;
-  return manager;
+
+Size Director::winSize() const { return designSize(); }
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) {
+    logf("director", "runWithScene refused: the scene is null");
+    return;
+  }
+  if (running_ || next_) {
+    replaceScene(scene);
+    return;
+  }
+  running_ = scene;
+  trace("scene", {{"class", scene->className()}});
+  scene->onEnter();
 }
-Scheduler& Director::scheduler() {
-  static Scheduler scheduler;
-  return scheduler;
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene || scene == running_.get()) {
+    logf("director", "replaceScene refused: %s", scene ? "the scene is already running" : "the scene is null");
+    return;
+  }
+  next_ = scene;
 }
-EventDispatcher& Director::eventDispatcher() {
-  static EventDispatcher dispatcher;
-  return dispatcher;
+
+void Director::leave(Scene* scene) {
+  if (scene->isRunning()) scene->onExit();
+  scene->cleanup();
+  dispatcher_.removeListenersForTree(scene);
 }
+
+void Director::switchScene() {
+  RefPtr<Scene> old = std::move(running_);
+  running_ = std::move(next_);
+  next_ = nullptr;
+  if (old) leave(old.get());
+  trace("scene", {{"class", running_->className()}});
+  running_->onEnter();
+  // old goes out of scope here: the scene and every node it alone holds are released.
+}
+
+void Director::end() {
+  ended_ = true;
+  trace("quit");
+}
+
+void Director::performFunctionInMainThread(std::function<void()> function) {
+  if (!function) return;
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  functions_.push_back(std::move(function));
+}
+
+void Director::runQueuedFunctions() {
+  std::vector<std::function<void()>> functions;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    functions.swap(functions_);
+  }
+  // Outside the lock: a function may queue another, which waits for the next frame.
+  for (auto& f : functions) f();
+}
+
+void Director::queueTouches(TouchPhase phase, std::vector<TouchPoint> points) {
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  QueuedInput input;
+  input.phase = phase;
+  input.points = std::move(points);
+  input_.push_back(std::move(input));
+}
+
+void Director::queueKey(KeyCode key, bool pressed) {
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  QueuedInput input;
+  input.isKey = true;
+  input.key = key;
+  input.pressed = pressed;
+  input_.push_back(std::move(input));
+}
+
+void Director::advanceClock(double dt) {
+  if (!(dt > 0)) dt = 0;
+  if (std::abs(dt - kFrameStep) < 1e-7) dt = kFrameStep;
+  if (dt != step_) {
+    timeBase_ = time();
+    step_ = dt;
+    stepsAtStep_ = 0;
+  }
+  ++stepsAtStep_;
+  ++frame_;
+  setCurrentFrame({frame_, time()});
+}
+
+void Director::stepFrame(double dt) {
+  if (!animating_) return;
+  if (inFrame_) {
+    logf("director", "stepFrame called from inside a frame: ignored");
+    return;
+  }
+  inFrame_ = true;
+  advanceClock(dt);
+  double step = step_;
+
+  std::vector<QueuedInput> input;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    input.swap(input_);
+  }
+  // (1) The scene is looked up per event: a handler may have replaced it (deferred) or reset everything.
+  for (const QueuedInput& in : input) {
+    if (in.isKey) dispatcher_.dispatchKey(in.key, in.pressed, running_.get());
+    else dispatcher_.dispatchTouches(in.phase, in.points, running_.get());
+  }
+  // (2) Taken after the input, so that a function queued by a touch handler runs in the same frame.
+  runQueuedFunctions();
+  // (3)
+  if (!paused_) {
+    actions_.update(static_cast<float>(step));
+    scheduler_.update(step);
+  }
+  // (4)
+  if (next_) switchScene();
+  // (5)
+  AutoreleasePool::instance().drain();
+  // (6)
+  if (drawHook_ && running_) drawHook_(running_.get());
+  inFrame_ = false;
+}
+
+uint64_t Director::runPaced(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameStep));
+  const bool bounded = seconds > 0;
+  const uint64_t ticks = bounded ? static_cast<uint64_t>(std::llround(seconds / kFrameStep)) : 0;
+  const uint64_t firstFrame = frame_;
+  auto next = Clock::now();
+  for (uint64_t tick = 0; !ended_ && (!bounded || tick < ticks); ++tick) {
+    stepFrame(kFrameStep);
+    if (ended_) break;
+    next += period;
+    auto now = Clock::now();
+    if (now > next + 15 * period) next = now;
+    std::this_thread::sleep_until(next);
+  }
+  return frame_ - firstFrame;
+}
+
+void Director::reset() {
+  next_ = nullptr;
+  if (RefPtr<Scene> old = std::move(running_)) leave(old.get());
+  dispatcher_.removeAllListeners();
+  dispatcher_.forgetTouches();
+  scheduler_.unscheduleAll();
+  actions_.removeAllActions();
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    input_.clear();
+    functions_.clear();
+  }
+  drawHook_ = nullptr;
+  paused_ = false;
+  animating_ = true;
+  ended_ = false;
+  inFrame_ = false;
+  frame_ = 0;
+  timeBase_ = 0;
+  step_ = kFrameStep;
+  stepsAtStep_ = 0;
+  setCurrentFrame({0, 0});
+  AutoreleasePool::instance().drain();
+  // Objects the pool released may have scheduled or listened on their way out.
+  scheduler_.unscheduleAll();
+  dispatcher_.removeAllListeners();
+}
+
 }  // namespace eng

@@ -1,28 +1,131 @@
 // The director: owns the action manager, scheduler and event dispatcher, runs and replaces scenes, and steps the
-// frame loop in its fixed order.
+// frame loop in its fixed order. One thread runs it; only the two queueing calls and performFunctionInMainThread
+// may be called from others. Relies on scene/, actions/, scheduler/, events/ and the recorder.
+//
+// A frame, stepFrame(dt): (1) deliver queued input (touches, keys), (2) run functions queued from other threads,
+// (3) unless paused: actions, then every-frame updates, then timers, (4) switch to a scene set by replace,
+// (5) drain the autorelease pool, (6) call the draw hook, if one is set, with the running scene.
+// Input queued while a frame runs waits for the next one; functions are taken at step 2, so one queued by a
+// touch handler runs in the same frame and one queued later waits. While the animation is stopped a step does
+// nothing at all (frame count and time stand still), so nothing catches up when it starts again.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 #include "engine/actions/action_manager.h"
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/events/event_dispatcher.h"
 #include "engine/scheduler/scheduler.h"
 
 namespace eng {
 
-class EventDispatcher;
+class Scene;
+
+// The step of tests and the headless runner; time is counted in these, so 36 frames are exactly 0.6 s.
+constexpr double kFrameStep = 1.0 / 60;
 
 class Director {
  public:
+  // Made on first use and never destroyed, so that nodes released at exit can still reach it.
   static Director& instance();
 
-  ActionManager& actionManager();
-  Scheduler& scheduler();
-  EventDispatcher& eventDispatcher();
+  ActionManager& actionManager() { return actions_; }
+  Scheduler& scheduler() { return scheduler_; }
+  EventDispatcher& eventDispatcher() { return dispatcher_; }
 
-  // Safe from any thread: fn runs on the frame loop at frame step 2, in the order queued.
-  void performFunctionInMainThread(std::function<void()> fn);
-  // Runs the functions queued so far (frame step 2). Temporary: see zz_temp_queue.cpp.
+  // With no scene running (or on its way), the scene runs at once (recorded as "scene", then its onEnter);
+  // otherwise it is the same as replaceScene.
+  void runWithScene(Scene* scene);
+  // Retains the scene and switches to it at step 4 of the frame. The old scene's onExit and cleanup run, its
+  // listeners are removed, and it is released. A second replace in the same frame wins; the first is released
+  // unseen. Null, or the running scene itself, is refused with a log line.
+  void replaceScene(Scene* scene);
+  Scene* runningScene() const { return running_.get(); }
+  Scene* nextScene() const { return next_.get(); }
+
+  // Halts actions, updates and timers; input is still delivered.
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
+  // Halts the whole loop (the app is in the background).
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  // The app quits: the runner and runPaced stop when they see it.
+  void end();
+  bool hasEnded() const { return ended_; }
+
+  // Thread-safe: run at step 2 of the next frame, on the loop's thread, in the order queued.
+  void performFunctionInMainThread(std::function<void()> function);
+  // Frame step 2 on its own, for code that drives the queue without a whole frame (host tests).
   void runQueuedFunctions();
+  // Thread-safe: delivered at step 1 of the next frame, in the order queued.
+  void queueTouches(TouchPhase phase, std::vector<TouchPoint> points);
+  void queueKey(KeyCode key, bool pressed);
+
+  // One frame. A step within 1e-7 s of 1/60 counts as exactly kFrameStep. Negative or NaN steps read as 0.
+  void stepFrame(double dt = kFrameStep);
+  // Real time: steps of kFrameStep, sleeping to 60 frames a second, for round(seconds * 60) ticks (a tick with
+  // the animation stopped steps nothing), or until end(); seconds <= 0 runs until end(). Falling far behind
+  // drops the lost ticks instead of running them in a burst. Returns the frames stepped.
+  uint64_t runPaced(double seconds);
+
+  // Frames stepped so far; time() is their total time (T of the current frame).
+  uint64_t frameIndex() const { return frame_; }
+  double time() const { return timeBase_ + static_cast<double>(stepsAtStep_) * step_; }
+  Size winSize() const;  // the design size
+  Size visibleSize() const { return winSize(); }  // exact fit shows the whole design size
+  Vec2 visibleOrigin() const { return {0, 0}; }
+
+  void setDrawHook(std::function<void(Scene*)> hook) { drawHook_ = std::move(hook); }
+
+  // Tests: removes the running and the next scene, every listener, timer, action, queued input and function and
+  // finger down; resumes, starts the animation, clears the end flag and the draw hook, and sets the clock to 0.
+  void reset();
+
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+ private:
+  struct QueuedInput {
+    bool isKey = false;
+    TouchPhase phase = TouchPhase::Began;
+    std::vector<TouchPoint> points;
+    KeyCode key = KeyCode::None;
+    bool pressed = false;
+  };
+
+  Director() = default;
+  void advanceClock(double dt);
+  void switchScene();
+  void leave(Scene* scene);
+
+  ActionManager actions_;
+  Scheduler scheduler_;
+  EventDispatcher dispatcher_;
+  RefPtr<Scene> running_;
+  RefPtr<Scene> next_;
+  std::function<void(Scene*)> drawHook_;
+
+  std::mutex queueMutex_;
+  std::vector<QueuedInput> input_;
+  std::vector<std::function<void()>> functions_;
+
+  std::atomic<bool> paused_{false};
+  std::atomic<bool> animating_{true};
+  std::atomic<bool> ended_{false};
+  bool inFrame_ = false;
+
+  uint64_t frame_ = 0;
+  // time = timeBase_ + stepsAtStep_ * step_: runs of equal steps are counted, not summed, so they do not drift.
+  double timeBase_ = 0;
+  double step_ = kFrameStep;
+  uint64_t stepsAtStep_ = 0;
 };
 
 }  // namespace eng

@@ -29,6 +29,8 @@ Node::~Node() {
     child->release();
   }
   children_.clear();
+  // A node released without cleanup must not leave timers that point at it.
+  Director::instance().scheduler().unscheduleAllForTarget(this);
   Director::instance().eventDispatcher().removeListenersForNode(this);
 }
 

@@ -1,6 +1,9 @@
 // Scene (the root of what runs), layer (fills the design size, placed by its lower-left corner) and colour layer.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/scene/node.h"
 
 namespace eng {
@@ -10,6 +13,12 @@ class Scene : public Node {
   static Scene* create();
   bool init() override;
   const char* kind() const override { return "scene"; }
+  // The class of the layer the scene was built for; the director records it when the scene starts running.
+  void setClassName(std::string name) { className_ = std::move(name); }
+  const std::string& className() const { return className_; }
+
+ private:
+  std::string className_;
 };
 
 class Layer : public Node {

@@ -14,8 +14,8 @@
 namespace eng::host {
 namespace {
 
-// The frame loop's step 2 for these tests. Lead: switch to Director::stepFrame once the frame loop lands (it must
-// still let the desktop host post what is due, i.e. call waitForDueCallbacks before running the queue).
+// The frame loop's step 2 for these tests, with the desktop host first posting what is due (as the runner does
+// before each frame).
 void pumpMainThread(DesktopHost& host) {
   host.waitForDueCallbacks();
   Director::instance().runQueuedFunctions();

@@ -114,7 +114,7 @@ class JvmBridgeTest : public testing::Test {
   }
 };
 
-// The frame loop's step 2. Lead: switch to Director::stepFrame once the frame loop lands.
+// The frame loop's step 2.
 void pumpMainThread() { Director::instance().runQueuedFunctions(); }
 
 TEST_F(JvmBridgeTest, TheJniBackendIsChosenOnceAVmIsSet) {

@@ -1,0 +1,313 @@
+#include "engine/director/director.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "engine/testing/recorder.h"
+
+namespace eng {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct LogScene : Scene {
+  Log* log = nullptr;
+  std::string label;
+  static LogScene* make(Log* log, const std::string& label) {
+    auto* s = createAutoreleased<LogScene>();
+    s->log = log;
+    s->label = label;
+    s->setClassName(label);
+    return s;
+  }
+  void onEnter() override {
+    Scene::onEnter();
+    if (log) log->push_back(label + " enter");
+  }
+  void onExit() override {
+    Scene::onExit();
+    if (log) log->push_back(label + " exit");
+  }
+};
+
+struct Flagged : Node {
+  bool* destroyed = nullptr;
+  std::vector<std::string>* log = nullptr;
+  static Flagged* make(bool* destroyed, Log* log = nullptr) {
+    auto* n = createAutoreleased<Flagged>();
+    n->destroyed = destroyed;
+    n->log = log;
+    return n;
+  }
+  ~Flagged() override {
+    *destroyed = true;
+    if (log) log->push_back("destroyed");
+  }
+  void update(float) override {
+    if (log) log->push_back("update");
+  }
+};
+
+struct Tracker : Ref {
+  Log* log = nullptr;
+  ~Tracker() override { log->push_back("drain"); }
+};
+
+class DirectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Director::instance().reset(); }
+  void TearDown() override { Director::instance().reset(); }
+
+  Director& director = Director::instance();
+  Driver driver;
+  Log log;
+};
+
+TEST_F(DirectorTest, FrameRunsItsStepsInOrder) {
+  bool destroyed = false;
+  LogScene* first = LogScene::make(&log, "First");
+  director.runWithScene(first);
+  Flagged* node = Flagged::make(&destroyed, &log);
+  first->addChild(node);
+  node->scheduleUpdate();
+  auto* touch = EventListenerTouchOneByOne::create();
+  touch->onTouchBegan = [this](Touch*, Event*) {
+    log.push_back("input");
+    return false;
+  };
+  director.eventDispatcher().addEventListenerWithSceneGraphPriority(touch, node);
+  director.setDrawHook([this](Scene* s) { log.push_back("draw " + static_cast<LogScene*>(s)->label); });
+  driver.advance(1);  // drains what the set-up made
+  log.clear();
+
+  node->scheduleOnce(
+      [this](float) {
+        log.push_back("timer");
+        auto* t = new Tracker();
+        t->log = &log;
+        t->autorelease();
+        director.replaceScene(LogScene::make(&log, "Second"));
+      },
+      0, "t");
+  director.performFunctionInMainThread([this] { log.push_back("function"); });
+  driver.touchBegan(0, {1, 1});
+  driver.advance(1);
+  EXPECT_EQ(log, (Log{"input", "function", "update", "timer", "First exit", "Second enter", "destroyed", "drain",
+                      "draw Second"}));
+}
+
+TEST_F(DirectorTest, ReplacedSceneSwitchesAtStepFourAndIsReleased) {
+  Recorder recorder;
+  ScopedRecorder scoped(recorder);
+  bool oldNodeGone = false;
+  bool unseenGone = false;
+  LogScene* old = LogScene::make(&log, "Old");
+  director.runWithScene(old);
+  Flagged* node = Flagged::make(&oldNodeGone);
+  old->addChild(node);
+  int timerRuns = 0;
+  node->schedule([&](float) { ++timerRuns; }, "t");
+  director.eventDispatcher().addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne::create(), node);
+  driver.advance(1);
+
+  LogScene* unseen = LogScene::make(&log, "Unseen");
+  unseen->addChild(Flagged::make(&unseenGone));
+  director.replaceScene(unseen);
+  LogScene* next = LogScene::make(&log, "Next");
+  director.runWithScene(next);  // a scene is running: same as replace, and the later one wins
+  EXPECT_EQ(director.runningScene(), old);
+  EXPECT_EQ(timerRuns, 1);
+
+  driver.advance(1);
+  EXPECT_EQ(director.runningScene(), next);
+  EXPECT_EQ(timerRuns, 2);  // it still ran in step 3 of the switching frame
+  EXPECT_TRUE(oldNodeGone);
+  EXPECT_TRUE(unseenGone);
+  EXPECT_EQ(log, (Log{"Old enter", "Old exit", "Next enter"}));
+  EXPECT_EQ(director.scheduler().timerCount(), 0);
+  EXPECT_EQ(director.eventDispatcher().listenerCount(), 0);
+
+  std::vector<TraceEvent> scenes = recorder.eventsOf("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0].str("class"), "Old");
+  EXPECT_EQ(scenes[0].frame, 0u);
+  EXPECT_EQ(scenes[1].str("class"), "Next");
+  EXPECT_EQ(scenes[1].frame, 2u);
+}
+
+TEST_F(DirectorTest, PauseFreezesTimersAndUpdatesButDeliversInput) {
+  bool destroyed = false;
+  Scene* scene = Scene::create();
+  director.runWithScene(scene);
+  Flagged* node = Flagged::make(&destroyed, &log);
+  scene->addChild(node);
+  node->scheduleUpdate();
+  std::vector<uint64_t> fires;
+  node->schedule([&](float) { fires.push_back(director.frameIndex()); }, "t", 0.5f);
+  auto* touch = EventListenerTouchOneByOne::create();
+  touch->onTouchBegan = [this](Touch*, Event*) {
+    log.push_back("input");
+    return true;
+  };
+  director.eventDispatcher().addEventListenerWithSceneGraphPriority(touch, node);
+  driver.advance(10);
+  director.pause();
+  log.clear();
+  driver.tap({1, 1});
+  director.performFunctionInMainThread([this] { log.push_back("function"); });
+  driver.advance(99);
+  EXPECT_EQ(log, (Log{"input", "function"}));
+  director.resume();
+  driver.advance(19);
+  EXPECT_TRUE(fires.empty());
+  driver.advance(1);
+  EXPECT_EQ(fires, (std::vector<uint64_t>{130}));
+}
+
+TEST_F(DirectorTest, StoppedAnimationHaltsTheWholeLoopWithoutCatchUp) {
+  Scene* scene = Scene::create();
+  director.runWithScene(scene);
+  std::vector<uint64_t> fires;
+  scene->schedule([&](float) { fires.push_back(director.frameIndex()); }, "t", 0.5f);
+  auto* touch = EventListenerTouchOneByOne::create();
+  touch->onTouchBegan = [this](Touch*, Event*) {
+    log.push_back("input");
+    return false;
+  };
+  director.eventDispatcher().addEventListenerWithSceneGraphPriority(touch, scene);
+  driver.advance(20);
+  director.stopAnimation();
+  director.performFunctionInMainThread([this] { log.push_back("function"); });
+  driver.touchBegan(0, {1, 1});
+  driver.advance(600);
+  EXPECT_EQ(director.frameIndex(), 20u);
+  EXPECT_DOUBLE_EQ(director.time(), 20 * kFrameStep);
+  EXPECT_TRUE(log.empty());
+  director.startAnimation();
+  driver.advance(1);
+  EXPECT_EQ(log, (Log{"input", "function"}));
+  EXPECT_EQ(director.frameIndex(), 21u);
+  driver.advance(8);
+  EXPECT_TRUE(fires.empty());
+  driver.advance(1);
+  EXPECT_EQ(fires, (std::vector<uint64_t>{30}));
+}
+
+TEST_F(DirectorTest, FunctionsQueuedFromOtherThreadsRunInOrderOnTheLoopThread) {
+  constexpr int kThreads = 4;
+  constexpr int kEach = 50;
+  std::thread::id loop = std::this_thread::get_id();
+  std::vector<std::vector<int>> seen(kThreads);
+  std::atomic<int> offLoop{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) {
+        director.performFunctionInMainThread([&, t, i] {
+          if (std::this_thread::get_id() != loop) ++offLoop;
+          seen[t].push_back(i);
+        });
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_TRUE(seen[0].empty());
+  driver.advance(1);
+  EXPECT_EQ(offLoop.load(), 0);
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(seen[t].size(), static_cast<size_t>(kEach));
+    EXPECT_TRUE(std::is_sorted(seen[t].begin(), seen[t].end()));
+  }
+}
+
+TEST_F(DirectorTest, FunctionQueuedByAFunctionWaitsForTheNextFrame) {
+  director.performFunctionInMainThread([this] {
+    log.push_back("first " + std::to_string(director.frameIndex()));
+    director.performFunctionInMainThread([this] { log.push_back("second " + std::to_string(director.frameIndex())); });
+  });
+  driver.advance(2);
+  EXPECT_EQ(log, (Log{"first 1", "second 2"}));
+}
+
+TEST_F(DirectorTest, TimeCountsFramesWithoutDrift) {
+  driver.advance(36);
+  EXPECT_NEAR(director.time(), 0.6, 1e-12);
+  EXPECT_EQ(currentFrame().frame, 36u);
+  EXPECT_NEAR(currentFrame().seconds, 0.6, 1e-12);
+  driver.advance(6000 - 36);
+  EXPECT_NEAR(director.time(), 100.0, 1e-9);
+  director.stepFrame(0.5);
+  director.stepFrame(1.0f / 60);  // a float 1/60 counts as the exact step
+  director.stepFrame(1.0 / 60);
+  EXPECT_NEAR(director.time(), 100.5 + 2.0 / 60, 1e-9);
+  EXPECT_EQ(director.frameIndex(), 6003u);
+}
+
+TEST_F(DirectorTest, EndIsRecordedAndStopsThePacedLoop) {
+  Recorder recorder;
+  ScopedRecorder scoped(recorder);
+  Scene* scene = Scene::create();
+  director.runWithScene(scene);
+  scene->scheduleOnce([this](float) { director.end(); }, 0.05f, "quit");
+  uint64_t frames = director.runPaced(3600);
+  EXPECT_EQ(frames, 3u);
+  EXPECT_TRUE(director.hasEnded());
+  ASSERT_EQ(recorder.eventsOf("quit").size(), 1u);
+  EXPECT_EQ(recorder.eventsOf("quit")[0].frame, 3u);
+  EXPECT_EQ(director.runPaced(0), 0u);  // already ended
+}
+
+TEST_F(DirectorTest, ResetLeavesNothingBehind) {
+  bool destroyed = false;
+  Scene* scene = Scene::create();
+  director.runWithScene(scene);
+  Flagged* node = Flagged::make(&destroyed);
+  scene->addChild(node);
+  node->schedule([](float) {}, "t");
+  node->scheduleUpdate();
+  director.eventDispatcher().addEventListenerWithFixedPriority(EventListenerKeyboard::create(), 1);
+  bool ran = false;
+  director.performFunctionInMainThread([&] { ran = true; });
+  driver.touchBegan(0, {1, 1});
+  director.pause();
+  director.stopAnimation();
+  director.end();
+  director.setDrawHook([&](Scene*) { ran = true; });
+
+  director.reset();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(director.runningScene(), nullptr);
+  EXPECT_EQ(director.scheduler().timerCount(), 0);
+  EXPECT_EQ(director.eventDispatcher().listenerCount(), 0);
+  EXPECT_FALSE(director.isPaused());
+  EXPECT_TRUE(director.isAnimating());
+  EXPECT_FALSE(director.hasEnded());
+  EXPECT_EQ(director.frameIndex(), 0u);
+  director.runWithScene(Scene::create());
+  driver.advance(1);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(director.eventDispatcher().touchesDown(), 0);
+}
+
+TEST_F(DirectorTest, BadScenesAreRefused) {
+  director.runWithScene(nullptr);
+  EXPECT_EQ(director.runningScene(), nullptr);
+  Scene* scene = Scene::create();
+  director.runWithScene(scene);
+  director.replaceScene(nullptr);
+  director.replaceScene(scene);
+  EXPECT_EQ(director.nextScene(), nullptr);
+  driver.advance(1);
+  EXPECT_EQ(director.runningScene(), scene);
+  EXPECT_EQ(director.winSize(), Size(768, 1024));
+}
+
+}  // namespace
+}  // namespace eng
