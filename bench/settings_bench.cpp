@@ -1,5 +1,5 @@
-// The first run's settings work: 212 sets (a bool, the coin total, 210 unlock options), each followed by a flush,
-// on a new store in a fresh temporary folder.
+// The first run's settings work: 212 sets (the coin total, 210 unlock options, the first-run flag), each followed by
+// a flush, on a new store in a fresh temporary folder. Relies on Google Benchmark and a writable temp folder.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,9 +18,8 @@ std::filesystem::path freshFolder(int run) {
   return dir;
 }
 
+// The coins and options first and the first-run flag last, so that a kill part-way repeats the first run.
 void firstRunSettings(eng::SettingsStore& store) {
-  store.setBool("IsFirst", true);
-  store.flush();
   store.setInt("TotalGameCoin", 100);
   store.flush();
   char key[64];
@@ -31,6 +30,8 @@ void firstRunSettings(eng::SettingsStore& store) {
         store.setInt(key, 0);
         store.flush();
       }
+  store.setBool("IsFirst", false);
+  store.flush();
 }
 
 void BM_FirstRunSettings(benchmark::State& state) {
