@@ -1,0 +1,360 @@
+#include "engine/settings/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/testing/recorder.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/settings_test_XXXXXX";
+    path_ = ::mkdtemp(pattern);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { forgetLoggedOnce(); }
+
+  std::vector<std::string> logLines() const {
+    std::vector<std::string> lines;
+    for (const TraceEvent& e : recorder.eventsOf("log")) lines.push_back(e.str("text"));
+    return lines;
+  }
+  bool logged(const std::string& part) const {
+    for (const std::string& line : logLines())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  TempFolder folder;
+  Recorder recorder;
+  ScopedRecorder scope{recorder};
+};
+
+struct Value {
+  std::string type;
+  bool b = false;
+  int i = 0;
+  float f = 0;
+  std::string s;
+};
+Value B(bool b) { return {"bool", b, 0, 0, ""}; }
+Value I(int i) { return {"int", false, i, 0, ""}; }
+Value F(float f) { return {"float", false, 0, f, ""}; }
+Value S(std::string s) { return {"string", false, 0, 0, std::move(s)}; }
+
+void setValue(SettingsStore& store, const std::string& key, const Value& v) {
+  if (v.type == "bool") store.setBool(key, v.b);
+  if (v.type == "int") store.setInt(key, v.i);
+  if (v.type == "float") store.setFloat(key, v.f);
+  if (v.type == "string") store.setString(key, v.s);
+}
+
+// Each getter is given a default unlike the value, so a missing key shows.
+void expectValue(SettingsStore& store, const std::string& key, const Value& v) {
+  if (v.type == "bool") {
+    EXPECT_EQ(store.getBool(key, !v.b), v.b) << key;
+  } else if (v.type == "int") {
+    EXPECT_EQ(store.getInt(key, v.i ^ 1), v.i) << key;
+  } else if (v.type == "float") {
+    EXPECT_EQ(store.getFloat(key, v.f + 1), v.f) << key;
+  } else {
+    EXPECT_EQ(store.getString(key, v.s + "?"), v.s) << key;
+  }
+}
+
+TEST_F(SettingsStoreTest, EachTypeRoundTripsAndSurvivesReopening) {
+  struct Case {
+    std::string key;
+    Value value;
+    std::string listed;  // as allKeys shows it
+  };
+  const Case cases[] = {
+      {"IsFirst", B(true), "true"},
+      {"Music Off", B(false), "false"},
+      {"TotalGameCoin", I(1250), "1250"},
+      {"low", I(INT_MIN), "-2147483648"},
+      {"high", I(INT_MAX), "2147483647"},
+      {"volume", F(0.1f), "0.100000001"},
+      {"negative", F(-3.5f), "-3.5"},
+      {"name", S("Room 2 \xe2\x98\x85"), "Room 2 \xe2\x98\x85"},
+      {"empty", S(""), ""},
+      {"quote'); DROP TABLE settings; --", S("it's \"fine\""), "it's \"fine\""},
+      {std::string("nul\0key", 7), S(std::string("a\0b", 3)), std::string("a\0b", 3)},
+  };
+  SettingsStore store;
+  ASSERT_TRUE(store.open(folder.path()));
+  for (const Case& c : cases) setValue(store, c.key, c.value);
+  for (const Case& c : cases) expectValue(store, c.key, c.value);
+
+  store.close();
+  ASSERT_TRUE(store.open(folder.path()));
+  for (const Case& c : cases) expectValue(store, c.key, c.value);
+  std::vector<SettingsStore::Entry> entries = store.allKeys();
+  ASSERT_EQ(entries.size(), std::size(cases));
+  for (const Case& c : cases) {
+    bool found = false;
+    for (const SettingsStore::Entry& e : entries) {
+      if (e.key != c.key) continue;
+      found = true;
+      EXPECT_EQ(e.type, c.value.type) << c.key;
+      EXPECT_EQ(e.value, c.listed) << c.key;
+    }
+    EXPECT_TRUE(found) << c.key;
+  }
+  EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(SettingsStoreTest, AbsentKeysGiveDefaultsAndANewSetReplacesTheType) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(folder.path()));
+  EXPECT_TRUE(store.getBool("nothing", true));
+  EXPECT_EQ(store.getInt("nothing", 7), 7);
+  EXPECT_EQ(store.getFloat("nothing", 2.5f), 2.5f);
+  EXPECT_EQ(store.getString("nothing", "x"), "x");
+
+  store.setInt("Level", 3);
+  EXPECT_TRUE(store.getBool("Level", false)) << "numbers read as bools by their truth";
+  EXPECT_EQ(store.getString("Level", "none"), "none") << "a number is not a string";
+  store.setString("Level", "three");
+  EXPECT_EQ(store.getInt("Level", -1), -1);
+  ASSERT_EQ(store.allKeys().size(), 1u);
+  EXPECT_EQ(store.allKeys()[0].type, "string");
+}
+
+TEST_F(SettingsStoreTest, CountsSetsAndFlushesAndRecordsThem) {
+  struct Case {
+    int sets;
+    bool flushEach;
+    int extraFlushes;
+    int expectedSets;
+    int expectedFlushes;
+  };
+  const Case cases[] = {
+      {212, true, 0, 212, 212},  // the first run
+      {5, false, 1, 5, 1},
+      {0, false, 3, 0, 3},  // a flush with nothing new still counts
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    recorder.clear();
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    for (int i = 0; i < c.sets; ++i) {
+      store.setInt("ToolUnlock_" + std::to_string(i), i);
+      if (c.flushEach) store.flush();
+    }
+    for (int i = 0; i < c.extraFlushes; ++i) store.flush();
+    store.getInt("ToolUnlock_0", 0);
+    EXPECT_EQ(store.setCount(), c.expectedSets);
+    EXPECT_EQ(store.flushCount(), c.expectedFlushes);
+    EXPECT_EQ(recorder.eventsOf("set").size(), static_cast<size_t>(c.expectedSets));
+    EXPECT_EQ(recorder.eventsOf("flush").size(), static_cast<size_t>(c.expectedFlushes));
+  }
+  recorder.clear();
+  SettingsStore store;
+  ASSERT_TRUE(store.open(folder.path()));
+  store.setBool("IsFirst", true);
+  store.setFloat("Speed", 1.5f);
+  const TraceEvent set = recorder.eventsOf("set").at(0);
+  EXPECT_EQ(set.str("key"), "IsFirst");
+  EXPECT_EQ(set.str("type"), "bool");
+  ASSERT_NE(set.field("value"), nullptr);
+  EXPECT_EQ(toJson(*set.field("value")), "true");
+  EXPECT_EQ(toJson(*recorder.eventsOf("set").at(1).field("value")), "1.5");
+}
+
+// The value the crash test writes at index i: the type cycles so that every kind of set is interrupted.
+Value crashValue(int i) {
+  switch (i % 4) {
+    case 0: return B(i % 8 == 0);
+    case 1: return I(i * 7 - 1000);
+    case 2: return F(static_cast<float>(i) * 0.25f);
+    default: return S("value " + std::to_string(i) + std::string(static_cast<size_t>(i % 50), 'x'));
+  }
+}
+
+std::string crashKey(int round, int i) { return "r" + std::to_string(round) + "_" + std::to_string(i); }
+
+// A child process sets values in a loop and reports each set that returned; it is killed at a random point.
+// Every reported set must be in the store afterwards, round after round on the same file.
+TEST_F(SettingsStoreTest, EverySetThatReturnedSurvivesAKill) {
+  constexpr int kRounds = 8;
+  std::mt19937 random(20240611);
+  std::vector<int> acknowledged;
+  for (int round = 0; round < kRounds; ++round) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      SettingsStore store;
+      if (!store.open(folder.path())) ::_exit(2);
+      for (int i = 0; i < 100000; ++i) {
+        setValue(store, crashKey(round, i), crashValue(i));
+        if (i % 16 == 15) store.flush();
+        if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+      }
+      ::_exit(0);
+    }
+    ::close(fds[1]);
+    const int killAfter = std::uniform_int_distribution<int>(1, 400)(random);
+    int last = -1;
+    int index = 0;
+    int count = 0;
+    while (count < killAfter && ::read(fds[0], &index, sizeof index) == sizeof index) {
+      last = index;
+      ++count;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // Sets reported after our count but before the kill returned too.
+    while (::read(fds[0], &index, sizeof index) == sizeof index) last = index;
+    ::close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended early, status " << status;
+    ASSERT_GE(last, killAfter - 1);
+    acknowledged.push_back(last);
+
+    SettingsStore store;
+    ASSERT_TRUE(store.open(folder.path())) << "round " << round;
+    for (int r = 0; r <= round; ++r) {
+      for (int i = 0; i <= acknowledged[r]; ++i) {
+        expectValue(store, crashKey(r, i), crashValue(i));
+        if (HasFailure()) FAIL() << "after round " << round << ", set " << i << " of round " << r << " is lost";
+      }
+    }
+  }
+  EXPECT_FALSE(logged("moved")) << "a killed writer never leaves a corrupt store";
+}
+
+// A real store file with enough rows to span many pages.
+void writeRealStore(const fs::path& dir) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir));
+  for (int i = 0; i < 400; ++i) store.setString("key " + std::to_string(i), std::string(100, 'a' + i % 26));
+  store.close();
+  std::error_code ec;
+  fs::remove(dir / "settings.sqlite-wal", ec);
+  fs::remove(dir / "settings.sqlite-shm", ec);
+}
+
+TEST_F(SettingsStoreTest, UnreadableStoreIsMovedAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* name;
+    void (*spoil)(const fs::path& dir);
+    bool movedAside;
+  };
+  const Case cases[] = {
+      {"random bytes",
+       [](const fs::path& dir) {
+         std::mt19937 random(7);
+         std::ofstream out(dir / "settings.sqlite", std::ios::binary);
+         for (int i = 0; i < 10000; ++i) out.put(static_cast<char>(random()));
+       },
+       true},
+      {"truncated",
+       [](const fs::path& dir) {
+         writeRealStore(dir);
+         fs::resize_file(dir / "settings.sqlite", fs::file_size(dir / "settings.sqlite") / 2);
+       },
+       true},
+      {"text file", [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite") << "IsFirst=1\n"; }, true},
+      {"folder in its place", [](const fs::path& dir) { fs::create_directory(dir / "settings.sqlite"); }, true},
+      {"empty file", [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    c.spoil(dir.path());
+    recorder.clear();
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(logged("moved it to settings.sqlite.corrupt-1"), c.movedAside);
+    EXPECT_EQ(fs::exists(dir.path() / "settings.sqlite.corrupt-1"), c.movedAside);
+    EXPECT_EQ(logLines().size(), c.movedAside ? 1u : 0u) << "one clear line";
+    EXPECT_TRUE(store.allKeys().empty());
+    store.setInt("TotalGameCoin", 5);
+    store.flush();
+    store.close();
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), 5);
+  }
+}
+
+TEST_F(SettingsStoreTest, EachCorruptFileGetsItsOwnName) {
+  SettingsStore store;
+  for (int n = 1; n <= 2; ++n) {
+    std::ofstream(folder.path() / "settings.sqlite") << "not a database, take " << n << std::string(200, '#');
+    ASSERT_TRUE(store.open(folder.path()));
+    store.close();
+  }
+  EXPECT_TRUE(logged("corrupt-1"));
+  EXPECT_TRUE(logged("corrupt-2"));
+  std::ifstream first(folder.path() / "settings.sqlite.corrupt-1");
+  std::string text;
+  std::getline(first, text);
+  EXPECT_EQ(text.rfind("not a database, take 1", 0), 0u);
+}
+
+// Root ignores folder permissions, so a path under a regular file stands in for an unwritable folder there.
+TEST_F(SettingsStoreTest, UnusableFolderGivesAClearErrorAndDefaults) {
+  std::vector<fs::path> folders;
+  std::ofstream(folder.path() / "plain-file") << "x";
+  folders.push_back(folder.path() / "plain-file" / "sub");
+  fs::path locked = folder.path() / "locked";
+  fs::create_directory(locked);
+  ::chmod(locked.c_str(), 0500);
+  bool lockStopsWrites = !std::ofstream(locked / "probe").is_open();
+  if (lockStopsWrites) folders.push_back(locked);
+
+  for (const fs::path& dir : folders) {
+    SCOPED_TRACE(dir.string());
+    recorder.clear();
+    forgetLoggedOnce();
+    SettingsStore store;
+    EXPECT_FALSE(store.open(dir));
+    EXPECT_FALSE(store.isOpen());
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("settings will not be saved"), std::string::npos) << logLines()[0];
+    store.setInt("TotalGameCoin", 9);
+    store.setBool("IsFirst", true);
+    store.flush();
+    EXPECT_EQ(store.getInt("TotalGameCoin", 1), 1);
+    EXPECT_TRUE(store.allKeys().empty());
+    EXPECT_EQ(store.flushCount(), 1);
+    EXPECT_EQ(logLines().size(), 2u) << "dropped sets are reported once";
+  }
+}
+
+}  // namespace
+}  // namespace eng
