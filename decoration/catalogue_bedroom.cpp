@@ -168,7 +168,6 @@ constexpr Decor_Piece kPieces[] = {
     S(6, 5, "BS_5bdroomzes.png").at(453, 114).anchor(0.5, 0).scale(0, 0).form(Shrunk).in("sofas", 5).parked(),
 };
 static_assert(std::size(kPieces) == 86);
-static_assert(firstDuplicateKey(kPieces) < 0, "two rows share a key");
 
 }  // namespace
 

@@ -169,7 +169,6 @@ constexpr Decor_Piece kPieces[] = {
         .in("sofa_chairs_5", 2),
 };
 static_assert(std::size(kPieces) == 102);
-static_assert(firstDuplicateKey(kPieces) < 0, "two rows share a key");
 
 constexpr Decor_Scenery kScenery[] = {
     {kLocation, "gazebo_uplakearzes.png", {164, 680}, 0, 38},  // after the gazebo

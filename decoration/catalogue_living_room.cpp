@@ -248,7 +248,6 @@ constexpr Decor_Piece kPieces[] = {
         .in("chandeliers", 5).parked(),
 };
 static_assert(std::size(kPieces) == 127);
-static_assert(firstDuplicateKey(kPieces) < 0, "two rows share a key");
 
 }  // namespace
 

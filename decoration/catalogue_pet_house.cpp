@@ -140,7 +140,6 @@ constexpr Decor_Piece kPieces[] = {
         .in("house_5", 2).parked(),
 };
 static_assert(std::size(kPieces) == 69);
-static_assert(firstDuplicateKey(kPieces) < 0, "two rows share a key");
 
 constexpr Decor_Scenery kScenery[] = {
     {kLocation, "bg_part_05pethzes.png", {629.282, 638.469}, 0, 33},  // after the flowers

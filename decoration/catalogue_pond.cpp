@@ -513,7 +513,6 @@ constexpr Decor_Piece kPieces[] = {
         .in("pond_plant_5", 4).parked(),
 };
 static_assert(std::size(kPieces) == 273);
-static_assert(firstDuplicateKey(kPieces) < 0, "two rows share a key");
 
 constexpr Decor_Scenery kScenery[] = {
     {kLocation, "Up_Treepondazes.png", {661.435, 840.574}, 0, 102},  // after the fence

@@ -17,6 +17,14 @@ using enum Piece_Holder;
 struct Row {
   Decor_Piece p;
 
+  // Defined before its callers: clang 14 will not evaluate a member template defined later in the class.
+  template <typename F>
+  constexpr Row edit(F f) const {
+    Row r = *this;
+    f(r.p);
+    return r;
+  }
+
   constexpr Row occ(int n) const { return edit([&](Decor_Piece& d) { d.key.occurrence = n; }); }
   constexpr Row at(float x, float y) const { return edit([&](Decor_Piece& d) { d.state.position = {x, y}; }); }
   constexpr Row anchor(float x, float y) const {
@@ -45,13 +53,6 @@ struct Row {
 
   constexpr operator Decor_Piece() const { return p; }
 
- private:
-  template <typename F>
-  constexpr Row edit(F f) const {
-    Row r = *this;
-    f(r.p);
-    return r;
-  }
 };
 
 // A piece of the given kind; progress sprites go to Piece_Timers, emitters to Piece_Emitters.
@@ -65,7 +66,7 @@ constexpr Row piece(int location, int item, int option, std::string_view file, P
   return r;
 }
 
-// Index of the first row whose key an earlier row has, or -1. Run at compile time over each location's table.
+// Index of the first row whose key an earlier row has, or -1 (the catalogue tests run it over every table).
 constexpr int firstDuplicateKey(std::span<const Decor_Piece> rows) {
   for (size_t i = 0; i < rows.size(); ++i)
     for (size_t j = 0; j < i; ++j)
