@@ -19,6 +19,7 @@
 #include "engine/actions/action_manager.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/director/view.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/scheduler/scheduler.h"
 
@@ -61,6 +62,13 @@ class Director {
   bool hasEnded() const { return ended_; }
 
   // Thread-safe: run at step 2 of the next frame, on the loop's thread, in the order queued.
+  // The view, or null before the platform or the game has opened one.
+  View* openGLView() const { return View::instance().isOpen() ? &View::instance() : nullptr; }
+  void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+  double animationInterval() const { return animationInterval_; }
+  void setDisplayStats(bool on) { displayStats_ = on; }
+  bool displayStats() const { return displayStats_; }
+
   void performFunctionInMainThread(std::function<void()> function);
   // Frame step 2 on its own, for code that drives the queue without a whole frame (host tests).
   void runQueuedFunctions();
@@ -119,6 +127,8 @@ class Director {
   std::atomic<bool> paused_{false};
   std::atomic<bool> animating_{true};
   std::atomic<bool> ended_{false};
+  double animationInterval_ = 1.0 / 60;
+  bool displayStats_ = false;
   bool inFrame_ = false;
 
   uint64_t frame_ = 0;

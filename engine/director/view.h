@@ -2,6 +2,8 @@
 // mapping between them. View coordinates have y down; design (GL) coordinates have y up.
 #pragma once
 
+#include <string>
+
 #include "engine/base/geometry.h"
 
 namespace eng {
@@ -9,6 +11,16 @@ namespace eng {
 class View {
  public:
   static View& instance();
+
+  // The platform opens the view once (the desktop runner, or the game's launch when none exists yet).
+  void open(const std::string& name, Size frame) {
+    name_ = name;
+    frame_ = frame;
+    open_ = true;
+  }
+  void close() { open_ = false; }
+  bool isOpen() const { return open_; }
+  const std::string& name() const { return name_; }
 
   void setFrameSize(Size frame) { frame_ = frame; }
   Size frameSize() const { return frame_; }
@@ -22,6 +34,8 @@ class View {
   Vec2 designToView(Vec2 design) const;
 
  private:
+  std::string name_;
+  bool open_ = false;
   Size frame_{768, 1024};
   Size design_{768, 1024};
 };
