@@ -2,6 +2,7 @@
 // N nodes, and one touch (began and ended) over 1,000 single-touch listeners.
 #include <benchmark/benchmark.h>
 
+#include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
@@ -53,7 +54,27 @@ void BM_FrameWithTimers(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithTimers)->Arg(1000)->Arg(5000)->Arg(20000)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
-// The variant with actions running on the nodes comes with the action manager.
+
+// The frame: every node runs a three-step sequence for ever, plus one timer for every ten nodes.
+void BM_FrameWithActionsAndTimers(benchmark::State& state) {
+  Director& director = Director::instance();
+  director.reset();
+  int n = static_cast<int>(state.range(0));
+  Scene* scene = buildScene(n);
+  director.runWithScene(scene);
+  for (Node* node : drawOrder(scene))
+    node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
+                                                           ScaleTo::create(0.5f, 1.2f), DelayTime::create(0.25f))));
+  int sink = 0;
+  scheduleTimers(scene, n / 10, &sink);
+  director.stepFrame();
+  for (auto _ : state) director.stepFrame();
+  benchmark::DoNotOptimize(sink);
+  state.SetComplexityN(n);
+  director.reset();
+}
+BENCHMARK(BM_FrameWithActionsAndTimers)->Arg(1000)->Arg(5000)->Arg(20000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DrawOrder(benchmark::State& state) {
   Director::instance().reset();
