@@ -1,0 +1,68 @@
+// The ads bridge: static calls into the Java host's ads-bridge and main-activity classes, and the one registered
+// receiver of the rewarded video's events, which the host's three native callbacks feed through the frame loop.
+// Relies on the engine's host bridge (engine/host) and its view (frame and design size).
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+// The receiver of a rewarded video's events, implemented by the screens that offer a video. Events always reach
+// it on the frame loop.
+class VantaroRewardListener {
+ public:
+  virtual void onRewardAdLoaded() = 0;
+  virtual void onRewardAdFailedToLoad() = 0;
+  virtual void onUserEarnedReward() = 0;
+
+ protected:
+  VantaroRewardListener() = default;
+  VantaroRewardListener(const VantaroRewardListener&) = default;
+  VantaroRewardListener& operator=(const VantaroRewardListener&) = default;
+  // Never deleted through this interface. A listener that goes away while registered takes its registration with
+  // it, so a late reward reaches nobody instead of a freed screen.
+  ~VantaroRewardListener();
+};
+
+// The registered listener, not owned; null when none.
+extern VantaroRewardListener* vantaroRewardListener;
+
+class Vantaro {
+ public:
+  // Passed to the host as its int; what a position means is the host's choice.
+  enum rectangleBannerPostion { Rectangle_Banner_Position_1 = 1 };
+
+  Vantaro() = delete;
+
+  // Queries: a missing host method or an answer that does not read reads as "not loaded" or 0.
+  static bool isIconADLoaded();
+  static bool isOverlayADLoaded();
+  static int getBannerHeight();  // frame pixels
+  static std::string Show_Level_No(int n);
+
+  static void ShowOverlayAD();
+  static void showMoreApps();
+  static void showRewardAds();
+  static void showBannerAdsTop();
+  static void showBannerAdsBottom();
+  static void hideBannerAds();
+  static void showInterstitialAds();
+  static void showRectangleBanner(rectangleBannerPostion p);
+  static void hideRectangleBanner();
+  // The w x h design box centred on design point (x, y), sent to the host as a frame-pixel rectangle.
+  static void showIconAd(float x, float y, float w, float h);
+  static void hideIconAd();
+
+  // Replaces any earlier registration.
+  static void setVantaroRewardListener(VantaroRewardListener* listener);
+  static void removeVantaroRewardListener();
+};
+
+// Called by the host's rewarded-video class on any thread; each event is handed to the frame loop, where the
+// listener registered at that moment receives it. A static native passes its class, an instance one its object.
+extern "C" {
+JNIEXPORT void JNICALL Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnRewardADLoaded(JNIEnv* env, jclass cls);
+JNIEXPORT void JNICALL Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnRewardAdFailedToLoad(JNIEnv* env,
+                                                                                             jclass cls);
+JNIEXPORT void JNICALL Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnUserEarnedReward(JNIEnv* env, jclass cls);
+}

@@ -1,0 +1,244 @@
+// The ads bridge against a real Java VM: the VM loads the native core itself and binds the rewarded-video
+// class's natives by name; the game's calls reach stand-in Java classes. One VM per process, made once here.
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/director/view.h"
+#include "engine/host/desktop_host.h"
+#include "engine/host/host_bridge.h"
+#include "engine/host/jni_backend.h"
+#include "engine/host/reward_events.h"
+#include "services/ad_sponsor.h"
+#include "services/vantaro.h"
+
+namespace {
+
+constexpr const char* kRewardedVideoClass = "com/sdk/vantaro/VantaroRewardedAdmob";
+
+JavaVM* testVM = nullptr;
+
+// What the VM prints (-Xcheck:jni warnings among it), kept for the tests to inspect.
+std::mutex vmOutputMutex;
+std::string vmOutput;
+jint JNICALL captureVmOutput(FILE*, const char* format, va_list args) {
+  char buffer[1024];
+  int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+  std::lock_guard<std::mutex> lock(vmOutputMutex);
+  vmOutput += buffer;
+  return n;
+}
+std::string takeVmOutput() {
+  std::lock_guard<std::mutex> lock(vmOutputMutex);
+  return std::exchange(vmOutput, {});
+}
+
+JNIEnv* env() {
+  JNIEnv* e = nullptr;
+  testVM->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6);
+  return e;
+}
+
+// Calls a static Java method that takes nothing or one int, straight through JNI (not through the game's bridge).
+void callJava(const char* cls, const char* name, const char* signature, jint arg = 0) {
+  jclass c = env()->FindClass(cls);
+  ASSERT_NE(c, nullptr) << cls;
+  jmethodID m = env()->GetStaticMethodID(c, name, signature);
+  ASSERT_NE(m, nullptr) << name;
+  env()->CallStaticVoidMethod(c, m, arg);
+  env()->DeleteLocalRef(c);
+  if (env()->ExceptionCheck()) {
+    env()->ExceptionDescribe();
+    env()->ExceptionClear();
+    ADD_FAILURE() << cls << "." << name << " threw";
+  }
+}
+
+void setJavaText(const char* field, const char* text) {
+  jclass c = env()->FindClass(eng::host::kAdsBridgeClass);
+  jstring value = env()->NewStringUTF(text);
+  env()->SetStaticObjectField(c, env()->GetStaticFieldID(c, field, "Ljava/lang/String;"), value);
+  env()->DeleteLocalRef(value);
+  env()->DeleteLocalRef(c);
+}
+
+std::string takeJavaCalls() {
+  return eng::host::callStaticString(eng::host::kAdsBridgeClass, "takeCalls", "()Ljava/lang/String;");
+}
+
+class JavaVmEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    std::string classPath = std::string("-Djava.class.path=") + SERVICES_TESTHOST_JAR;
+    std::string library = std::string("-Dchores.core.library=") + CHORES_CORE_LIBRARY;
+    // -Xcheck:jni turns misuse of JNI into warnings that each test's TearDown sees; -Xrs leaves signals to ctest.
+    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
+                              {const_cast<char*>(library.c_str()), nullptr},
+                              {const_cast<char*>("-Xcheck:jni"), nullptr},
+                              {const_cast<char*>("-Xrs"), nullptr},
+                              {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}};
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(std::size(options));
+    args.options = options;
+    args.ignoreUnrecognized = JNI_FALSE;
+    JNIEnv* unused = nullptr;
+    ASSERT_EQ(JNI_CreateJavaVM(&testVM, reinterpret_cast<void**>(&unused), &args), JNI_OK);
+    // The VM loads the core as Android does: its JNI_OnLoad hands the VM to the bridge, and the natives bind by name.
+    callJava(kRewardedVideoClass, "loadCore", "()V");
+  }
+  // The VM is left to the process's end: DestroyJavaVM would wait for its own threads.
+};
+
+const testing::Environment* const vmEnvironment = testing::AddGlobalTestEnvironment(new JavaVmEnvironment);
+
+// The frame loop's step 2. Lead: switch to Director::stepFrame once the frame loop lands.
+void pumpMainThread() { eng::Director::instance().runQueuedFunctions(); }
+
+struct Received {
+  std::string operation;
+  std::thread::id thread;
+  bool operator==(const Received&) const = default;
+};
+
+class Probe final : public VantaroRewardListener {
+ public:
+  void onRewardAdLoaded() override { note("loaded"); }
+  void onRewardAdFailedToLoad() override { note("failed"); }
+  void onUserEarnedReward() override { note("earned"); }
+  std::vector<Received> received;
+
+ private:
+  void note(const char* operation) { received.push_back({operation, std::this_thread::get_id()}); }
+};
+
+class VantaroJvmTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(testVM, nullptr);
+    pumpMainThread();
+    Vantaro::removeVantaroRewardListener();
+    takeVmOutput();
+    takeJavaCalls();
+  }
+  void TearDown() override {
+    Vantaro::removeVantaroRewardListener();
+    pumpMainThread();
+    eng::host::setRewardHandler({});
+    eng::View::instance().setFrameSize({768, 1024});
+    EXPECT_EQ(takeVmOutput(), "");
+  }
+  void deliverFromJavaThread(int kind) { callJava(kRewardedVideoClass, "deliverFromThread", "(I)V", kind); }
+};
+
+TEST_F(VantaroJvmTest, TheVmLoadingTheCoreSwitchesTheBridgeToJni) {
+  EXPECT_EQ(eng::host::javaVM(), testVM);
+  EXPECT_EQ(&eng::host::activeBackend(), &eng::host::jniBackend());
+}
+
+TEST_F(VantaroJvmTest, EachJavaCallbackReachesItsListenerOperationOnTheFrameLoop) {
+  struct Case {
+    int kind;
+    const char* operation;
+  };
+  const Case cases[] = {{0, "loaded"}, {1, "failed"}, {2, "earned"}};
+  for (const Case& c : cases) {
+    Probe probe;
+    Vantaro::setVantaroRewardListener(&probe);
+    deliverFromJavaThread(c.kind);
+    EXPECT_TRUE(probe.received.empty()) << c.operation << ": nothing runs on the Java thread";
+    pumpMainThread();
+    EXPECT_EQ(probe.received, (std::vector<Received>{{c.operation, std::this_thread::get_id()}}));
+    Vantaro::removeVantaroRewardListener();
+  }
+}
+
+TEST_F(VantaroJvmTest, ARemovedOrReplacedListenerHearsNothingFromJava) {
+  Probe removed, replaced, current;
+  Vantaro::setVantaroRewardListener(&removed);
+  Vantaro::removeVantaroRewardListener();
+  for (int kind = 0; kind < 3; ++kind) deliverFromJavaThread(kind);
+  pumpMainThread();
+  EXPECT_TRUE(removed.received.empty());
+
+  Vantaro::setVantaroRewardListener(&replaced);
+  Vantaro::setVantaroRewardListener(&current);
+  deliverFromJavaThread(2);
+  pumpMainThread();
+  EXPECT_TRUE(replaced.received.empty());
+  EXPECT_EQ(current.received, (std::vector<Received>{{"earned", std::this_thread::get_id()}}));
+}
+
+TEST_F(VantaroJvmTest, ARequestedVideoPaysTheListenerThroughTheJavaCallbacks) {
+  Probe probe;
+  Vantaro::setVantaroRewardListener(&probe);
+  Vantaro::showRewardAds();  // the stand-in answers from its own thread before it returns
+  EXPECT_EQ(takeJavaCalls(), "RewardVideoAD;");
+  EXPECT_TRUE(probe.received.empty());
+  pumpMainThread();
+  const std::thread::id main = std::this_thread::get_id();
+  EXPECT_EQ(probe.received, (std::vector<Received>{{"loaded", main}, {"earned", main}}));
+}
+
+TEST_F(VantaroJvmTest, EveryOperationReachesItsJavaMethod) {
+  eng::View::instance().setFrameSize({1080, 1920});
+  eng::View::instance().setDesignResolutionSize({768, 1024});
+  Vantaro::ShowOverlayAD();
+  Vantaro::showMoreApps();
+  Vantaro::showBannerAdsTop();
+  Vantaro::showBannerAdsBottom();
+  Vantaro::hideBannerAds();
+  Vantaro::showInterstitialAds();
+  Vantaro::showRectangleBanner(Vantaro::Rectangle_Banner_Position_1);
+  Vantaro::hideRectangleBanner();
+  Vantaro::showIconAd(205, 948, 100, 100);
+  Vantaro::hideIconAd();
+  EXPECT_EQ(Vantaro::Show_Level_No(4), "level 4");
+  AdSponsor::showVideoSponsorAds();
+  AdSponsor::showSponsorAds();
+  EXPECT_EQ(takeJavaCalls(),
+            "ShowAlertAD;moreApps;bannerAdTop;bannerAdBottom;hideBanner;interstitialAd;showRectangleBanner 1;"
+            "rectangleBannerHide;showIconAd 217 48 140 187;showIconAd 0 1920 0 0;Show_Level_call 4;"
+            "showVideoSponsorAdsMethod;showSponsorAdsMethod;");
+}
+
+TEST_F(VantaroJvmTest, JavaAnswersAreReadAsTheGameExpects) {
+  struct Case {
+    const char* icon;
+    const char* alert;
+    const char* banner;
+    bool iconLoaded, alertLoaded;
+    int height;
+  };
+  const Case cases[] = {
+      {"YES", "NO", "120", true, false, 120},
+      {"yes", "YES", "  90px", false, true, 90},
+      {"YES ", "", "-5", false, false, -5},
+      {"", "YES", "99999999999", false, true, 2147483647},
+      {"NO", "no", "abc", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    setJavaText("iconAnswer", c.icon);
+    setJavaText("alertAnswer", c.alert);
+    setJavaText("bannerAnswer", c.banner);
+    EXPECT_EQ(Vantaro::isIconADLoaded(), c.iconLoaded) << '"' << c.icon << '"';
+    EXPECT_EQ(Vantaro::isOverlayADLoaded(), c.alertLoaded) << '"' << c.alert << '"';
+    EXPECT_EQ(Vantaro::getBannerHeight(), c.height) << '"' << c.banner << '"';
+  }
+  EXPECT_EQ(takeJavaCalls().size(), std::size(cases) * std::string("isIconLoaded;isAlertLoaded;bannerHeight;").size());
+}
+
+}  // namespace
+
+// The VM's own allocations are held from its Java heap, which the leak checker cannot see; leaks are still checked
+// for everything else.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\nleak:libnio.so\nleak:libnet.so\n";
+}
