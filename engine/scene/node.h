@@ -30,6 +30,9 @@ class Node : public Ref {
   // What a scene dump calls this node ("node", "sprite", ...), and its picture or description file.
   virtual const char* kind() const { return "node"; }
   virtual std::string resourceName() const { return {}; }
+  // A label's text, a progress sprite's percentage (-1 for nodes that have none).
+  virtual std::string text() const { return {}; }
+  virtual float percentage() const { return -1; }
 
   // --- tree
   virtual void addChild(Node* child, int localZ, int tag);
