@@ -7,6 +7,10 @@
 
 #include "engine/base/log.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 static_assert(std::endian::native == std::endian::little, "pixels are handled as little-endian words");
@@ -42,11 +46,23 @@ inline uint32_t premultiply(uint32_t s) {
   return rb | (g << 8) | (a << 24);
 }
 
-inline uint32_t unpremultiply(uint32_t p) {
+// Straight channel from a premultiplied one, by alpha: round(c * 255 / a), as a table (readbacks are hot).
+const uint8_t* unpremultiplyTable() {
+  static const std::vector<uint8_t> table = [] {
+    std::vector<uint8_t> t(256 * 256);
+    for (uint32_t a = 1; a < 256; ++a)
+      for (uint32_t c = 0; c < 256; ++c) t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+    return t;
+  }();
+  return table.data();
+}
+
+inline uint32_t unpremultiply(uint32_t p, const uint8_t* table) {
   uint32_t a = p >> 24;
-  if (a == 255 || a == 0) return a == 0 ? 0 : p;
-  auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-  return channel(p & 0xFF) | (channel((p >> 8) & 0xFF) << 8) | (channel((p >> 16) & 0xFF) << 16) | (a << 24);
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  const uint8_t* row = table + a * 256;
+  return row[p & 0xFF] | uint32_t(row[(p >> 8) & 0xFF]) << 8 | uint32_t(row[(p >> 16) & 0xFF]) << 16 | (a << 24);
 }
 
 inline uint32_t over(uint32_t d, uint32_t s) {
@@ -159,7 +175,7 @@ struct Source {
 struct UnitFetch {
   const Source& src;
   int x, y, step;
-  uint32_t next() {
+  [[gnu::always_inline]] uint32_t next() {
     uint32_t v = src.texel(x, y);
     x += step;
     return v;
@@ -171,7 +187,7 @@ constexpr double kFixedOne = 65536.0;
 struct NearestFetch {
   const Source& src;
   int64_t u, v, du, dv;  // 16.16 texel coordinates
-  uint32_t next() {
+  [[gnu::always_inline]] uint32_t next() {
     int x = static_cast<int>(std::clamp<int64_t>(u >> 16, 0, src.w - 1));
     int y = static_cast<int>(std::clamp<int64_t>(v >> 16, 0, src.h - 1));
     u += du;
@@ -183,19 +199,27 @@ struct NearestFetch {
 struct BilinearFetch {
   const Source& src;
   int64_t u, v, du, dv;
-  uint32_t next() {
+  [[gnu::always_inline]] uint32_t next() {
     // Texel centres sit at half units.
     int64_t su = u - 0x8000, sv = v - 0x8000;
-    uint32_t fx = static_cast<uint32_t>((su >> 8) & 0xFF), fy = static_cast<uint32_t>((sv >> 8) & 0xFF);
-    int xa = static_cast<int>(std::clamp<int64_t>(su >> 16, 0, src.w - 1));
-    int xb = static_cast<int>(std::clamp<int64_t>((su >> 16) + 1, 0, src.w - 1));
-    int ya = static_cast<int>(std::clamp<int64_t>(sv >> 16, 0, src.h - 1));
-    int yb = static_cast<int>(std::clamp<int64_t>((sv >> 16) + 1, 0, src.h - 1));
     u += du;
     v += dv;
-    uint32_t top = lerp(src.texel(xa, ya), src.texel(xb, ya), fx);
-    uint32_t bottom = lerp(src.texel(xa, yb), src.texel(xb, yb), fx);
-    return lerp(top, bottom, fy);
+    uint32_t fx = static_cast<uint32_t>(su >> 8) & 0xFF, fy = static_cast<uint32_t>(sv >> 8) & 0xFF;
+    int64_t ix = su >> 16, iy = sv >> 16;
+    int xa = static_cast<int>(std::clamp<int64_t>(ix, 0, src.w - 1));
+    int xb = static_cast<int>(std::clamp<int64_t>(ix + 1, 0, src.w - 1));
+    int ya = static_cast<int>(std::clamp<int64_t>(iy, 0, src.h - 1));
+    int yb = static_cast<int>(std::clamp<int64_t>(iy + 1, 0, src.h - 1));
+    const uint8_t* rowA = src.base + (src.y0 + ya) * src.stride + static_cast<size_t>(src.x0) * 4;
+    const uint8_t* rowB = src.base + (src.y0 + yb) * src.stride + static_cast<size_t>(src.x0) * 4;
+    uint32_t p00 = load32(rowA + xa * 4), p01 = load32(rowA + xb * 4);
+    uint32_t p10 = load32(rowB + xa * 4), p11 = load32(rowB + xb * 4);
+    // A solid neighbourhood (the common case inside a picture) needs no blending.
+    if (p00 == p01 && p00 == p10 && p00 == p11) return src.premultiplied ? p00 : premultiply(p00);
+    if (!src.premultiplied) {
+      p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
+    }
+    return lerp(lerp(p00, p01, fx), lerp(p10, p11, fx), fy);
   }
 };
 
@@ -259,6 +283,64 @@ void fillSpan(uint32_t* dst, const uint8_t* mask, int n, uint32_t colour, Blend 
   }
 }
 
+#if defined(__SSE2__)
+// Eight 16-bit lanes (two pixels): x * f / 255, rounded as mul255 does.
+inline __m128i mul255x8(__m128i x, __m128i f) {
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, f), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+inline __m128i spreadAlpha(__m128i x) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two pixels in 16-bit lanes: premultiply (straight sources), tint, then over the destination.
+inline __m128i blendPair(__m128i s, __m128i d, bool premultiplied, bool identity, __m128i factors) {
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  if (!premultiplied) {
+    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(s)), _mm_and_si128(alphaLanes, full));
+    s = mul255x8(s, a);
+  }
+  if (!identity) s = mul255x8(s, factors);
+  return _mm_add_epi16(s, mul255x8(d, _mm_sub_epi16(full, spreadAlpha(s))));
+}
+#endif
+
+// An upright row with no mask and plain blending: opaque untinted runs are one copy, the rest blends four
+// pixels at a time where the processor allows. Same results as the general path.
+void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
+  if (f.identity) {
+    uint32_t all = 0xFFFFFFFFu;
+    for (int i = 0; i < n; ++i) all &= load32(src + i * 4);
+    if ((all >> 24) == 255) {
+      std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+      return;
+    }
+  }
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i factors = _mm_set_epi16(static_cast<int16_t>(f.a), static_cast<int16_t>(f.b),
+                                        static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
+                                        static_cast<int16_t>(f.a), static_cast<int16_t>(f.b),
+                                        static_cast<int16_t>(f.g), static_cast<int16_t>(f.r));
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i lo = blendPair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied, f.identity, factors);
+    __m128i hi = blendPair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied, f.identity, factors);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t s = load32(src + i * 4);
+    if (!premultiplied) s = premultiply(s);
+    if (!f.identity) s = f.apply(s);
+    dst[i] = over(dst[i], s);
+  }
+}
+
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
 int64_t toFixed(double t) { return static_cast<int64_t>(std::llround(std::clamp(t, -1e9, 1e9) * kFixedOne)); }
@@ -276,7 +358,7 @@ void Canvas::clear(Color4B colour) { std::fill(pixels_.begin(), pixels_.end(), p
 
 Color4B Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-  uint32_t p = unpremultiply(pixels_[static_cast<size_t>(y) * width_ + x]);
+  uint32_t p = unpremultiply(pixels_[static_cast<size_t>(y) * width_ + x], unpremultiplyTable());
   return {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p >> 16),
           static_cast<uint8_t>(p >> 24)};
 }
@@ -286,11 +368,12 @@ Image Canvas::toImage(bool flipY) const {
   image.width = width_;
   image.height = height_;
   image.rgba.resize(pixels_.size() * 4);
+  const uint8_t* table = unpremultiplyTable();
   for (int y = 0; y < height_; ++y) {
     const uint32_t* row = &pixels_[static_cast<size_t>(flipY ? height_ - 1 - y : y) * width_];
     uint8_t* out = &image.rgba[static_cast<size_t>(y) * width_ * 4];
     for (int x = 0; x < width_; ++x) {
-      uint32_t p = unpremultiply(row[x]);
+      uint32_t p = unpremultiply(row[x], table);
       std::memcpy(out + x * 4, &p, 4);
     }
   }
@@ -364,6 +447,7 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   const uint8_t* mask = this->mask();
   bool unit = near(std::fabs(inv.a), 1) && near(inv.b, 0) && near(inv.c, 0) && near(std::fabs(inv.d), 1);
   int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
+  bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
 
   for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
     int x0, x1;
@@ -382,6 +466,11 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       int first = step > 0 ? std::max(0, -tu) : std::max(0, tu - src.w + 1);
       int end = step > 0 ? std::min(n, src.w - tu) : std::min(n, tu + 1);
       if (first >= end) continue;
+      if (step > 0 && plainRows) {
+        blendRow(dst + first, src.base + (src.y0 + tv) * src.stride + static_cast<size_t>(src.x0 + tu + first) * 4,
+                 end - first, src.premultiplied, factors);
+        continue;
+      }
       blendSpan(dst + first, m ? m + first : nullptr, end - first, UnitFetch{src, tu + step * first, tv, step},
                 factors, paint.blend, coverage);
     } else if (paint.sampling == Sampling::Nearest) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/base/color.h"
+#include "engine/base/ref.h"
 #include "engine/director/view.h"
 #include "engine/render/canvas.h"
 #include "engine/resources/assets.h"
@@ -39,6 +40,7 @@ class RenderFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    AutoreleasePool::instance().drain();  // what the end of a frame does
     TextureCache::instance().removeAllTextures();
     Assets::setRoot(savedRoot_);
     View::instance().setDesignResolutionSize(savedDesign_);

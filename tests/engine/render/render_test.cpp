@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
@@ -72,6 +74,31 @@ TEST(CanvasTest, NeighbouringShapesMeetWithoutGapOrOverlap) {
   }
   EXPECT_EQ(canvas.pixel(9, 1), kRed);
   EXPECT_EQ(canvas.pixel(10, 1), kGreen);  // its centre 10.5 lies right of 10.3
+}
+
+// The upright unmasked path copies and blends whole rows; a mask sends the same draw down the general path.
+TEST(CanvasTest, UprightRowsMatchTheGeneralPath) {
+  Image picture;
+  picture.width = 13;
+  picture.height = 5;
+  picture.rgba.resize(13 * 5 * 4);
+  for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + i / 4 * 11);
+  Canvas premultipliedSource(13, 5);
+  premultipliedSource.drawImage(picture, {0, 0, 13, 5}, {}, Paint{});
+  const Paint paints[] = {Paint{}, Paint{{255, 128, 0}, 200}, Paint{{255, 255, 255}, 77}};
+  for (const ImageView& source : {ImageView(picture), premultipliedSource.view()}) {
+    for (const Paint& paint : paints) {
+      Canvas fast(16, 8), general(16, 8);
+      for (Canvas* c : {&fast, &general})
+        for (int i = 0; i < 16 * 8; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+      general.pushMask(std::vector<uint8_t>(16 * 8, 255));
+      AffineTransform place = AffineTransform::translation(2, 1);
+      fast.drawImage(source, {0, 0, 13, 5}, place, paint);
+      general.drawImage(source, {0, 0, 13, 5}, place, paint);
+      EXPECT_TRUE(std::equal(fast.data(), fast.data() + 16 * 8, general.data()))
+          << "opacity " << int(paint.opacity) << (source.premultiplied ? " premultiplied" : " straight");
+    }
+  }
 }
 
 TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
