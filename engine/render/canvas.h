@@ -4,6 +4,7 @@
 // Relies on base geometry and colours and the Image type of resources.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +26,13 @@ struct ImageView {
   bool premultiplied = false;
 
   ImageView() = default;
-  ImageView(const Image& image) : rgba(image.rgba.data()), width(image.width), height(image.height) {}  // NOLINT
+  // An image whose pixel buffer is shorter than its size claims is read as empty.
+  ImageView(const Image& image)  // NOLINT: implicit by design
+      : rgba(image.rgba.size() >= static_cast<size_t>(std::max(0, image.width)) * std::max(0, image.height) * 4
+                 ? image.rgba.data()
+                 : nullptr),
+        width(image.width),
+        height(image.height) {}
   ImageView(const uint8_t* data, int w, int h, bool premult) : rgba(data), width(w), height(h), premultiplied(premult) {}
   bool empty() const { return !rgba || width <= 0 || height <= 0; }
 };

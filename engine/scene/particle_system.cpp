@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/render/canvas.h"
+#include "engine/resources/assets.h"
 
 namespace eng {
 namespace {
@@ -97,7 +99,11 @@ bool ParticleSystem::init(const ParticleDescription& description, const std::str
   duration_ = d_.duration;
   positionType_ = static_cast<ParticlePositionType>(std::clamp(d_.positionType, 0, 2));
   autoRemove_ = d_.autoRemoveOnFinish;
-  if (!d_.textureFileName.empty()) texture_ = TextureCache::instance().addImage(d_.textureFileName);
+  if (!d_.textureFileName.empty()) {
+    // Description files name their picture beside themselves.
+    std::string beside = (std::filesystem::path(name).parent_path() / d_.textureFileName).generic_string();
+    texture_ = TextureCache::instance().addImage(Assets::exists(beside) ? beside : d_.textureFileName);
+  }
   setAnchorPoint({0.5f, 0.5f});
   return true;
 }
