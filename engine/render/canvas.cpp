@@ -7,8 +7,8 @@
 
 #include "engine/base/log.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace eng {
@@ -51,7 +51,8 @@ const uint8_t* unpremultiplyTable() {
   static const std::vector<uint8_t> table = [] {
     std::vector<uint8_t> t(256 * 256);
     for (uint32_t a = 1; a < 256; ++a)
-      for (uint32_t c = 0; c < 256; ++c) t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+      for (uint32_t c = 0; c < 256; ++c)
+        t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
     return t;
   }();
   return table.data();
@@ -112,21 +113,40 @@ struct Factors {
   }
 };
 
+// Floor and ceiling to int of a value first kept within [lo, hi] (plain x86-64 has no rounding instruction).
+inline int floorWithin(double v, int lo, int hi) {
+  if (!(v > lo)) return lo;
+  if (v >= hi) return hi;
+  int i = static_cast<int>(v);
+  return i - (i > v);
+}
+inline int ceilWithin(float v, int lo, int hi) {
+  if (!(v > lo)) return lo;
+  if (v >= hi) return hi;
+  int i = static_cast<int>(v);
+  return i + (i < v);
+}
+
 // Rows and spans of a convex polygon in canvas pixels: a pixel belongs when its centre is inside, left and
 // top edges included.
 class ConvexSpans {
  public:
-  ConvexSpans(const Vec2* points, int count, int width, int height) : count_(std::min(count, kMaxPolygon)) {
-    if (count_ < 3) return;
-    float minY = points[0].y, maxY = points[0].y;
-    for (int i = 0; i < count_; ++i) {
+  ConvexSpans(const Vec2* points, int count, int width, int height) {
+    count = std::min(count, kMaxPolygon);
+    if (count < 3) return;
+    for (int i = 0; i < count; ++i)
       if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return;
-      p_[i] = points[i];
-      minY = std::min(minY, p_[i].y);
-      maxY = std::max(maxY, p_[i].y);
+    float minY = points[0].y, maxY = points[0].y;
+    for (int i = 0; i < count; ++i) {
+      Vec2 p = points[i], q = points[(i + 1) % count];
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+      if (p.y == q.y) continue;  // a level edge bounds no row
+      if (p.y > q.y) std::swap(p, q);  // one order for a shared edge, so neighbours meet exactly
+      edges_[edgeCount_++] = {p.y, q.y, p.x, (q.x - p.x) / (q.y - p.y)};
     }
-    firstRow_ = static_cast<int>(std::clamp(std::ceil(minY - 0.5f), 0.0f, static_cast<float>(height)));
-    endRow_ = static_cast<int>(std::clamp(std::ceil(maxY - 0.5f), 0.0f, static_cast<float>(height)));
+    firstRow_ = ceilWithin(minY - 0.5f, 0, height);
+    endRow_ = ceilWithin(maxY - 0.5f, 0, height);
     width_ = width;
   }
   int firstRow() const { return firstRow_; }
@@ -136,23 +156,25 @@ class ConvexSpans {
   bool span(int y, int& x0, int& x1) const {
     float yc = static_cast<float>(y) + 0.5f;
     float left = INFINITY, right = -INFINITY;
-    for (int i = 0; i < count_; ++i) {
-      Vec2 p = p_[i], q = p_[(i + 1) % count_];
-      if (p.y > q.y) std::swap(p, q);  // one order for a shared edge, so neighbours meet exactly
-      if (!(yc >= p.y && yc < q.y)) continue;
-      float x = p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y);
+    for (int i = 0; i < edgeCount_; ++i) {
+      const Edge& e = edges_[i];
+      if (!(yc >= e.top && yc < e.bottom)) continue;
+      float x = e.x + (yc - e.top) * e.slope;
       left = std::min(left, x);
       right = std::max(right, x);
     }
     if (!(left < right)) return false;
-    x0 = static_cast<int>(std::clamp(std::ceil(left - 0.5f), 0.0f, static_cast<float>(width_)));
-    x1 = static_cast<int>(std::clamp(std::ceil(right - 0.5f), 0.0f, static_cast<float>(width_)));
+    x0 = ceilWithin(left - 0.5f, 0, width_);
+    x1 = ceilWithin(right - 0.5f, 0, width_);
     return x0 < x1;
   }
 
  private:
-  Vec2 p_[kMaxPolygon];
-  int count_ = 0;
+  struct Edge {
+    float top, bottom, x, slope;  // x at the top end, and its change per unit of y
+  };
+  Edge edges_[kMaxPolygon];
+  int edgeCount_ = 0;
   int firstRow_ = 0;
   int endRow_ = 0;
   int width_ = 0;
@@ -285,9 +307,10 @@ void fillSpan(uint32_t* dst, const uint8_t* mask, int n, uint32_t colour, Blend 
 
 #if defined(__SSE2__)
 // Eight 16-bit lanes (two pixels): x * f / 255, rounded as mul255 does.
+// (t * 257) >> 16 equals (t + (t >> 8)) >> 8 for every 16-bit t, in one instruction.
 inline __m128i mul255x8(__m128i x, __m128i f) {
   __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, f), _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 
 inline __m128i spreadAlpha(__m128i x) {
@@ -307,26 +330,82 @@ inline __m128i blendPair(__m128i s, __m128i d, bool premultiplied, bool identity
 }
 #endif
 
-// An upright row with no mask and plain blending: opaque untinted runs are one copy, the rest blends four
-// pixels at a time where the processor allows. Same results as the general path.
-void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
-  if (f.identity) {
-    uint32_t all = 0xFFFFFFFFu;
-    for (int i = 0; i < n; ++i) all &= load32(src + i * 4);
-    if ((all >> 24) == 255) {
-      std::memcpy(dst, src, static_cast<size_t>(n) * 4);
-      return;
-    }
+#if defined(__x86_64__)
+// The same eight pixels at a time, for processors with AVX2 (chosen at run time; the build targets plain x86-64).
+__attribute__((target("avx2"))) inline __m256i mul255x16(__m256i x, __m256i f) {
+  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(128));
+  return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+}
+
+__attribute__((target("avx2"))) inline __m256i spreadAlpha16(__m256i x) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+__attribute__((target("avx2"))) inline __m256i blendQuad(__m256i s, __m256i d, bool premultiplied, bool identity,
+                                                         __m256i factors) {
+  const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  const __m256i full = _mm256_set1_epi16(255);
+  if (!premultiplied) {
+    __m256i a = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, spreadAlpha16(s)), _mm256_and_si256(alphaLanes, full));
+    s = mul255x16(s, a);
   }
+  if (!identity) s = mul255x16(s, factors);
+  return _mm256_add_epi16(s, mul255x16(d, _mm256_sub_epi16(full, spreadAlpha16(s))));
+}
+
+// Blends the first n - n % 8 pixels; returns how many.
+__attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
+                                                 const Factors& f) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i factors = _mm256_set_epi16(
+      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
+      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
+      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
+      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r));
+  const __m256i colourBits = _mm256_set1_epi32(0x00FFFFFF), ones = _mm256_set1_epi32(-1);
   int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+    if (f.identity && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(s, colourBits), ones)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);  // all eight opaque
+      continue;
+    }
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i lo = blendQuad(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), premultiplied, f.identity,
+                           factors);
+    __m256i hi = blendQuad(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), premultiplied, f.identity,
+                           factors);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+// An upright row with no mask and plain blending, several pixels at a time where the processor allows;
+// untinted opaque runs are copied. Same results as the general path.
+void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
+  int i = 0;
+#if defined(__x86_64__)
+  if (hasAvx2()) i = blendRowAvx2(dst, src, n, premultiplied, f);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i factors = _mm_set_epi16(static_cast<int16_t>(f.a), static_cast<int16_t>(f.b),
                                         static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
                                         static_cast<int16_t>(f.a), static_cast<int16_t>(f.b),
                                         static_cast<int16_t>(f.g), static_cast<int16_t>(f.r));
+  const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF), ones = _mm_set1_epi32(-1);
   for (; i + 4 <= n; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    if (f.identity && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s, colourBits), ones)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);  // all four opaque
+      continue;
+    }
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     __m128i lo = blendPair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied, f.identity, factors);
     __m128i hi = blendPair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied, f.identity, factors);
@@ -460,8 +539,8 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     int n = x1 - x0;
     if (unit) {
       int step = inv.a > 0 ? 1 : -1;
-      int tu = static_cast<int>(std::floor(u));
-      int tv = std::clamp(static_cast<int>(std::floor(v)), 0, src.h - 1);
+      int tu = floorWithin(u, -1, src.w + 1);
+      int tv = floorWithin(v, 0, src.h - 1);
       // Rounding at the rect's edges may reach one texel past it: keep the pixels whose texel is inside.
       int first = step > 0 ? std::max(0, -tu) : std::max(0, tu - src.w + 1);
       int end = step > 0 ? std::min(n, src.w - tu) : std::min(n, tu + 1);

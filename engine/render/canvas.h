@@ -33,7 +33,8 @@ struct ImageView {
                  : nullptr),
         width(image.width),
         height(image.height) {}
-  ImageView(const uint8_t* data, int w, int h, bool premult) : rgba(data), width(w), height(h), premultiplied(premult) {}
+  ImageView(const uint8_t* data, int w, int h, bool premult)
+      : rgba(data), width(w), height(h), premultiplied(premult) {}
   bool empty() const { return !rgba || width <= 0 || height <= 0; }
 };
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <numbers>
 
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/render/canvas.h"
 #include "engine/resources/assets.h"
@@ -82,11 +81,8 @@ ParticleSystem* ParticleSystem::createWithDescription(const ParticleDescription&
 bool ParticleSystem::init() { return init(fallbackDescription(), {}); }
 
 bool ParticleSystem::init(const std::string& descriptionFile) {
+  // The reader logs the one line about a missing or broken file.
   std::optional<ParticleDescription> loaded = loadParticleDescription(descriptionFile);
-  if (!loaded) {
-    logOnce("particles-fallback:" + descriptionFile, "particles", "%s: using the default emitter",
-            descriptionFile.c_str());
-  }
   return init(loaded ? *loaded : fallbackDescription(), descriptionFile);
 }
 

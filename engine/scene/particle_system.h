@@ -1,7 +1,7 @@
 // Particle system: an emitter read from a description file (gravity or radius mode), simulated every frame from
 // the moment it enters the scene, visible or not, with the engine's random source (runs replay after
 // seedRandom). Particles live in the world (free), follow the emitter's parent (relative) or the emitter
-// (grouped). A missing or broken description logs once and gives a small default emitter.
+// (grouped). A missing or broken description (logged once by its reader) gives a small default emitter.
 // Relies on resources/particle_description.h, the texture cache and the scheduler.
 #pragma once
 

@@ -34,7 +34,7 @@ TEST_F(ParticleSystemTest, MissingDescriptionLogsAndFallsBackToASmallEmitter) {
   RefPtr<ParticleSystem> ps = ParticleSystem::create("no such fire.plist");
   setLogSink(previous);
   ASSERT_TRUE(ps);
-  EXPECT_GE(lines, 1);
+  EXPECT_EQ(lines, 1);
   EXPECT_STREQ(ps->kind(), "particles");
   EXPECT_EQ(ps->resourceName(), "no such fire.plist");
   EXPECT_TRUE(ps->isActive());
