@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/director/view.h"
+#include "engine/render/canvas.h"
 
 namespace eng {
 
@@ -31,9 +32,12 @@ bool LayerColor::init(Color4B colour) {
   return true;
 }
 
-}  // namespace eng
+void LayerColor::draw(Canvas& canvas, const DrawState& state) const {
+  Size s = contentSize();
+  const Vec2 corners[4] = {{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}};
+  Color4B c = fill();
+  c.a = state.opacity;  // the layer's own opacity, cascaded
+  canvas.fillPolygon(corners, 4, state.transform, c);
+}
 
-namespace eng {
-// Drawn by the renderer; placeholder until it lands.
-void LayerColor::draw(Canvas&, const DrawState&) const {}
 }  // namespace eng

@@ -1,0 +1,619 @@
+#include "engine/render/canvas.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/log.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace eng {
+
+static_assert(std::endian::native == std::endian::little, "pixels are handled as little-endian words");
+
+namespace {
+
+constexpr int kMaxPolygon = 16;
+
+inline uint32_t load32(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// x * f / 255, rounded, for x, f in 0..255.
+inline uint32_t mul255(uint32_t x, uint32_t f) {
+  uint32_t t = x * f + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Scales the two channels in lanes 0 and 2 of a word by f / 255 (f in 0..255).
+inline uint32_t scaleLanes(uint32_t lanes, uint32_t f) {
+  uint32_t t = lanes * f + 0x00800080u;
+  return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+inline uint32_t premultiply(uint32_t s) {
+  uint32_t a = s >> 24;
+  if (a == 255) return s;
+  if (a == 0) return 0;
+  uint32_t rb = scaleLanes(s & 0x00FF00FFu, a);
+  uint32_t g = mul255((s >> 8) & 0xFF, a);
+  return rb | (g << 8) | (a << 24);
+}
+
+// Straight channel from a premultiplied one, by alpha: round(c * 255 / a), as a table (readbacks are hot).
+const uint8_t* unpremultiplyTable() {
+  static const std::vector<uint8_t> table = [] {
+    std::vector<uint8_t> t(256 * 256);
+    for (uint32_t a = 1; a < 256; ++a)
+      for (uint32_t c = 0; c < 256; ++c)
+        t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+    return t;
+  }();
+  return table.data();
+}
+
+inline uint32_t unpremultiply(uint32_t p, const uint8_t* table) {
+  uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  const uint8_t* row = table + a * 256;
+  return row[p & 0xFF] | uint32_t(row[(p >> 8) & 0xFF]) << 8 | uint32_t(row[(p >> 16) & 0xFF]) << 16 | (a << 24);
+}
+
+inline uint32_t over(uint32_t d, uint32_t s) {
+  uint32_t sa = s >> 24;
+  if (sa == 255) return s;
+  if (s == 0) return d;
+  uint32_t inv = 255 - sa;
+  return s + (scaleLanes(d & 0x00FF00FFu, inv) | (scaleLanes((d >> 8) & 0x00FF00FFu, inv) << 8));
+}
+
+inline uint32_t addSaturated(uint32_t d, uint32_t s) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    uint32_t c = ((d >> shift) & 0xFF) + ((s >> shift) & 0xFF);
+    out |= std::min<uint32_t>(c, 255) << shift;
+  }
+  return out;
+}
+
+// Linear blend of two premultiplied pixels, f in 0..255 towards b.
+inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t f) {
+  uint32_t g = 256 - f;
+  uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+  uint32_t ag = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+uint32_t packPremultiplied(Color4B c) {
+  return premultiply(uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24);
+}
+
+// Per-channel factors of a paint over premultiplied colour: the tint scaled by opacity, and the opacity.
+struct Factors {
+  uint32_t r = 255, g = 255, b = 255, a = 255;
+  bool identity = true;
+
+  explicit Factors(const Paint& paint) {
+    a = paint.opacity;
+    r = mul255(paint.tint.r, a);
+    g = mul255(paint.tint.g, a);
+    b = mul255(paint.tint.b, a);
+    identity = r == 255 && g == 255 && b == 255 && a == 255;
+  }
+  uint32_t apply(uint32_t p) const {
+    return mul255(p & 0xFF, r) | mul255((p >> 8) & 0xFF, g) << 8 | mul255((p >> 16) & 0xFF, b) << 16 |
+           mul255(p >> 24, a) << 24;
+  }
+};
+
+// Floor and ceiling to int of a value first kept within [lo, hi] (plain x86-64 has no rounding instruction).
+inline int floorWithin(double v, int lo, int hi) {
+  if (!(v > lo)) return lo;
+  if (v >= hi) return hi;
+  int i = static_cast<int>(v);
+  return i - (i > v);
+}
+inline int ceilWithin(float v, int lo, int hi) {
+  if (!(v > lo)) return lo;
+  if (v >= hi) return hi;
+  int i = static_cast<int>(v);
+  return i + (i < v);
+}
+
+// Rows and spans of a convex polygon in canvas pixels: a pixel belongs when its centre is inside, left and
+// top edges included.
+class ConvexSpans {
+ public:
+  ConvexSpans(const Vec2* points, int count, int width, int height) {
+    count = std::min(count, kMaxPolygon);
+    if (count < 3) return;
+    for (int i = 0; i < count; ++i)
+      if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return;
+    float minY = points[0].y, maxY = points[0].y;
+    for (int i = 0; i < count; ++i) {
+      Vec2 p = points[i], q = points[(i + 1) % count];
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+      if (p.y == q.y) continue;  // a level edge bounds no row
+      if (p.y > q.y) std::swap(p, q);  // one order for a shared edge, so neighbours meet exactly
+      edges_[edgeCount_++] = {p.y, q.y, p.x, (q.x - p.x) / (q.y - p.y)};
+    }
+    firstRow_ = ceilWithin(minY - 0.5f, 0, height);
+    endRow_ = ceilWithin(maxY - 0.5f, 0, height);
+    width_ = width;
+  }
+  int firstRow() const { return firstRow_; }
+  int endRow() const { return endRow_; }
+
+  // The pixels [x0, x1) of row y; false when none.
+  bool span(int y, int& x0, int& x1) const {
+    float yc = static_cast<float>(y) + 0.5f;
+    float left = INFINITY, right = -INFINITY;
+    for (int i = 0; i < edgeCount_; ++i) {
+      const Edge& e = edges_[i];
+      if (!(yc >= e.top && yc < e.bottom)) continue;
+      float x = e.x + (yc - e.top) * e.slope;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (!(left < right)) return false;
+    x0 = ceilWithin(left - 0.5f, 0, width_);
+    x1 = ceilWithin(right - 0.5f, 0, width_);
+    return x0 < x1;
+  }
+
+ private:
+  struct Edge {
+    float top, bottom, x, slope;  // x at the top end, and its change per unit of y
+  };
+  Edge edges_[kMaxPolygon];
+  int edgeCount_ = 0;
+  int firstRow_ = 0;
+  int endRow_ = 0;
+  int width_ = 0;
+};
+
+// Texel fetchers: each call to next() returns the premultiplied texel of the following pixel.
+struct Source {
+  const uint8_t* base;
+  size_t stride;  // bytes a row
+  int x0, y0, w, h;  // the rect, inside the picture
+  bool premultiplied;
+
+  uint32_t texel(int x, int y) const {
+    uint32_t v = load32(base + (y0 + y) * stride + static_cast<size_t>(x0 + x) * 4);
+    return premultiplied ? v : premultiply(v);
+  }
+};
+
+// Pure translation, possibly mirrored: one texel a pixel.
+struct UnitFetch {
+  const Source& src;
+  int x, y, step;
+  [[gnu::always_inline]] uint32_t next() {
+    uint32_t v = src.texel(x, y);
+    x += step;
+    return v;
+  }
+};
+
+constexpr double kFixedOne = 65536.0;
+
+struct NearestFetch {
+  const Source& src;
+  int64_t u, v, du, dv;  // 16.16 texel coordinates
+  [[gnu::always_inline]] uint32_t next() {
+    int x = static_cast<int>(std::clamp<int64_t>(u >> 16, 0, src.w - 1));
+    int y = static_cast<int>(std::clamp<int64_t>(v >> 16, 0, src.h - 1));
+    u += du;
+    v += dv;
+    return src.texel(x, y);
+  }
+};
+
+struct BilinearFetch {
+  const Source& src;
+  int64_t u, v, du, dv;
+  [[gnu::always_inline]] uint32_t next() {
+    // Texel centres sit at half units.
+    int64_t su = u - 0x8000, sv = v - 0x8000;
+    u += du;
+    v += dv;
+    uint32_t fx = static_cast<uint32_t>(su >> 8) & 0xFF, fy = static_cast<uint32_t>(sv >> 8) & 0xFF;
+    int64_t ix = su >> 16, iy = sv >> 16;
+    int xa = static_cast<int>(std::clamp<int64_t>(ix, 0, src.w - 1));
+    int xb = static_cast<int>(std::clamp<int64_t>(ix + 1, 0, src.w - 1));
+    int ya = static_cast<int>(std::clamp<int64_t>(iy, 0, src.h - 1));
+    int yb = static_cast<int>(std::clamp<int64_t>(iy + 1, 0, src.h - 1));
+    const uint8_t* rowA = src.base + (src.y0 + ya) * src.stride + static_cast<size_t>(src.x0) * 4;
+    const uint8_t* rowB = src.base + (src.y0 + yb) * src.stride + static_cast<size_t>(src.x0) * 4;
+    uint32_t p00 = load32(rowA + xa * 4), p01 = load32(rowA + xb * 4);
+    uint32_t p10 = load32(rowB + xa * 4), p11 = load32(rowB + xb * 4);
+    // A solid neighbourhood (the common case inside a picture) needs no blending.
+    if (p00 == p01 && p00 == p10 && p00 == p11) return src.premultiplied ? p00 : premultiply(p00);
+    if (!src.premultiplied) {
+      p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
+    }
+    return lerp(lerp(p00, p01, fx), lerp(p10, p11, fx), fy);
+  }
+};
+
+// Coverage mode: cutoff < 0 counts every pixel covered, else texels whose alpha is above it.
+struct Coverage {
+  bool on = false;
+  int cutoff = -1;
+};
+
+template <bool kMask, class Fetch>
+void blendSpan(uint32_t* dst, const uint8_t* mask, int n, Fetch fetch, const Factors& f, Blend blend,
+               Coverage coverage) {
+  if (coverage.on) {
+    for (int i = 0; i < n; ++i) {
+      uint32_t s = coverage.cutoff < 0 ? 0 : fetch.next();
+      if (kMask && !mask[i]) continue;
+      if (coverage.cutoff < 0 || static_cast<int>(s >> 24) > coverage.cutoff) dst[i] = 0xFFFFFFFFu;
+    }
+  } else if (blend == Blend::Additive) {
+    for (int i = 0; i < n; ++i) {
+      uint32_t s = f.apply(fetch.next());
+      if (kMask && !mask[i]) continue;
+      dst[i] = addSaturated(dst[i], s);
+    }
+  } else if (f.identity) {
+    for (int i = 0; i < n; ++i) {
+      uint32_t s = fetch.next();
+      if (kMask && !mask[i]) continue;
+      dst[i] = over(dst[i], s);
+    }
+  } else {
+    for (int i = 0; i < n; ++i) {
+      uint32_t s = f.apply(fetch.next());
+      if (kMask && !mask[i]) continue;
+      dst[i] = over(dst[i], s);
+    }
+  }
+}
+
+template <class Fetch>
+void blendSpan(uint32_t* dst, const uint8_t* mask, int n, Fetch fetch, const Factors& f, Blend blend,
+               Coverage coverage) {
+  if (mask)
+    blendSpan<true>(dst, mask, n, fetch, f, blend, coverage);
+  else
+    blendSpan<false>(dst, mask, n, fetch, f, blend, coverage);
+}
+
+void fillSpan(uint32_t* dst, const uint8_t* mask, int n, uint32_t colour, Blend blend, bool coverage) {
+  if (coverage) {
+    colour = 0xFFFFFFFFu;
+    blend = Blend::Normal;
+  }
+  if (blend == Blend::Normal && (colour >> 24) == 255 && !mask) {
+    std::fill(dst, dst + n, colour);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    if (mask && !mask[i]) continue;
+    dst[i] = blend == Blend::Additive ? addSaturated(dst[i], colour) : over(dst[i], colour);
+  }
+}
+
+#if defined(__SSE2__)
+// Eight 16-bit lanes (two pixels): x * f / 255, rounded as mul255 does.
+// (t * 257) >> 16 equals (t + (t >> 8)) >> 8 for every 16-bit t, in one instruction.
+inline __m128i mul255x8(__m128i x, __m128i f) {
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, f), _mm_set1_epi16(128));
+  return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
+}
+
+inline __m128i spreadAlpha(__m128i x) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two pixels in 16-bit lanes: premultiply (straight sources), tint, then over the destination.
+inline __m128i blendPair(__m128i s, __m128i d, bool premultiplied, bool identity, __m128i factors) {
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  if (!premultiplied) {
+    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(s)), _mm_and_si128(alphaLanes, full));
+    s = mul255x8(s, a);
+  }
+  if (!identity) s = mul255x8(s, factors);
+  return _mm_add_epi16(s, mul255x8(d, _mm_sub_epi16(full, spreadAlpha(s))));
+}
+#endif
+
+#if defined(__x86_64__)
+// The same eight pixels at a time, for processors with AVX2 (chosen at run time; the build targets plain x86-64).
+__attribute__((target("avx2"))) inline __m256i mul255x16(__m256i x, __m256i f) {
+  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(128));
+  return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+}
+
+__attribute__((target("avx2"))) inline __m256i spreadAlpha16(__m256i x) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+__attribute__((target("avx2"))) inline __m256i blendQuad(__m256i s, __m256i d, bool premultiplied, bool identity,
+                                                         __m256i factors) {
+  const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  const __m256i full = _mm256_set1_epi16(255);
+  if (!premultiplied) {
+    __m256i a = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, spreadAlpha16(s)), _mm256_and_si256(alphaLanes, full));
+    s = mul255x16(s, a);
+  }
+  if (!identity) s = mul255x16(s, factors);
+  return _mm256_add_epi16(s, mul255x16(d, _mm256_sub_epi16(full, spreadAlpha16(s))));
+}
+
+// Blends the first n - n % 8 pixels; returns how many.
+__attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
+                                                 const Factors& f) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i factors = _mm256_set_epi16(
+      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
+      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
+      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
+      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r));
+  const __m256i colourBits = _mm256_set1_epi32(0x00FFFFFF), ones = _mm256_set1_epi32(-1);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+    if (f.identity && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(s, colourBits), ones)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);  // all eight opaque
+      continue;
+    }
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i lo = blendQuad(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), premultiplied, f.identity,
+                           factors);
+    __m256i hi = blendQuad(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), premultiplied, f.identity,
+                           factors);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+// An upright row with no mask and plain blending, several pixels at a time where the processor allows;
+// untinted opaque runs are copied. Same results as the general path.
+void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
+  int i = 0;
+#if defined(__x86_64__)
+  if (hasAvx2()) i = blendRowAvx2(dst, src, n, premultiplied, f);
+#endif
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i factors = _mm_set_epi16(static_cast<int16_t>(f.a), static_cast<int16_t>(f.b),
+                                        static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
+                                        static_cast<int16_t>(f.a), static_cast<int16_t>(f.b),
+                                        static_cast<int16_t>(f.g), static_cast<int16_t>(f.r));
+  const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF), ones = _mm_set1_epi32(-1);
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    if (f.identity && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s, colourBits), ones)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);  // all four opaque
+      continue;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i lo = blendPair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied, f.identity, factors);
+    __m128i hi = blendPair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied, f.identity, factors);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t s = load32(src + i * 4);
+    if (!premultiplied) s = premultiply(s);
+    if (!f.identity) s = f.apply(s);
+    dst[i] = over(dst[i], s);
+  }
+}
+
+bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
+
+int64_t toFixed(double t) { return static_cast<int64_t>(std::llround(std::clamp(t, -1e9, 1e9) * kFixedOne)); }
+
+}  // namespace
+
+void Canvas::resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+  masks_.clear();
+}
+
+void Canvas::clear(Color4B colour) { std::fill(pixels_.begin(), pixels_.end(), packPremultiplied(colour)); }
+
+Color4B Canvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  uint32_t p = unpremultiply(pixels_[static_cast<size_t>(y) * width_ + x], unpremultiplyTable());
+  return {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p >> 16),
+          static_cast<uint8_t>(p >> 24)};
+}
+
+Image Canvas::toImage(bool flipY) const {
+  Image image;
+  image.width = width_;
+  image.height = height_;
+  image.rgba.resize(pixels_.size() * 4);
+  const uint8_t* table = unpremultiplyTable();
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* row = &pixels_[static_cast<size_t>(flipY ? height_ - 1 - y : y) * width_];
+    uint8_t* out = &image.rgba[static_cast<size_t>(y) * width_ * 4];
+    for (int x = 0; x < width_; ++x) {
+      uint32_t p = unpremultiply(row[x], table);
+      std::memcpy(out + x * 4, &p, 4);
+    }
+  }
+  return image;
+}
+
+bool Canvas::savePng(const std::string& path) const {
+  if (width_ <= 0 || height_ <= 0) {
+    logf("render", "nothing to save in %s: the target is empty", path.c_str());
+    return false;
+  }
+  return eng::savePng(path, toImage());
+}
+
+void Canvas::pushMask(const std::vector<uint8_t>& coverage) {
+  size_t n = static_cast<size_t>(width_) * height_;
+  std::vector<uint8_t> next(n, 255);
+  if (coverage.size() == n) {
+    next = coverage;
+  } else {
+    logOnce("canvas-mask-size", "render", "clip mask of %zu bytes for a %dx%d target ignored", coverage.size(),
+            width_, height_);
+  }
+  if (!masks_.empty()) {
+    const std::vector<uint8_t>& top = masks_.back();
+    for (size_t i = 0; i < n; ++i) next[i] = (next[i] && top[i]) ? 255 : 0;
+  }
+  masks_.push_back(std::move(next));
+}
+
+void Canvas::setCoverageMode(bool on, float alphaThreshold) {
+  coverage_ = on;
+  alphaThreshold_ = alphaThreshold;
+}
+
+void Canvas::popMask() {
+  if (!masks_.empty()) masks_.pop_back();
+}
+
+void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTransform& toCanvas, const Paint& paint,
+                       const Vec2* clip, int clipCount) {
+  if (image.empty() || pixels_.empty() || (paint.opacity == 0 && !coverage_)) return;
+  // Keep the rect inside the picture.
+  int rx0 = std::clamp(rect.x, 0, image.width), ry0 = std::clamp(rect.y, 0, image.height);
+  int rx1 = std::clamp(rect.x + rect.width, 0, image.width), ry1 = std::clamp(rect.y + rect.height, 0, image.height);
+  if (rx1 <= rx0 || ry1 <= ry0 || !toCanvas.invertible()) return;
+  Source src{image.rgba, static_cast<size_t>(image.width) * 4, rx0, ry0, rx1 - rx0, ry1 - ry0, image.premultiplied};
+
+  Vec2 outline[kMaxPolygon];
+  int count = 0;
+  if (clip) {
+    count = std::min(clipCount, kMaxPolygon);
+    for (int i = 0; i < count; ++i) outline[i] = toCanvas.apply(clip[i]);
+  } else {
+    float w = static_cast<float>(src.w), h = static_cast<float>(src.h);
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    for (const Vec2& c : corners) outline[count++] = toCanvas.apply(c);
+  }
+  ConvexSpans spans(outline, count, width_, height_);
+  if (spans.firstRow() >= spans.endRow()) return;
+
+  AffineTransform inv = toCanvas.inverse();
+  Factors factors(paint);
+  Coverage coverage;
+  if (coverage_) {
+    coverage.on = true;
+    if (alphaThreshold_ < 1) coverage.cutoff = static_cast<int>(std::max(0.0f, alphaThreshold_) * 255);
+    else if (paint.coverageByAlpha) coverage.cutoff = 0;
+    factors = Factors(Paint{});
+  }
+  const uint8_t* mask = this->mask();
+  bool unit = near(std::fabs(inv.a), 1) && near(inv.b, 0) && near(inv.c, 0) && near(std::fabs(inv.d), 1);
+  int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
+  bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
+
+  for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
+    int x0, x1;
+    if (!spans.span(y, x0, x1)) continue;
+    double cx = x0 + 0.5, cy = y + 0.5;
+    double u = inv.a * cx + inv.c * cy + inv.tx;
+    double v = inv.b * cx + inv.d * cy + inv.ty;
+    uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
+    const uint8_t* m = mask ? mask + static_cast<size_t>(y) * width_ + x0 : nullptr;
+    int n = x1 - x0;
+    if (unit) {
+      int step = inv.a > 0 ? 1 : -1;
+      int tu = floorWithin(u, -1, src.w + 1);
+      int tv = floorWithin(v, 0, src.h - 1);
+      // Rounding at the rect's edges may reach one texel past it: keep the pixels whose texel is inside.
+      int first = step > 0 ? std::max(0, -tu) : std::max(0, tu - src.w + 1);
+      int end = step > 0 ? std::min(n, src.w - tu) : std::min(n, tu + 1);
+      if (first >= end) continue;
+      if (step > 0 && plainRows) {
+        blendRow(dst + first, src.base + (src.y0 + tv) * src.stride + static_cast<size_t>(src.x0 + tu + first) * 4,
+                 end - first, src.premultiplied, factors);
+        continue;
+      }
+      blendSpan(dst + first, m ? m + first : nullptr, end - first, UnitFetch{src, tu + step * first, tv, step},
+                factors, paint.blend, coverage);
+    } else if (paint.sampling == Sampling::Nearest) {
+      blendSpan(dst, m, n, NearestFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
+    } else {
+      blendSpan(dst, m, n, BilinearFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
+    }
+  }
+}
+
+void Canvas::fillPolygon(const Vec2* points, int count, const AffineTransform& toCanvas, Color4B colour, Blend blend) {
+  if (!points || count < 3 || pixels_.empty() || (colour.a == 0 && !coverage_)) return;
+  Vec2 outline[kMaxPolygon];
+  count = std::min(count, kMaxPolygon);
+  for (int i = 0; i < count; ++i) outline[i] = toCanvas.apply(points[i]);
+  ConvexSpans spans(outline, count, width_, height_);
+  uint32_t c = packPremultiplied(colour);
+  const uint8_t* mask = this->mask();
+  for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
+    int x0, x1;
+    if (!spans.span(y, x0, x1)) continue;
+    size_t at = static_cast<size_t>(y) * width_ + x0;
+    fillSpan(&pixels_[at], mask ? mask + at : nullptr, x1 - x0, c, blend, coverage_);
+  }
+}
+
+void Canvas::fillCircle(Vec2 centre, float radius, const AffineTransform& toCanvas, Color4B colour, Blend blend) {
+  if (!(radius > 0) || pixels_.empty() || (colour.a == 0 && !coverage_) || !toCanvas.invertible()) return;
+  Rect box = toCanvas.apply(Rect(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius));
+  if (!std::isfinite(box.minX()) || !std::isfinite(box.maxX()) || !std::isfinite(box.minY()) ||
+      !std::isfinite(box.maxY()))
+    return;
+  int y0 = static_cast<int>(std::clamp(std::floor(box.minY()), 0.0f, static_cast<float>(height_)));
+  int y1 = static_cast<int>(std::clamp(std::ceil(box.maxY()), 0.0f, static_cast<float>(height_)));
+  AffineTransform inv = toCanvas.inverse();
+  // Along a row the local point is P + t * D; solve |P + t D - centre| <= radius for t.
+  double dx = inv.a, dy = inv.b;
+  double a = dx * dx + dy * dy;
+  double r2 = static_cast<double>(radius) * radius;
+  uint32_t c = packPremultiplied(colour);
+  const uint8_t* mask = this->mask();
+  for (int y = y0; y < y1; ++y) {
+    double yc = y + 0.5;
+    double ex = inv.c * yc + inv.tx - centre.x, ey = inv.d * yc + inv.ty - centre.y;
+    double b = 2 * (dx * ex + dy * ey), cc = ex * ex + ey * ey - r2;
+    double disc = b * b - 4 * a * cc;
+    if (disc < 0) continue;
+    double root = std::sqrt(disc);
+    double t0 = (-b - root) / (2 * a), t1 = (-b + root) / (2 * a);
+    int x0 = static_cast<int>(std::clamp(std::ceil(t0 - 0.5), 0.0, static_cast<double>(width_)));
+    int x1 = static_cast<int>(std::clamp(std::floor(t1 - 0.5) + 1, 0.0, static_cast<double>(width_)));
+    if (x0 >= x1) continue;
+    size_t at = static_cast<size_t>(y) * width_ + x0;
+    fillSpan(&pixels_[at], mask ? mask + at : nullptr, x1 - x0, c, blend, coverage_);
+  }
+}
+
+AffineTransform texelToLocal(float width, float height, bool flipX, bool flipY) {
+  AffineTransform t;
+  t.a = flipX ? -1.0f : 1.0f;
+  t.tx = flipX ? width : 0.0f;
+  t.d = flipY ? 1.0f : -1.0f;
+  t.ty = flipY ? 0.0f : height;
+  return t;
+}
+
+}  // namespace eng

@@ -1,0 +1,127 @@
+// The CPU render target: w x h pixels of RGBA8888, rows top first, stored with premultiplied alpha (blending
+// is then one multiply-add a channel; toImage and savePng give straight alpha). Fills convex polygons, circles
+// and transformed pictures with tint, opacity and nearest or bilinear sampling, under a stack of clip masks.
+// Relies on base geometry and colours and the Image type of resources.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/resources/image.h"
+
+namespace eng {
+
+enum class Sampling { Nearest, Bilinear };
+enum class Blend { Normal, Additive };
+
+// Pixels a picture is drawn from: 4 bytes a pixel (R, G, B, A), rows top first.
+struct ImageView {
+  const uint8_t* rgba = nullptr;
+  int width = 0;
+  int height = 0;
+  bool premultiplied = false;
+
+  ImageView() = default;
+  // An image whose pixel buffer is shorter than its size claims is read as empty.
+  ImageView(const Image& image)  // NOLINT: implicit by design
+      : rgba(image.rgba.size() >= static_cast<size_t>(std::max(0, image.width)) * std::max(0, image.height) * 4
+                 ? image.rgba.data()
+                 : nullptr),
+        width(image.width),
+        height(image.height) {}
+  ImageView(const uint8_t* data, int w, int h, bool premult)
+      : rgba(data), width(w), height(h), premultiplied(premult) {}
+  bool empty() const { return !rgba || width <= 0 || height <= 0; }
+};
+
+// How a picture or a fill is laid on: tint multiplies the colour, opacity the alpha.
+struct Paint {
+  Color3B tint = Color3B::white();
+  uint8_t opacity = 255;
+  Blend blend = Blend::Normal;
+  Sampling sampling = Sampling::Bilinear;
+  // In coverage mode, count this picture only where its texels have alpha (a drawn-dot raster, whose empty
+  // texels are not part of the shape).
+  bool coverageByAlpha = false;
+};
+
+// A rectangle of texels, origin at the picture's top-left corner.
+struct TexelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+class Canvas {
+ public:
+  Canvas() = default;
+  Canvas(int width, int height) { resize(width, height); }
+
+  // Resizing drops the pixels (transparent black) and the masks.
+  void resize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void clear(Color4B colour);  // straight colour
+  // Straight-alpha colour of one pixel; transparent black outside the canvas.
+  Color4B pixel(int x, int y) const;
+  // Premultiplied pixels, width * height, R in the lowest byte.
+  const uint32_t* data() const { return pixels_.data(); }
+  uint32_t* data() { return pixels_.data(); }
+  ImageView view() const {
+    return {reinterpret_cast<const uint8_t*>(pixels_.data()), width_, height_, true};
+  }
+
+  // Straight alpha, rows top first; with flipY the rows come bottom first.
+  Image toImage(bool flipY = false) const;
+  bool savePng(const std::string& path) const;
+
+  // Coverage mode, for stencils: every fill writes opaque white where it covers, whatever its colour and
+  // opacity; pictures count where their texel alpha is above alphaThreshold * 255, or wherever they cover
+  // when alphaThreshold >= 1 (the default, as with no alpha test).
+  void setCoverageMode(bool on, float alphaThreshold = 1);
+  bool coverageMode() const { return coverage_; }
+
+  // Clip masks: one byte a pixel, 0 hides. A pushed mask is intersected with the one in force.
+  void pushMask(const std::vector<uint8_t>& coverage);
+  void popMask();
+  size_t maskDepth() const { return masks_.size(); }
+  const uint8_t* mask() const { return masks_.empty() ? nullptr : masks_.back().data(); }
+
+  // Draws `rect` of `image`. `toCanvas` maps the rect's texel space (u right, v down, origin at its top-left
+  // corner, one unit a texel) to canvas pixels. `clip`, when given, is a convex polygon in that same texel
+  // space that replaces the rect's outline (progress wipes and sweeps). A pixel is drawn when its centre lies
+  // inside: left and top edges in, right and bottom edges out.
+  void drawImage(const ImageView& image, TexelRect rect, const AffineTransform& toCanvas, const Paint& paint,
+                 const Vec2* clip = nullptr, int clipCount = 0);
+  // Convex polygon given in a space that `toCanvas` maps to canvas pixels.
+  void fillPolygon(const Vec2* points, int count, const AffineTransform& toCanvas, Color4B colour,
+                   Blend blend = Blend::Normal);
+  // A circle of that space (an ellipse on the canvas when the transform is not uniform).
+  void fillCircle(Vec2 centre, float radius, const AffineTransform& toCanvas, Color4B colour,
+                  Blend blend = Blend::Normal);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+  std::vector<std::vector<uint8_t>> masks_;
+  bool coverage_ = false;
+  float alphaThreshold_ = 1;
+};
+
+// What the renderer hands a node's draw(): where its space lands on the canvas, and its displayed opacity.
+struct DrawState {
+  AffineTransform transform;       // node space (design units, y up) -> canvas pixels (rows top first)
+  AffineTransform designToCanvas;  // world (design) space -> canvas pixels
+  uint8_t opacity = 255;           // own opacity, times the parent's displayed one when the parent cascades
+  size_t maskDepth = 0;            // clip masks in force; the canvas applies them to every fill
+};
+
+// Transform from a picture rect's texel space (v down) to a node space of one design unit a texel (y up) whose
+// origin is the rect's lower-left corner; flips mirror inside the rect.
+AffineTransform texelToLocal(float width, float height, bool flipX = false, bool flipY = false);
+
+}  // namespace eng

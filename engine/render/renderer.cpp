@@ -1,0 +1,133 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/director/view.h"
+#include "engine/scene/clipping_node.h"
+
+namespace eng {
+namespace {
+
+uint8_t cascade(uint8_t own, uint8_t parent) { return static_cast<uint8_t>((own * parent + 127) / 255); }
+
+// What the ancestors of a node pass down: displayed opacity of the parent when it cascades, else 255.
+uint8_t inheritedOpacity(const Node* node) {
+  std::vector<const Node*> chain;
+  for (const Node* p = node->parent(); p; p = p->parent()) chain.push_back(p);
+  uint8_t pass = 255;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    uint8_t displayed = cascade((*it)->opacity(), pass);
+    pass = (*it)->isCascadeOpacityEnabled() ? displayed : 255;
+  }
+  return pass;
+}
+
+}  // namespace
+
+AffineTransform Renderer::designToCanvas(int width, int height) {
+  Size design = designSize();
+  float sx = design.width > 0 ? static_cast<float>(width) / design.width : 1;
+  float sy = design.height > 0 ? static_cast<float>(height) / design.height : 1;
+  return {sx, 0, 0, -sy, 0, static_cast<float>(height)};
+}
+
+void Renderer::render(Node* root, Canvas& canvas) {
+  if (!root) return;
+  AffineTransform design = designToCanvas(canvas.width(), canvas.height());
+  AffineTransform parent = root->parent() ? design * root->parent()->nodeToWorldTransform() : design;
+  render(root, canvas, parent, design, inheritedOpacity(root));
+}
+
+void Renderer::render(Node* root, Canvas& canvas, const AffineTransform& parentToCanvas,
+                      const AffineTransform& designToCanvas, uint8_t parentOpacity) {
+  if (!root) return;
+  entries_.clear();
+  clips_.clear();
+  activeClips_.clear();
+  designToCanvas_ = designToCanvas;
+  collect(root, parentToCanvas, parentOpacity, -1);
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    return a.node->globalZOrder() < b.node->globalZOrder();
+  });
+
+  size_t baseDepth = canvas.maskDepth();
+  // Nodes may be released by nothing during drawing, but a draw could in principle touch the tree: hold them.
+  for (const Entry& e : entries_) e.node->retain();
+  for (const Entry& e : entries_) {
+    enterClips(canvas, e.clip);
+    DrawState state;
+    state.transform = e.transform;
+    state.designToCanvas = designToCanvas_;
+    state.opacity = e.opacity;
+    state.maskDepth = canvas.maskDepth();
+    e.node->draw(canvas, state);
+  }
+  while (canvas.maskDepth() > baseDepth) canvas.popMask();
+  for (const Entry& e : entries_) e.node->release();
+  entries_.clear();
+  clips_.clear();
+  activeClips_.clear();
+}
+
+void Renderer::renderFrame(Node* scene) {
+  Size frameSize = View::instance().frameSize();
+  int w = std::max(1, static_cast<int>(frameSize.width)), h = std::max(1, static_cast<int>(frameSize.height));
+  if (frame_.width() != w || frame_.height() != h) frame_.resize(w, h);
+  frame_.clear({0, 0, 0, 255});
+  render(scene, frame_);
+}
+
+void Renderer::collect(Node* node, const AffineTransform& parentToCanvas, uint8_t parentOpacity, int clip) {
+  if (!node->isVisible()) return;
+  AffineTransform transform = parentToCanvas * node->nodeToParentTransform();
+  uint8_t displayed = cascade(node->opacity(), parentOpacity);
+  uint8_t pass = node->isCascadeOpacityEnabled() ? displayed : 255;
+
+  int childClip = clip;
+  if (const auto* clipping = dynamic_cast<const ClippingNode*>(node)) {
+    clips_.push_back({clipping, transform, clip, false, {}});
+    childClip = static_cast<int>(clips_.size()) - 1;
+  }
+
+  std::vector<Node*> children = node->sortedChildren();
+  size_t i = 0;
+  for (; i < children.size() && children[i]->localZOrder() < 0; ++i)
+    collect(children[i], transform, pass, childClip);
+  entries_.push_back({node, transform, displayed, clip});
+  for (; i < children.size(); ++i) collect(children[i], transform, pass, childClip);
+}
+
+void Renderer::enterClips(Canvas& canvas, int clip) {
+  std::vector<int> chain;
+  for (int c = clip; c >= 0; c = clips_[c].parent) chain.push_back(c);
+  std::reverse(chain.begin(), chain.end());
+  size_t common = 0;
+  while (common < chain.size() && common < activeClips_.size() && chain[common] == activeClips_[common]) ++common;
+  while (activeClips_.size() > common) {
+    canvas.popMask();
+    activeClips_.pop_back();
+  }
+  for (size_t k = common; k < chain.size(); ++k) {
+    canvas.pushMask(coverage(clips_[chain[k]], canvas));
+    activeClips_.push_back(chain[k]);
+  }
+}
+
+const std::vector<uint8_t>& Renderer::coverage(Clip& clip, const Canvas& canvas) {
+  if (clip.built) return clip.coverage;
+  clip.built = true;
+  Canvas stencil(canvas.width(), canvas.height());
+  stencil.setCoverageMode(true, clip.node->alphaThreshold());
+  if (Node* node = clip.node->stencil()) {
+    Renderer nested;
+    nested.render(node, stencil, clip.transform, designToCanvas_, 255);
+  }
+  size_t n = static_cast<size_t>(canvas.width()) * canvas.height();
+  clip.coverage.resize(n);
+  const uint32_t* px = stencil.data();
+  uint8_t inside = clip.node->isInverted() ? 0 : 255;
+  for (size_t i = 0; i < n; ++i) clip.coverage[i] = px[i] ? inside : static_cast<uint8_t>(255 - inside);
+  return clip.coverage;
+}
+
+}  // namespace eng

@@ -1,0 +1,423 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/draw_node.h"
+#include "engine/scene/label.h"
+#include "engine/scene/progress_sprite.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace eng {
+namespace {
+
+using testing::at;
+using testing::kBlack;
+using testing::kBlue;
+using testing::kGreen;
+using testing::kRed;
+using testing::kWhite;
+
+class RendererTest : public testing::RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    scene_ = Scene::create();
+    scene_->addChild(LayerColor::create(kBlack));
+  }
+  // Draws the scene on a canvas the size of the design.
+  const Canvas& render() {
+    canvas_.resize(100, 100);
+    Renderer().render(scene_.get(), canvas_);
+    return canvas_;
+  }
+  Sprite* sprite(const std::string& name, Color4B colour, Vec2 at, int side = 20) {
+    picture(name, side, side, colour);
+    Sprite* s = Sprite::create(name);
+    s->setPosition(at);
+    return s;
+  }
+
+  RefPtr<Scene> scene_;
+  Canvas canvas_;
+};
+
+TEST(CanvasTest, StoresPremultipliedAndReadsBackStraight) {
+  Canvas canvas(4, 4);
+  canvas.clear({0, 0, 0, 0});
+  const Vec2 square[4] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  canvas.fillPolygon(square, 4, {}, {255, 0, 0, 128});
+  EXPECT_EQ(canvas.pixel(1, 1), (Color4B{255, 0, 0, 128}));
+  EXPECT_EQ(canvas.data()[5], 0x80000080u);  // premultiplied: red 128, alpha 128
+  canvas.clear(kWhite);
+  canvas.fillPolygon(square, 4, {}, {255, 0, 0, 128});
+  EXPECT_EQ(canvas.pixel(2, 2), (Color4B{255, 127, 127, 255}));
+  Image image = canvas.toImage();
+  EXPECT_EQ(image.pixel(3, 3)[1], 127);
+}
+
+TEST(CanvasTest, NeighbouringShapesMeetWithoutGapOrOverlap) {
+  Canvas canvas(20, 3);
+  canvas.clear({0, 0, 0, 0});
+  const Vec2 left[4] = {{0, 0}, {10.3f, 0}, {10.3f, 3}, {0, 3}};
+  const Vec2 right[4] = {{10.3f, 0}, {20, 0}, {20, 3}, {10.3f, 3}};
+  canvas.fillPolygon(left, 4, {}, kRed, Blend::Additive);
+  canvas.fillPolygon(right, 4, {}, kGreen, Blend::Additive);
+  for (int x = 0; x < 20; ++x) {
+    Color4B c = canvas.pixel(x, 1);
+    EXPECT_TRUE(c == kRed || c == kGreen) << "x " << x << " " << c;
+  }
+  EXPECT_EQ(canvas.pixel(9, 1), kRed);
+  EXPECT_EQ(canvas.pixel(10, 1), kGreen);  // its centre 10.5 lies right of 10.3
+}
+
+// The upright unmasked path copies and blends whole rows; a mask sends the same draw down the general path.
+TEST(CanvasTest, UprightRowsMatchTheGeneralPath) {
+  Image picture;
+  picture.width = 13;
+  picture.height = 5;
+  picture.rgba.resize(13 * 5 * 4);
+  for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + i / 4 * 11);
+  Canvas premultipliedSource(13, 5);
+  premultipliedSource.drawImage(picture, {0, 0, 13, 5}, {}, Paint{});
+  const Paint paints[] = {Paint{}, Paint{{255, 128, 0}, 200}, Paint{{255, 255, 255}, 77}};
+  for (const ImageView& source : {ImageView(picture), premultipliedSource.view()}) {
+    for (const Paint& paint : paints) {
+      Canvas fast(16, 8), general(16, 8);
+      for (Canvas* c : {&fast, &general})
+        for (int i = 0; i < 16 * 8; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+      general.pushMask(std::vector<uint8_t>(16 * 8, 255));
+      AffineTransform place = AffineTransform::translation(2, 1);
+      fast.drawImage(source, {0, 0, 13, 5}, place, paint);
+      general.drawImage(source, {0, 0, 13, 5}, place, paint);
+      EXPECT_TRUE(std::equal(fast.data(), fast.data() + 16 * 8, general.data()))
+          << "opacity " << int(paint.opacity) << (source.premultiplied ? " premultiplied" : " straight");
+    }
+  }
+}
+
+TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
+  Sprite* first = sprite("red.png", kRed, {30, 50});
+  Sprite* second = sprite("green.png", kGreen, {40, 50});
+  scene_->addChild(first);
+  scene_->addChild(second);
+  // A child behind its parent shows only where the parent does not cover it.
+  Sprite* parent = sprite("blue.png", kBlue, {70, 50});
+  Sprite* behind = sprite("green.png", kGreen, {20, 10});
+  parent->addChild(behind, -1);
+  scene_->addChild(parent);
+  Sprite* hiddenParent = sprite("white.png", kWhite, {50, 85});
+  hiddenParent->addChild(sprite("white.png", kWhite, {10, 10}));
+  hiddenParent->setVisible(false);
+  scene_->addChild(hiddenParent);
+
+  render();
+  EXPECT_EQ(at(canvas_, 35, 50), kGreen);  // later in the tree is on top
+  EXPECT_EQ(at(canvas_, 25, 50), kRed);
+  EXPECT_EQ(at(canvas_, 75, 50), kBlue);
+  EXPECT_EQ(at(canvas_, 85, 50), kGreen);
+  EXPECT_EQ(at(canvas_, 50, 85), kBlack);  // invisible parent hides its children too
+
+  first->setGlobalZOrder(1);
+  render();
+  EXPECT_EQ(at(canvas_, 35, 50), kRed);
+  first->setGlobalZOrder(0);
+  second->setLocalZOrder(-5);  // now behind the black layer
+  render();
+  EXPECT_EQ(at(canvas_, 35, 50), kRed);
+  EXPECT_EQ(at(canvas_, 45, 50), kBlack);
+}
+
+TEST_F(RendererTest, RotationIsClockwiseAndFlipsMirrorInPlace) {
+  // Left half red, right half blue.
+  picture("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+  Sprite* s = Sprite::create("halves.png");
+  s->setPosition(50, 50);
+  s->setRotation(90);
+  scene_->addChild(s);
+  render();
+  EXPECT_EQ(at(canvas_, 50, 44), kBlue);  // the right half turns down
+  EXPECT_EQ(at(canvas_, 50, 55), kRed);
+  EXPECT_EQ(at(canvas_, 43, 50), kBlack);
+  EXPECT_EQ(at(canvas_, 56, 50), kBlack);
+
+  s->setRotation(0);
+  s->setFlippedX(true);
+  s->setFlippedX(true);  // a set-flag, not a toggle
+  render();
+  EXPECT_EQ(at(canvas_, 42, 50), kBlue);
+  EXPECT_EQ(at(canvas_, 57, 50), kRed);
+
+  s->setFlippedX(false);
+  s->setScale(2, 1);
+  render();
+  EXPECT_EQ(at(canvas_, 31, 50), kRed);
+  EXPECT_EQ(at(canvas_, 68, 50), kBlue);
+  EXPECT_EQ(at(canvas_, 29, 50), kBlack);
+}
+
+TEST_F(RendererTest, TextureRectDrawsOnlyThatPart) {
+  picture("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+  Sprite* s = Sprite::create("halves.png");
+  s->setTextureRect({10, 0, 10, 10});
+  EXPECT_EQ(s->contentSize(), Size(10, 10));
+  s->setPosition(50, 50);
+  scene_->addChild(s);
+  render();
+  EXPECT_EQ(at(canvas_, 45, 50), kBlue);
+  EXPECT_EQ(at(canvas_, 54, 50), kBlue);
+  EXPECT_EQ(at(canvas_, 44, 50), kBlack);
+}
+
+TEST_F(RendererTest, DesignSpaceStretchesOverTheCanvas) {
+  scene_->addChild(sprite("red.png", kRed, {25, 50}, 10));
+  Canvas wide(200, 100);
+  Renderer().render(scene_.get(), wide);
+  EXPECT_EQ(wide.pixel(41, 50), kRed);
+  EXPECT_EQ(wide.pixel(59, 50), kRed);
+  EXPECT_EQ(wide.pixel(39, 50), kBlack);
+  EXPECT_EQ(wide.pixel(61, 50), kBlack);
+  EXPECT_EQ(wide.pixel(50, 44), kBlack);  // y keeps its scale: design 45..55 is rows 45..55
+  EXPECT_EQ(wide.pixel(50, 46), kRed);
+}
+
+TEST_F(RendererTest, OpacityCascadesOnlyFromParentsThatCascadeAndTintMultiplies) {
+  Node* parent = Node::create();
+  parent->setOpacity(128);
+  Sprite* child = sprite("white.png", kWhite, {30, 50});
+  child->setColor({255, 0, 0});
+  parent->addChild(child);
+  scene_->addChild(parent);
+  render();
+  EXPECT_EQ(at(canvas_, 30, 50), kRed);
+  parent->setCascadeOpacityEnabled(true);
+  render();
+  EXPECT_EQ(at(canvas_, 30, 50), (Color4B{128, 0, 0, 255}));
+  child->setOpacity(0);
+  render();
+  EXPECT_EQ(at(canvas_, 30, 50), kBlack);  // transparent, but still in the tree
+}
+
+TEST_F(RendererTest, HalfBarFromTheBottomDrawsTheLowerHalfAtFullWidth) {
+  picture("bar.png", 20, 20, kWhite);
+  ProgressSprite* bar = ProgressSprite::create(Sprite::create("bar.png"));
+  bar->setType(ProgressType::Bar);
+  bar->setMidpoint({1, 0});
+  bar->setBarChangeRate({0, 1});
+  bar->setPercentage(50);
+  bar->setPosition(50, 50);
+  scene_->addChild(bar);
+  render();
+  EXPECT_EQ(at(canvas_, 40, 40), kWhite);
+  EXPECT_EQ(at(canvas_, 59, 49), kWhite);
+  EXPECT_EQ(at(canvas_, 50, 50), kBlack);
+  EXPECT_EQ(at(canvas_, 50, 39), kBlack);
+  EXPECT_EQ(at(canvas_, 39, 45), kBlack);
+
+  bar->setPercentage(0);
+  render();
+  EXPECT_EQ(at(canvas_, 50, 41), kBlack);
+  bar->setMidpoint({0, 0.5f});
+  bar->setBarChangeRate({1, 0});
+  bar->setPercentage(25);  // grows from the left edge
+  render();
+  EXPECT_EQ(at(canvas_, 41, 58), kWhite);
+  EXPECT_EQ(at(canvas_, 44, 41), kWhite);
+  EXPECT_EQ(at(canvas_, 46, 50), kBlack);
+}
+
+TEST_F(RendererTest, RadialSweepRunsClockwiseFromTwelve) {
+  picture("dial.png", 20, 20, kWhite);
+  ProgressSprite* dial = ProgressSprite::create(Sprite::create("dial.png"));
+  dial->setPosition(50, 50);
+  scene_->addChild(dial);
+  struct Case {
+    float percent;
+    bool upperRight, lowerRight, lowerLeft, upperLeft;
+  };
+  const Case cases[] = {{0, false, false, false, false},
+                        {25, true, false, false, false},
+                        {50, true, true, false, false},
+                        {75, true, true, true, false},
+                        {100, true, true, true, true}};
+  for (const Case& c : cases) {
+    dial->setPercentage(c.percent);
+    render();
+    auto lit = [&](int x, int y) { return at(canvas_, x, y) == kWhite; };
+    EXPECT_EQ(lit(55, 55), c.upperRight) << c.percent;
+    EXPECT_EQ(lit(55, 44), c.lowerRight) << c.percent;
+    EXPECT_EQ(lit(44, 44), c.lowerLeft) << c.percent;
+    EXPECT_EQ(lit(44, 55), c.upperLeft) << c.percent;
+  }
+}
+
+class ClipTest : public RendererTest {
+ protected:
+  void SetUp() override {
+    RendererTest::SetUp();
+    stencil_ = DrawNode::create();
+    clip_ = ClippingNode::create(stencil_.get());
+    picture("cover.png", 100, 100, kRed);
+    Sprite* cover = Sprite::create("cover.png");
+    cover->setPosition(50, 50);
+    clip_->addChild(cover);
+    scene_->addChild(clip_.get());
+  }
+  RefPtr<DrawNode> stencil_;
+  RefPtr<ClippingNode> clip_;
+};
+
+TEST_F(ClipTest, EmptyStencilShowsNothingPlainAndEverythingInverted) {
+  render();
+  EXPECT_EQ(at(canvas_, 50, 50), kBlack);
+  EXPECT_EQ(at(canvas_, 5, 95), kBlack);
+  clip_->setInverted(true);
+  render();
+  EXPECT_EQ(at(canvas_, 50, 50), kRed);
+  EXPECT_EQ(at(canvas_, 5, 95), kRed);
+}
+
+TEST_F(ClipTest, InvertedStencilCutsHolesWhereDotsLie) {
+  clip_->setInverted(true);
+  stencil_->drawDot({30, 50}, 8, {1, 1, 1, 1});
+  stencil_->drawDot({70, 50}, 8, {1, 1, 1, 0});  // only coverage counts, not the dot's colour
+  render();
+  EXPECT_EQ(at(canvas_, 30, 50), kBlack);
+  EXPECT_EQ(at(canvas_, 70, 50), kBlack);
+  EXPECT_EQ(at(canvas_, 35, 55), kBlack);
+  EXPECT_EQ(at(canvas_, 50, 50), kRed);
+  EXPECT_EQ(at(canvas_, 30, 60), kRed);
+
+  clip_->setInverted(false);  // switched while shown
+  render();
+  EXPECT_EQ(at(canvas_, 30, 50), kRed);
+  EXPECT_EQ(at(canvas_, 50, 50), kBlack);
+
+  // A child lifted by global z is still clipped by its clipping ancestor.
+  clip_->children()[0]->setGlobalZOrder(5);
+  render();
+  EXPECT_EQ(at(canvas_, 50, 50), kBlack);
+  EXPECT_EQ(at(canvas_, 70, 50), kRed);
+}
+
+TEST_F(ClipTest, StencilKeepsThousandsOfDotsAsAMaskNotAList) {
+  clip_->setInverted(true);
+  for (int i = 0; i < 3000; ++i) stencil_->drawDot({10 + i * 0.02f, 20}, 5, {1, 1, 1, 1});
+  EXPECT_EQ(stencil_->shapeCount(), 0u);
+  stencil_->drawPoint({80, 80}, 10, {1, 1, 1, 1});  // a square, side 10: 75..85
+  render();
+  EXPECT_EQ(at(canvas_, 10, 20), kBlack);
+  EXPECT_EQ(at(canvas_, 69, 20), kBlack);
+  EXPECT_EQ(at(canvas_, 40, 27), kRed);
+  EXPECT_EQ(at(canvas_, 75, 84), kBlack);
+  EXPECT_EQ(at(canvas_, 74, 80), kRed);
+  EXPECT_EQ(at(canvas_, 86, 80), kRed);
+  // The stencil follows its own transform in the clipping node's space.
+  stencil_->setPosition(0, 50);
+  render();
+  EXPECT_EQ(at(canvas_, 10, 20), kRed);
+  EXPECT_EQ(at(canvas_, 10, 70), kBlack);
+}
+
+TEST_F(ClipTest, OneStencilServesSeveralClips) {
+  clip_->setInverted(true);
+  ClippingNode* second = ClippingNode::create(stencil_.get());
+  second->setInverted(true);
+  picture("cover2.png", 40, 40, kGreen);
+  Sprite* cover = Sprite::create("cover2.png");
+  cover->setPosition(50, 80);
+  second->addChild(cover);
+  scene_->addChild(second);
+  stencil_->drawDot({50, 80}, 6, {1, 1, 1, 1});
+  render();
+  EXPECT_EQ(at(canvas_, 50, 80), kBlack);
+  EXPECT_EQ(at(canvas_, 50, 90), kGreen);
+  EXPECT_EQ(at(canvas_, 20, 20), kRed);
+}
+
+TEST_F(RendererTest, LabelInkStaysInsideItsBox) {
+  Assets::setRoot(CHORES_ASSETS_DIR);  // the stand-in font
+  Label* label = Label::create("Hi", "any font.ttf", 24);
+  label->setColor({255, 255, 255});
+  label->setPosition(50, 50);
+  scene_->addChild(label);
+  render();
+  Rect box = label->boundingBox();
+  ASSERT_GT(box.size.width, 0);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) {
+      bool ink = at(canvas_, x, y) != kBlack;
+      Rect pixel(static_cast<float>(x), static_cast<float>(y), 1, 1);
+      if (box.containsPoint({x + 0.5f, y + 0.5f}))
+        inside += ink;
+      else if (!box.intersectsRect(pixel))
+        outside += ink;
+    }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RendererTest, RenderTextureReadsBackUprightOrBottomFirst) {
+  picture("updown.png", 10, 10, [](int, int y) { return y < 5 ? kRed : kBlue; });  // red on top
+  RefPtr<RenderTexture> rt = RenderTexture::create(10, 12);
+  Sprite* s = Sprite::create("updown.png");
+  s->setPosition(5, 5);  // the target's origin is its lower-left corner: rows 10 and 11 stay clear
+  rt->beginWithClear(0, 1, 0, 1);
+  rt->drawNode(s);
+  rt->end();
+
+  Image upright = rt->newImage(true);
+  ASSERT_EQ(upright.width, 10);
+  ASSERT_EQ(upright.height, 12);
+  auto colour = [](const Image& image, int x, int y) {
+    const uint8_t* p = image.pixel(x, y);
+    return Color4B{p[0], p[1], p[2], p[3]};
+  };
+  EXPECT_EQ(colour(upright, 3, 0), kGreen);  // the clear colour above the picture
+  EXPECT_EQ(colour(upright, 3, 2), kRed);
+  EXPECT_EQ(colour(upright, 3, 11), kBlue);
+  Image raw = rt->newImage(false);
+  EXPECT_EQ(colour(raw, 3, 0), kBlue);
+  EXPECT_EQ(colour(raw, 3, 9), kRed);
+  EXPECT_EQ(colour(raw, 3, 11), kGreen);
+  EXPECT_EQ(rt->texture()->pixels().rgba, upright.rgba);
+
+  ASSERT_TRUE(rt->saveToFile(path("saved.png")));
+  Image reread;
+  ASSERT_TRUE(loadPng("saved.png", reread));
+  EXPECT_EQ(reread.rgba, upright.rgba);
+
+  // Shown in a scene it looks like a sprite of its pixels.
+  rt->setPosition(50, 50);
+  scene_->addChild(rt.get());
+  render();
+  EXPECT_EQ(at(canvas_, 50, 50), kRed);
+  EXPECT_EQ(at(canvas_, 50, 46), kBlue);
+  EXPECT_EQ(at(canvas_, 50, 55), kGreen);
+}
+
+TEST_F(RendererTest, ScreenshotHoldsTheFrameAtFrameSize) {
+  Size savedFrame = View::instance().frameSize();
+  View::instance().setFrameSize({50, 40});
+  scene_->addChild(sprite("red.png", kRed, {50, 50}));
+  Renderer renderer;
+  renderer.renderFrame(scene_.get());
+  View::instance().setFrameSize(savedFrame);
+  ASSERT_TRUE(renderer.saveScreenshot(path("shot.png")));
+  Image shot;
+  ASSERT_TRUE(loadPng("shot.png", shot));
+  ASSERT_EQ(shot.width, 50);
+  ASSERT_EQ(shot.height, 40);
+  EXPECT_EQ(shot.pixel(25, 20)[0], 255);
+  EXPECT_EQ(shot.pixel(2, 2)[0], 0);
+  EXPECT_EQ(shot.pixel(2, 2)[3], 255);
+}
+
+}  // namespace
+}  // namespace eng

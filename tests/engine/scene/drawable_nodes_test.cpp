@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/resources/font.h"
+#include "engine/scene/label.h"
+#include "engine/scene/progress_sprite.h"
+#include "engine/scene/sprite.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace eng {
+namespace {
+
+using testing::kWhite;
+
+class DrawableNodeTest : public testing::RenderFixture {};
+
+TEST_F(DrawableNodeTest, SpriteTakesEachNewPicturesSize) {
+  picture("small.png", 10, 20, kWhite);
+  picture("large.png", 30, 40, kWhite);
+  RefPtr<Sprite> s = Sprite::create("small.png");
+  EXPECT_STREQ(s->kind(), "sprite");
+  EXPECT_EQ(s->resourceName(), "small.png");
+  EXPECT_EQ(s->contentSize(), Size(10, 20));
+  EXPECT_EQ(s->anchorPoint(), Vec2(0.5f, 0.5f));
+  s->setPicture("large.png");
+  EXPECT_EQ(s->contentSize(), Size(30, 40));
+  EXPECT_EQ(s->picture(), "large.png");
+  s->setPicture("not here.png");
+  EXPECT_EQ(s->contentSize(), Assets::placeholderSize("not here.png"));
+  EXPECT_EQ(s->resourceName(), "not here.png");
+
+  SpriteFrameCache::instance().addSpriteFrame(
+      "corner", {TextureCache::instance().addImage("large.png"), Rect(0, 0, 5, 6), "corner"});
+  s->setPicture("corner");
+  EXPECT_EQ(s->contentSize(), Size(5, 6));
+  EXPECT_EQ(s->texture(), TextureCache::instance().addImage("large.png"));
+  SpriteFrameCache::instance().removeAll();
+}
+
+TEST_F(DrawableNodeTest, ProgressIsClampedOnEverySet) {
+  picture("bar.png", 20, 20, kWhite);
+  RefPtr<ProgressSprite> bar = ProgressSprite::create(Sprite::create("bar.png"));
+  EXPECT_STREQ(bar->kind(), "progress");
+  EXPECT_EQ(bar->resourceName(), "bar.png");
+  EXPECT_EQ(bar->contentSize(), Size(20, 20));
+  EXPECT_EQ(bar->sprite()->parent(), nullptr);
+  const struct {
+    float set, read;
+  } cases[] = {{-5, 0}, {0, 0}, {42.5f, 42.5f}, {100, 100}, {100.01f, 100}, {250, 100},
+               {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 100}};
+  for (const auto& c : cases) {
+    bar->setPercentage(c.set);
+    EXPECT_EQ(bar->percentage(), c.read) << c.set;
+    EXPECT_EQ(static_cast<Node*>(bar.get())->percentage(), c.read);
+  }
+  RefPtr<Node> plain = Node::create();
+  EXPECT_EQ(plain->percentage(), -1);
+}
+
+TEST_F(DrawableNodeTest, BarShowsTheMidpointRectGrownByThePercentage) {
+  picture("bar.png", 20, 20, kWhite);
+  RefPtr<ProgressSprite> bar = ProgressSprite::create(Sprite::create("bar.png"));
+  bar->setType(ProgressType::Bar);
+  const struct {
+    Vec2 midpoint, rate;
+    float percent;
+    Rect shown;
+  } cases[] = {
+      {{1, 0}, {0, 1}, 50, {0, 0, 20, 10}},       // upward from the bottom, full width
+      {{0, 0.5f}, {1, 0}, 25, {0, 0, 5, 20}},     // rightward from the left edge
+      {{1, 0.5f}, {1, 0}, 25, {15, 0, 5, 20}},    // leftward from the right edge
+      {{0.5f, 0.5f}, {1, 1}, 50, {5, 5, 10, 10}}, // out from the centre on both axes
+      {{0.5f, 0.5f}, {0, 0}, 10, {0, 0, 20, 20}}, // no rate: always whole
+      {{1, 0}, {0, 1}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    bar->setMidpoint(c.midpoint);
+    bar->setBarChangeRate(c.rate);
+    bar->setPercentage(c.percent);
+    EXPECT_EQ(bar->barRect(), c.shown) << c.midpoint.x << "," << c.midpoint.y << " " << c.percent;
+  }
+}
+
+TEST_F(DrawableNodeTest, LabelSizeComesFromTheFont) {
+  Assets::setRoot(CHORES_ASSETS_DIR);
+  std::shared_ptr<Font> font = Font::load("any font.ttf", 20);
+  ASSERT_TRUE(font);
+  RefPtr<Label> label = Label::create("Hello", "any font.ttf", 20);
+  EXPECT_STREQ(label->kind(), "label");
+  EXPECT_EQ(static_cast<Node*>(label.get())->text(), "Hello");
+  EXPECT_EQ(label->contentSize(), Size(font->measure("Hello"), font->lineHeight()));
+
+  label->setString("Hi\nthere");
+  EXPECT_EQ(label->text(), "Hi\nthere");
+  float wide = std::max(font->measure("Hi"), font->measure("there"));
+  EXPECT_EQ(label->contentSize(), Size(wide, 2 * font->lineHeight()));
+
+  label->enableOutline({0, 0, 0, 255}, 3);
+  EXPECT_EQ(label->contentSize(), Size(wide + 6, 2 * font->lineHeight() + 6));
+  label->disableOutline();
+  EXPECT_EQ(label->outlineWidth(), 0);
+  EXPECT_EQ(label->contentSize(), Size(wide, 2 * font->lineHeight()));
+}
+
+}  // namespace
+}  // namespace eng
