@@ -13,7 +13,7 @@
 
 namespace eng {
 
-class Sprite : public Node, public PictureTarget {
+class Sprite : public Node, public PictureTarget, public FlipTarget {
  public:
   static Sprite* create();  // no picture: draws nothing
   // An empty name gives a sprite with no picture.
@@ -43,8 +43,8 @@ class Sprite : public Node, public PictureTarget {
   void setTextureRect(const Rect& rect);
   const Rect& textureRect() const { return rect_; }
 
-  void setFlippedX(bool flipped) { flipX_ = flipped; }
-  void setFlippedY(bool flipped) { flipY_ = flipped; }
+  void setFlippedX(bool flipped) override { flipX_ = flipped; }
+  void setFlippedY(bool flipped) override { flipY_ = flipped; }
   bool isFlippedX() const { return flipX_; }
   bool isFlippedY() const { return flipY_; }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/actions/actions.h"
+#include "engine/director/director.h"
 #include "engine/resources/font.h"
 #include "engine/scene/label.h"
 #include "engine/scene/progress_sprite.h"
@@ -102,6 +104,23 @@ TEST_F(DrawableNodeTest, LabelSizeComesFromTheFont) {
   label->disableOutline();
   EXPECT_EQ(label->outlineWidth(), 0);
   EXPECT_EQ(label->contentSize(), Size(wide, 2 * font->lineHeight()));
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(SpriteFlipTest, FlipActionsSetTheSpritesFlags) {
+  RefPtr<Sprite> sprite = Sprite::create("flip_probe.png");
+  sprite->runAction(FlipX::create(true));
+  sprite->runAction(FlipY::create(true));
+  EXPECT_TRUE(sprite->isFlippedX());
+  EXPECT_TRUE(sprite->isFlippedY());
+  sprite->runAction(FlipX::create(false));
+  EXPECT_FALSE(sprite->isFlippedX());
+  Director::instance().actionManager().removeAllActions();
 }
 
 }  // namespace
