@@ -20,5 +20,6 @@ void resumeSound(int id) {
 // TODO(merge): for eng::ProgressSprite, setType(eng::ProgressType::Bar) when bar.type is 1, setMidpoint and
 // setBarChangeRate.
 void setProgressBar(eng::Node& node, const Progress_Bar& bar) {
-  if (auto* target = dynamic_cast<Bar_Settings_Target*>(&node)) target->setBarSettings(bar.type, bar.midpoint, bar.rate);
+  if (auto* target = dynamic_cast<Bar_Settings_Target*>(&node))
+    target->setBarSettings(bar.type, bar.midpoint, bar.rate);
 }

@@ -22,7 +22,8 @@ constexpr Row Lamp(int option, std::string_view file, float x, float y) {
   return Grown(3, option, file, x, y).turn(0);
 }
 constexpr Row Flower(int occurrence, float x, float y) {
-  return N(1, kShared, "flower_01lakearzes.png").occ(occurrence).picture("flower_0%dlakearzes.png").scale(1, 1).at(x, y);
+  return N(1, kShared, "flower_01lakearzes.png").occ(occurrence).picture("flower_0%dlakearzes.png").scale(1, 1)
+      .at(x, y);
 }
 
 constexpr State_Row kFinal[] = {

@@ -1,7 +1,7 @@
 #include "decoration/restore_reset.h"
 
-#include <cstdio>
 #include <span>
+#include <string>
 
 #include "decoration/piece_states.h"
 #include "engine/scene/node.h"
@@ -16,10 +16,15 @@ bool validLocation(int location) { return location >= 1 && location <= kDecorLoc
 bool validItem(int item) { return item >= 1 && item <= kDecorItems; }
 bool validOption(int option) { return option >= 1 && option <= kDecorOptions; }
 
-std::string formatKey(const char* format, int a, int b = 0, int c = 0) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, format, a, b, c);
-  return buffer;
+// The three calls out of the screen; a service left empty reads as absent or does nothing.
+int readInt(const Decor_Services& services, const std::string& key) {
+  return services.read_int ? services.read_int(key, 0) : 0;
+}
+void stop(const Decor_Services& services, int id) {
+  if (services.stop_sound) services.stop_sound(id);
+}
+void resume(const Decor_Services& services, int id) {
+  if (services.resume_sound) services.resume_sound(id);
 }
 
 // The node of catalogue row i of the location, or null when the screen made none.
@@ -35,8 +40,8 @@ int* loopSlots(Decor_Screen_State& screen, int location, int item) {
   return nullptr;
 }
 
-// A slot only a reveal filled holds an id; empty ones are never handed to the audio engine.
-bool filled(int id) { return id != kNoSound; }
+// Ids count from 0 (the music's is 0); an empty slot holds the invalid id and is never handed to the audio engine.
+bool filled(int id) { return id >= 0; }
 
 void restoreOption(Decor_Screen_State& screen, int location, int item, int option) {
   if (location == kLakeArea && item >= 2) screen.Lake_Restore_Option[item - 2] = option;
@@ -49,18 +54,21 @@ void restoreOption(Decor_Screen_State& screen, int location, int item, int optio
   }
   // The fire or the water is shown by its row above; its sound resumes only if a reveal of this screen started it.
   if (int* slots = loopSlots(screen, location, item); slots && filled(slots[option - 1]))
-    screen.services.resume_sound(slots[option - 1]);
+    resume(screen.services, slots[option - 1]);
 }
 
 }  // namespace
 
 void ThingsSet_UserDefault_Method(Decor_Screen_State& screen, float) {
-  for (int k = 1; k <= kSavedChoices; ++k) screen.Saved_Choices[k - 1] = screen.services.read_int(formatKey("ShopaUnlock%d", k), 0);
+  for (int k = 1; k <= kSavedChoices; ++k)
+    screen.Saved_Choices[k - 1] = readInt(screen.services, "ShopaUnlock" + std::to_string(k));
   const int location = screen.LEVELNO;
   if (!validLocation(location)) return;
   for (int item = 1; item <= kDecorItems; ++item) {
     const int option = screen.Saved_Choices[kDecorItems * (location - 1) + item - 1];
-    const int owned = screen.services.read_int(formatKey("ToolUnlock_%d_%d_%d", location, item, option), 0);
+    const std::string key = "ToolUnlock_" + std::to_string(location) + "_" + std::to_string(item) + "_" +
+                            std::to_string(option);
+    const int owned = readInt(screen.services, key);
     if (owned >= 1 && validOption(option)) restoreOption(screen, location, item, option);
   }
 }
@@ -80,5 +88,5 @@ void Reset_method(Decor_Screen_State& screen) {
   }
   if (int* slots = loopSlots(screen, location, item))
     for (int option = 1; option <= kDecorOptions; ++option)
-      if (filled(slots[option - 1])) screen.services.stop_sound(slots[option - 1]);
+      if (filled(slots[option - 1])) stop(screen.services, slots[option - 1]);
 }

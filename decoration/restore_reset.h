@@ -40,7 +40,7 @@ struct Decor_Screen_State {
   Decor_Services services;
 };
 
-// The restore. The float is the scheduler's and is not used.
+// The screen forwards its members: void Upgrade_Screen::Reset_method() { ::Reset_method(Decor); }, and the same for
+// the restore. The restore's float is the scheduler's and is not used.
 void ThingsSet_UserDefault_Method(Decor_Screen_State& screen, float unused);
-// The reset.
 void Reset_method(Decor_Screen_State& screen);
