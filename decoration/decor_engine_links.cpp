@@ -1,25 +1,23 @@
 #include "decoration/decor_engine_links.h"
 
-#include "engine/base/log.h"
-#include "engine/scene/node.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/scene/progress_sprite.h"
+#include "engine/settings/settings_store.h"
 
-// TODO(merge): read eng::SettingsStore::instance().getInt(key, fallback) once the settings store is on this branch.
 int readSettingsInt(const std::string& key, int fallback) {
-  eng::logOnce("decor-settings", "decoration", "settings store not linked; \"%s\" reads %d", key.c_str(), fallback);
-  return fallback;
+  return eng::SettingsStore::instance().getInt(key, fallback);
 }
 
-// TODO(merge): eng::AudioEngine::instance().stop(id) once the audio engine is on this branch.
-void stopSound(int id) { eng::logOnce("decor-stop", "decoration", "audio engine not linked; stop %d skipped", id); }
+void stopSound(int id) { eng::AudioEngine::instance().stop(id); }
 
-// TODO(merge): eng::AudioEngine::instance().resume(id).
-void resumeSound(int id) {
-  eng::logOnce("decor-resume", "decoration", "audio engine not linked; resume %d skipped", id);
-}
+void resumeSound(int id) { eng::AudioEngine::instance().resume(id); }
 
-// TODO(merge): for eng::ProgressSprite, setType(eng::ProgressType::Bar) when bar.type is 1, setMidpoint and
-// setBarChangeRate.
 void setProgressBar(eng::Node& node, const Progress_Bar& bar) {
-  if (auto* target = dynamic_cast<Bar_Settings_Target*>(&node))
+  if (auto* progress = dynamic_cast<eng::ProgressSprite*>(&node)) {
+    if (bar.type == 1) progress->setType(eng::ProgressType::Bar);
+    progress->setMidpoint(bar.midpoint);
+    progress->setBarChangeRate(bar.rate);
+  } else if (auto* target = dynamic_cast<Bar_Settings_Target*>(&node)) {
     target->setBarSettings(bar.type, bar.midpoint, bar.rate);
+  }
 }

@@ -1,6 +1,6 @@
-// The decoration screen's few calls into engine parts that are not on this branch yet: reading an int setting,
-// stopping and resuming a sound by id, and the bar settings of a progress sprite. Each stands in one small function
-// so that wiring them to eng::SettingsStore, eng::AudioEngine and eng::ProgressSprite touches this unit only.
+// The decoration screen's few calls into the engine from its piece states: reading an int setting,
+// stopping and resuming a sound by id, and the bar settings of a progress sprite (or of a stand-in that takes them).
+// One small function each, so the tables and rules need no engine headers.
 // Relies on eng::Node and the catalogue's Progress_Bar.
 #pragma once
 
