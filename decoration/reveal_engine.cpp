@@ -53,8 +53,8 @@ std::vector<Script> scriptsOf(std::span<const Reveal_Step> table) {
   return out;
 }
 
-std::optional<Script> findScript(int location, int item, int option) {
-  for (const Script& s : scriptsOf(revealTable(location)))
+std::optional<Script> findScript(std::span<const Reveal_Step> table, int item, int option) {
+  for (const Script& s : scriptsOf(table))
     if (s.item && s.item->n == item && s.option->n == option) return s;
   return std::nullopt;
 }
@@ -458,12 +458,18 @@ eng::Node* pieceNode(const Reveal_State& state, const Piece_Key& key) {
   return index < nodes.size() ? nodes[index] : nullptr;
 }
 
-bool hasRevealScript(int location, int item, int option) { return findScript(location, item, option).has_value(); }
+bool hasRevealScript(int location, int item, int option) {
+  return findScript(revealTable(location), item, option).has_value();
+}
 
 void RunAction_Method(Reveal_State& state, int location, int item, int option) {
+  runRevealScript(state, location, item, option, revealTable(location));
+}
+
+void runRevealScript(Reveal_State& state, int location, int item, int option, std::span<const Reveal_Step> table) {
   state.Busy_Flag = 1;
   unsigned generation = ++state.Reveal_Generation;
-  std::optional<Script> script = findScript(location, item, option);
+  std::optional<Script> script = findScript(table, item, option);
   if (!script) {
     // Nothing would ever free the buttons again.
     eng::logf("reveal", "no reveal for location %d, item %d, option %d; the screen is freed", location, item, option);
@@ -483,9 +489,10 @@ void RunAction_Method(Reveal_State& state, int location, int item, int option) {
 
 void supersedeReveals(Reveal_State& state) { ++state.Reveal_Generation; }
 
-std::vector<std::string> checkRevealTable(int location) {
+std::vector<std::string> checkRevealTable(int location) { return checkRevealTable(location, revealTable(location)); }
+
+std::vector<std::string> checkRevealTable(int location, std::span<const Reveal_Step> table) {
   std::vector<std::string> problems;
-  std::span<const Reveal_Step> table = revealTable(location);
   std::vector<std::pair<int, int>> seen;
   // Scripts start at an option() under an item(); nothing may stand outside one.
   bool in_item = false, in_option = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Reveal_State {
 // Upgrade_Screen::RunAction_Method: sets Busy_Flag and starts the script of (location, item, option). Where there is
 // no script it logs one line and frees the screen again.
 void RunAction_Method(Reveal_State& state, int location, int item, int option);
+// The same with another table in place of the location's (tests; a table before it is wired into revealTable).
+void runRevealScript(Reveal_State& state, int location, int item, int option, std::span<const Reveal_Step> table);
 // The reset calls this before it moves pieces (and the screen whenever it takes Busy_Flag for anything else): the
 // release steps of reveals started before it no longer touch Busy_Flag; their pieces still finish their moves.
 void supersedeReveals(Reveal_State& state);
@@ -79,3 +82,4 @@ void tickerRun(Reveal_State& state, Reveal_Ticker ticker);
 // Problems found in the location's table: pieces it names that the catalogue lacks, lines out of place, bracket
 // times, releases and ends that its tracks do not give. Empty when the table is sound.
 std::vector<std::string> checkRevealTable(int location);
+std::vector<std::string> checkRevealTable(int location, std::span<const Reveal_Step> table);
