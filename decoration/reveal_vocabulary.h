@@ -260,9 +260,13 @@ constexpr Reveal_Step delayedShow(float t) { return timed(Delayed_Show, t); }
 constexpr Reveal_Step show() { return step(Show); }
 constexpr Reveal_Step hide() { return step(Hide); }
 constexpr Reveal_Step popIn(float d = 1) { return timed(Pop_In, d); }
-constexpr Reveal_Step dropInJump(float d = 1, float dx = -50, float dy = -100) { return timed(Drop_In_Jump, d, dx, dy); }
+constexpr Reveal_Step dropInJump(float d = 1, float dx = -50, float dy = -100) {
+  return timed(Drop_In_Jump, d, dx, dy);
+}
 constexpr Reveal_Step squashSettle() { return timed(Squash_Settle, 1.5f); }
-constexpr Reveal_Step slideIn(float dx, float dy, Reveal_Ease ease = Back_Out) { return timed(Slide_In, 1, dx, dy, ease); }
+constexpr Reveal_Step slideIn(float dx, float dy, Reveal_Ease ease = Back_Out) {
+  return timed(Slide_In, 1, dx, dy, ease);
+}
 constexpr Reveal_Step wipeReveal(float t, Reveal_Ease ease = None) { return timed(Wipe_Reveal, t, 0, 0, ease); }
 constexpr Reveal_Step moveBy(float t, float dx, float dy, Reveal_Ease ease = None) {
   return timed(Move_By, t, dx, dy, ease);
