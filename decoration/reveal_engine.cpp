@@ -212,8 +212,7 @@ eng::Action* callbackStep(const std::shared_ptr<Script_Context>& c, const Reveal
     if (timed_callbacks && s.at != kUntimed && std::fabs(at - s.at) > kTimeSlack)
       problem(*c, "a callback listed at %.2f s comes at %.3f s", static_cast<double>(s.at), at);
   }
-  bool releases = s.op == Busy_Release ||
-                  (s.op == Ambience_Resume && c->location == 4 && c->item == 2);  // the fountain frees the screen
+  bool releases = s.op == Busy_Release || (s.op == Ambience_Resume && ambienceFreesScreen(c->location, c->item));
   if (releases && timed_callbacks) {
     c->release = std::min(c->release, at);
     ++c->releases_started;
@@ -244,7 +243,7 @@ eng::Action* callbackStep(const std::shared_ptr<Script_Context>& c, const Reveal
       !findPiece(ctx.key(s.file, 1, false)))
     problem(*c, "shows \"%s\", which the option lacks", str(s.file).c_str());
   if (s.op == Completion_Sparkle && !ctx.item_line) problem(*c, "a sparkle before any item() line");
-  if (s.op == Ambience_Resume && !((c->location == 1 && c->item == 3) || (c->location == 4 && c->item == 2)))
+  if (s.op == Ambience_Resume && !hasLoopAmbience(c->location, c->item))
     problem(*c, "ambienceResume on an item without loop ambience");
   if (!c->building()) return nullptr;
 
@@ -366,7 +365,7 @@ void startAction(Script_Context& c, const Reveal_Step& s) {
     case Ambience_Start:
       if (c.building()) {
         ::Ambience_Start(*c.state, c.location, c.item, c.option);
-      } else if (!((c.location == 1 && c.item == 3) || (c.location == 4 && c.item == 2))) {
+      } else if (!hasLoopAmbience(c.location, c.item)) {
         problem(c, "ambienceStart on an item without loop ambience");
       }
       break;

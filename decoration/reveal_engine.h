@@ -1,7 +1,6 @@
-// The decoration reveal: RunAction_Method plays the reveal of one option from its location's table
-// (reveal_vocabulary.h) on the screen's piece nodes, with its sound cues, loop ambience, tickers and sparkles and the
-// release of Busy_Flag. Relies on the catalogue, the engine's actions and scheduler, and a Reveal_Host for sounds and
-// the hint overlay's particle bursts.
+// The decoration reveal: RunAction_Method plays one option's script from its location's table (reveal_vocabulary.h)
+// on the screen's piece nodes, with its cues, loop ambience, tickers, sparkles and the release of Busy_Flag.
+// Relies on the catalogue, the engine's actions and scheduler, and a Reveal_Host for sounds and particle bursts.
 #pragma once
 
 #include <array>
@@ -67,6 +66,10 @@ void Sound_Cue(Reveal_State& state, const std::string& file);
 // Frees the screen if `generation` is still the current reveal's.
 void Busy_Release(Reveal_State& state, unsigned generation);
 void Completion_Sparkle(Reveal_State& state, eng::Vec2 point, float scale, const std::string& particle);
+// The two items with a loop ambience: the fireplace (living room item 3) and the fountain (garden item 2), whose
+// resume also frees the screen.
+bool hasLoopAmbience(int location, int item);
+bool ambienceFreesScreen(int location, int item);
 // The loop ambience of the fireplace (living room item 3, "Fire_Short.mp3") and the fountain (garden item 2,
 // "Fountain.mp3"); other items have none and are refused with a log line.
 void Ambience_Start(Reveal_State& state, int location, int item, int option);

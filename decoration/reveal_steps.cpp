@@ -34,6 +34,13 @@ bool validOption(int option) { return option >= 1 && option <= kDecorOptions; }
 
 }  // namespace
 
+bool hasLoopAmbience(int location, int item) { return ambienceOf(location, item) != nullptr; }
+
+bool ambienceFreesScreen(int location, int item) {
+  const Ambience* a = ambienceOf(location, item);
+  return a && a->frees_screen;
+}
+
 void Sound_Cue(Reveal_State& state, const std::string& file) {
   if (Reveal_Host* host = hostOf(state)) host->playSound(file, false, 1.0f);
 }

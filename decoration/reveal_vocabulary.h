@@ -71,8 +71,10 @@
 //     track("flower_table_01lroomzes.png"), together(), slideIn(-1000, 0), cue("Slip.mp3", 0), end(),
 //         rotateBy(0.2f, 20), cue("button_touch_Wood.mp3", 1.2f),
 //
-// Run checkRevealTable(location) (reveal_engine.h) on a new table: it names every piece it cannot find, every
-// bracket time, release or end that the tracks do not give, and every line out of place.
+// A new location: write decoration/reveal_<location>.cpp like reveal_living_room.cpp, declare its function below
+// and return it from revealTable() (reveal_engine.cpp). Run checkRevealTable(location) (reveal_engine.h) on it: it
+// names every piece it cannot find, every bracket time, release or end that the tracks do not give, and every line
+// out of place; then add the location's rows to tests/decoration/reveal_scripts_test.cpp.
 #pragma once
 
 #include <cstdint>
