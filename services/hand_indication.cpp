@@ -73,6 +73,7 @@ void Place_Hand(eng::Sprite* hand, Vec2 pos, int rotation, float scale) {
 
 eng::Scene* Hand_Indication::createScene() {
   eng::Scene* scene = eng::Scene::create();
+  if (!scene) return nullptr;
   if (Hand_Indication* overlay = create()) scene->addChild(overlay);
   return scene;
 }

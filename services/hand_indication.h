@@ -1,7 +1,6 @@
-// The hint overlay: a layer over the design space with a pointing hand (slide, back and forth, tap, blink),
-// rotating rings, bouncing arrows and particle bursts followed by a praise voice line (`app_cnt` cycles 1-10).
-// Passive: each operation places one node and starts one action sequence on it. Relies on the engine's sprites,
-// particle systems, actions and audio engine.
+// The hint overlay: a layer with a pointing hand (slide, back and forth, tap, blink), rotating rings, bouncing
+// arrows and particle bursts with praise voices (`app_cnt`); each operation starts one action sequence on a node.
+// Relies on the engine's sprites, particle systems, actions and audio engine.
 #pragma once
 
 #include <array>
@@ -22,9 +21,9 @@ class Hand_Indication : public eng::Layer {
 
   static eng::Scene* createScene();
   static Hand_Indication* create();
-  // How a scene mounts its overlay: a new overlay added to `parent` at `z` and kept in `*global` (a global of the
-  // scene class). When the overlay is destroyed with its scene it nulls `*global` again, if that still points at
-  // it, so a global never outlives its scene. On failure `*global` is null and so is the result.
+  // How a scene mounts its overlay: a new overlay added to `parent` at `z` and kept in `*global`, which must be a
+  // global (the scene class's overlay pointer). When the overlay is destroyed with its scene it nulls `*global`
+  // again if that still points at it, so the global never outlives the scene. On failure both are null.
   static Hand_Indication* Mount(eng::Node* parent, int z, Hand_Indication** global);
 
   bool init() override;

@@ -17,10 +17,8 @@ namespace {
 
 // The praise voice lines, in the order of `app_cnt` 1 to 10.
 constexpr const char* kPraiseLines[] = {
-    "amazing.mp3",   "awesome.mp3",   "perfect.mp3",
-    "fantastic.mp3", "great.mp3",     "welldone.mp3",
-    "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3",
-    "excellent.mp3",
+    "amazing.mp3",  "awesome.mp3",   "perfect.mp3",               "fantastic.mp3",           "great.mp3",
+    "welldone.mp3", "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3", "excellent.mp3",
 };
 constexpr int kPraiseLineCount = static_cast<int>(std::size(kPraiseLines));
 

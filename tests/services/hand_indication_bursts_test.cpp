@@ -17,10 +17,8 @@ using Timed = std::vector<std::pair<double, std::string>>;
 constexpr const char* kSparkle = "sparkle.plist";  // not among the project's assets: the default emitter
 
 const std::vector<std::string> kVoiceCycle{
-    "amazing.mp3",   "awesome.mp3",   "perfect.mp3",
-    "fantastic.mp3", "great.mp3",     "welldone.mp3",
-    "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3",
-    "excellent.mp3",
+    "amazing.mp3",  "awesome.mp3",   "perfect.mp3",               "fantastic.mp3",           "great.mp3",
+    "welldone.mp3", "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3", "excellent.mp3",
 };
 
 using HandBurstTest = HandFixture;
