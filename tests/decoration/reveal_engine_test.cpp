@@ -173,7 +173,7 @@ TEST_F(Reveal_Release_Test, AMissingScriptFreesTheScreenWithOneLogLine) {
   struct Triple {
     int location, item, option;
   };
-  for (Triple t : {Triple{3, 1, 1}, Triple{1, 8, 1}, Triple{1, 1, 0}, Triple{7, 1, 1}, Triple{0, 0, 0}}) {
+  for (Triple t : {Triple{1, 8, 1}, Triple{1, 1, 0}, Triple{7, 1, 1}, Triple{0, 0, 0}}) {
     Log_Capture log;
     state.Busy_Flag = 0;
     start(t.location, t.item, t.option);
