@@ -1,6 +1,8 @@
 // The exit pop-up opened by the coin panel: what opening pauses and asks of the host, Yes (leave for the location
 // chooser, logging the scene's exit event), No (resume, and bring back the icon ad or the banner), More, and its
 // global z-order 100, which puts its buttons before everything else and keeps the rest of the screen still.
+#include <ostream>
+
 #include "app/exit_popup_ad_view.h"
 #include "engine/actions/actions.h"
 #include "engine/events/event_dispatcher.h"
@@ -102,6 +104,8 @@ struct NoCase {
   std::vector<int> iconArgs;
 };
 
+void PrintTo(const NoCase& c, std::ostream* os) { *os << c.name; }
+
 class ExitPopupNoTest : public ExitPopupTest, public testing::WithParamInterface<NoCase> {};
 
 TEST_P(ExitPopupNoTest, NoResumesTheSceneAndBringsBackTheIconAdOrTheBanner) {
@@ -123,10 +127,9 @@ TEST_P(ExitPopupNoTest, NoResumesTheSceneAndBringsBackTheIconAdOrTheBanner) {
   EXPECT_EQ(AudioEngine::instance().state(loop_), AudioState::kPlaying);
   EXPECT_TRUE(sceneMoves());
   // The pop-up stays in the panel, parked.
-  for (eng::Node* node : {static_cast<eng::Node*>(popup_->Exit_Dim_Button), static_cast<eng::Node*>(popup_->Exit_Panel),
-                          static_cast<eng::Node*>(popup_->Exit_Yes_Button),
-                          static_cast<eng::Node*>(popup_->Exit_No_Button),
-                          static_cast<eng::Node*>(popup_->Exit_More_Button)})
+  const eng::Node* parked[] = {popup_->Exit_Dim_Button, popup_->Exit_Panel, popup_->Exit_Yes_Button,
+                               popup_->Exit_No_Button, popup_->Exit_More_Button};
+  for (const eng::Node* node : parked)
     EXPECT_EQ(node->position(), Vec2(10000, 10000));
   EXPECT_EQ(popup_->parent(), panel_);
   EXPECT_EQ(runningClass(), "Chore_Scene");
@@ -134,9 +137,12 @@ TEST_P(ExitPopupNoTest, NoResumesTheSceneAndBringsBackTheIconAdOrTheBanner) {
 
 INSTANTIATE_TEST_SUITE_P(
     BannerCheck, ExitPopupNoTest,
-    testing::Values(NoCase{"IconLoaded", true, true, {"rectangleBannerHide", "isIconLoaded", "showIconAd"}, {31, 874, 100, 100}},
-                    NoCase{"IconMissing", true, false, {"rectangleBannerHide", "isIconLoaded", "showIconAd"}, {0, 1024, 0, 0}},
-                    NoCase{"Banner", false, true, {"rectangleBannerHide", "bannerAdTop"}, {}}),
+    testing::Values(
+        // The icon back in the 100 x 100 box about (81, 100), as frame pixels from the top left.
+        NoCase{"IconLoaded", true, true, {"rectangleBannerHide", "isIconLoaded", "showIconAd"}, {31, 874, 100, 100}},
+        // None to show: the empty box that hides it.
+        NoCase{"IconMissing", true, false, {"rectangleBannerHide", "isIconLoaded", "showIconAd"}, {0, 1024, 0, 0}},
+        NoCase{"Banner", false, true, {"rectangleBannerHide", "bannerAdTop"}, {}}),
     [](const testing::TestParamInfo<NoCase>& info) { return info.param.name; });
 
 class ProbeListener final : public VantaroRewardListener {

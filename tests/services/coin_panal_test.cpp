@@ -37,7 +37,8 @@ TEST_F(CoinPanelTest, TheCounterShowsTheStoredBalance) {
     int balance;
     const char* shown;
   };
-  const Case cases[] = {{"stored", true, 1234, "1234"}, {"never stored", false, 0, "0"}, {"negative", true, -50, "-50"}};
+  const Case cases[] = {
+      {"stored", true, 1234, "1234"}, {"never stored", false, 0, "0"}, {"negative", true, -50, "-50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     eng::Director::instance().reset();

@@ -1,6 +1,7 @@
 // The end-of-chore coin pop-up: its opening, the payout of Close and No coin by coin into the stored balance, the
 // 4.3 s way to the decoration screen, the video that doubles the offer once, and the shared 1 s button guard.
 #include <functional>
+#include <ostream>
 
 #include "tests/services/panel_fixture.h"
 
@@ -36,6 +37,8 @@ struct PayButton {
   const char* name;
   Vec2 at;
 };
+
+void PrintTo(const PayButton& b, std::ostream* os) { *os << b.name; }
 
 class CoinPopupPayoutTest : public CoinPopupTest, public testing::WithParamInterface<PayButton> {};
 
