@@ -1,0 +1,102 @@
+#include "app/chores_application.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/globals.h"
+#include "app/loading_screen.h"
+#include "app/preload_list.h"
+#include "engine/actions/actions.h"
+#include "engine/analytics/analytics.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/settings/settings_store.h"
+#include "services/vantaro.h"
+
+namespace {
+
+std::unique_ptr<ChoresApplication>& applicationSlot() {
+  static std::unique_ptr<ChoresApplication> slot;
+  return slot;
+}
+
+constexpr float kMusicVolume = 0.2f;
+
+void writeFirstRunSettings() {
+  eng::SettingsStore& store = eng::SettingsStore::instance();
+  Total_Coin = 500;
+  store.setInt("TotalGameCoin", Total_Coin);
+  store.flush();
+  char key[32];
+  for (int location = 1; location <= 6; ++location)
+    for (int item = 1; item <= 7; ++item)
+      for (int option = 1; option <= 5; ++option) {
+        std::snprintf(key, sizeof key, "ToolUnlock_%d_%d_%d", location, item, option);
+        store.setInt(key, 0);
+        store.flush();
+      }
+  // Written last, so that a kill during the first run repeats it instead of leaving the balance unwritten.
+  store.setBool("IsFirst", true);
+  store.flush();
+}
+
+}  // namespace
+
+extern "C" void eng_native_app_init(_JNIEnv*) {
+  eng::logf("main", "native app init");
+  // The new instance is stored before the old one is deleted, as the slot's owner expects.
+  std::unique_ptr<ChoresApplication> previous = std::move(applicationSlot());
+  applicationSlot() = std::make_unique<ChoresApplication>();
+  previous.reset();
+}
+
+ChoresApplication* choresApplication() { return applicationSlot().get(); }
+
+ChoresApplication::~ChoresApplication() = default;
+
+void ChoresApplication::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24, 8, 0}); }
+
+bool ChoresApplication::applicationDidFinishLaunching() {
+  eng::Director& director = eng::Director::instance();
+  if (!director.openGLView()) eng::View::instance().open("Chores", eng::View::instance().frameSize());
+  director.setDisplayStats(false);
+  director.setAnimationInterval(1.0 / 60);
+  // Read before the design size is set: both hold the device frame in pixels.
+  ResolutionSize = director.openGLView()->frameSize();
+  Device_Resosultion_Height = ResolutionSize.height;
+  eng::View::instance().setDesignResolutionSize({768, 1024});
+
+  if (!eng::SettingsStore::instance().getBool("IsFirst", false)) writeFirstRunSettings();
+
+  eng::AudioEngine& audio = eng::AudioEngine::instance();
+  for (std::string_view sound : kPreloadSounds) audio.preload(std::string(sound));
+  soundbg = audio.play(std::string(kBackgroundMusic), true, kMusicVolume);
+
+  eng::Analytics::instance().initialise(eng::dataDirectory());
+  director.runWithScene(Loding_Screen_Brightloft::createScene());
+  return true;
+}
+
+void ChoresApplication::applicationDidEnterBackground() { eng::Director::instance().stopAnimation(); }
+
+void ChoresApplication::applicationWillEnterForeground() { eng::Director::instance().startAnimation(); }
+
+void ChoresApplication::GetBannerHeight(eng::Node* node) {
+  eng::AudioEngine& audio = eng::AudioEngine::instance();
+  if (!audio.isLoop(soundbg)) soundbg = audio.play(std::string(kBackgroundMusic), true, kMusicVolume);
+  if (!node || node->scaleY() != 1.0f) return;
+  // The layer's position names its lower-left corner, so the new anchor does not move it.
+  node->setAnchorPoint({0.5f, 0});
+  int height = Vantaro::getBannerHeight();
+  // Only a banner that fits in the frame squashes; anything else counts as no banner.
+  if (height <= 0 || static_cast<float>(height) >= Device_Resosultion_Height) return;
+  node->setScaleY(node->scaleY() - static_cast<float>(height) / Device_Resosultion_Height);
+}
+
+void viewScale(eng::Node* node) {
+  if (!node) return;
+  ChoresApplication::GetBannerHeight(node);
+  node->runAction(eng::RepeatForever::create(eng::Sequence::create(
+      eng::DelayTime::create(1.0f), eng::CallFunc::create([node] { ChoresApplication::GetBannerHeight(node); }))));
+}

@@ -1,0 +1,287 @@
+#include "desktop/runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "desktop/script.h"
+#include "engine/analytics/analytics.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/random.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
+#include "engine/host/host_bridge.h"
+#include "engine/resources/assets.h"
+#include "engine/settings/settings_store.h"
+#include "engine/testing/driver.h"
+#include "engine/testing/recorder.h"
+#include "desktop/screenshot.h"
+
+namespace chores_desktop {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+std::filesystem::path defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "chores";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "chores";
+  return "chores-data";
+}
+
+bool parseDouble(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+// Creates the folder and proves it takes a file; returns the reason when it does not.
+std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return ec.message();
+  if (!std::filesystem::is_directory(dir, ec)) return "not a folder";
+  std::filesystem::path probe = dir / ".chores-probe";
+  {
+    std::ofstream out(probe);
+    if (!(out << "ok")) return "cannot write in it";
+  }
+  std::filesystem::remove(probe, ec);
+  return std::nullopt;
+}
+
+std::string settingsJson() {
+  std::string out = "{";
+  bool first = true;
+  for (const auto& entry : eng::SettingsStore::instance().allKeys()) {
+    if (!first) out += ",";
+    first = false;
+    out += eng::jsonEscape(entry.key) + ":";
+    out += entry.type == "string" ? eng::jsonEscape(entry.value) : entry.value;
+  }
+  return out + "}";
+}
+
+class Session {
+ public:
+  explicit Session(const Options& options) : options_(options) {}
+
+  void step(int frames = 1) {
+    eng::Director& director = eng::Director::instance();
+    for (int i = 0; i < frames && !director.hasEnded(); ++i) {
+      auto start = std::chrono::steady_clock::now();
+      // Rewards due by now are posted before the frame runs its queue, so they land in a fixed frame.
+      eng::host::desktopHost().waitForDueCallbacks();
+      director.stepFrame(kFrame);
+      if (options_.realtime) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    }
+  }
+  void stepSeconds(double seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
+
+  void run(const Command& c) {
+    eng::Driver driver;
+    eng::Vec2 p(c.x, c.y);
+    switch (c.kind) {
+      case Command::Kind::Wait: stepSeconds(c.seconds); break;
+      case Command::Kind::Tap:
+        driver.touchBegan(0, p);
+        step();
+        driver.touchEnded(0, p);
+        step();
+        break;
+      case Command::Kind::Down: driver.touchBegan(0, p); step(); break;
+      case Command::Kind::Move: driver.touchMoved(0, p); step(); break;
+      case Command::Kind::Up: driver.touchEnded(0, p); step(); break;
+      case Command::Kind::Drag: {
+        driver.touchBegan(0, p);
+        step();
+        int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
+        eng::Vec2 to(c.x2, c.y2);
+        for (int i = 1; i <= frames; ++i) {
+          driver.touchMoved(0, p + (to - p) * (static_cast<float>(i) / frames));
+          step();
+        }
+        driver.touchEnded(0, to);
+        step();
+        break;
+      }
+      case Command::Kind::KeyBack:
+        driver.keyPressed(eng::KeyCode::Back);
+        driver.keyReleased(eng::KeyCode::Back);
+        step();
+        break;
+      case Command::Kind::Screenshot: screenshot(c.name); break;
+      case Command::Kind::Dump: eng::trace("nodes", {{"nodes", eng::Json{driver.describeJson()}}}); break;
+      case Command::Kind::Background:
+        if (auto* app = eng::Application::instance()) app->applicationDidEnterBackground();
+        break;
+      case Command::Kind::Foreground:
+        if (auto* app = eng::Application::instance()) app->applicationWillEnterForeground();
+        break;
+    }
+  }
+
+ private:
+  void screenshot(const std::string& name) {
+    std::filesystem::path dir = options_.screenshots ? *options_.screenshots : options_.dataDir / "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::filesystem::path file = dir / (name + ".png");
+    bool saved = saveScreenshot(file.string());
+    eng::trace("screenshot", {{"file", file.string()}, {"saved", saved}});
+  }
+
+  const Options& options_;
+};
+
+}  // namespace
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
+  o.dataDir = defaultDataDir();
+  o.assets = eng::Assets::builtInRoot();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--dump-settings") {
+      o.dumpSettings = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seconds" || a == "--frame" ||
+               a == "--banner-height" || a == "--icon-ad" || a == "--reward" || a == "--seed" ||
+               a == "--screenshots") {
+      if (!value(v)) return a + " needs a value";
+      if (a == "--data-dir") {
+        o.dataDir = v;
+      } else if (a == "--assets") {
+        o.assets = v;
+      } else if (a == "--script") {
+        o.script = v;
+      } else if (a == "--screenshots") {
+        o.screenshots = v;
+      } else if (a == "--seconds") {
+        double s = 0;
+        if (!parseDouble(v, s) || s < 0) return "--seconds takes a number of seconds, 0 or more";
+        o.seconds = s;
+      } else if (a == "--frame") {
+        int w = 0, h = 0;
+        char x = 0;
+        std::istringstream in(v);
+        if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || w > 16384 || h > 16384 || !in.eof())
+          return "--frame takes WIDTHxHEIGHT in pixels, for example 768x1024";
+        o.frameWidth = static_cast<float>(w);
+        o.frameHeight = static_cast<float>(h);
+      } else if (a == "--banner-height") {
+        o.bannerHeight = v;  // the host answers a text; the game parses it
+      } else if (a == "--icon-ad") {
+        if (v != "yes" && v != "no") return "--icon-ad takes yes or no";
+        o.iconAd = v == "yes";
+      } else if (a == "--reward") {
+        if (v == "earn") o.reward = eng::host::RewardOutcome::Earn;
+        else if (v == "fail") o.reward = eng::host::RewardOutcome::Fail;
+        else if (v == "never") o.reward = eng::host::RewardOutcome::Never;
+        else return "--reward takes earn, fail or never";
+      } else if (a == "--seed") {
+        double s = 0;
+        if (!parseDouble(v, s) || s < 0 || s > 4294967295.0 || s != std::floor(s)) return "--seed takes a whole number";
+        o.seed = static_cast<unsigned>(s);
+      }
+    } else {
+      return "unknown option '" + a + "'";
+    }
+  }
+  return std::nullopt;
+}
+
+int runMain(int argc, char** argv) {
+  Options options;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto error = parseOptions(args, options)) {
+    std::fprintf(stderr, "chores: %s\n", error->c_str());
+    return 2;
+  }
+
+  std::vector<Command> commands;
+  if (options.script) {
+    std::string text;
+    if (*options.script == "-") {
+      std::ostringstream in;
+      in << std::cin.rdbuf();
+      text = in.str();
+    } else {
+      std::ifstream in(*options.script);
+      if (!in) {
+        std::fprintf(stderr, "chores: cannot read script %s\n", options.script->c_str());
+        return 2;
+      }
+      std::ostringstream all;
+      all << in.rdbuf();
+      text = all.str();
+    }
+    ParseResult parsed = parseScript(text);
+    if (parsed.error) {
+      std::fprintf(stderr, "%s\n", parsed.error->c_str());
+      return 2;
+    }
+    commands = std::move(parsed.commands);
+  }
+
+  if (auto reason = prepareDataDir(options.dataDir)) {
+    std::fprintf(stderr, "chores: the data folder %s is not usable: %s\n", options.dataDir.c_str(), reason->c_str());
+    return 1;
+  }
+
+  eng::Recorder recorder;
+  eng::ScopedRecorder scoped(recorder);
+  if (options.trace)
+    recorder.setListener([](const eng::TraceEvent& e) { std::fprintf(stdout, "%s\n", e.toJson().c_str()); });
+
+  if (!eng::SettingsStore::instance().open(options.dataDir)) {
+    std::fprintf(stderr, "chores: the settings store in %s cannot be opened\n", options.dataDir.c_str());
+    return 1;
+  }
+  eng::setDataDirectory(options.dataDir);
+  eng::seedRandom(options.seed);
+  eng::Assets::setRoot(options.assets);
+  eng::View::instance().open("desktop", {options.frameWidth, options.frameHeight});
+
+  eng::host::DesktopHostSettings host = eng::host::desktopHost().settings();
+  host.bannerHeight = options.bannerHeight;
+  host.iconLoaded = options.iconAd;
+  host.reward = options.reward;
+  eng::host::desktopHost().setSettings(host);
+
+  eng_native_app_init(nullptr);
+  eng::Application* app = eng::Application::instance();
+  if (!app) {
+    std::fprintf(stderr, "chores: the game made no application object\n");
+    return 1;
+  }
+  app->initGLContextAttrs();
+  app->applicationDidFinishLaunching();
+
+  Session session(options);
+  for (const Command& c : commands) {
+    if (eng::Director::instance().hasEnded()) break;
+    session.run(c);
+  }
+  double extra = options.seconds.value_or(options.script ? 0.0 : 10.0);
+  session.stepSeconds(extra);
+
+  if (options.dumpSettings) eng::trace("settings", {{"values", eng::Json{settingsJson()}}});
+  std::fflush(stdout);
+  eng::SettingsStore::instance().close();
+  return 0;
+}
+
+}  // namespace chores_desktop

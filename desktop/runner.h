@@ -1,0 +1,36 @@
+// The headless runner: hosts the game the way the Java host does on a phone (view, desktop host, audio engine,
+// settings store, analytics client), calls the native entry, plays a script of touches and keys, prints the trace.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/desktop_host.h"
+
+namespace chores_desktop {
+
+struct Options {
+  std::filesystem::path dataDir;
+  std::filesystem::path assets;
+  std::optional<std::string> script;  // a path, or "-" for standard input
+  std::optional<double> seconds;
+  bool trace = false;
+  bool dumpSettings = false;
+  float frameWidth = 768, frameHeight = 1024;
+  std::string bannerHeight = "0";
+  bool iconAd = true;
+  eng::host::RewardOutcome reward = eng::host::RewardOutcome::Earn;
+  unsigned seed = 1;
+  std::optional<std::filesystem::path> screenshots;
+  bool realtime = false;
+};
+
+// Parses the command line; on a mistake returns the message and leaves `options` unspecified.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options);
+
+// The whole program: 0 when it ran, 1 for an unusable data folder, 2 for bad arguments or a bad script.
+int runMain(int argc, char** argv);
+
+}  // namespace chores_desktop

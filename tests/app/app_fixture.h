@@ -1,0 +1,87 @@
+// A fresh game for each test: an empty data folder with its settings store and analytics file, the frame loop and
+// audio engine reset, the desktop host answering from its settings, every global at its start value, and a
+// recorder of what the game did.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/chores_application.h"
+#include "app/globals.h"
+#include "engine/analytics/analytics.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/director/director.h"
+#include "engine/host/desktop_host.h"
+#include "engine/host/host_bridge.h"
+#include "engine/scene/scene.h"
+#include "engine/settings/settings_store.h"
+#include "engine/testing/driver.h"
+#include "engine/testing/recorder.h"
+
+class AppTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("chores-app-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    eng::Director::instance().reset();
+    eng::AudioEngine::instance().reset();
+    eng::Analytics::instance().reset();
+    ResetSharedGlobals();
+    host_.setSettings({});
+    previousBackend_ = eng::host::setBackend(&host_);
+    eng::View::instance().close();
+    eng::View::instance().setFrameSize({768, 1024});
+    ASSERT_TRUE(eng::SettingsStore::instance().open(dataDir_));
+    eng::SettingsStore::instance().resetCounts();
+    eng::setDataDirectory(dataDir_);
+    scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
+  }
+
+  void TearDown() override {
+    scoped_.reset();
+    eng::Director::instance().reset();
+    eng::AudioEngine::instance().reset();
+    eng::Analytics::instance().reset();
+    eng::SettingsStore::instance().close();
+    eng::host::setBackend(previousBackend_);
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  // The launch as the platform makes it: the native entry, then the application's calls.
+  void launch() {
+    eng_native_app_init(nullptr);
+    choresApplication()->initGLContextAttrs();
+    ASSERT_TRUE(choresApplication()->applicationDidFinishLaunching());
+  }
+
+  // Every event of one kind, as "field" values.
+  std::vector<std::string> fieldsOf(const std::string& ev, const std::string& field) const {
+    std::vector<std::string> out;
+    for (const eng::TraceEvent& e : recorder_.eventsOf(ev)) out.push_back(e.str(field));
+    return out;
+  }
+  // The time of the first event of a kind whose field has this value, or -1.
+  double firstTime(const std::string& ev, const std::string& field, const std::string& value) const {
+    for (const eng::TraceEvent& e : recorder_.eventsOf(ev))
+      if (e.str(field) == value) return e.t;
+    return -1;
+  }
+  std::string runningClass() const {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    return scene ? scene->className() : "";
+  }
+
+  std::filesystem::path dataDir_;
+  eng::host::DesktopHost host_;
+  eng::host::Backend* previousBackend_ = nullptr;
+  eng::Recorder recorder_;
+  std::unique_ptr<eng::ScopedRecorder> scoped_;
+  eng::Driver driver_;
+};

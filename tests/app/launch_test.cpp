@@ -1,0 +1,157 @@
+#include <cstdio>
+
+#include "app/preload_list.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using eng::SettingsStore;
+
+TEST_F(AppTest, FirstLaunchWritesCoinsAndOptionKeysThenIsFirstLastWith212Flushes) {
+  launch();
+  std::vector<std::string> keys = fieldsOf("set", "key");
+  ASSERT_EQ(keys.size(), 212u);
+  EXPECT_EQ(keys.front(), "TotalGameCoin");
+  EXPECT_EQ(keys[1], "ToolUnlock_1_1_1");
+  EXPECT_EQ(keys[2], "ToolUnlock_1_1_2");
+  EXPECT_EQ(keys[210], "ToolUnlock_6_7_5");
+  EXPECT_EQ(keys.back(), "IsFirst");  // last, so a kill during the first run repeats it
+  EXPECT_EQ(SettingsStore::instance().flushCount(), 212);
+  EXPECT_EQ(SettingsStore::instance().getInt("TotalGameCoin", -1), 500);
+  EXPECT_EQ(Total_Coin, 500);
+  EXPECT_EQ(SettingsStore::instance().getInt("ToolUnlock_4_3_2", -1), 0);
+  EXPECT_TRUE(SettingsStore::instance().getBool("IsFirst", false));
+}
+
+TEST_F(AppTest, SecondLaunchWritesNothingAndLeavesTheBalanceUnread) {
+  SettingsStore::instance().setBool("IsFirst", true);
+  SettingsStore::instance().setInt("TotalGameCoin", 1234);
+  recorder_.clear();
+  SettingsStore::instance().resetCounts();
+  launch();
+  EXPECT_TRUE(recorder_.eventsOf("set").empty());
+  EXPECT_EQ(SettingsStore::instance().flushCount(), 0);
+  EXPECT_EQ(Total_Coin, 0);
+}
+
+TEST_F(AppTest, LaunchPreloadsInOrderStartsTheMusicAndRunsTheLoadingScreen) {
+  launch();
+  std::vector<std::string> preloads = fieldsOf("preload", "file");
+  ASSERT_EQ(preloads.size(), kPreloadSounds.size());
+  for (size_t i = 0; i < preloads.size(); ++i) EXPECT_EQ(preloads[i], kPreloadSounds[i]) << i;
+  EXPECT_EQ(preloads.size(), 243u);
+  std::vector<eng::TraceEvent> plays = recorder_.eventsOf("play");
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].str("file"), "BG_FV_Fountain_View_Finish.mp3");
+  EXPECT_EQ(eng::toJson(*plays[0].field("loop")), "true");
+  EXPECT_EQ(eng::toJson(*plays[0].field("volume")), "0.2");
+  EXPECT_EQ(soundbg, plays[0].integer("id"));
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(soundbg));
+  EXPECT_EQ(runningClass(), "Loding_Screen_Brightloft");
+  EXPECT_TRUE(eng::Analytics::instance().initialised());
+}
+
+TEST_F(AppTest, FrameSizeIsReadBeforeTheDesignSizeAndAnExistingViewIsKept) {
+  struct Case {
+    bool viewPresent;
+    eng::Size frame;
+    std::string name;
+  };
+  for (const Case& c : {Case{false, {768, 1024}, "Chores"}, Case{true, {1080, 1920}, "desktop"}}) {
+    eng::Director::instance().reset();
+    eng::View::instance().close();
+    eng::View::instance().setFrameSize(c.frame);
+    if (c.viewPresent) eng::View::instance().open("desktop", c.frame);
+    launch();
+    EXPECT_EQ(eng::View::instance().name(), c.name);
+    EXPECT_EQ(ResolutionSize, c.frame);
+    EXPECT_EQ(Device_Resosultion_Height, c.frame.height);
+    EXPECT_EQ(eng::View::instance().designResolutionSize(), eng::Size(768, 1024));
+    EXPECT_DOUBLE_EQ(eng::Director::instance().animationInterval(), 1.0 / 60);
+    EXPECT_FALSE(eng::Director::instance().displayStats());
+  }
+  eng::View::instance().setFrameSize({768, 1024});
+}
+
+TEST_F(AppTest, GlAttributesAreEightBitColourWithDepthAndStencil) {
+  launch();
+  eng::GLContextAttrs a = eng::Application::glContextAttrs();
+  EXPECT_EQ(std::tie(a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.multisampling),
+            std::make_tuple(8, 8, 8, 8, 24, 8, 0));
+}
+
+TEST_F(AppTest, BackgroundStopsTheLoopAndForegroundResumesItWithNoCatchUp) {
+  launch();
+  driver_.advanceSeconds(1.0);
+  uint64_t frame = driver_.frame();
+  choresApplication()->applicationDidEnterBackground();
+  driver_.advanceSeconds(5.0);
+  EXPECT_EQ(driver_.frame(), frame);
+  choresApplication()->applicationWillEnterForeground();
+  driver_.advance(1);
+  EXPECT_EQ(driver_.frame(), frame + 1);
+}
+
+TEST_F(AppTest, ViewScaleSquashesOnlyForABannerThatFitsTheFrame) {
+  struct Case {
+    const char* banner;
+    float scaleY;
+  };
+  // Frame height 1024: a 120 px banner leaves 1 - 120/1024.
+  const Case cases[] = {{"0", 1.0f}, {"120", 1.0f - 120.0f / 1024}, {"-5", 1.0f}, {"1024", 1.0f}, {"5000", 1.0f}};
+  for (const Case& c : cases) {
+    eng::Director::instance().reset();
+    launch();
+    eng::host::DesktopHostSettings s = host_.settings();
+    s.bannerHeight = c.banner;
+    host_.setSettings(s);
+    eng::RefPtr<eng::Layer> layer = eng::Layer::create();
+    viewScale(layer.get());
+    EXPECT_FLOAT_EQ(layer->scaleY(), c.scaleY) << c.banner;
+    EXPECT_EQ(layer->anchorPoint(), eng::Vec2(0.5f, 0)) << c.banner;
+    EXPECT_EQ(layer->position(), eng::Vec2(0, 0));
+    layer->stopAllActions();
+  }
+}
+
+TEST_F(AppTest, ViewScaleRetriesEverySecondSquashesOnceAndRestartsStoppedMusic) {
+  launch();
+  eng::Scene* scene = eng::Director::instance().runningScene();
+  eng::Layer* layer = eng::Layer::create();
+  scene->addChild(layer);
+  viewScale(layer);
+  EXPECT_FLOAT_EQ(layer->scaleY(), 1.0f);
+  eng::host::DesktopHostSettings s = host_.settings();
+  s.bannerHeight = "128";
+  host_.setSettings(s);
+  driver_.advanceSeconds(0.95);
+  EXPECT_FLOAT_EQ(layer->scaleY(), 1.0f);
+  driver_.advanceSeconds(0.1);
+  EXPECT_FLOAT_EQ(layer->scaleY(), 0.875f);
+  s.bannerHeight = "256";
+  host_.setSettings(s);
+  driver_.advanceSeconds(2.0);
+  EXPECT_FLOAT_EQ(layer->scaleY(), 0.875f);  // never squashed twice
+
+  int music = soundbg;
+  eng::AudioEngine::instance().stopAll();
+  driver_.advanceSeconds(1.0);
+  EXPECT_NE(soundbg, music);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(soundbg));
+  // Paused music still loops: no second copy.
+  eng::AudioEngine::instance().pause(soundbg);
+  int paused = soundbg;
+  driver_.advanceSeconds(1.0);
+  EXPECT_EQ(soundbg, paused);
+}
+
+TEST_F(AppTest, NativeEntryReplacesTheApplicationInstance) {
+  eng_native_app_init(nullptr);
+  ChoresApplication* first = choresApplication();
+  eng_native_app_init(nullptr);
+  EXPECT_NE(choresApplication(), nullptr);
+  EXPECT_EQ(eng::Application::instance(), choresApplication());
+  (void)first;
+}
+
+}  // namespace

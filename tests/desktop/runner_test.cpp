@@ -1,0 +1,136 @@
+// The runner as scripted checks use it: a real `chores` process, its exit code, its trace on standard output.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "desktop/runner.h"
+
+namespace {
+
+struct RunResult {
+  int code = -1;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+class RunnerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("chores-runner-" + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  RunResult run(const std::string& args, const std::string& script = "") {
+    std::filesystem::path scriptFile = dir_ / "script.txt";
+    std::ofstream(scriptFile) << script;
+    std::filesystem::path errFile = dir_ / "stderr.txt";
+    std::string command = std::string(CHORES_BINARY_DIR) + "/chores " + args;
+    if (!script.empty()) command += " --script " + scriptFile.string();
+    command += " 2>" + errFile.string();
+    RunResult r;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 65536> buffer;
+    std::string line;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) {
+      line += buffer.data();
+      if (!line.empty() && line.back() == '\n') {
+        line.pop_back();
+        r.lines.push_back(line);
+        line.clear();
+      }
+    }
+    int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+  }
+  static std::vector<std::string> withEv(const RunResult& r, const std::string& ev) {
+    std::vector<std::string> out;
+    for (const std::string& l : r.lines)
+      if (l.find("\"ev\":\"" + ev + "\"") != std::string::npos) out.push_back(l);
+    return out;
+  }
+  std::string data() const { return "--data-dir " + (dir_ / "data").string(); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(RunnerTest, FirstLaunchWalksToTheChooserAndASecondRunWritesNoKey) {
+  const std::string script =
+      "wait 8.7\ntap 367 118\nwait 8.6\ntap 407 188\nwait 1.0\ntap 219 715\nwait 0.5\n";
+  RunResult first = run(data() + " --trace", script);
+  ASSERT_EQ(first.code, 0) << first.err;
+  std::vector<std::string> scenes = withEv(first, "scene");
+  ASSERT_EQ(scenes.size(), 3u);
+  EXPECT_NE(scenes[0].find("\"class\":\"Loding_Screen_Brightloft\""), std::string::npos);
+  EXPECT_NE(scenes[1].find("\"class\":\"MainScreen\""), std::string::npos);
+  EXPECT_NE(scenes[2].find("\"class\":\"Level_Screen\""), std::string::npos);
+  EXPECT_EQ(withEv(first, "preload").size(), 243u);
+  EXPECT_EQ(withEv(first, "flush").size(), 212u);
+  EXPECT_EQ(withEv(first, "set").size(), 212u);
+  ASSERT_FALSE(withEv(first, "play").empty());
+  EXPECT_NE(withEv(first, "play")[0].find("\"file\":\"BG_FV_Fountain_View_Finish.mp3\",\"loop\":true"),
+            std::string::npos);
+  for (const std::string& l : first.lines) EXPECT_EQ(l.rfind("{\"t\":", 0), 0u) << l;
+
+  RunResult second = run(data() + " --trace --dump-settings", "wait 0.1\n");
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_TRUE(withEv(second, "set").empty());
+  ASSERT_FALSE(second.lines.empty());
+  const std::string& last = second.lines.back();
+  EXPECT_NE(last.find("\"ev\":\"settings\",\"values\":{"), std::string::npos);
+  EXPECT_NE(last.find("\"TotalGameCoin\":500"), std::string::npos);
+  EXPECT_NE(last.find("\"IsFirst\":true"), std::string::npos);
+}
+
+TEST_F(RunnerTest, ABadScriptLineStopsBeforeAnythingRuns) {
+  RunResult r = run(data() + " --trace", "wait 1\ntap 10\n");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "script:2: tap takes 2 numbers\n");
+  EXPECT_TRUE(r.lines.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data"));
+}
+
+TEST_F(RunnerTest, AnUnusableDataFolderIsAClearErrorWithCodeOne) {
+  std::ofstream(dir_ / "file") << "x";
+  RunResult r = run("--data-dir " + (dir_ / "file" / "sub").string(), "wait 0.1\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("is not usable"), std::string::npos) << r.err;
+}
+
+TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {
+  RunResult r = run(data() + " --trace --screenshots " + (dir_ / "shots").string(), "wait 0.5\nscreenshot loading\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "loading.png"));
+  std::vector<std::string> nodes = withEv(r, "nodes");
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_NE(nodes[0].find("\"file\":\"Loding_Screen_Title.png\""), std::string::npos);
+}
+
+TEST(RunnerOptionsTest, RejectsMalformedOptions) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frame", "768"}, {"--frame", "0x10"}, {"--icon-ad", "maybe"}, {"--reward", "later"},
+      {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}};
+  for (const auto& args : bad) {
+    chores_desktop::Options o;
+    EXPECT_TRUE(chores_desktop::parseOptions(args, o).has_value()) << args[0];
+  }
+  chores_desktop::Options o;
+  ASSERT_FALSE(chores_desktop::parseOptions({"--frame", "1080x1920", "--reward", "never", "--seed", "7"}, o));
+  EXPECT_EQ(o.frameWidth, 1080);
+  EXPECT_EQ(o.reward, eng::host::RewardOutcome::Never);
+  EXPECT_EQ(o.seed, 7u);
+}
+
+}  // namespace
