@@ -444,6 +444,7 @@ std::span<const Reveal_Step> revealTable(int location) {
   switch (location) {
     case 1: return livingRoomReveals();
     case 2: return petHouseReveals();
+    case 5: return bedroomReveals();
     default: return {};
   }
 }

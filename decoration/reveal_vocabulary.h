@@ -176,6 +176,7 @@ struct Reveal_Step {
 std::span<const Reveal_Step> revealTable(int location);
 std::span<const Reveal_Step> livingRoomReveals();
 std::span<const Reveal_Step> petHouseReveals();
+std::span<const Reveal_Step> bedroomReveals();
 
 namespace reveal_rows {
 
