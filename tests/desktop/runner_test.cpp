@@ -94,6 +94,31 @@ TEST_F(RunnerTest, FirstLaunchWalksToTheChooserAndASecondRunWritesNoKey) {
   EXPECT_NE(last.find("\"IsFirst\":true"), std::string::npos);
 }
 
+TEST_F(RunnerTest, TheBackKeyOnTheChooserOpensTheExitPopupNoClosesItAndYesLeaves) {
+  std::ifstream in(std::string(CHORES_SOURCE_DIR) + "/examples/exit_popup.txt");
+  std::string script((std::istreambuf_iterator<char>(in)), {});
+  RunResult r = run(data() + " --trace", script);
+  ASSERT_EQ(r.code, 0) << r.err;
+  // The pop-up's story, in order: open (pause, rectangle ad), No (hide, banner, resume), open again, Yes (hide,
+  // interstitial, stop, resume, a fresh chooser).
+  const std::vector<std::string> expected = {
+      "\"ev\":\"pauseAll\"",        "\"method\":\"showRectangleBanner\"", "\"method\":\"rectangleBannerHide\"",
+      "\"method\":\"bannerAdTop\"", "\"ev\":\"resumeAll\"",               "\"ev\":\"pauseAll\"",
+      "\"method\":\"showRectangleBanner\"", "\"method\":\"rectangleBannerHide\"", "\"method\":\"interstitialAd\"",
+      "\"ev\":\"stopAll\"",         "\"ev\":\"resumeAll\"",               "\"class\":\"Level_Screen\""};
+  size_t next = 0;
+  bool onChooser = false;
+  for (const std::string& l : r.lines) {
+    if (l.find("\"class\":\"Level_Screen\"") != std::string::npos && !onChooser) {
+      onChooser = true;
+      continue;
+    }
+    if (onChooser && next < expected.size() && l.find(expected[next]) != std::string::npos) ++next;
+  }
+  EXPECT_EQ(next, expected.size()) << "stopped before " << (next < expected.size() ? expected[next] : "");
+  EXPECT_EQ(withEv(r, "scene").size(), 4u);
+}
+
 TEST_F(RunnerTest, ABadScriptLineStopsBeforeAnythingRuns) {
   RunResult r = run(data() + " --trace", "wait 1\ntap 10\n");
   EXPECT_EQ(r.code, 2);
