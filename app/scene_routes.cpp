@@ -1,7 +1,8 @@
 #include "app/scene_routes.h"
 
-#include "engine/base/log.h"
+#include "decoration/upgrade_screen.h"
+#include "engine/director/director.h"
 
-void OpenDecorationScreen() { eng::logf("routes", "the decoration screen is not part of this build yet"); }
+void OpenDecorationScreen() { eng::Director::instance().replaceScene(Upgrade_Screen::createScene()); }
 
 void MountLevelScreenCoinPanel(Level_Screen*) {}
