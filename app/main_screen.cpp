@@ -41,34 +41,9 @@ bool MainScreen::init() {
 
   buildIntro();
 
-  Icon_Ad_Frame = Sprite::create("Ad_Button_UI.png");
-  Icon_Ad_Frame->setPosition(-2000, -2000);
-  addChild(Icon_Ad_Frame, 10);
-  if (Vantaro::isIconADLoaded()) {
-    Icon_Ad_Frame->setPosition(81, 90);
-    StoreiconadX = 81;
-    StoreiconadY = 100;
-    Vantaro::showIconAd(81, 100, 100, 100);
-  } else {
-    Vantaro::hideIconAd();
-  }
-
-  Video_Button = Sprite::create("YoutubeButton.png");
-  Video_Button->setPosition(650, 90);
-  Video_Button->setScale(0.5f);
-  addChild(Video_Button, 12);
-  Video_Button->runAction(Pulse(0.5f, 0.6f, 0.5f));
-
-  auto* touches = EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  touches->onTouchCancelled = touches->onTouchEnded;
-  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
-  auto* keys = EventListenerKeyboard::create();
-  keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+  Icon_Ad_Frame = AddIconAdFrame(this, Vec2(81, 90), Vec2(81, 100));
+  Video_Button = AddVideoButton(this, Vec2(650, 90));
+  BindScreenInput(this, true);
   return true;
 }
 

@@ -12,6 +12,21 @@ using enum State_Field;
 struct Row {
   State_Row r;
 
+  // Defined before their callers: clang 14 will not evaluate member templates defined later in the class.
+  template <typename F>
+  constexpr Row edit(F f) const {
+    Row copy = *this;
+    f(copy.r);
+    return copy;
+  }
+  template <typename F>
+  constexpr Row set(State_Field field, F f) const {
+    return edit([&](State_Row& s) {
+      s.state.fields = s.state.fields.with(field);
+      f(s.state);
+    });
+  }
+
   constexpr Row occ(int n) const { return edit([&](State_Row& s) { s.key.occurrence = n; }); }
   constexpr Row at(float x, float y) const {
     return set(Position, [&](Piece_State& s) { s.position = {x, y}; });
@@ -55,20 +70,6 @@ struct Row {
 
   constexpr operator State_Row() const { return r; }
 
- private:
-  template <typename F>
-  constexpr Row edit(F f) const {
-    Row copy = *this;
-    f(copy.r);
-    return copy;
-  }
-  template <typename F>
-  constexpr Row set(State_Field field, F f) const {
-    return edit([&](State_Row& s) {
-      s.state.fields = s.state.fields.with(field);
-      f(s.state);
-    });
-  }
 };
 
 // A row that sets only what follows it.
