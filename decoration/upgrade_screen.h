@@ -2,15 +2,18 @@
 // option strips, option purchases with coins or a rewarded video, applying an owned option (restore, reset, reveal),
 // the chore launch, and the whole decoration catalogue of the six locations built at set-up.
 // Relies on the engine's scene graph, UI buttons and scroll views, the coin panel, the hint overlay, the ads bridge,
-// the catalogue with its restore and reset (restore_reset.h), the reveal hook and the chore routes.
+// the catalogue with its restore and reset (restore_reset.h), the reveal (reveal_engine.h, reached through the reveal
+// hook) and the chore routes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "decoration/restore_reset.h"
+#include "decoration/reveal_engine.h"
 #include "engine/events/event.h"
 #include "engine/events/touch.h"
 #include "engine/scene/label.h"
@@ -74,16 +77,20 @@ class Upgrade_Screen : public eng::Layer, public VantaroRewardListener {
   // The node of a piece, or null.
   eng::Node* pieceNode(const Piece_Key& key) const;
 
-  // What the restore, the reset and the reveal share with the screen: LEVELNO, Current_Item, Saved_Choices, the
-  // loop-sound slots and the piece nodes, kept once here and named below as the screen's own members.
+  // What the restore and the reset work on: LEVELNO, Current_Item, Saved_Choices and the piece nodes, kept once here
+  // and named below as the screen's own members. Its loop-sound slots are a copy of the reveal's, taken before each
+  // restore and reset.
   Decor_Screen_State Decor;
+  // What the reveal works on: Busy_Flag, the loop-sound slots, the piece nodes, the screen as owner of its timers,
+  // and the screen's sounds and sparkles.
+  Reveal_State Reveal;
 
-  int Busy_Flag = 0;
+  int& Busy_Flag = Reveal.Busy_Flag;
   int& Current_Item = Decor.Current_Item;
   int Current_Option = 0;
   int (&Saved_Choices)[kSavedChoices] = Decor.Saved_Choices;
-  int (&Fireplace_Loop_Sound_Ids)[kDecorOptions] = Decor.Fireplace_Loop_Sound_Ids;
-  int (&Fountain_Loop_Sound_Ids)[kDecorOptions] = Decor.Fountain_Loop_Sound_Ids;
+  std::array<int, kDecorOptions>& Fireplace_Loop_Sound_Ids = Reveal.Fireplace_Loop_Sound_Ids;
+  std::array<int, kDecorOptions>& Fountain_Loop_Sound_Ids = Reveal.Fountain_Loop_Sound_Ids;
 
   eng::Sprite* Background = nullptr;
   eng::Sprite* Bedroom_Base_Wall = nullptr;
@@ -112,16 +119,33 @@ class Upgrade_Screen : public eng::Layer, public VantaroRewardListener {
   Hand_Indication* Hand = nullptr;
 
  private:
+  // The reveal's sounds go to the audio engine and its sparkles to the screen's hint overlay.
+  struct Screen_Reveal_Host final : Reveal_Host {
+    explicit Screen_Reveal_Host(Upgrade_Screen& s) : screen(s) {}
+    int playSound(const std::string& file, bool loop, float volume) override;
+    void pauseSound(int id) override;
+    void resumeSound(int id) override;
+    void stopSound(int id) override;
+    void particle(eng::Vec2 point, float scale, float delay, const std::string& plist) override;
+    Upgrade_Screen& screen;
+  };
+
   void buildPanels();
   void buildOptionStrip();
   void buildShopPopup();
   void listen();
+  // Busy_Flag = 1 for a panel move, a purchase or a launch; a reveal still running no longer frees the screen.
+  void takeBusy();
+  // The restore and the reset read the loop-sound slots the reveal filled.
+  void syncLoopSlots();
   // The option's price tag and price label shown or hidden together.
   void showPrice(int option, bool shown);
   // Hides the tag and label of every option of (LEVELNO, Current_Item) that is owned.
   void hideOwnedPrices();
   bool ownsOption(int item, int option) const;
   void launchChore(bool afterPress);
+
+  Screen_Reveal_Host Reveal_Host_{*this};
 };
 
 // The screen's coin panel and hint overlay while it runs; cleared when the screen that made them goes away.

@@ -1,5 +1,6 @@
 // The decoration screen's set-up, its panel and strips, the Upgrade and Go-back paths, the item buttons and the
 // busy windows they hold.
+#include <algorithm>
 #include <cstdio>
 
 #include "app/globals.h"
@@ -14,10 +15,7 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
 #include "engine/settings/settings_store.h"
-#if __has_include("services/coin_panal.h")  // TEMP until the coin panel lands
 #include "services/coin_panal.h"
-#define HAVE_COIN_PANEL 1
-#endif
 #include "services/hand_indication.h"
 
 using namespace eng;
@@ -105,12 +103,7 @@ Upgrade_Screen::~Upgrade_Screen() {
 
 void Upgrade_Screen::onExit() {
   // The fire and fountain loops a reveal started end with the screen; the music plays on.
-  for (int* slots : {Decor.Fireplace_Loop_Sound_Ids, Decor.Fountain_Loop_Sound_Ids})
-    for (int option = 0; option < kDecorOptions; ++option)
-      if (slots[option] >= 0) {
-        if (Decor.services.stop_sound) Decor.services.stop_sound(slots[option]);
-        slots[option] = kNoSound;
-      }
+  stopAmbience(Reveal);
   Layer::onExit();
 }
 
@@ -119,24 +112,20 @@ bool Upgrade_Screen::init() {
   Decor.LEVELNO = LEVELNO;
   BannerCheck = true;
 
-#ifdef HAVE_COIN_PANEL
   Coin_Panel = coin_panal::create();
   if (Coin_Panel) {
     coin_Upgrade_Screen = Coin_Panel;
     addChild(Coin_Panel, 1001);
   }
-#endif
   Hand = Hand_Indication::create();
   if (Hand) {
     Hand_Upgrade_Screen = Hand;
     addChild(Hand, 10);
   }
-#ifdef HAVE_COIN_PANEL
   if (Coin_Panel && Coin_Panel->Coin_Counter)
     Coin_Panel->Coin_Counter->runAction(Sequence::create(EaseBackOut::create(MoveBy::create(0.5f, {0, -500}))));
   if (Coin_Panel && Coin_Panel->More_Button) Coin_Panel->More_Button->setPosition(74, 866);
 
-#endif
 
   whichChores = SettingsStore::instance().getInt("whichChores", 0);
   Vantaro::removeVantaroRewardListener();
@@ -145,22 +134,10 @@ bool Upgrade_Screen::init() {
   Analytics::instance().logEvent("UpgradeScreenStart");
   ExitName = "UpgradeScreenExit";
 
-  Icon_Ad_Frame = placed("Ad_Button_UI.png", {-2000, -2000});
+  Icon_Ad_Frame = AddIconAdFrame(this, {205, 938}, {205, 948});
   Icon_Ad_Frame->setGlobalZOrder(1);
-  addChild(Icon_Ad_Frame, 10);
-  if (Vantaro::isIconADLoaded()) {
-    Icon_Ad_Frame->setPosition(205, 938);
-    StoreiconadX = 205;
-    StoreiconadY = 948;
-    Vantaro::showIconAd(205, 948, 100, 100);
-  } else {
-    Vantaro::hideIconAd();
-  }
-
-  Video_Button = placed("YoutubeButton.png", {647, 935});
-  Video_Button->setScale(0.5f);
-  addChild(Video_Button, 12);
-  Video_Button->runAction(Pulse(0.5f, 0.6f, 0.5f));
+  // It pulses and nothing more on this screen.
+  Video_Button = AddVideoButton(this, {647, 935});
 
   if (LEVELNO == 5) {
     Bedroom_Base_Wall = placed("Wall_00zesbedroom.png", {289, 669});
@@ -177,6 +154,9 @@ bool Upgrade_Screen::init() {
   addChild(Upgrade_Button, 50);
 
   Build_Catalogue();
+  Reveal.Owner = this;
+  Reveal.Host = &Reveal_Host_;
+  Reveal.Piece_Nodes = Decor.Piece_Nodes;
   buildPanels();
   buildOptionStrip();
   buildShopPopup();
@@ -265,17 +245,7 @@ void Upgrade_Screen::buildShopPopup() {
   Shop_Close_Button = button("Close_pop_Coin.png", {570, 665}, 3);
 }
 
-void Upgrade_Screen::listen() {
-  auto* touches = EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
-  auto* keys = EventListenerKeyboard::create();
-  keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
-}
+void Upgrade_Screen::listen() { BindScreenInput(this, true); }
 
 bool Upgrade_Screen::onTouchBegan(Touch* touch, Event*) {
   const Vec2 at = convertToNodeSpace(touch->location());
@@ -292,7 +262,7 @@ bool Upgrade_Screen::onTouchBegan(Touch* touch, Event*) {
 }
 
 void Upgrade_Screen::Upgrade_Path() {
-  Busy_Flag = 1;
+  takeBusy();
   playOnce("button_touch.mp3");
   Upgrade_Button->runAction(Sequence::create(JellyPress(), Hide::create(), MoveTo::create(0.01f, kGone)));
   Play_Button->runAction(Sequence::create(DelayTime::create(0.6f), Hide::create(), MoveTo::create(0.01f, kGone)));
@@ -316,7 +286,7 @@ void Upgrade_Screen::MainButtonClick(Ref* sender, ui::TouchEventType type) {
   Current_Item = button->tag();
   if (Current_Item > kDecorItems || Busy_Flag == 1) return;
 
-  Busy_Flag = 1;
+  takeBusy();
   Bottom_Panel->runAction(Sequence::create(sound("MacroTool_Come.mp3"), MoveBy::create(kPanelMove, kDown),
                                            sound("MacroTool_Come.mp3"),
                                            CallFunc::create([this] { Texture_Change(); }),
@@ -336,7 +306,7 @@ void Upgrade_Screen::MainButtonClick(Ref* sender, ui::TouchEventType type) {
 }
 
 void Upgrade_Screen::Go_Back_Path() {
-  Busy_Flag = 1;
+  takeBusy();
   Go_Back_Button->setOpacity(kInert);
   playOnce("button_touch.mp3");
   Go_Back_Button->runAction(Sequence::create(JellyPress(), MoveBy::create(kPanelMove, kDown)));
@@ -379,13 +349,28 @@ bool Upgrade_Screen::ownsOption(int item, int option) const {
   return SettingsStore::instance().getInt(ToolUnlockKey(LEVELNO, item, option), 0) >= 1;
 }
 
-void Upgrade_Screen::ThingsSet_UserDefault_Method(float dt) {
+void Upgrade_Screen::takeBusy() {
+  supersedeReveals(Reveal);
+  Busy_Flag = 1;
+}
+
+void Upgrade_Screen::syncLoopSlots() {
   Decor.LEVELNO = LEVELNO;
+  std::copy(Reveal.Fireplace_Loop_Sound_Ids.begin(), Reveal.Fireplace_Loop_Sound_Ids.end(),
+            Decor.Fireplace_Loop_Sound_Ids);
+  std::copy(Reveal.Fountain_Loop_Sound_Ids.begin(), Reveal.Fountain_Loop_Sound_Ids.end(),
+            Decor.Fountain_Loop_Sound_Ids);
+}
+
+void Upgrade_Screen::ThingsSet_UserDefault_Method(float dt) {
+  syncLoopSlots();
   ::ThingsSet_UserDefault_Method(Decor, dt);
 }
 
 void Upgrade_Screen::Reset_method() {
-  Decor.LEVELNO = LEVELNO;
+  // The release steps of an earlier reveal of the item must not free the screen during the next one.
+  supersedeReveals(Reveal);
+  syncLoopSlots();
   ::Reset_method(Decor);
 }
 

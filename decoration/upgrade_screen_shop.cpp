@@ -10,10 +10,7 @@
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/settings/settings_store.h"
-#if __has_include("services/coin_panal.h")  // TEMP until the coin panel lands
 #include "services/coin_panal.h"
-#define HAVE_COIN_PANEL 1
-#endif
 
 using namespace eng;
 
@@ -49,7 +46,7 @@ void Upgrade_Screen::OnButtonClick(Ref* sender, ui::TouchEventType type) {
 
   // On screen an option is owned when its price tag is hidden.
   if (!Price_Tags[t - 1]->isVisible()) {
-    Busy_Flag = 1;
+    takeBusy();
     Item_Strip->stopAllActions();
     playOnce("starTouch.mp3");
     if (LEVELNO >= 1 && LEVELNO <= kDecorLocations)
@@ -74,11 +71,9 @@ void Upgrade_Screen::OnButtonClick(Ref* sender, ui::TouchEventType type) {
     Not_Enough_Coins_Popup->runAction(Sequence::create(ScaleTo::create(0.5f, 1)));
     return;
   }
-  Busy_Flag = 1;
+  takeBusy();
   Coin_Set = tier->coin_set;
-#ifdef HAVE_COIN_PANEL
   if (Coin_Panel) Coin_Panel->Coin_Reduce(button->position(), tier->coins);
-#endif
   runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, t] { showPrice(t, false); })));
   SettingsStore::instance().setInt(ToolUnlockKey(LEVELNO, Current_Item, t), 1);
   scheduleOnce([this](float dt) { touch_manage(dt); }, kPurchaseBusy, "touch_manage");
@@ -100,7 +95,7 @@ void Upgrade_Screen::OnButtonClickVideoAd(Ref* sender, ui::TouchEventType type) 
       return;
     case 2:
       if (Shop_Chores_Button->opacity() != kArmed) return;
-      Busy_Flag = 1;
+      takeBusy();
       playOnce("button_touch.mp3");
       launchChore(false);
       return;
@@ -115,9 +110,7 @@ void Upgrade_Screen::OnButtonClickVideoAd(Ref* sender, ui::TouchEventType type) 
 void Upgrade_Screen::onUserEarnedReward() {
   Shop_Watch_Button->setOpacity(kInert);
   Shop_Chores_Button->setOpacity(kInert);
-#ifdef HAVE_COIN_PANEL
   if (Coin_Panel) Coin_Panel->Coin_Increase(kCounterPoint, kRewardCoins);
-#endif
   ui::Button* watch = Shop_Watch_Button;
   ui::Button* chores = Shop_Chores_Button;
   Not_Enough_Coins_Popup->runAction(Sequence::create(DelayTime::create(2.3f), ScaleTo::create(0.5f, 0),
@@ -130,7 +123,7 @@ void Upgrade_Screen::onUserEarnedReward() {
 void Upgrade_Screen::Play_Path() {
   Analytics::instance().logEvent("UpgradeScreenEnd");
   BannerCheck = false;
-  Busy_Flag = 1;  // for good: the scene is replaced
+  takeBusy();  // for good: the scene is replaced
   playOnce("button_touch.mp3");
   launchChore(true);
 }

@@ -308,20 +308,52 @@ TEST(ChoreRouteTest, ARouteWithoutASceneOpensNothing) {
   EXPECT_EQ(eng::Director::instance().nextScene(), nullptr);
 }
 
-TEST_F(ShopTest, LeavingClearsTheOverlaysAndStopsTheLoopsButNotTheMusic) {
+TEST_F(ShopTest, TheGamesRevealHoldsTheScreenUntilItEndsAndItsFireStopsWithTheScreen) {
+  setRevealHook(Engine_Reveal);
+  set(ToolUnlockKey(1, 3, 1), 1);
   Upgrade_Screen& s = open(1);
-  ASSERT_NE(coin_Upgrade_Screen, nullptr);
-  ASSERT_NE(Hand_Upgrade_Screen, nullptr);
+  openItem(3);
+  pressOption(1);
+  EXPECT_EQ(s.Busy_Flag, 1);
+  eng::Node* fire = s.pieceNode({1, 3, 1, "Gorvel_fire.plist", 1});
+  ASSERT_NE(fire, nullptr);
+  at(1.9);
+  EXPECT_EQ(s.Busy_Flag, 1);
+  at(2.1);  // the fireplace's first option frees the screen at 2 s
+  EXPECT_EQ(s.Busy_Flag, 0);
+  EXPECT_TRUE(fire->isVisible());
   eng::AudioEngine& audio = eng::AudioEngine::instance();
+  const int loop = s.Fireplace_Loop_Sound_Ids[0];
+  ASSERT_NE(loop, kNoSound);
+  EXPECT_EQ(audio.file(loop), "Fire_Short.mp3");
+  EXPECT_TRUE(audio.isLoop(loop));
+
+  // Leaving: the overlay globals let go of the screen's objects and the fire stops, the music does not.
+  ASSERT_EQ(coin_Upgrade_Screen, s.Coin_Panel);
+  ASSERT_EQ(Hand_Upgrade_Screen, s.Hand);
   ASSERT_EQ(audio.state(soundbg), eng::AudioState::kPlaying);
-  const int fire = audio.play("Fire_Short.mp3", true, 1.0f);
-  s.Fireplace_Loop_Sound_Ids[1] = fire;
   eng::Director::instance().replaceScene(eng::Scene::create());
   driver_.advance(2);
   EXPECT_EQ(coin_Upgrade_Screen, nullptr);
   EXPECT_EQ(Hand_Upgrade_Screen, nullptr);
-  EXPECT_NE(audio.state(fire), eng::AudioState::kPlaying);
+  EXPECT_FALSE(audio.isLoop(loop));
   EXPECT_EQ(audio.state(soundbg), eng::AudioState::kPlaying);
+}
+
+TEST_F(ShopTest, ApplyingAgainStopsTheItemsFireBeforeTheNextReveal) {
+  setRevealHook(Engine_Reveal);
+  set(ToolUnlockKey(1, 3, 1), 1);
+  set(ToolUnlockKey(1, 3, 4), 1);
+  Upgrade_Screen& s = open(1);
+  openItem(3);
+  pressOption(1);
+  at(2.5);
+  const int first = s.Fireplace_Loop_Sound_Ids[0];
+  ASSERT_TRUE(eng::AudioEngine::instance().isLoop(first));
+  pressOption(4);
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(first));
+  EXPECT_FALSE(s.pieceNode({1, 3, 1, "Gorvel_fire.plist", 1})->isVisible());
+  EXPECT_EQ(setting(ShopaUnlockKey(1, 3)), 4);
 }
 
 }  // namespace
