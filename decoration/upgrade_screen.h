@@ -1,9 +1,6 @@
-// The decoration screen and shop of location LEVELNO: Play and Upgrade buttons, the bottom panel with its item and
-// option strips, option purchases with coins or a rewarded video, applying an owned option (restore, reset, reveal),
-// the chore launch, and the whole decoration catalogue of the six locations built at set-up.
-// Relies on the engine's scene graph, UI buttons and scroll views, the coin panel, the hint overlay, the ads bridge,
-// the catalogue with its restore and reset (restore_reset.h), the reveal (reveal_engine.h, reached through the reveal
-// hook) and the chore routes.
+// The decoration screen and shop of location LEVELNO (Play, Upgrade, the item and option strips, purchases, applying
+// an owned option, the chore launch) and the builder of the whole decoration catalogue. Relies on the engine's scene
+// graph and UI, the coin panel, hint overlay and ads bridge, restore_reset.h, reveal_engine.h and the chore routes.
 #pragma once
 
 #include <array>
@@ -64,7 +61,7 @@ class Upgrade_Screen : public eng::Layer, public VantaroRewardListener {
   void OnButtonClick(eng::Ref* sender, eng::ui::TouchEventType type);
   void OnButtonClickVideoAd(eng::Ref* sender, eng::ui::TouchEventType type);
   void Play_Path();
-  // Options 1, 3, 4 and 5 by coins; null for option 2 and anything outside 1-5.
+  // Options 1, 3, 4 and 5 by coins; none for option 2 (a video) and anything outside 1-5.
   static std::optional<Price_Tier> priceTier(int option);
 
   // --- restore, reset and reveal of the decoration (forwarded)

@@ -68,7 +68,7 @@ TEST_F(UpgradeTest, UpgradeTimeline) {
   touch({407, 208});
   driver_.advanceSeconds(1.0);
   EXPECT_EQ(s.Busy_Flag, 0);
-  EXPECT_TRUE(fieldsOf("event", "name") == std::vector<std::string>{"UpgradeScreenStart"});
+  EXPECT_EQ(fieldsOf("event", "name"), std::vector<std::string>{"UpgradeScreenStart"});
 }
 
 TEST_F(UpgradeTest, ScreenWithoutUpgradeNeverRestores) {
