@@ -1,9 +1,6 @@
 #include "app/demo_class.h"
 
 #include "app/screen.h"
-#include "engine/director/director.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/events/event_listener.h"
 #include "services/coin_panal.h"
 
 using namespace eng;
@@ -23,16 +20,7 @@ bool Demo_Class::init() {
   coin_Demo_Class = Own_Panel;
   if (Own_Panel) addChild(Own_Panel, 10);
 
-  auto* touches = EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  touches->onTouchCancelled = touches->onTouchEnded;
-  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
-  auto* keys = EventListenerKeyboard::create();
-  keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+  BindScreenInput(this, true);
   return true;
 }
 
