@@ -66,16 +66,17 @@ class RunnerTest : public testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(RunnerTest, FirstLaunchWalksToTheChooserAndASecondRunWritesNoKey) {
+TEST_F(RunnerTest, FirstLaunchWalksToADecorationScreenAndASecondRunWritesNoKey) {
   const std::string script =
       "wait 8.7\ntap 367 118\nwait 8.6\ntap 407 188\nwait 1.0\ntap 219 715\nwait 0.5\n";
   RunResult first = run(data() + " --trace", script);
   ASSERT_EQ(first.code, 0) << first.err;
   std::vector<std::string> scenes = withEv(first, "scene");
-  ASSERT_EQ(scenes.size(), 3u);
+  ASSERT_EQ(scenes.size(), 4u);
   EXPECT_NE(scenes[0].find("\"class\":\"Loding_Screen_Brightloft\""), std::string::npos);
   EXPECT_NE(scenes[1].find("\"class\":\"MainScreen\""), std::string::npos);
   EXPECT_NE(scenes[2].find("\"class\":\"Level_Screen\""), std::string::npos);
+  EXPECT_NE(scenes[3].find("\"class\":\"Upgrade_Screen\""), std::string::npos);
   EXPECT_EQ(withEv(first, "preload").size(), 243u);
   EXPECT_EQ(withEv(first, "flush").size(), 212u);
   EXPECT_EQ(withEv(first, "set").size(), 212u);
