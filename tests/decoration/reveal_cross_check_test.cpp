@@ -54,6 +54,12 @@ std::vector<std::string> differences(const Look& a, const Look& b) {
 
 class RevealCrossCheck : public Reveal_Test {
  protected:
+  // Each option gets fresh nodes of its own location: the fixture's shared ones are not used.
+  void SetUp() override {
+    Reveal_Test::SetUp();
+    for (auto& nodes : state.Piece_Nodes) releaseAll(nodes);
+  }
+
   // Fresh nodes for one location, in their creation state; owned by the vector's user through release().
   static std::vector<eng::Node*> freshNodes(int location) {
     std::vector<eng::Node*> nodes;
