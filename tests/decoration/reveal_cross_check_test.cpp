@@ -172,4 +172,47 @@ TEST_F(RevealCrossCheck, EveryRevealEndsAsTheRestoreShowsItsOption) {
   EXPECT_TRUE(unexpected.empty() && missing.empty()) << report.str();
 }
 
+// The bed frees the screen as its head lands (2 s) and again when its last pillow lands. Applied again at 3.5 s,
+// the first reveal's late release (5.1 s) must not free the second one, which frees the screen at its own 2 s and
+// ends exactly as the restore shows the bed.
+TEST_F(RevealCrossCheck, ABedAppliedAgainDuringItsTailKeepsTheScreenUntilItsOwnRelease) {
+  constexpr int kBedroom = 5, kBed = 4;
+  std::vector<eng::Node*> nodes = freshNodes(kBedroom);
+  Decor_Screen_State decor;
+  decor.LEVELNO = kBedroom;
+  decor.Current_Item = kBed;
+  decor.Piece_Nodes[kBedroom - 1] = nodes;
+  decor.services.stop_sound = [](int) {};
+  decor.services.resume_sound = [](int) {};
+  state.Piece_Nodes[kBedroom - 1] = nodes;
+  auto apply = [&] {
+    supersedeReveals(state);
+    ::Reset_method(decor);
+    start(kBedroom, kBed, 1);
+  };
+  eng::Driver driver;
+  auto runTo = [&](double t) {
+    while (eng::Director::instance().time() < t - 1e-9) driver.advance();
+  };
+
+  apply();
+  runTo(3.0);
+  EXPECT_EQ(state.Busy_Flag, 0);
+  runTo(3.5);
+  apply();
+  EXPECT_EQ(state.Busy_Flag, 1);
+  runTo(5.3);  // past the first reveal's second release
+  EXPECT_EQ(state.Busy_Flag, 1);
+  runTo(5.55);  // the second reveal's head has landed
+  EXPECT_EQ(state.Busy_Flag, 0);
+  runTo(20.0);
+  std::map<const Decor_Piece*, Look> after = snapshot(kBedroom, kBed, 1, nodes);
+  eng::Director::instance().reset();
+  releaseAll(nodes);
+  state.Piece_Nodes = {};
+  std::map<const Decor_Piece*, Look> shown = restored(kBedroom, kBed, 1);
+  for (const auto& [piece, look] : after)
+    EXPECT_TRUE(differences(look, shown.at(piece)).empty()) << piece->key.file;
+}
+
 }  // namespace
