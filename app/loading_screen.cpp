@@ -96,7 +96,8 @@ void Loding_Screen_Brightloft::progress_done(float) {
 
 bool Loding_Screen_Brightloft::onTouchBegan(Touch* touch, Event*) {
   Vec2 p = convertToNodeSpace(touch->location());
-  if (Play_Button->boundingBox().containsPoint(p)) {
+  if (!Play_Taken && Play_Button->boundingBox().containsPoint(p)) {
+    Play_Taken = true;
     Vantaro::ShowOverlayAD();
     SimpleAudio::playEffect("button_sound.mp3", 1, 0, 1);
     Director::instance().replaceScene(MainScreen::createScene());

@@ -30,4 +30,5 @@ class Loding_Screen_Brightloft : public eng::Layer {
   int Percent_Count = 0;
   eng::Sprite* Play_Button = nullptr;
   eng::Sprite* More_Games_Button = nullptr;
+  bool Play_Taken = false;  // Play acts once: a second tap while the title screen is on its way does nothing
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -64,6 +65,18 @@ TEST_F(AppTest, LoadingPlayOnlyAnswersOnceItHasArrived) {
   EXPECT_EQ(hostMethods(host_).front(), "ShowAlertAD");
   ASSERT_FALSE(recorder_.eventsOf("effect").empty());
   EXPECT_EQ(recorder_.eventsOf("effect").back().str("file"), "button_sound.mp3");
+}
+
+TEST_F(AppTest, LoadingPlayActsOnceForTwoTapsInOneFrame) {
+  launch();
+  driver_.advanceSeconds(9.0);
+  host_.clearCalls();
+  driver_.touches(eng::TouchPhase::Began, {{0, {367, 118}}, {1, {370, 120}}});
+  driver_.advance(1);
+  std::vector<std::string> methods = hostMethods(host_);
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "ShowAlertAD"), 1);
+  EXPECT_EQ(recorder_.eventsOf("effect").size(), 1u);
+  EXPECT_EQ(runningClass(), "MainScreen");
 }
 
 TEST_F(AppTest, LoadingMoreGamesAsksForTheMoreAppsPageAndAnyKeyQuits) {
