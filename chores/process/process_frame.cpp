@@ -1,6 +1,7 @@
 // The frame of the Process chore scene: creation, the build order of init, the overlay globals and the helpers
 // that every chore section and opener shares.
 #include <cstdio>
+#include <new>
 
 #include "app/chores_application.h"
 #include "app/globals.h"
@@ -65,7 +66,16 @@ Sprite* makeProbe() {
 
 Scene* Chores_Process::createScene() { return makeScreenScene<Chores_Process>("Chores_Process"); }
 
-Chores_Process* Chores_Process::create() { return createAutoreleased<Chores_Process>(); }
+Chores_Process* Chores_Process::create() {
+  auto* layer = new (std::nothrow) Chores_Process();
+  if (!layer) return nullptr;
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
 
 Chores_Process::~Chores_Process() {
   // Mend: the overlay globals never outlive this scene; a newer scene's own values are left alone.
