@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/loading_screen.h"
 #include "app/preload_list.h"
+#include "app/scene_routes.h"
 #include "engine/actions/actions.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
@@ -74,6 +75,7 @@ bool ChoresApplication::applicationDidFinishLaunching() {
   soundbg = audio.play(std::string(kBackgroundMusic), true, kMusicVolume);
 
   eng::Analytics::instance().initialise(eng::dataDirectory());
+  WireSceneRoutes();
   director.runWithScene(Loding_Screen_Brightloft::createScene());
   return true;
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/globals.h"
-#include "app/scene_routes.h"
 #include "app/screen.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
@@ -12,6 +11,8 @@
 #include "engine/events/event_listener.h"
 #include "engine/settings/settings_store.h"
 #include "services/ad_sponsor.h"
+#include "services/coin_panal.h"
+#include "services/scene_routes.h"
 #include "services/vantaro.h"
 
 using namespace eng;
@@ -31,13 +32,28 @@ Label* makeLabel(const char* text, Vec2 at) {
 
 }  // namespace
 
+coin_panal* coin_Level_Screen = nullptr;
+
 int LocationPercent(int ownedItems) { return ownedItems >= 7 ? 100 : ownedItems * 14; }
 
 Scene* Level_Screen::createScene() { return makeScreenScene<Level_Screen>("Level_Screen"); }
 
+// The global must not outlive the panel it names.
+Level_Screen::~Level_Screen() {
+  if (Own_Panel && coin_Level_Screen == Own_Panel) coin_Level_Screen = nullptr;
+}
+
 bool Level_Screen::init() {
   if (!Layer::init()) return false;
-  MountLevelScreenCoinPanel(this);
+  Own_Panel = coin_panal::create();
+  coin_Level_Screen = Own_Panel;
+  if (Own_Panel) {
+    addChild(Own_Panel, 10);
+    Own_Panel->Coin_Counter->runAction(EaseBackOut::create(MoveBy::create(0.5f, Vec2(0, -500))));
+    Own_Panel->Level_Button->setPosition(8100, 90);
+    Own_Panel->Home_Button->setPosition(74, 966);
+    Own_Panel->More_Button->setPosition(74, 866);
+  }
   Vantaro::removeVantaroRewardListener();
   Vantaro::hideBannerAds();
   Analytics::instance().setCurrentScreen("LevelScreen", "LevelScreen");
@@ -121,7 +137,7 @@ bool Level_Screen::onTouchBegan(Touch* touch, Event*) {
     LEVELNO = n;
     Tap_Lock = 100;
     AudioEngine::instance().play("button_touch.mp3", false, 1.0f);
-    OpenDecorationScreen();
+    routes::replaceSceneWith(routes::openDecorationScreen, "the decoration screen");
     Vantaro::showInterstitialAds();
   }
   if (!chosen && Video_Button->boundingBox().containsPoint(Touch_Pos)) {

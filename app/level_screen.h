@@ -9,10 +9,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 
+class coin_panal;
+
 class Level_Screen : public eng::Layer {
  public:
   static eng::Scene* createScene();
   static Level_Screen* create() { return eng::createAutoreleased<Level_Screen>(); }
+  ~Level_Screen() override;
   bool init() override;
 
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
@@ -28,7 +31,11 @@ class Level_Screen : public eng::Layer {
   eng::Vec2 Touch_Pos;
   eng::Sprite* Icon_Ad_Frame = nullptr;
   eng::Sprite* Video_Button = nullptr;
+  coin_panal* Own_Panel = nullptr;  // to tell whether coin_Level_Screen still names this screen's panel
 };
+
+// The chooser's coin panel, valid while the chooser runs.
+extern coin_panal* coin_Level_Screen;
 
 // A location's progress from its owned-item count: 14 per item, 100 at seven.
 int LocationPercent(int ownedItems);

@@ -1,7 +1,14 @@
 #include "app/scene_routes.h"
 
-#include "engine/base/log.h"
+#include "app/level_screen.h"
+#include "app/main_screen.h"
+#include "decoration/reveal_hook.h"
+#include "decoration/upgrade_screen.h"
+#include "services/scene_routes.h"
 
-void OpenDecorationScreen() { eng::logf("routes", "the decoration screen is not part of this build yet"); }
-
-void MountLevelScreenCoinPanel(Level_Screen*) {}
+void WireSceneRoutes() {
+  routes::openTitleScreen = &MainScreen::createScene;
+  routes::openLocationChooser = &Level_Screen::createScene;
+  routes::openDecorationScreen = &Upgrade_Screen::createScene;
+  setRevealHook(Engine_Reveal);
+}

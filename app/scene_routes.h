@@ -1,10 +1,6 @@
-// Where the shell hands over to screens of later subsystems: the decoration screen opened from the chooser and
-// the coin panel mounted on it. Each arrives with its own class; until then the call logs and does nothing.
+// Fills the shared services' scene slots (services/scene_routes.h) with the screens of this build, so that the
+// coin panel's home button, the exit pop-up's Yes, the chooser's tap and the end of the coin pop-up open them, and
+// installs the decoration screen's reveal. Called by the launch.
 #pragma once
 
-class Level_Screen;
-
-// Replaces the running scene with the decoration screen of LEVELNO.
-void OpenDecorationScreen();
-// Mounts the chooser's coin panel (counter slid in, location button parked, home and more buttons placed).
-void MountLevelScreenCoinPanel(Level_Screen* screen);
+void WireSceneRoutes();

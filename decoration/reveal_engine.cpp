@@ -446,6 +446,7 @@ std::span<const Reveal_Step> revealTable(int location) {
     case 2: return petHouseReveals();
     case 3: return pondReveals();
     case 4: return gardenReveals();
+    case 5: return bedroomReveals();
     case 6: return lakeAreaReveals();
     default: return {};
   }

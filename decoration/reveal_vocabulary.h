@@ -178,6 +178,7 @@ std::span<const Reveal_Step> livingRoomReveals();
 std::span<const Reveal_Step> petHouseReveals();
 std::span<const Reveal_Step> pondReveals();
 std::span<const Reveal_Step> gardenReveals();
+std::span<const Reveal_Step> bedroomReveals();
 std::span<const Reveal_Step> lakeAreaReveals();
 
 namespace reveal_rows {

@@ -142,6 +142,7 @@ bool Texture::assign(const void* data, PixelFormat format, int width, int height
   next.width = width;
   next.height = height;
   image_ = std::move(next);
+  unpainted_ = false;
   format_ = format;
   return true;
 }
@@ -174,9 +175,16 @@ Texture* Texture::makePlaceholder(const std::string& name, Size size) {
   auto* texture = new Texture();
   texture->name_ = name;
   texture->placeholder_ = true;
-  Image& image = texture->image_;
-  image.width = side(size.width);
-  image.height = side(size.height);
+  texture->image_.width = side(size.width);
+  texture->image_.height = side(size.height);
+  texture->unpainted_ = true;
+  return texture;
+}
+
+void Texture::paintPlaceholder() const {
+  unpainted_ = false;
+  Image& image = image_;
+  const std::string& name = name_;
   image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
 
   uint32_t h = hashName(name);
@@ -197,7 +205,6 @@ Texture* Texture::makePlaceholder(const std::string& name, Size size) {
     }
   }
   drawName(image, shortName(name), ink);
-  return texture;
 }
 
 Texture* Texture::createPlaceholder(const std::string& name, Size size) {

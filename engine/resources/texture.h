@@ -39,8 +39,16 @@ class Texture : public Ref {
   int width() const { return image_.width; }
   int height() const { return image_.height; }
   Size contentSize() const { return Size(static_cast<float>(image_.width), static_cast<float>(image_.height)); }
-  const Image& pixels() const { return image_; }  // RGBA8888, rows top first
-  Image& mutablePixels() { return image_; }        // for targets that draw into a texture
+  // RGBA8888, rows top first. A placeholder paints its box and name the first time its pixels are asked for, so
+  // that a screen building hundreds of missing pictures pays only for those it draws.
+  const Image& pixels() const {
+    if (unpainted_) paintPlaceholder();
+    return image_;
+  }
+  Image& mutablePixels() {  // for targets that draw into a texture
+    if (unpainted_) paintPlaceholder();
+    return image_;
+  }
   PixelFormat format() const { return format_; }
   const std::string& name() const { return name_; }
   bool isPlaceholder() const { return placeholder_; }
@@ -51,8 +59,10 @@ class Texture : public Ref {
   friend class TextureCache;
   static Texture* makePlaceholder(const std::string& name, Size size);  // not autoreleased
   bool assign(const void* data, PixelFormat format, int width, int height);
+  void paintPlaceholder() const;
 
-  Image image_;
+  mutable Image image_;
+  mutable bool unpainted_ = false;
   PixelFormat format_ = PixelFormat::RGBA8888;
   std::string name_;
   bool placeholder_ = false;

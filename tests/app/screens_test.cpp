@@ -183,21 +183,19 @@ TEST_F(AppTest, ChooserTakesOneLocationPerVisit) {
   launch();
   Director::instance().replaceScene(Level_Screen::createScene());
   driver_.advance(1);
-  auto* screen = screenOf<Level_Screen>();
-  ASSERT_NE(screen, nullptr);
+  // Kept alive: the tap opens the decoration screen, which replaces the chooser at the end of the frame.
+  eng::RefPtr<Level_Screen> screen(screenOf<Level_Screen>());
+  ASSERT_NE(screen.get(), nullptr);
   host_.clearCalls();
-  driver_.tap({569, 431});  // location 4
+  // Two fingers in one frame, both while the chooser still runs: only the first location counts.
+  driver_.touchBegan(0, {569, 431});  // location 4
+  driver_.touchBegan(1, {219, 152});  // location 5: ignored
   driver_.advance(1);
   EXPECT_EQ(LEVELNO, 4);
   EXPECT_EQ(screen->Tap_Lock, 100);
   EXPECT_EQ(fieldsOf("play", "file").back(), "button_touch.mp3");
   EXPECT_EQ(hostMethods(host_).back(), "interstitialAd");
-  driver_.tap({219, 152});  // location 5: ignored
-  driver_.advance(1);
-  EXPECT_EQ(LEVELNO, 4);
-  driver_.tap({10, 300});  // outside every button
-  driver_.advance(1);
-  EXPECT_EQ(LEVELNO, 4);
+  EXPECT_EQ(runningClass(), "Upgrade_Screen");
 }
 
 TEST(LocationPercentTest, FourteenPerItemUpToSixThenHundred) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,47 @@
 namespace reveal_testing {
 
 constexpr double kFrame = 1.0 / 60;
+
+struct Cue {
+  double t;
+  std::string file;
+};
+
+// "0.01 Cloth_Fold; 1 open_the_popup" -> cues of the ".mp3" files at those times; "2..7.25/0.75 Pachhu_gayu" is a
+// ticker's runs, from the first time to the last one interval apart.
+inline std::vector<Cue> cues(const char* text) {
+  std::vector<Cue> out;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ';')) {
+    std::stringstream words(part);
+    std::string when, file;
+    if (!(words >> when >> file)) continue;
+    size_t dots = when.find(".."), slash = when.find('/');
+    if (dots == std::string::npos) {
+      out.push_back({std::stod(when), file + ".mp3"});
+      continue;
+    }
+    double first = std::stod(when.substr(0, dots));
+    double last = std::stod(when.substr(dots + 2, slash - dots - 2));
+    double every = std::stod(when.substr(slash + 1));
+    int runs = static_cast<int>(std::lround((last - first) / every)) + 1;
+    for (int i = 0; i < runs; ++i) out.push_back({first + i * every, file + ".mp3"});
+  }
+  return out;
+}
+
+// Compares one-shot sounds as sets of (file, time), each time within one frame.
+inline void expectCues(std::vector<Cue> expected, std::vector<Cue> got) {
+  auto order = [](const Cue& a, const Cue& b) { return a.file != b.file ? a.file < b.file : a.t < b.t; };
+  std::sort(expected.begin(), expected.end(), order);
+  std::sort(got.begin(), got.end(), order);
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].file, expected[i].file);
+    EXPECT_NEAR(got[i].t, expected[i].t, kFrame + 1e-6) << got[i].file;
+  }
+}
 
 struct Progress_Node : eng::Node, eng::ProgressTarget {
   void setPercentage(float p) override { percent = std::clamp(p, 0.0f, 100.0f); }

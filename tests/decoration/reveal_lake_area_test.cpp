@@ -14,36 +14,6 @@ using namespace reveal_testing;
 
 constexpr int kLake = 6;
 
-struct Cue {
-  double t;
-  std::string file;
-};
-
-// "0.2 stone; 0.4 stone" -> cues of the ".mp3" files at those times.
-std::vector<Cue> cues(const char* text) {
-  std::vector<Cue> out;
-  std::stringstream in(text);
-  std::string part;
-  while (std::getline(in, part, ';')) {
-    std::stringstream words(part);
-    Cue c;
-    if (words >> c.t >> c.file) out.push_back({c.t, c.file + ".mp3"});
-  }
-  return out;
-}
-
-// Same-time cues of different carriers come in no fixed order, so both lists are compared sorted by file and time.
-void expectCues(std::vector<Cue> expected, std::vector<Cue> got) {
-  auto order = [](const Cue& a, const Cue& b) { return a.file != b.file ? a.file < b.file : a.t < b.t; };
-  std::sort(expected.begin(), expected.end(), order);
-  std::sort(got.begin(), got.end(), order);
-  ASSERT_EQ(got.size(), expected.size());
-  for (size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].file, expected[i].file);
-    EXPECT_NEAR(got[i].t, expected[i].t, kFrame + 1e-6) << got[i].file;
-  }
-}
-
 struct Sparkle_Point {
   eng::Vec2 point;
   float scale;

@@ -14,35 +14,6 @@ using namespace reveal_testing;
 
 constexpr int kPond = 3;
 
-struct Cue {
-  double t;
-  std::string file;
-};
-
-// "0.01 Cloth_Fold; 1 open_the_popup" -> cues of the ".mp3" files at those times; "2..7.25/0.75 Pachhu_gayu" is a
-// ticker's runs, from the first time to the last one interval apart.
-std::vector<Cue> cues(const char* text) {
-  std::vector<Cue> out;
-  std::stringstream in(text);
-  std::string part;
-  while (std::getline(in, part, ';')) {
-    std::stringstream words(part);
-    std::string when, file;
-    if (!(words >> when >> file)) continue;
-    size_t dots = when.find(".."), slash = when.find('/');
-    if (dots == std::string::npos) {
-      out.push_back({std::stod(when), file + ".mp3"});
-      continue;
-    }
-    double first = std::stod(when.substr(0, dots));
-    double last = std::stod(when.substr(dots + 2, slash - dots - 2));
-    double every = std::stod(when.substr(slash + 1));
-    int runs = static_cast<int>(std::lround((last - first) / every)) + 1;
-    for (int i = 0; i < runs; ++i) out.push_back({first + i * every, file + ".mp3"});
-  }
-  return out;
-}
-
 // The four tickers every bridge option and fence option 3 start while their base appears.
 constexpr const char* kBaseTickerRuns =
     "0.01..1.51/0.5 Pachhu_gayu; 0.01..1.01/0.5 Dig_Land_Zestrel; 0.5..1.5/0.5 metalhitsound; "
@@ -122,18 +93,6 @@ const Pond_Case kCases[] = {
     {7, 4, 4, 4, 1, kBase, "2..2.5/0.5 MacroTool_Come"},
     {7, 5, 5.5, 5.75, 1, kBase, "2.25..5/0.25 button_touch_Wood"},
 };
-
-// Same-time cues of different carriers come in no fixed order, so both lists are compared sorted by file and time.
-void expectCues(std::vector<Cue> expected, std::vector<Cue> got) {
-  auto order = [](const Cue& a, const Cue& b) { return a.file != b.file ? a.file < b.file : a.t < b.t; };
-  std::sort(expected.begin(), expected.end(), order);
-  std::sort(got.begin(), got.end(), order);
-  ASSERT_EQ(got.size(), expected.size());
-  for (size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].file, expected[i].file);
-    EXPECT_NEAR(got[i].t, expected[i].t, kFrame + 1e-6) << got[i].file;
-  }
-}
 
 class Pond_Reveal_Test : public Reveal_Test {
  protected:

@@ -66,16 +66,22 @@ class RunnerTest : public testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(RunnerTest, FirstLaunchWalksToTheChooserAndASecondRunWritesNoKey) {
+std::string example(const char* name) {
+  std::ifstream in(std::string(CHORES_SOURCE_DIR) + "/examples/" + name);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(RunnerTest, FirstLaunchWalksToADecorationScreenAndASecondRunWritesNoKey) {
   const std::string script =
       "wait 8.7\ntap 367 118\nwait 8.6\ntap 407 188\nwait 1.0\ntap 219 715\nwait 0.5\n";
   RunResult first = run(data() + " --trace", script);
   ASSERT_EQ(first.code, 0) << first.err;
   std::vector<std::string> scenes = withEv(first, "scene");
-  ASSERT_EQ(scenes.size(), 3u);
+  ASSERT_EQ(scenes.size(), 4u);
   EXPECT_NE(scenes[0].find("\"class\":\"Loding_Screen_Brightloft\""), std::string::npos);
   EXPECT_NE(scenes[1].find("\"class\":\"MainScreen\""), std::string::npos);
   EXPECT_NE(scenes[2].find("\"class\":\"Level_Screen\""), std::string::npos);
+  EXPECT_NE(scenes[3].find("\"class\":\"Upgrade_Screen\""), std::string::npos);
   EXPECT_EQ(withEv(first, "preload").size(), 243u);
   EXPECT_EQ(withEv(first, "flush").size(), 212u);
   EXPECT_EQ(withEv(first, "set").size(), 212u);
@@ -92,6 +98,57 @@ TEST_F(RunnerTest, FirstLaunchWalksToTheChooserAndASecondRunWritesNoKey) {
   EXPECT_NE(last.find("\"ev\":\"settings\",\"values\":{"), std::string::npos);
   EXPECT_NE(last.find("\"TotalGameCoin\":500"), std::string::npos);
   EXPECT_NE(last.find("\"IsFirst\":true"), std::string::npos);
+}
+
+TEST_F(RunnerTest, TheBackKeyOnTheChooserOpensTheExitPopupNoClosesItAndYesLeaves) {
+  RunResult r = run(data() + " --trace", example("exit_popup.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  // The pop-up's story, in order: open (pause, rectangle ad), No (hide, banner, resume), open again, Yes (hide,
+  // interstitial, stop, resume, a fresh chooser).
+  const std::vector<std::string> expected = {
+      "\"ev\":\"pauseAll\"",        "\"method\":\"showRectangleBanner\"", "\"method\":\"rectangleBannerHide\"",
+      "\"method\":\"bannerAdTop\"", "\"ev\":\"resumeAll\"",               "\"ev\":\"pauseAll\"",
+      "\"method\":\"showRectangleBanner\"", "\"method\":\"rectangleBannerHide\"", "\"method\":\"interstitialAd\"",
+      "\"ev\":\"stopAll\"",         "\"ev\":\"resumeAll\"",               "\"class\":\"Level_Screen\""};
+  size_t next = 0;
+  bool onChooser = false;
+  for (const std::string& l : r.lines) {
+    if (l.find("\"class\":\"Level_Screen\"") != std::string::npos && !onChooser) {
+      onChooser = true;
+      continue;
+    }
+    if (onChooser && next < expected.size() && l.find(expected[next]) != std::string::npos) ++next;
+  }
+  EXPECT_EQ(next, expected.size()) << "stopped before " << (next < expected.size() ? expected[next] : "");
+  EXPECT_EQ(withEv(r, "scene").size(), 4u);
+}
+
+
+TEST_F(RunnerTest, ABuyingRunPaysThreeHundredCoinByCoinAndPlayAsksForChoreOne) {
+  RunResult r = run(data() + " --trace --dump-settings", example("buy_and_play.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> balances;
+  for (const std::string& l : withEv(r, "set"))
+    if (l.find("\"key\":\"TotalGameCoin\"") != std::string::npos) balances.push_back(l.substr(l.rfind(':') + 1));
+  // The first run's 500, then six coins of 50.
+  EXPECT_EQ(balances, (std::vector<std::string>{"500}", "450}", "400}", "350}", "300}", "250}", "200}"}));
+  bool ended = false;
+  for (const std::string& l : withEv(r, "event")) ended |= l.find("\"name\":\"UpgradeScreenEnd\"") != std::string::npos;
+  EXPECT_TRUE(ended);
+  const std::string& last = r.lines.back();
+  EXPECT_NE(last.find("\"whichChores\":1"), std::string::npos);
+  EXPECT_NE(last.find("\"ToolUnlock_1_1_1\":1"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AnAppliedOptionIsSavedAndShownAgainByTheRestore) {
+  RunResult r = run(data() + " --trace --screenshots " + (dir_ / "shots").string(), example("decorate.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  bool saved = false;
+  for (const std::string& l : withEv(r, "set"))
+    saved |= l.find("\"key\":\"ShopaUnlock1\",\"type\":\"int\",\"value\":1") != std::string::npos;
+  EXPECT_TRUE(saved);
+  for (const char* shot : {"applied.png", "reopened.png", "restored.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
 }
 
 TEST_F(RunnerTest, ABadScriptLineStopsBeforeAnythingRuns) {
