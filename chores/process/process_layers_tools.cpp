@@ -1,6 +1,6 @@
 // The sections of init for the tool and rat item chores: five candles lit with a burning stick (116), 40 leaves
 // swept with a broom (117), two cracks knocked with a hammer (172), four screws turned (179) and five rats caught
-// into a box (182). Opacities carry the items' states (Parts of the play): everything starts at its first state.
+// into a box (182). Opacities carry the items' states, which the play reads: everything starts at its first state.
 #include "chores/process/chores_process.h"
 #include "chores/process/process_build.h"
 #include "chores/process/process_layouts.h"

@@ -47,7 +47,8 @@ struct Opener_Row {
   int done_count;
   // The node of the common slide; null when the chore slides nothing or slides in its own way.
   Sprite* Chores_Process::*slid;
-  First_Hint hint;  // the values of openers that start their hint themselves are kept here for the reader
+  // Empty for the taps placed on a node (173, 174, 178), which their openers start themselves.
+  First_Hint hint;
   int waiting;
 };
 

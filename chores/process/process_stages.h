@@ -125,11 +125,4 @@ inline constexpr Chore_Stages kStageTable[] = {
     {183, kWaitingP183, kHeldP183, kDoneP183, kDoneP183},
 };
 
-// The block of a chore, or null for a chore number the scene does not serve.
-constexpr const Chore_Stages* stagesOf(int chore) {
-  for (const Chore_Stages& row : kStageTable)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
-
 }  // namespace process_stage
