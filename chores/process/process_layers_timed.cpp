@@ -74,7 +74,8 @@ void Chores_Process::Build_Chore_169() {
   Splash_P169->setDuration(0.3f);
   Splash_P169->stopSystem();
   addChild(Splash_P169, 0);
-  for (int k = 1; k <= 3; ++k) Tubes_P169[k] = into(Chore_Layer_P169, numbered("Tube_%d_1_P169_QJ.png", k), kTubeBuildP169[1]);
+  for (int k = 1; k <= 3; ++k)
+    Tubes_P169[k] = into(Chore_Layer_P169, numbered("Tube_%d_1_P169_QJ.png", k), kTubeBuildP169[1]);
   for (int k = 2; k <= 3; ++k) Tubes_P169[k]->setPosition(kTubeBuildP169[k]);
   // The handle hangs from the middle of its top edge.
   Pump_Handle_P169 = into(this, "jkahy_P169_QJ.png", {645, 578});

@@ -136,8 +136,9 @@ void startDripping(Sprite* (&drops)[N]) {
   for (std::size_t k = 1; k < N; ++k) {
     const Vec2 at = drops[k]->position();
     const float fall = k % 2 == 1 ? 1.1f : 1.4f;
-    drops[k]->runAction(RepeatForever::create(Sequence::create(Show::create(), MoveTo::create(fall, at - Vec2(0, 20)),
-                                                               Hide::create(), MoveTo::create(0.1f, at + Vec2(0, 20)))));
+    Action* drip = Sequence::create(Show::create(), MoveTo::create(fall, at - Vec2(0, 20)), Hide::create(),
+                                    MoveTo::create(0.1f, at + Vec2(0, 20)));
+    drops[k]->runAction(RepeatForever::create(drip));
   }
 }
 

@@ -175,7 +175,8 @@ TEST_P(OpenerTest, ChoreOpensItsLayerToolStageAndFirstHint) {
       break;
     case First::Hand:
       if (o.hint.at != 0) {
-        EXPECT_TRUE(near(hintHand->position(), o.hint.from)) << hintHand->position().x << ", " << hintHand->position().y;
+        EXPECT_TRUE(near(hintHand->position(), o.hint.from))
+            << hintHand->position().x << ", " << hintHand->position().y;
       }
       at(hintAt + 1.0);  // one leg of the loop: the hand has glided to its target
       EXPECT_TRUE(near(hintHand->position(), o.hint.to)) << hintHand->position().x << ", " << hintHand->position().y;
@@ -240,7 +241,8 @@ TEST_F(OpenerDepartureTest, RatsAndFireAreHeardLoopingFromTheOpening) {
   for (int chore : {182, 183}) {
     Chores_Process* scene = open(chore);
     const int id = chore == 182 ? scene->Loop_Sound_Id_P182 : scene->Loop_Sound_Id_P183;
-    EXPECT_EQ(eng::AudioEngine::instance().file(id), chore == 182 ? "mouse_Sound_effect.mp3" : "gorvel_fire_burning.mp3");
+    EXPECT_EQ(eng::AudioEngine::instance().file(id),
+              chore == 182 ? "mouse_Sound_effect.mp3" : "gorvel_fire_burning.mp3");
     EXPECT_TRUE(eng::AudioEngine::instance().isLoop(id));
     // The chore that does not open keeps its id unset, so a stop of it can never silence the music.
     EXPECT_EQ(chore == 182 ? scene->Loop_Sound_Id_P183 : scene->Loop_Sound_Id_P182, eng::kInvalidAudioId);
