@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chores/process/chores_process.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
@@ -13,7 +14,7 @@ constexpr int kLastChore = 188;
 
 // Factories are filled in as the chore scene classes arrive.
 constexpr Chore_Route kRoutes[] = {
-    {kLowestRouted, 10, "Chores_Process", nullptr},
+    {kLowestRouted, 10, "Chores_Process", &Chores_Process::createScene},
     {11, 18, "chores_Tuglet", nullptr},
     {19, 19, "chores_tug_19_color", nullptr},
     {20, 25, "chores_Tuglet", nullptr},
@@ -22,11 +23,11 @@ constexpr Chore_Route kRoutes[] = {
     {46, 55, "Zestrel", nullptr},
     {56, 88, "Chores_Morvask", nullptr},
     {89, 104, "Chores_ombrix", nullptr},
-    {105, 121, "Chores_Process", nullptr},
+    {105, 121, "Chores_Process", &Chores_Process::createScene},
     {122, 135, "Chores_Plinder", nullptr},
     {136, 155, "chores_Tuglet", nullptr},
     {156, 167, "Chores_Plinder", nullptr},
-    {168, 183, "Chores_Process", nullptr},
+    {168, 183, "Chores_Process", &Chores_Process::createScene},
     {184, kLastChore, "chores_Tuglet", nullptr},
 };
 

@@ -86,11 +86,13 @@ TEST_F(UpgradeTest, OneTouchOverPlayAndUpgradeTakesOnlyPlay) {
   s.Play_Button->setScale(4);
   ASSERT_TRUE(s.Play_Button->boundingBox().containsPoint(s.Upgrade_Button->position()));
   touch(s.Upgrade_Button->position());
-  at(1.0);
-  EXPECT_EQ(fieldsOf("event", "name"), (std::vector<std::string>{"UpgradeScreenStart", "UpgradeScreenEnd"}));
+  justBefore(0.6);
   EXPECT_EQ(s.Upgrade_Button->position(), Vec2(407, 78));
+  at(1.0);  // the play has opened chore 1 by now, and the screen is gone
+  EXPECT_EQ(runningClass(), "Chores_Process");
+  EXPECT_EQ(fieldsOf("event", "name"),
+            (std::vector<std::string>{"UpgradeScreenStart", "UpgradeScreenEnd", "ProcessNumber1Start"}));
   EXPECT_TRUE(playTimes("MacroTool_Come.mp3").empty());
-  EXPECT_FALSE(s.isScheduled("restore"));
 }
 
 TEST_F(UpgradeTest, ItemButtonOpensItsOptionsAndHoldsTheScreen) {

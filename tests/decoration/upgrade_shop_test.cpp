@@ -267,10 +267,18 @@ TEST_F(ShopTest, PlayRaisesTheChoreNumberAndOpensItsSceneAfterItsPress) {
     EXPECT_EQ(setting("whichChores"), c.next);
     EXPECT_EQ(playTimes("button_touch.mp3"), std::vector<double>{0});
     EXPECT_GT(s.Play_Button->numberOfRunningActions(), 0);
+    // A scene in this build replaces the screen; one still to come logs that nothing opens.
+    const bool built = choreRouteFor(c.next)->factory != nullptr;
     const std::string line = "chore " + std::to_string(c.next) + " belongs to " + c.scene;
     justBefore(0.6);
     EXPECT_TRUE(logLines(line).empty());
+    EXPECT_EQ(runningClass(), "Upgrade_Screen");
     at(0.6);
+    if (built) {
+      EXPECT_EQ(runningClass(), c.scene);
+      EXPECT_TRUE(logLines(line).empty());
+      continue;
+    }
     EXPECT_EQ(logLines(line).size(), 1u);
     at(5.0);
     EXPECT_EQ(s.Busy_Flag, 1);  // never released: the scene is on its way out

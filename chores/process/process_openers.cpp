@@ -1,0 +1,366 @@
+// The chore openers: LevelOpen picks the opener of whichChores, which brings that chore's layer on screen, sets
+// its probes and counter, slides its tool in with "ToolCome.mp3", starts its first hint and, last, clears
+// Busy_Flag at the chore's waiting stage. Most openers follow one pattern with the values of one table row.
+#include "app/globals.h"
+#include "chores/process/chores_process.h"
+#include "chores/process/process_stages.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+using namespace process_stage;
+
+namespace {
+
+constexpr int kNotWritten = -1;  // Done_Count left as the scene object has it
+
+// A probe's place and uniform scale; a scale of 0 leaves it as init made it.
+struct Probe_Set {
+  bool place = false;
+  Vec2 at;
+  float scale = 0;
+};
+constexpr Probe_Set scaled(float s) { return {false, {}, s}; }
+constexpr Probe_Set placed(Vec2 at, float s = 0) { return {true, at, s}; }
+
+enum class Hint_Kind { None, One_Way, Hand_Method, Tap };
+struct First_Hint {
+  Hint_Kind kind = Hint_Kind::None;
+  Vec2 from, to;  // One_Way: the hand's two points; Tap: `from` is where it taps
+  int id = 0;     // Hand_Method
+  float delay = 0;
+};
+constexpr First_Hint oneWay(Vec2 from, Vec2 to) { return {Hint_Kind::One_Way, from, to}; }
+constexpr First_Hint handMethod(int id) { return {Hint_Kind::Hand_Method, {}, {}, id}; }
+constexpr First_Hint tap(Vec2 at, float delay) { return {Hint_Kind::Tap, at, {}, 0, delay}; }
+constexpr First_Hint kNoHint{};
+// Most slide-in chores point from the top right corner at the middle of the screen.
+constexpr First_Hint kCornerHint = oneWay({690, 100}, {433, 521});
+
+struct Opener_Row {
+  int chore;
+  void (Chores_Process::*open)();
+  Layer* Chores_Process::*layer;
+  Probe_Set probe;
+  float second_probe_scale;  // 0: left as built
+  int done_count;
+  // The node of the common slide; null when the chore slides nothing or slides in its own way.
+  Sprite* Chores_Process::*slid;
+  // Empty for the taps placed on a node (173, 174, 178), which their openers start themselves.
+  First_Hint hint;
+  int waiting;
+};
+
+using C = Chores_Process;
+
+constexpr Opener_Row kOpeners[] = {
+    {1, &C::Process_1_Open, &C::Chore_Layer_P1, placed({376, 352}), 0, 0, nullptr, kNoHint, kWaitingP1},
+    {2, &C::Process_2_Open, &C::Chore_Layer_P2, {}, 0, 0, nullptr, handMethod(2), kWaitingP2},
+    {3, &C::Process_3_Open, &C::Chore_Layer_P3, scaled(1.2f), 0, 0, &C::Tool_P3, kCornerHint, kWaitingP3},
+    {4, &C::Process_4_Open, &C::Chore_Layer_P4, scaled(2), 0, 0, &C::Tool_P4, oneWay({702, 135}, {442, 596}),
+     kWaitingP4},
+    {5, &C::Process_5_Open, &C::Chore_Layer_P5, placed({384, 512}, 5), 0, 0, &C::Tool_P5, kCornerHint, kWaitingP5},
+    {6, &C::Process_6_Open, &C::Chore_Layer_P6, scaled(1.2f), 0, 0, &C::Tool_P6, kCornerHint, kWaitingP6},
+    {7, &C::Process_7_Open, &C::Chore_Layer_P7, scaled(1), 0, 0, &C::Tool_P7, handMethod(3), kWaitingP7},
+    {8, &C::Process_8_Open, &C::Chore_Layer_P8, scaled(1), 0, 0, &C::Tool_P8, handMethod(5), kWaitingP8},
+    {9, &C::Process_9_Open, &C::Chore_Layer_P9, scaled(1), 3, 1, nullptr, handMethod(7), kWaitingP9},
+    {10, &C::Process_10_Open, &C::Chore_Layer_P10, scaled(3), 0, 0, &C::Tool_P10, kCornerHint, kWaitingP10},
+    {105, &C::Process_105_Open, &C::Chore_Layer_P105, {}, 0, 0, &C::Tool_P105, kCornerHint, kWaitingP105},
+    {106, &C::Process_106_Open, &C::Chore_Layer_P106, {}, 0, 0, &C::Tool_P106, handMethod(8), kWaitingP106},
+    {107, &C::Process_107_Open, &C::Chore_Layer_P107, {}, 0, 0, &C::Tool_P107, handMethod(10), kWaitingP107},
+    {108, &C::Process_108_Open, &C::Chore_Layer_P108, placed({356, 538}, 10), 0, 1, &C::Tool_P108,
+     oneWay({690, 100}, {390, 505}), kWaitingP108},
+    {109, &C::Process_109_Open, &C::Chore_Layer_P109, scaled(1), 0, 0, &C::Tool_P109, handMethod(14), kWaitingP109},
+    {110, &C::Process_110_Open, &C::Chore_Layer_P110, placed({317, 521}, 1), 0, 1, nullptr,
+     oneWay({65, 160}, {370, 520}), kWaitingP110},
+    {111, &C::Process_111_Open, &C::Chore_Layer_P111, scaled(1), 0, 0, nullptr, oneWay({450, 500}, {510, 180}),
+     kWaitingP111},
+    {112, &C::Process_112_Open, &C::Chore_Layer_P112, scaled(1), 0, 0, &C::Tool_P112, handMethod(12), kWaitingP112},
+    {113, &C::Process_113_Open, &C::Chore_Layer_P113, {}, 0, 0, nullptr, oneWay({440, 490}, {715, 100}),
+     kWaitingP113},
+    {114, &C::Process_114_Open, &C::Chore_Layer_P114, {}, 0, 0, &C::Tool_P114, handMethod(16), kWaitingP114},
+    {115, &C::Process_115_Open, &C::Chore_Layer_P115, scaled(2.5f), 0, 0, &C::Tool_P115,
+     oneWay({690, 100}, {590, 530}), kWaitingP115},
+    {116, &C::Process_116_Open, &C::Chore_Layer_P116, scaled(0.8f), 0, 0, &C::Matches_P116, handMethod(18),
+     kWaitingP116},
+    {117, &C::Process_117_Open, &C::Chore_Layer_P117, scaled(1), 0, 0, &C::Tool_P117, kNoHint, kWaitingP117},
+    {118, &C::Process_118_Open, &C::Chore_Layer_P118, scaled(3), 0, 0, &C::Tool_P118, kNoHint, kWaitingP118},
+    {119, &C::Process_119_Open, &C::Chore_Layer_P119, placed({371, 669}, 3), 3, 0, &C::Tool_P119, kNoHint,
+     kWaitingP119},
+    {120, &C::Process_120_Open, &C::Chore_Layer_P120, scaled(5), 0, 0, &C::Tool_P120, oneWay({702, 135}, {442, 596}),
+     kWaitingP120},
+    {121, &C::Process_121_Open, &C::Chore_Layer_P121, placed({370, 287}, 6), 0, 0, nullptr, tap({370, 287}, 0.5f),
+     kWaitingP121},
+    {168, &C::Process_168_Open, &C::Chore_Layer_P168, scaled(2), 0, 0, &C::Tool_P168, kCornerHint, kWaitingP168},
+    {169, &C::Process_169_Open, &C::Chore_Layer_P169, scaled(1), 3, 1, nullptr, kCornerHint, kWaitingP169},
+    {170, &C::Process_170_Open, &C::Chore_Layer_P170, scaled(3), 0, 0, &C::Tool_P170, kCornerHint, kWaitingP170},
+    {171, &C::Process_171_Open, &C::Chore_Layer_P171, {}, 0, 0, &C::Tool_P171, kCornerHint, kWaitingP171},
+    {172, &C::Process_172_Open, &C::Chore_Layer_P172, scaled(1), 0, 0, &C::Tool_P172, handMethod(20), kWaitingP172},
+    {173, &C::Process_173_Open, &C::Chore_Layer_P173, {}, 0, kNotWritten, nullptr, kNoHint, kWaitingP173},
+    {174, &C::Process_174_Open, &C::Chore_Layer_P174, placed({291, 589}), 0, kNotWritten, nullptr, kNoHint,
+     kWaitingP174},
+    {175, &C::Process_175_Open, &C::Chore_Layer_P175, placed({378, 333}, 4), 0, 0, &C::Tool_Thumb_P175,
+     oneWay({720, 150}, {398, 330}), kWaitingP175},
+    {176, &C::Process_176_Open, &C::Chore_Layer_P176, scaled(1), 0, 0, &C::Tool_Thumb_P176,
+     oneWay({720, 150}, {400, 300}), kWaitingP176},
+    {177, &C::Process_177_Open, &C::Chore_Layer_P177, scaled(4), 0, 0, &C::Tool_P177, kCornerHint, kWaitingP177},
+    {178, &C::Process_178_Open, &C::Chore_Layer_P178, {}, 0, 0, nullptr, kNoHint, kWaitingP178},
+    {179, &C::Process_179_Open, &C::Chore_Layer_P179, scaled(1), 0, 0, &C::Tool_Thumb_P179, handMethod(21),
+     kWaitingP179},
+    {180, &C::Process_180_Open, &C::Chore_Layer_P180, scaled(4), 0, 0, &C::Tool_P180, kCornerHint, kWaitingP180},
+    {181, &C::Process_181_Open, &C::Chore_Layer_P181, scaled(3), 0, 0, &C::Tool_P181, handMethod(23), kWaitingP181},
+    {182, &C::Process_182_Open, &C::Chore_Layer_P182, placed({381, 195}, 2), 0, 0, nullptr,
+     oneWay({190, 370}, {431, 190}), kWaitingP182},
+    {183, &C::Process_183_Open, &C::Chore_Layer_P183, placed({404, 422}, 12), 4, 0, &C::Tool_P183,
+     oneWay({710, 80}, {420, 460}), kWaitingP183},
+};
+
+constexpr const Opener_Row& rowOf(int chore) {
+  for (const Opener_Row& row : kOpeners)
+    if (row.chore == chore) return row;
+  return kOpeners[0];  // never reached: every opener asks for its own chore
+}
+
+Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
+
+void setProbe(Sprite* probe, const Probe_Set& set) {
+  if (set.place) probe->setPosition(set.at);
+  if (set.scale != 0) probe->setScale(set.scale);
+}
+
+// Each drop shows, falls 20 (odd drops over 1.1 s, even over 1.4 s), hides and jumps back 40 above, for ever;
+// the points are taken where the drop stands when the drip starts.
+template <std::size_t N>
+void startDripping(Sprite* (&drops)[N]) {
+  for (std::size_t k = 1; k < N; ++k) {
+    const Vec2 at = drops[k]->position();
+    const float fall = k % 2 == 1 ? 1.1f : 1.4f;
+    Action* drip = Sequence::create(Show::create(), MoveTo::create(fall, at - Vec2(0, 20)), Hide::create(),
+                                    MoveTo::create(0.1f, at + Vec2(0, 20)));
+    drops[k]->runAction(RepeatForever::create(drip));
+  }
+}
+
+}  // namespace
+
+void Chores_Process::LevelOpen() {
+  for (const Opener_Row& row : kOpeners)
+    if (row.chore == whichChores) {
+      (this->*row.open)();
+      return;
+    }
+  // Any other number opens nothing: Busy_Flag stays 1, so no touch is ever accepted.
+}
+
+namespace {
+
+// The common pattern: layer on screen, probes, the chore's own preparation, Done_Count, then the slide, whose
+// arrival starts the first hint and accepts touches.
+struct Common_Opener {
+  Chores_Process& scene;
+  const Opener_Row& row;
+
+  void showAndPrepare(const std::function<void()>& own = {}) const {
+    Chores_Process::Show_Chore_Layer(scene.*row.layer);
+    setProbe(scene.Tool_Probe, row.probe);
+    if (row.second_probe_scale != 0) scene.Second_Tool_Probe->setScale(row.second_probe_scale);
+    if (own) own();
+    if (row.done_count != kNotWritten) scene.Done_Count = row.done_count;
+  }
+
+  void startHint() const {
+    const First_Hint& h = row.hint;
+    switch (h.kind) {
+      case Hint_Kind::None: break;
+      case Hint_Kind::One_Way: hand().OneWayMove(h.from, h.to, 0, 0.0f, 1.0f, -1); break;
+      case Hint_Kind::Hand_Method: scene.HandMethod(h.id); break;
+      case Hint_Kind::Tap: hand().TapEffect(h.from, h.delay, 1.0f, -1, 0); break;
+    }
+  }
+
+  // The arrival step: the hint, then Busy_Flag 0 and the waiting stage in one step.
+  std::function<void()> arrival() const {
+    return [s = &scene, r = &row] {
+      Common_Opener{*s, *r}.startHint();
+      s->Wait_At(r->waiting);
+    };
+  }
+
+  void open(const std::function<void()>& own = {}) const {
+    showAndPrepare(own);
+    Chores_Process::Slide_In(scene.*row.slid, arrival());
+  }
+};
+
+Common_Opener common(Chores_Process& scene, int chore) { return {scene, rowOf(chore)}; }
+
+}  // namespace
+
+// --- openers with the common slide
+
+void Chores_Process::Process_3_Open() {
+  common(*this, 3).open([this] { Scratch_Clip_P3->setInverted(true); });
+}
+void Chores_Process::Process_4_Open() {
+  common(*this, 4).open([this] { startDripping(Drops_P4); });
+}
+void Chores_Process::Process_5_Open() { common(*this, 5).open(); }
+// Chores 6 and 115 keep their clips as built: their pictures show only where the dots are drawn.
+void Chores_Process::Process_6_Open() { common(*this, 6).open(); }
+void Chores_Process::Process_7_Open() { common(*this, 7).open(); }
+void Chores_Process::Process_8_Open() { common(*this, 8).open(); }
+void Chores_Process::Process_10_Open() {
+  common(*this, 10).open([this] { Scratch_Clip_P10->setInverted(true); });
+}
+void Chores_Process::Process_105_Open() { common(*this, 105).open(); }
+void Chores_Process::Process_106_Open() { common(*this, 106).open(); }
+void Chores_Process::Process_107_Open() { common(*this, 107).open(); }
+void Chores_Process::Process_108_Open() { common(*this, 108).open(); }
+void Chores_Process::Process_109_Open() { common(*this, 109).open(); }
+void Chores_Process::Process_112_Open() { common(*this, 112).open(); }
+void Chores_Process::Process_114_Open() { common(*this, 114).open(); }
+void Chores_Process::Process_115_Open() { common(*this, 115).open(); }
+void Chores_Process::Process_116_Open() { common(*this, 116).open(); }
+void Chores_Process::Process_117_Open() { common(*this, 117).open(); }
+void Chores_Process::Process_118_Open() { common(*this, 118).open(); }
+void Chores_Process::Process_119_Open() { common(*this, 119).open(); }
+void Chores_Process::Process_120_Open() {
+  common(*this, 120).open([this] { startDripping(Drops_P120); });
+}
+void Chores_Process::Process_168_Open() {
+  common(*this, 168).open([this] { Scratch_Clip_P168->setInverted(true); });
+}
+void Chores_Process::Process_170_Open() {
+  common(*this, 170).open([this] { Scratch_Clip_P170->setInverted(true); });
+}
+void Chores_Process::Process_171_Open() { common(*this, 171).open(); }
+void Chores_Process::Process_172_Open() { common(*this, 172).open(); }
+void Chores_Process::Process_175_Open() { common(*this, 175).open(); }
+void Chores_Process::Process_176_Open() { common(*this, 176).open(); }
+void Chores_Process::Process_177_Open() {
+  common(*this, 177).open([this] { Scratch_Clip_P177->setInverted(true); });
+}
+void Chores_Process::Process_179_Open() {
+  common(*this, 179).open([this] {
+    for (int k = 1; k <= 4; ++k) Nuts_P179[k]->setVisible(true);
+  });
+}
+void Chores_Process::Process_180_Open() {
+  common(*this, 180).open([this] { Scratch_Clip_P180->setInverted(true); });
+}
+void Chores_Process::Process_181_Open() { common(*this, 181).open(); }
+void Chores_Process::Process_183_Open() {
+  // The fire is heard from the moment the chore opens; the play stops it when the fire is out.
+  common(*this, 183).open(
+      [this] { Loop_Sound_Id_P183 = AudioEngine::instance().play("gorvel_fire_burning.mp3", true, 1.0f); });
+}
+
+// --- openers that accept touches at once
+
+void Chores_Process::Process_1_Open() {
+  const Common_Opener opener = common(*this, 1);
+  opener.showAndPrepare();
+  Stage = kWaitingP1;
+  Done_Count = 0;
+  Busy_Flag = 0;
+  // No hint: the first attention pulse after 1 s draws the eye to the toys.
+  scheduleOnce([this](float dt) { object_scalling(dt); }, 1.0f, "object_scalling");
+}
+
+void Chores_Process::Process_2_Open() {
+  const Common_Opener opener = common(*this, 2);
+  opener.showAndPrepare();
+  Stage = kWaitingP2;
+  Done_Count = 0;
+  Busy_Flag = 0;
+  opener.startHint();
+}
+
+void Chores_Process::Process_9_Open() {
+  const Common_Opener opener = common(*this, 9);
+  opener.showAndPrepare();
+  opener.startHint();
+  Wait_At(kWaitingP9);
+}
+
+void Chores_Process::Process_121_Open() {
+  const Common_Opener opener = common(*this, 121);
+  opener.showAndPrepare([this] { Fires_P121[1]->setVisible(true); });
+  opener.startHint();
+  Wait_At(kWaitingP121);
+}
+
+void Chores_Process::Process_173_Open() {
+  common(*this, 173).showAndPrepare();
+  Wait_At(kWaitingP173);
+  hand().TapEffect(Toaster_Body_P173->position(), 0.0f, 1.0f, -1, 0);
+}
+
+void Chores_Process::Process_174_Open() {
+  common(*this, 174).showAndPrepare();
+  Wait_At(kWaitingP174);
+  hand().TapEffect(Old_Bulb_P174->position() + Vec2(30, -60), 0.0f, 1.0f, -1, 0);
+}
+
+void Chores_Process::Process_178_Open() {
+  common(*this, 178).showAndPrepare();
+  Stage = kWaitingP178;
+  Done_Count = 0;
+  Busy_Flag = 0;
+  hand().TapEffect(Tool_P178->position() + Vec2(50, 0), 0.0f, 1.0f, -1, 0);
+}
+
+void Chores_Process::Process_182_Open() {
+  const Common_Opener opener = common(*this, 182);
+  opener.showAndPrepare();
+  // The rats are heard from the start; the play stops the sound when the last rat is in the box.
+  Loop_Sound_Id_P182 = AudioEngine::instance().play("mouse_Sound_effect.mp3", true, 1.0f);
+  opener.startHint();
+  Wait_At(kWaitingP182);
+  for (int k = 1; k <= 5; ++k) RatRunAction(k);
+}
+
+// --- openers with slides of their own
+
+void Chores_Process::Process_110_Open() {
+  const Common_Opener opener = common(*this, 110);
+  opener.showAndPrepare([this] { Piece_Index_P110 = 1; });
+  // The knife comes in from the left.
+  Slide_In(Knife_P110, opener.arrival(), {1000, 0});
+}
+
+void Chores_Process::Process_111_Open() {
+  const Common_Opener opener = common(*this, 111);
+  opener.showAndPrepare();
+  for (Sprite* bin : {Bins_Back_P111[1], Bins_Back_P111[2], Bins_P111[1]})
+    bin->runAction(EaseBackOut::create(MoveBy::create(1.0f, {-1000, 0})));
+  Slide_In(Bins_P111[2], [this] { Wait_At(kWaitingP111); });
+  // The hand and the pulse start while the bins still slide; touches wait for the last bin.
+  opener.startHint();
+  scheduleOnce([this](float dt) { object_scalling2(dt); }, 1.0f, "object_scalling2");
+}
+
+void Chores_Process::Process_113_Open() {
+  const Common_Opener opener = common(*this, 113);
+  opener.showAndPrepare();
+  Slide_In(Dustbin_P113, [this] { Wait_At(kWaitingP113); });
+  opener.startHint();
+  scheduleOnce([this](float dt) { object_scalling3(dt); }, 1.0f, "object_scalling3");
+}
+
+void Chores_Process::Process_169_Open() {
+  const Common_Opener opener = common(*this, 169);
+  opener.showAndPrepare();
+  Slide_In(Pump_Hose_P169, nullptr);
+  // The first tube drops in after the hose has arrived; touches are accepted 1.5 s after the opener.
+  Tubes_P169[1]->runAction(Sequence::create(
+      DelayTime::create(1.0f),
+      Spawn::create(MoveBy::create(0.5f, {0, -1000}),
+                    CallFunc::create([] { AudioEngine::instance().play("ToolCome.mp3", false, 1.0f); })),
+      CallFunc::create([this, arrival = opener.arrival()] {
+        Splash_P169->resetSystem();
+        AudioEngine::instance().play("splash_on_water.mp3", false, 1.0f);
+        arrival();
+      })));
+}

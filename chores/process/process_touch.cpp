@@ -1,0 +1,172 @@
+// The three touch handlers of the Process chore scene: they keep the touch points, gate on Busy_Flag and hand
+// the touch to the chore that Stage names, through the dispatch table.
+#include <algorithm>
+
+#include "chores/process/process_dispatch.h"
+#include "chores/process/process_stages.h"
+
+using namespace eng;
+using namespace process_stage;
+
+namespace {
+
+constexpr unsigned kHeld = kServesMoved | kServesEnded;
+
+// By increasing stage. Chores 173 and 178 run their timing bars every frame while the finger is down, so their
+// held stages serve only the end of the touch.
+constexpr Stage_Route kRoutes[] = {
+    {kWaitingP1, 1, kServesBegan},
+    {kHeldP1, 1, kHeld},
+    {kWaitingP2, 2, kServesBegan},
+    {kHeldP2, 2, kHeld},
+    {kWaitingP3, 3, kServesBegan},
+    {kHeldP3, 3, kHeld},
+    {kWaitingP4, 4, kServesBegan},
+    {kHeldP4, 4, kHeld},
+    {kWaitingP5, 5, kServesBegan},
+    {kHeldP5, 5, kHeld},
+    {kWaitingP6, 6, kServesBegan},
+    {kHeldP6, 6, kHeld},
+    {kWaitingP7, 7, kServesBegan},
+    {kHeldP7, 7, kHeld},
+    {kWaitingP8, 8, kServesBegan},
+    {kHeldP8, 8, kHeld},
+    {kWaitingP9, 9, kServesBegan},
+    {kHeldP9, 9, kHeld},
+    {kWaitingP10, 10, kServesBegan},
+    {kHeldP10, 10, kHeld},
+    {kWaitingP105, 105, kServesBegan},
+    {kHeldP105, 105, kHeld},
+    {kWaitingP106, 106, kServesBegan},
+    {kHeldP106, 106, kHeld},
+    {kWaitingP107, 107, kServesBegan},
+    {kHeldP107, 107, kHeld},
+    {kWaitingP108, 108, kServesBegan},
+    {kHeldP108, 108, kHeld},
+    {kWaitingP109, 109, kServesBegan},
+    {kHeldP109, 109, kHeld},
+    {kWaitingP110, 110, kServesBegan},
+    {kHeldP110, 110, kHeld},
+    {kKnifeLandedP110, 110, kServesBegan},
+    {kWaitingP111, 111, kServesBegan},
+    {kHeldP111, 111, kHeld},
+    {kWaitingP112, 112, kServesBegan},
+    {kHeldP112, 112, kHeld},
+    {kWaitingP113, 113, kServesBegan},
+    {kHeldP113, 113, kHeld},
+    {kWaitingP114, 114, kServesBegan},
+    {kHeldP114, 114, kHeld},
+    {kWaitingP115, 115, kServesBegan},
+    {kHeldP115, 115, kHeld},
+    {kWaitingP116, 116, kServesBegan},
+    {kHeldP116, 116, kHeld},
+    {kWaitingP117, 117, kServesBegan},
+    {kHeldP117, 117, kHeld},
+    {kWaitingP118, 118, kServesBegan},
+    {kHeldP118, 118, kHeld},
+    {kWaitingP119, 119, kServesBegan},
+    {kHeldP119, 119, kHeld},
+    {kWaitingP120, 120, kServesBegan},
+    {kHeldP120, 120, kHeld},
+    {kWaitingP121, 121, kServesBegan},
+    {kExtinguisherWaitingP121, 121, kServesBegan},
+    {kExtinguisherHeldP121, 121, kHeld},
+    {kWaitingP168, 168, kServesBegan},
+    {kHeldP168, 168, kHeld},
+    {kWaitingP169, 169, kServesBegan},
+    {kHeldP169, 169, kHeld},
+    {kStroke1WaitingP169, 169, kServesBegan},
+    {kStroke1HeldP169, 169, kHeld},
+    {kStroke2WaitingP169, 169, kServesBegan},
+    {kStroke2HeldP169, 169, kHeld},
+    {kStroke3WaitingP169, 169, kServesBegan},
+    {kStroke3HeldP169, 169, kHeld},
+    {kStroke4WaitingP169, 169, kServesBegan},
+    {kStroke4HeldP169, 169, kHeld},
+    {kWaitingP170, 170, kServesBegan},
+    {kHeldP170, 170, kHeld},
+    {kWaitingP171, 171, kServesBegan},
+    {kHeldP171, 171, kHeld},
+    {kWaitingP172, 172, kServesBegan},
+    {kHeldP172, 172, kHeld},
+    {kWaitingP173, 173, kServesBegan},
+    {kHeldP173, 173, kServesEnded},
+    {kStep1WaitingP174, 174, kServesBegan},
+    {kStep2WaitingP174, 174, kServesBegan},
+    {kStep3WaitingP174, 174, kServesBegan},
+    {kStep3RunningP174, 174, kHeld},
+    {kStep4WaitingP174, 174, kServesBegan},
+    {kStep5WaitingP174, 174, kServesBegan},
+    {kWaitingP175, 175, kServesBegan},
+    {kHeldP175, 175, kHeld},
+    {kMixerWaitingP175, 175, kServesBegan},
+    {kMixerHeldP175, 175, kHeld},
+    {kWaitingP176, 176, kServesBegan},
+    {kHeldP176, 176, kHeld},
+    {kWaitingP177, 177, kServesBegan},
+    {kHeldP177, 177, kHeld},
+    {kWaitingP178, 178, kServesBegan},
+    {kHeldP178, 178, kServesEnded},
+    {kWaitingP179, 179, kServesBegan},
+    {kHeldP179, 179, kHeld},
+    {kWaitingP180, 180, kServesBegan},
+    {kHeldP180, 180, kHeld},
+    {kWaitingP181, 181, kServesBegan},
+    {kHeldP181, 181, kHeld},
+    {kWaitingP182, 182, kServesBegan},
+    {kHeldP182, 182, kHeld},
+    {kWaitingP183, 183, kServesBegan},
+    {kHeldP183, 183, kHeld},
+};
+
+// The block a phase runs at the current stage, or null.
+template <class Block>
+Block blockFor(int stage, unsigned phase, Block Stage_Route::*block) {
+  const Stage_Route* route = Stage_Route_Of(stage);
+  return route && (route->serves & phase) ? route->*block : nullptr;
+}
+
+}  // namespace
+
+std::span<const Stage_Route> Stage_Routes() { return kRoutes; }
+
+const Stage_Route* Stage_Route_Of(int stage) {
+  auto it = std::lower_bound(std::begin(kRoutes), std::end(kRoutes), stage,
+                             [](const Stage_Route& r, int s) { return r.stage < s; });
+  return it != std::end(kRoutes) && it->stage == stage ? &*it : nullptr;
+}
+
+bool Chores_Process::onTouchBegan(Touch* touch, Event*) {
+  const Vec2 p = touch->location();
+  // Every chore layer's point is written for every touch; only the open chore's is ever read.
+  Touch_Pos_P1 = Chore_Layer_P1->convertToNodeSpace(p);
+  Touch_Pos_P2 = Chore_Layer_P2->convertToNodeSpace(p);
+  Touch_Pos_P9 = Chore_Layer_P9->convertToNodeSpace(p);
+  Touch_Pos_P111 = Chore_Layer_P111->convertToNodeSpace(p);
+  Touch_Pos_P113 = Chore_Layer_P113->convertToNodeSpace(p);
+  Touch_Pos_P173 = Chore_Layer_P173->convertToNodeSpace(p);
+  Touch_Pos_P174 = Chore_Layer_P174->convertToNodeSpace(p);
+  Touch_Pos_P175 = Chore_Layer_P175->convertToNodeSpace(p);
+  Touch_Pos_P178 = Chore_Layer_P178->convertToNodeSpace(p);
+  Touch_Pos_P182 = Chore_Layer_P182->convertToNodeSpace(p);
+  Touch_Pos = convertToNodeSpace(p);
+
+  // The touch stays claimed either way, so its moves and end still reach the scene.
+  if (Busy_Flag != 0) return true;
+  if (auto block = blockFor(Stage, kServesBegan, &Stage_Route::began)) (this->*block)();
+  return true;
+}
+
+void Chores_Process::onTouchMoved(Touch* touch, Event*) {
+  Touch_Pos = convertToNodeSpace(touch->location());
+  Cur_Touch_Pos = convertToNodeSpace(touch->location());
+  Prev_Touch_Pos = convertToNodeSpace(touch->previousLocation());
+  if (Busy_Flag != 1) return;
+  if (auto block = blockFor(Stage, kServesMoved, &Stage_Route::moved)) (this->*block)();
+}
+
+void Chores_Process::onTouchEnded(Touch* touch, Event*) {
+  Touch_Pos = convertToNodeSpace(touch->location());
+  if (Busy_Flag != 1) return;
+  if (auto block = blockFor(Stage, kServesEnded, &Stage_Route::ended)) (this->*block)();
+}
