@@ -151,6 +151,21 @@ TEST_F(RunnerTest, AnAppliedOptionIsSavedAndShownAgainByTheRestore) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
 }
 
+TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
+  RunResult r = run(data() + " --trace --screenshots " + (dir_ / "shots").string(), example("chore_one.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[3].find("\"class\":\"Upgrade_Screen\""), std::string::npos);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_Process\""), std::string::npos);
+  bool screen = false, started = false;
+  for (const std::string& l : withEv(r, "screen")) screen |= l.find("\"name\":\"ProcessNumber1\"") != std::string::npos;
+  for (const std::string& l : withEv(r, "event")) started |= l.find("\"name\":\"ProcessNumber1Start\"") != std::string::npos;
+  EXPECT_TRUE(screen);
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
+}
+
 TEST_F(RunnerTest, ABadScriptLineStopsBeforeAnythingRuns) {
   RunResult r = run(data() + " --trace", "wait 1\ntap 10\n");
   EXPECT_EQ(r.code, 2);
