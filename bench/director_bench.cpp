@@ -38,40 +38,37 @@ void scheduleTimers(Scene* scene, int count, int* sink) {
   }
 }
 
-void BM_FrameWithTimers(benchmark::State& state) {
+// Steps frames of a scene of n nodes (n from the benchmark's argument) once `start` has given it its work.
+template <class Start>
+void measureFrames(benchmark::State& state, Start start) {
   Director& director = Director::instance();
   director.reset();
   int n = static_cast<int>(state.range(0));
   Scene* scene = buildScene(n);
   director.runWithScene(scene);
   int sink = 0;
-  scheduleTimers(scene, n / 10, &sink);
+  start(scene, n, &sink);
   director.stepFrame();
   for (auto _ : state) director.stepFrame();
   benchmark::DoNotOptimize(sink);
   state.SetComplexityN(n);
   director.reset();
 }
+
+void BM_FrameWithTimers(benchmark::State& state) {
+  measureFrames(state, [](Scene* scene, int n, int* sink) { scheduleTimers(scene, n / 10, sink); });
+}
 BENCHMARK(BM_FrameWithTimers)->Arg(1000)->Arg(5000)->Arg(20000)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
-// The frame: every node runs a three-step sequence for ever, plus one timer for every ten nodes.
+// The reference frame: every node runs a three-step sequence for ever, plus one timer for every ten nodes.
 void BM_FrameWithActionsAndTimers(benchmark::State& state) {
-  Director& director = Director::instance();
-  director.reset();
-  int n = static_cast<int>(state.range(0));
-  Scene* scene = buildScene(n);
-  director.runWithScene(scene);
-  for (Node* node : drawOrder(scene))
-    node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
-                                                           ScaleTo::create(0.5f, 1.2f), DelayTime::create(0.25f))));
-  int sink = 0;
-  scheduleTimers(scene, n / 10, &sink);
-  director.stepFrame();
-  for (auto _ : state) director.stepFrame();
-  benchmark::DoNotOptimize(sink);
-  state.SetComplexityN(n);
-  director.reset();
+  measureFrames(state, [](Scene* scene, int n, int* sink) {
+    for (Node* node : drawOrder(scene))
+      node->runAction(RepeatForever::create(Sequence::create(
+          MoveBy::create(0.5f, Vec2(10, 0)), ScaleTo::create(0.5f, 1.2f), DelayTime::create(0.25f))));
+    scheduleTimers(scene, n / 10, sink);
+  });
 }
 BENCHMARK(BM_FrameWithActionsAndTimers)->Arg(1000)->Arg(5000)->Arg(20000)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);

@@ -65,6 +65,13 @@ class Action : public Ref {
   void* slot_ = nullptr;  // the manager's record while it runs
 };
 
+// Hands a newly made action to the autorelease pool, as every create() does.
+template <class T>
+T* handOver(T* action) {
+  action->autorelease();
+  return action;
+}
+
 // Clamps a duration from game code to a sane value (negative or NaN reads as 0).
 double saneDuration(float seconds);
 

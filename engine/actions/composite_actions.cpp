@@ -7,12 +7,6 @@
 namespace eng {
 namespace {
 
-template <class T>
-T* handOver(T* action) {
-  action->autorelease();
-  return action;
-}
-
 constexpr uint64_t kEndless = UINT64_MAX;
 
 }  // namespace

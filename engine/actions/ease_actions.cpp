@@ -16,12 +16,6 @@ bool present(const Action* inner, const char* name) {
   return inner != nullptr;
 }
 
-template <class T>
-T* handOver(T* action) {
-  action->autorelease();
-  return action;
-}
-
 }  // namespace
 
 void ActionEase::update(float t) {

@@ -6,12 +6,6 @@
 namespace eng {
 namespace {
 
-template <class T>
-T* handOver(T* action) {
-  action->autorelease();
-  return action;
-}
-
 }  // namespace
 
 Place* Place::create(Vec2 position) { return handOver(new Place(position)); }

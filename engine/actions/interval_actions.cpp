@@ -8,12 +8,6 @@
 namespace eng {
 namespace {
 
-template <class T>
-T* handOver(T* action) {
-  action->autorelease();
-  return action;
-}
-
 float lerp(float from, float to, float t) { return from + (to - from) * t; }
 
 uint8_t channel(float value) {
