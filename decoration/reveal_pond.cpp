@@ -214,7 +214,7 @@ constexpr Reveal_Step kReveals[] = {
     track("1_Fense_Roundpondazes.png", 9), wait(4.25f), moveBy(0.25f, 0, -1000), cue("button_touch_Wood.mp3", 4.5f),
         release(4.5f), sparkle(4.5f),
 
-    // Option 2: the pipe drops, then the nine parts 0.2 s apart, each sounding as it lands.
+    // Option 2: the pipe drops, then the nine pieces, one every 0.2 s, each sounding as it lands.
     option(2, 3.6f, 3.6f),
     track("2_Fense_pipepondazes.png"), moveBy(1, 0, -1000), cue("DT_Dustbin_Catch.mp3", 1),
     track("2_Fensepondazes.png", 1), wait(1), moveBy(1, 0, -1000), cue("put_on_tray_metal.mp3", 2),
