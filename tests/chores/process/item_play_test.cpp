@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
 #include "tests/chores/process/process_fixture.h"
@@ -183,5 +184,112 @@ INSTANTIATE_TEST_SUITE_P(ItemChores, ItemPlayTest, testing::ValuesIn(kChores),
                          [](const testing::TestParamInfo<Item_Chore>& info) {
                            return "Chore" + std::to_string(info.param.chore);
                          });
+
+}  // namespace
+
+namespace {
+
+class ItemEdgeTest : public ProcessTest {
+ protected:
+  void drag(Vec2 from, Vec2 to) {
+    for (int i = 1; i <= 8; ++i) {
+      driver_.touchMoved(0, from + (to - from) * (i / 8.0f));
+      driver_.advance();
+    }
+  }
+  void lift(Vec2 at) {
+    driver_.touchEnded(0, at);
+    driver_.advance();
+  }
+  void press(Vec2 at) {
+    driver_.touchBegan(0, at);
+    driver_.advance();
+  }
+};
+
+TEST_F(ItemEdgeTest, OverlappingFreeToysGiveTheLowerIndexAndPlacedToysStayPut) {
+  C* c = open(1);
+  ASSERT_NE(c, nullptr);
+  driver_.advance();
+  const Vec2 home1 = c->Toys_P1[1]->position();
+  c->Toys_P1[2]->setPosition(home1);  // toy 2 now lies on toy 1, drawn over it
+  press(home1);
+  ASSERT_EQ(c->Stage, process_stage::kHeldP1);
+  EXPECT_EQ(c->Dragged_Index_P1, 1);
+  drag(home1, c->Tool_Probe->position() - Vec2(0, 80));
+  EXPECT_EQ(c->Stage, process_stage::kDoneP1);
+  lift(c->Tool_Probe->position());
+  driver_.advance(3 * 60);
+  ASSERT_EQ(c->Stage, process_stage::kWaitingP1);
+  ASSERT_EQ(c->Busy_Flag, 0);
+  EXPECT_EQ(c->Toys_P1[1]->opacity(), 253);
+
+  // The placed toy cannot be taken out of the box again.
+  press(c->Toys_P1[1]->position());
+  EXPECT_EQ(c->Stage, process_stage::kWaitingP1);
+  lift(c->Toys_P1[1]->position());
+}
+
+TEST_F(ItemEdgeTest, PulseComesBackThreeSecondsAfterAnEarlyRelease) {
+  C* c = open(1);
+  ASSERT_NE(c, nullptr);
+  at(1.5);  // the opener's pulse has run once
+  const int pulses = timesPlayed("magical_stars.mp3");
+  ASSERT_EQ(pulses, 1);
+  const Vec2 home = c->Toys_P1[3]->position();
+  press(home);
+  drag(home, home + Vec2(-40, 0));
+  lift(home + Vec2(-40, 0));
+  driver_.advance(170);
+  EXPECT_EQ(timesPlayed("magical_stars.mp3"), pulses);
+  driver_.advance(15);
+  EXPECT_EQ(timesPlayed("magical_stars.mp3"), pulses + 1);
+}
+
+TEST_F(ItemEdgeTest, KeyOverAnotherHookDoesNotLandAndFliesHome) {
+  C* c = open(2);
+  ASSERT_NE(c, nullptr);
+  driver_.advance();
+  const Vec2 home = c->Keys_P2[1]->position();
+  press(home);
+  ASSERT_EQ(c->Stage, process_stage::kHeldP2);
+  const Vec2 otherHook = Hook_Pos_P2[2] - Vec2(110, 0);
+  drag(home, otherHook);
+  EXPECT_EQ(c->Stage, process_stage::kHeldP2);
+  lift(otherHook);
+  EXPECT_EQ(c->Stage, process_stage::kWaitingP2);
+  driver_.advance(35);
+  EXPECT_TRUE(near(c->Keys_P2[1]->position(), home));
+  EXPECT_EQ(c->Keys_P2[1]->opacity(), 255);
+  EXPECT_EQ(c->Done_Count, 0);
+}
+
+TEST_F(ItemEdgeTest, WasteReleasedOverTheWrongBinPlaysAVoiceAndOverNothingIsSilent) {
+  C* c = open(111);
+  ASSERT_NE(c, nullptr);
+  at(1.2);
+  ASSERT_EQ(c->Busy_Flag, 0);
+  const auto voices = [this] {
+    return timesPlayed("Noo.mp3") + timesPlayed("Oho.mp3") + timesPlayed("no.mp3");
+  };
+  // Item 1 is of kind 1; the front of bin 1 is the wrong bin for it.
+  const Vec2 home = c->Item_Thumbs_P111[1]->position();
+  press(home);
+  const Vec2 wrong = c->Bins_P111[1]->position() - Vec2(0, 100);
+  drag(home, wrong);
+  EXPECT_EQ(c->Stage, process_stage::kHeldP111);
+  lift(wrong);
+  EXPECT_EQ(voices(), 1);
+  EXPECT_EQ(c->Stage, process_stage::kWaitingP111);
+  driver_.advance(40);
+  ASSERT_EQ(c->Busy_Flag, 0);
+  EXPECT_TRUE(c->Item_Thumbs_P111[1]->isVisible());
+  EXPECT_FALSE(c->Item_Uses_P111[1]->isVisible());
+
+  press(home);
+  drag(home, home + Vec2(-30, -30));
+  lift(home + Vec2(-30, -30));
+  EXPECT_EQ(voices(), 1);
+}
 
 }  // namespace
