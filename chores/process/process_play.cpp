@@ -76,8 +76,8 @@ void Chores_Process::ViewComplete(float) {
   playOnce("NB_Full_Screen.mp3");
   playOnce("cheer.mp3");
   Sound_Throttle_Node->runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([] {
-                                                    if (CoinPanal_Chores_Process) CoinPanal_Chores_Process->CoinPopupOpen();
-                                                  })));
+    if (CoinPanal_Chores_Process) CoinPanal_Chores_Process->CoinPopupOpen();
+  })));
 }
 
 Action* Chores_Process::Unless_Complete(std::function<void()> step) {
@@ -131,9 +131,6 @@ void Chores_Process::Standard_Tool_Exit(Node* tool, int done, Vec2 burst_at, boo
   steps.push_back(DelayTime::create(home_wait));
   steps.push_back(Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
                                 CallFunc::create([] { playOnce("ToolCome.mp3"); })));
-  steps.push_back(CallFunc::create([this] {
-    if (CoinPanal_Chores_Process) CoinPanal_Chores_Process->ViewCompleteText();
-    scheduleOnce([this](float dt) { ViewComplete(dt); }, 1.0f, "ViewComplete");
-  }));
+  steps.push_back(CallFunc::create([this] { Complete_Chore(); }));
   tool->runAction(Sequence::create(steps));
 }
