@@ -230,6 +230,37 @@ TEST_F(ItemEdgeTest, OverlappingFreeToysGiveTheLowerIndexAndPlacedToysStayPut) {
   lift(c->Toys_P1[1]->position());
 }
 
+TEST_F(ItemEdgeTest, BoxArrowShowsAtPickUpOnlyUntilTheFirstToyIsPlacedAndARelease) {
+  C* c = open(1);
+  ASSERT_NE(c, nullptr);
+  driver_.advance();
+  eng::Sprite* arrow = overlay().Hint_Arrow;
+  const Vec2 probe = c->Tool_Probe->position();
+
+  // Picked up: the arrow bobs over the box; let go: it is gone.
+  Vec2 home = c->Toys_P1[1]->position();
+  press(home);
+  driver_.advance();
+  EXPECT_TRUE(arrow->isVisible());
+  EXPECT_NEAR(arrow->position().x, probe.x, 0.5f);
+  lift(home);
+  EXPECT_FALSE(arrow->isVisible());
+  driver_.advance(35);
+
+  // Placed: hidden at the contact, and not shown again for the next toy.
+  press(home);
+  drag(home, probe - Vec2(0, 80));
+  EXPECT_FALSE(arrow->isVisible());
+  lift(probe);
+  driver_.advance(3 * 60);
+  ASSERT_EQ(c->Busy_Flag, 0);
+  home = c->Toys_P1[2]->position();
+  press(home);
+  driver_.advance();
+  EXPECT_EQ(c->Stage, process_stage::kHeldP1);
+  EXPECT_FALSE(arrow->isVisible());
+}
+
 TEST_F(ItemEdgeTest, PulseComesBackThreeSecondsAfterAnEarlyRelease) {
   C* c = open(1);
   ASSERT_NE(c, nullptr);
