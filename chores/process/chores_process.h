@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/base/geometry.h"
@@ -102,6 +103,53 @@ class Chores_Process : public eng::Layer {
   void object_scalling2(float);  // chore 111's items
   void object_scalling3(float);  // chore 113's garbage
   void RatRunAction(int k);      // rat k (1-5) of chore 182 runs for ever; any other k does nothing
+
+  // --- shared play (process_play.cpp)
+  void onExit() override;
+  void ProgressPanel_Come(float delay);
+  void ProgressPanel_Go(float delay);
+  void ViewComplete(float);
+  void Intersects_Sound();
+  // The completion core: the praise text now, ViewComplete 1 s later. Marks the chore complete.
+  void Complete_Chore();
+  // The shared pick-up's first steps: busy, the held stage, the touch sound.
+  void Pick_Up(int held);
+  // The shared release: back to `waiting` at once; the node flies home to Tool_Home_Pos, optionally hides, then
+  // `rearm` runs and touches are accepted again (unless the chore has completed meanwhile).
+  void Send_Home(eng::Node* node, int waiting, std::function<void()> rearm, bool hide_at_home = false);
+  // The rub sound throttle: plays `file` once unless Sound_Throttle_Node is still counting down `hold` seconds.
+  void Throttled_Rub_Sound(const std::string& file, float hold);
+  void Stop_Throttle();
+  // Adds `share` to the bar and writes its whole percentage into the label.
+  void Add_Progress(float share);
+  // The standard tool exit from the completing move; `at_home` (may be empty) runs when the tool is home and
+  // `home_wait` is the pause there (0.5 s; 1.0 s for one chore).
+  void Standard_Tool_Exit(eng::Node* tool, int done, eng::Vec2 burst_at, bool back_in_out,
+                          std::function<void()> at_home = nullptr, float home_wait = 0.5f);
+  // A call-back step that runs `step` only while the chore has not completed.
+  eng::Action* Unless_Complete(std::function<void()> step);
+  bool Chore_Complete = false;
+
+  // --- item chores with pulses (process_play_items.cpp)
+  void Pick_Up_P1();
+  void Process_One_Move();
+  void Release_P1();
+  void Pick_Up_P2();
+  void Process_Two_Move();
+  void Release_P2();
+  void Pick_Up_P9();
+  void Process_Nine_Move();
+  void Release_P9();
+  void Pick_Up_P111();
+  void Process_11One_Move();
+  void Release_P111();
+  void Pick_Up_P113();
+  void Process_11Three_Move();
+  void Release_P113();
+  void BoxAction();
+  void random_sound();
+  int Dragged_Index_P1 = 0, Dragged_Index_P2 = 0, Dragged_Index_P9 = 0, Dragged_Index_P111 = 0,
+      Dragged_Index_P113 = 0;
 
   // --- frame members
   eng::Vec2 Touch_Pos;

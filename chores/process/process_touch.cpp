@@ -11,14 +11,15 @@ using namespace process_stage;
 namespace {
 
 constexpr unsigned kHeld = kServesMoved | kServesEnded;
+using C = Chores_Process;
 
 // By increasing stage. Chores 173 and 178 run their timing bars every frame while the finger is down, so their
 // held stages serve only the end of the touch.
 constexpr Stage_Route kRoutes[] = {
-    {kWaitingP1, 1, kServesBegan},
-    {kHeldP1, 1, kHeld},
-    {kWaitingP2, 2, kServesBegan},
-    {kHeldP2, 2, kHeld},
+    {kWaitingP1, 1, kServesBegan, &C::Pick_Up_P1},
+    {kHeldP1, 1, kHeld, nullptr, &C::Process_One_Move, &C::Release_P1},
+    {kWaitingP2, 2, kServesBegan, &C::Pick_Up_P2},
+    {kHeldP2, 2, kHeld, nullptr, &C::Process_Two_Move, &C::Release_P2},
     {kWaitingP3, 3, kServesBegan},
     {kHeldP3, 3, kHeld},
     {kWaitingP4, 4, kServesBegan},
@@ -31,8 +32,8 @@ constexpr Stage_Route kRoutes[] = {
     {kHeldP7, 7, kHeld},
     {kWaitingP8, 8, kServesBegan},
     {kHeldP8, 8, kHeld},
-    {kWaitingP9, 9, kServesBegan},
-    {kHeldP9, 9, kHeld},
+    {kWaitingP9, 9, kServesBegan, &C::Pick_Up_P9},
+    {kHeldP9, 9, kHeld, nullptr, &C::Process_Nine_Move, &C::Release_P9},
     {kWaitingP10, 10, kServesBegan},
     {kHeldP10, 10, kHeld},
     {kWaitingP105, 105, kServesBegan},
@@ -48,12 +49,12 @@ constexpr Stage_Route kRoutes[] = {
     {kWaitingP110, 110, kServesBegan},
     {kHeldP110, 110, kHeld},
     {kKnifeLandedP110, 110, kServesBegan},
-    {kWaitingP111, 111, kServesBegan},
-    {kHeldP111, 111, kHeld},
+    {kWaitingP111, 111, kServesBegan, &C::Pick_Up_P111},
+    {kHeldP111, 111, kHeld, nullptr, &C::Process_11One_Move, &C::Release_P111},
     {kWaitingP112, 112, kServesBegan},
     {kHeldP112, 112, kHeld},
-    {kWaitingP113, 113, kServesBegan},
-    {kHeldP113, 113, kHeld},
+    {kWaitingP113, 113, kServesBegan, &C::Pick_Up_P113},
+    {kHeldP113, 113, kHeld, nullptr, &C::Process_11Three_Move, &C::Release_P113},
     {kWaitingP114, 114, kServesBegan},
     {kHeldP114, 114, kHeld},
     {kWaitingP115, 115, kServesBegan},

@@ -1,0 +1,393 @@
+// The play of the item chores with pulses: an item is picked up, follows the finger and lands as soon as it
+// touches its target; let go early it flies home. Toys into the box (1), keys onto their hooks (2), cards into
+// the wallet (9), waste into the right bin (111), garbage into the dustbin (113). Item state is its opacity:
+// 255 free, 254 in the hand, 253 or 250 placed. Relies on process_play.cpp and the layouts of the items.
+#include "chores/process/chores_process.h"
+#include "chores/process/process_layouts.h"
+#include "chores/process/process_stages.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/random.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+using namespace process_stage;
+
+namespace {
+
+constexpr int kFree = 255, kInHand = 254, kPlaced = 253, kBinned = 250;
+constexpr int kToyBoxFrontZ = 2;
+
+Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
+void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
+CallFunc* sound(const char* file) {
+  return CallFunc::create([file] { playOnce(file); });
+}
+
+// The first free item whose box holds the point; the lower index wins where items overlap. 0: none.
+template <class Item, std::size_t N>
+int freeItemAt(Item* const (&items)[N], Vec2 point) {
+  for (std::size_t k = 1; k < N; ++k)
+    if (items[k] && items[k]->opacity() == kFree && items[k]->boundingBox().containsPoint(point))
+      return static_cast<int>(k);
+  return 0;
+}
+
+template <std::size_t N>
+bool inRange(int k) {
+  return k >= 1 && static_cast<std::size_t>(k) < N;
+}
+
+// The shake of the toy box and the dustbin.
+Action* shake() {
+  return Sequence::create(Spawn::create(ScaleTo::create(0.2f, 1.0f, 1.1f), RotateTo::create(0.2f, -2)),
+                          Spawn::create(ScaleTo::create(0.2f, 1.0f, 1.2f), RotateTo::create(0.2f, 0)),
+                          Spawn::create(ScaleTo::create(0.2f, 1.0f, 1.1f), RotateTo::create(0.2f, 2)),
+                          Spawn::create(ScaleTo::create(0.2f, 1.0f, 1.0f), RotateTo::create(0.2f, 0)));
+}
+
+// The fall into a bin: a hop, a full turn, down and shrinking to nothing.
+Action* fallInto(Vec2 hop, Vec2 bottom) {
+  return Sequence::create(Spawn::create(JumpTo::create(0.8f, hop, 100, 1), RotateBy::create(0.8f, 360),
+                                        MoveTo::create(0.8f, bottom), ScaleTo::create(0.8f, 0),
+                                        sound("item_dust.mp3")),
+                          Hide::create());
+}
+
+}  // namespace
+
+// The item's picture rect, centred on its place in this layer's space and unscaled, so that a shrinking item
+// keeps its full hit area.
+static Rect itemRect(const Chores_Process& scene, const Node* item) {
+  const Vec2 at = scene.convertToNodeSpace(item->parent()->convertToWorldSpace(item->position()));
+  const Size size = item->contentSize();
+  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
+}
+
+void Chores_Process::BoxAction() {
+  Toy_Box_Back_P1->runAction(shake());
+  Toy_Box_Front_P1->runAction(shake());
+}
+
+void Chores_Process::random_sound() {
+  static const char* const kVoices[] = {"Noo.mp3", "Oho.mp3", "no.mp3"};
+  playOnce(kVoices[randomU32() % 3]);
+}
+
+// --- chore 1, toys into the box
+
+void Chores_Process::Pick_Up_P1() {
+  const int k = freeItemAt(Toys_P1, Touch_Pos_P1);
+  if (k == 0) return;
+  Pick_Up(kHeldP1);
+  hand().HideAllArrow2(6);
+  Dragged_Index_P1 = k;
+  Toys_P1[k]->setOpacity(kInHand);
+  Toy_Shadows_P1[k]->setVisible(false);
+  Tool_Home_Pos = Toy_Home_P1[k];
+  Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ + 1);
+  if (Done_Count == 0) hand().Arrow1Indi(Tool_Probe->position() + Vec2(0, 50), 0.0f, 1.0f, -1);
+  AudioEngine::instance().stop(Magic_Sound_Id);
+  unschedule("object_scalling");
+  for (int i = 1; i <= 6; ++i) Toy_Sparkles_P1[i]->setVisible(false);
+}
+
+void Chores_Process::Process_One_Move() {
+  const int k = Dragged_Index_P1;
+  if (!inRange<7>(k)) return;
+  Sprite* toy = Toys_P1[k];
+  toy->setPosition(Touch_Pos + Vec2(0, 80));
+  if (!itemRect(*this, toy).intersectsRect(Tool_Probe->boundingBox())) return;
+
+  Stage = kDoneP1;
+  ++Done_Count;
+  hand().HideArrow1();
+  Intersects_Sound();
+  toy->setOpacity(kPlaced);
+  toy->stopAllActions();
+  toy->runAction(Sequence::create(
+      JumpTo::create(0.6f, {367, 447}, 100, 1), CallFunc::create([this, toy] {
+        BoxAction();
+        toy->setLocalZOrder(kToyBoxFrontZ - 1);
+      }),
+      Spawn::create(RotateBy::create(0.6f, 360), MoveTo::create(0.6f, Box_Slot_P1[k]), sound("item_placed.mp3")),
+      CallFunc::create(
+          [this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
+      DelayTime::create(1.0f), CallFunc::create([this] {
+        if (Done_Count >= 6) {
+          for (int i = 1; i <= 6; ++i) Toy_Sparkles_P1[i]->setVisible(false);
+          unschedule("object_scalling");
+          AudioEngine::instance().stop(Magic_Sound_Id);
+          Complete_Chore();
+          return;
+        }
+        Busy_Flag = 0;
+        Stage = kWaitingP1;
+        scheduleOnce([this](float dt) { object_scalling(dt); }, 2.0f, "object_scalling");
+      })));
+}
+
+void Chores_Process::Release_P1() {
+  const int k = Dragged_Index_P1;
+  if (!inRange<7>(k)) return;
+  hand().HideArrow1();
+  Send_Home(Toys_P1[k], kWaitingP1, [this, k] {
+    Toy_Shadows_P1[k]->setVisible(true);
+    Toys_P1[k]->setOpacity(kFree);
+    Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ - 1);
+  });
+  scheduleOnce([this](float dt) { object_scalling(dt); }, 3.0f, "object_scalling");
+}
+
+// --- chore 2, keys onto their own hooks
+
+void Chores_Process::Pick_Up_P2() {
+  const int k = freeItemAt(Keys_P2, Touch_Pos_P2);
+  if (k == 0) return;
+  Pick_Up(kHeldP2);
+  AllArrowHide(7);
+  Dragged_Index_P2 = k;
+  Keys_P2[k]->setOpacity(kInHand);
+  Tool_Home_Pos = Key_Home_P2[k];
+  Keys_P2[k]->setLocalZOrder(2);
+  // Only its own hook takes the key.
+  Tool_Probe->setPosition(Hook_Pos_P2[k]);
+  ArrowEffect(Hook_Pos_P2[k] + Vec2(30, 0), 90, 0.0f, 1.0f, -1, 1);
+}
+
+void Chores_Process::Process_Two_Move() {
+  const int k = Dragged_Index_P2;
+  if (!inRange<8>(k)) return;
+  Sprite* key = Keys_P2[k];
+  key->setPosition(Touch_Pos + Vec2(110, 0));
+  if (!itemRect(*this, key).intersectsRect(Tool_Probe->boundingBox())) return;
+
+  Stage = kDoneP2;
+  ++Done_Count;
+  ArrowHide();
+  Intersects_Sound();
+  key->setOpacity(kPlaced);
+  const Vec2 hook = Hook_Pos_P2[k];
+  key->runAction(Sequence::create(
+      JumpTo::create(0.3f, hook + Vec2(100, 0), 0, 1), JumpTo::create(0.2f, hook, 0, 1), sound("key_press.mp3"),
+      ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f), ScaleTo::create(0.1f, 1.0f, 1.0f),
+      ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f),
+      CallFunc::create([this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "buttonShine.plist"); }),
+      DelayTime::create(1.0f), CallFunc::create([this] {
+        if (Done_Count >= 7) {
+          Complete_Chore();
+          return;
+        }
+        Busy_Flag = 0;
+        Stage = kWaitingP2;
+        HandMethod(2);
+      })));
+}
+
+void Chores_Process::Release_P2() {
+  const int k = Dragged_Index_P2;
+  if (!inRange<8>(k)) return;
+  ArrowHide();
+  Send_Home(Keys_P2[k], kWaitingP2, [this, k] {
+    Keys_P2[k]->setOpacity(kFree);
+    Keys_P2[k]->setLocalZOrder(0);
+    HandMethod(2);
+  });
+}
+
+// --- chore 9, cards into the wallet; Done_Count numbers the slot being filled
+
+void Chores_Process::Pick_Up_P9() {
+  const int k = freeItemAt(Cards_P9, Touch_Pos_P9);
+  if (k == 0) return;
+  Pick_Up(kHeldP9);
+  hand().HideHand();
+  Dragged_Index_P9 = k;
+  Cards_P9[k]->setOpacity(kInHand);
+  Tool_Home_Pos = Card_Home_P9[k];
+  Cards_P9[k]->setLocalZOrder(2);
+  static constexpr Vec2 kSlotProbe[4] = {{}, {324, 811}, {324, 773}, {324, 735}};
+  if (inRange<4>(Done_Count)) Tool_Probe->setPosition(kSlotProbe[Done_Count]);
+  hand().Arrow1Indi(Tool_Probe->position() + Vec2(0, 65), 0.0f, 1.0f, -1);
+}
+
+void Chores_Process::Process_Nine_Move() {
+  const int k = Dragged_Index_P9;
+  if (!inRange<4>(k)) return;
+  ProgressSprite* card = Cards_P9[k];
+  card->setPosition(Touch_Pos + Vec2(0, 100));
+  // The finger itself, not the card, has to reach the slot.
+  Second_Tool_Probe->setPosition(Touch_Pos);
+  if (!Second_Tool_Probe->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
+  const int n = Done_Count;
+  if (!inRange<4>(n)) return;
+
+  Stage = kDoneP9;
+  card->setOpacity(kPlaced);
+  hand().HideArrow1();
+  Intersects_Sound();
+  card->runAction(Sequence::create(
+      JumpTo::create(0.5f, Card_Jump_P9[n], 100, 1),
+      Spawn::create(MoveTo::create(0.5f, Card_Slot_P9[n]), ProgressTo::create(0.5f, 15),
+                    sound("towel_pick_Quasp.mp3")),
+      CallFunc::create([this] {
+        hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "Gen_Par.plist");
+        if (Done_Count >= 3) {
+          Complete_Chore();
+          return;
+        }
+        ++Done_Count;
+        HandMethod(7);
+        Busy_Flag = 0;
+        Stage = kWaitingP9;
+      })));
+}
+
+void Chores_Process::Release_P9() {
+  const int k = Dragged_Index_P9;
+  if (!inRange<4>(k)) return;
+  hand().HideArrow1();
+  Send_Home(Cards_P9[k], kWaitingP9, [this, k] {
+    Cards_P9[k]->setOpacity(kFree);
+    Cards_P9[k]->setLocalZOrder(0);
+    HandMethod(7);
+  });
+}
+
+// --- chore 111, waste sorted into two bins; the item's tag names its bin
+
+void Chores_Process::Pick_Up_P111() {
+  const int k = freeItemAt(Item_Thumbs_P111, Touch_Pos_P111);
+  if (k == 0) return;
+  Pick_Up(kHeldP111);
+  hand().HideHand();
+  Dragged_Index_P111 = k;
+  Item_Thumbs_P111[k]->setOpacity(kInHand);
+  Item_Thumbs_P111[k]->setVisible(false);
+  Item_Uses_P111[k]->setPosition(Item_Thumbs_P111[k]->position());
+  Item_Uses_P111[k]->setVisible(true);
+  Tool_Home_Pos = Item_Thumbs_P111[k]->position();
+  for (int i = 1; i <= 10; ++i) Item_Sparkles_P111[i]->setVisible(false);
+  unschedule("object_scalling2");
+  AudioEngine::instance().stop(Magic_Sound_Id);
+}
+
+void Chores_Process::Process_11One_Move() {
+  const int k = Dragged_Index_P111;
+  if (!inRange<11>(k)) return;
+  Sprite* item = Item_Uses_P111[k];
+  item->setPosition(Touch_Pos + Vec2(0, 100));
+  const Rect box = item->boundingBox();
+  float x = 0;
+  Sprite* back = nullptr;
+  if (box.intersectsRect(Bins_P111[2]->boundingBox()) && item->tag() == 1) {
+    x = 442;
+    back = Bins_Back_P111[1];
+  } else if (box.intersectsRect(Bins_P111[1]->boundingBox()) && item->tag() == 2) {
+    x = 652;
+    back = Bins_Back_P111[2];
+  }
+  if (back) {
+    Stage = kDoneP111;
+    ++Done_Count;
+    Item_Thumbs_P111[k]->setOpacity(kBinned);
+    item->setPosition({x, 200});
+    item->runAction(fallInto({x, 200}, {x, 110}));
+    scheduleOnce([this](float dt) { object_scalling2(dt); }, 2.5f, "object_scalling2");
+    hand().Particle(back->position(), 0.8f, 0.5f, "Gen_Par.plist");
+    Sound_Throttle_Node->runAction(Sequence::create(DelayTime::create(0.9f), Unless_Complete([this] {
+                                                      Busy_Flag = 0;
+                                                      Stage = kWaitingP111;
+                                                    })));
+  }
+  if (Done_Count < 10 || Chore_Complete) return;
+
+  Stage = kDoneP111;
+  Done_Count = 0;
+  Chore_Complete = true;
+  for (int i = 1; i <= 10; ++i) Item_Sparkles_P111[i]->setVisible(false);
+  unschedule("object_scalling2");
+  AudioEngine::instance().stop(Magic_Sound_Id);
+  hand().Particle({564, 125}, 1.0f, 0.0f, "All_tool_final_pa.plist");
+  for (Sprite* bin : {Bins_Back_P111[1], Bins_Back_P111[2], Bins_P111[1]})
+    bin->runAction(Sequence::create(DelayTime::create(1.0f), EaseBackIn::create(MoveBy::create(1.0f, {1000, 0}))));
+  Bins_P111[2]->runAction(
+      Sequence::create(DelayTime::create(1.0f),
+                       Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
+                       CallFunc::create([this] { Complete_Chore(); })));
+}
+
+void Chores_Process::Release_P111() {
+  const int k = Dragged_Index_P111;
+  if (!inRange<11>(k)) return;
+  Sprite* item = Item_Uses_P111[k];
+  // A wrong bin is answered only here, at the release.
+  const Rect box = item->boundingBox();
+  if (box.intersectsRect(Bins_P111[1]->boundingBox()) && item->tag() == 1) random_sound();
+  if (box.intersectsRect(Bins_P111[2]->boundingBox()) && item->tag() == 2) random_sound();
+  Send_Home(
+      item, kWaitingP111,
+      [this, k] {
+        Item_Thumbs_P111[k]->setVisible(true);
+        Item_Thumbs_P111[k]->setOpacity(kFree);
+      },
+      true);
+  scheduleOnce([this](float dt) { object_scalling2(dt); }, 3.0f, "object_scalling2");
+  if (Done_Count == 0) hand().OneWayMove({450, 500}, {510, 180}, 0, 0.5f, 1.0f, -1);
+}
+
+// --- chore 113, garbage into the dustbin
+
+void Chores_Process::Pick_Up_P113() {
+  const int k = freeItemAt(Garbage_P113, Touch_Pos_P113);
+  if (k == 0) return;
+  Pick_Up(kHeldP113);
+  hand().HideHand();
+  Dragged_Index_P113 = k;
+  Garbage_P113[k]->setOpacity(kInHand);
+  Tool_Home_Pos = Garbage_Home_P113[k];
+  for (int i = 1; i <= 11; ++i) Garbage_Sparkles_P113[i]->setVisible(false);
+  unschedule("object_scalling3");
+  AudioEngine::instance().stop(Magic_Sound_Id);
+}
+
+void Chores_Process::Process_11Three_Move() {
+  const int k = Dragged_Index_P113;
+  if (!inRange<12>(k)) return;
+  Sprite* garbage = Garbage_P113[k];
+  garbage->setPosition(Touch_Pos + Vec2(0, 100));
+  if (itemRect(*this, garbage).intersectsRect(Dustbin_P113->boundingBox())) {
+    Stage = kDoneP113;
+    ++Done_Count;
+    garbage->setOpacity(kBinned);
+    garbage->setPosition({650, 215});
+    garbage->runAction(Sequence::create(fallInto({650, 180}, {650, 70}), Unless_Complete([this] {
+                                          Busy_Flag = 0;
+                                          Stage = kWaitingP113;
+                                        })));
+    Dustbin_P113->runAction(shake());
+    scheduleOnce([this](float dt) { object_scalling3(dt); }, 2.5f, "object_scalling3");
+    hand().Particle(Dustbin_P113->position(), 0.8f, 0.5f, "Gen_Par.plist");
+  }
+  if (Done_Count < 11 || Chore_Complete) return;
+
+  Stage = kDoneP113;
+  Done_Count = 0;
+  Chore_Complete = true;
+  for (int i = 1; i <= 11; ++i) Garbage_Sparkles_P113[i]->setVisible(false);
+  unschedule("object_scalling3");
+  AudioEngine::instance().stop(Magic_Sound_Id);
+  hand().Particle(Dustbin_P113->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
+  Dustbin_P113->runAction(
+      Sequence::create(DelayTime::create(1.0f),
+                       Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
+                       CallFunc::create([this] { Complete_Chore(); })));
+}
+
+void Chores_Process::Release_P113() {
+  const int k = Dragged_Index_P113;
+  if (!inRange<12>(k)) return;
+  Send_Home(Garbage_P113[k], kWaitingP113, [this, k] { Garbage_P113[k]->setOpacity(kFree); });
+  scheduleOnce([this](float dt) { object_scalling3(dt); }, 3.0f, "object_scalling3");
+  if (Done_Count == 0) hand().OneWayMove({440, 490}, {715, 100}, 0, 0.5f, 1.0f, -1);
+}
