@@ -203,4 +203,145 @@ TEST_F(RubFadePlayTest, RubSoundReplaysAtMostOncePerThrottleAndReleaseStopsIt) {
   EXPECT_EQ(c->Sound_Throttle_Node->numberOfRunningActions(), 0);
 }
 
+TEST_F(RubFadePlayTest, EverySecondEventChangesTheTargetAndTheCountSurvivesARelease) {
+  C* c = open(105);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP105));
+  const Vec2 home = c->Tool_P105->position();
+  const Vec2 aim = c->Dirt_P105->position() - Vec2(0, 50);
+  press(home);
+  rub(aim, 1);
+  EXPECT_EQ(c->Dirt_P105->opacity(), 255);
+  EXPECT_EQ(timesPlayed("Towel_Rub_Quasp.mp3"), 1);  // the first event sounds but changes nothing
+  EXPECT_TRUE(c->Tool_Particle_P105->isVisible());
+  lift(aim);
+  EXPECT_EQ(c->Stage, kWaitingP105);
+  EXPECT_FALSE(c->Tool_Particle_P105->isVisible());
+  ASSERT_TRUE(waitFor(*c, kWaitingP105, 1));
+  EXPECT_TRUE(near(c->Tool_P105->position(), home));
+  press(home);
+  rub(aim, 1);
+  EXPECT_EQ(c->Dirt_P105->opacity(), 254);
+  EXPECT_NEAR(c->Progress_Bar->percentage(), 0.41f, 1e-4f);
+}
+
+TEST_F(RubFadePlayTest, MissHidesTheParticleOnlyInSingleTargetChores) {
+  C* c = open(105);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP105));
+  press(c->Tool_P105->position());
+  rub(c->Dirt_P105->position() - Vec2(0, 50), 4);
+  EXPECT_TRUE(c->Tool_Particle_P105->isVisible());
+  rub({700, 900}, 1);
+  EXPECT_FALSE(c->Tool_Particle_P105->isVisible());
+  EXPECT_EQ(c->Dirt_P105->opacity(), 253);
+
+  C* t = open(114);
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(waitFor(*t, kWaitingP114));
+  press(t->Tool_P114->position());
+  rub(t->Hairs_P114[5]->position() - Vec2(0, 100), 3);
+  EXPECT_TRUE(t->Tool_Particle_P114->isVisible());
+  EXPECT_EQ(t->Hairs_P114[5]->opacity(), 252);
+  const float bar = t->Progress_Bar->percentage();
+  rub({700, 900}, 1);
+  EXPECT_TRUE(t->Tool_Particle_P114->isVisible());
+  EXPECT_EQ(t->Progress_Bar->percentage(), bar);
+  lift({700, 900});
+  EXPECT_FALSE(t->Tool_Particle_P114->isVisible());
+}
+
+TEST_F(RubFadePlayTest, OneMoveOverTwoTargetsChangesBothWithOneSound) {
+  C* c = open(106);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP106));
+  press(c->Tool_P106->position());
+  const Vec2 between = (c->Dirts_P106[2]->position() + c->Dirts_P106[3]->position()) * 0.5f - Vec2(0, 50);
+  rub(between, 1);
+  EXPECT_EQ(c->Dirts_P106[1]->opacity(), 255);
+  EXPECT_EQ(c->Dirts_P106[2]->opacity(), 254);
+  EXPECT_EQ(c->Dirts_P106[3]->opacity(), 254);
+  EXPECT_EQ(timesPlayed("Gorvel_towelGlass.mp3"), 1);
+  EXPECT_NEAR(c->Progress_Bar->percentage(), 0.82 / 3, 1e-4);
+}
+
+TEST_F(RubFadePlayTest, CottonCleansOneDirtAtATimeAndComesBackAfterEach) {
+  C* c = open(107);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP107));
+  const Vec2 home = c->Tool_P107->position();
+  const auto aim = [c](int k) { return c->Dirts_P107[k]->position() - Vec2(0, 80); };
+  press(home);
+  rub(aim(2), 1);
+  EXPECT_EQ(c->Current_Dirt_P107, 2);
+  EXPECT_EQ(c->Dirts_P107[2]->opacity(), 253);
+  EXPECT_EQ(c->Dirts_P107[1]->opacity(), 255);
+  EXPECT_EQ(c->Dirts_P107[3]->opacity(), 255);
+  EXPECT_EQ(c->Tool_Dirt_P107->opacity(), 2);
+  lift(aim(2));
+  ASSERT_TRUE(waitFor(*c, kWaitingP107, 1));
+
+  // Still locked after a release and a new pick-up.
+  press(home);
+  rub(aim(1), 5);
+  EXPECT_EQ(c->Dirts_P107[1]->opacity(), 255);
+  EXPECT_NEAR(c->Progress_Bar->percentage(), 0.41 / 3, 1e-4);
+
+  int moves = 0;
+  while (c->Stage == kHeldP107 && moves++ < 400) rub(aim(2), 1);
+  ASSERT_EQ(c->Stage, kSpotCleanedP107);
+  const uint64_t drop = driver_.frame();
+  EXPECT_EQ(c->Dirts_P107[2]->opacity(), 0);
+  EXPECT_EQ(c->Dirts_P107[1]->opacity(), 254);
+  EXPECT_EQ(c->Dirts_P107[3]->opacity(), 254);
+  EXPECT_EQ(c->Done_Count, 1);
+  lift(aim(2));
+  press(home);  // ignored while the cotton is away
+  lift(home);
+  EXPECT_EQ(timesPlayed("button_touch.mp3"), 2);
+  driver_.advance(static_cast<int>(drop + 90 - driver_.frame()) - 2);
+  EXPECT_EQ(c->Busy_Flag, 1);
+  driver_.advance(4);
+  EXPECT_EQ(c->Busy_Flag, 0);
+  EXPECT_EQ(c->Stage, kWaitingP107);
+  EXPECT_TRUE(near(c->Tool_P107->position(), home));
+  EXPECT_EQ(c->Tool_Dirt_P107->opacity(), 0);
+}
+
+TEST_F(RubFadePlayTest, DrillRunsFromTheFirstHitUntilRelease) {
+  C* c = open(109);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP109));
+  press(c->Tool_P109->position());
+  const Vec2 aim = c->Ro_Parts_P109[1]->position() - Vec2(-209, -245);
+  rub(aim + Vec2(300, 300), 2);
+  EXPECT_EQ(c->Drill_On_P109, 0);
+  rub(aim, 20);
+  EXPECT_EQ(c->Drill_On_P109, 1);
+  EXPECT_EQ(c->Tool_P109->picture(), "Drill_2_P109_QJ.png");
+  EXPECT_EQ(c->Ro_Parts_P109[1]->opacity(), 20);
+  lift(aim);
+  EXPECT_EQ(c->Drill_On_P109, 0);
+  ASSERT_TRUE(waitFor(*c, kWaitingP109, 1));
+  const std::string resting = c->Tool_P109->picture();
+  driver_.advance(40);
+  EXPECT_EQ(c->Tool_P109->picture(), resting);  // the animation has stopped
+}
+
+TEST_F(RubFadePlayTest, HeldShakerShowsItsHeldPictureUntilItIsHome) {
+  C* c = open(118);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP118));
+  const Vec2 home = c->Tool_P118->position();
+  press(home);
+  EXPECT_EQ(c->Tool_P118->picture(), "Chilli_P118_QJ.png");
+  rub(home + Vec2(-60, 0), 3);
+  lift(home + Vec2(-60, 0));
+  driver_.advance(20);
+  EXPECT_EQ(c->Tool_P118->picture(), "Chilli_P118_QJ.png");
+  ASSERT_TRUE(waitFor(*c, kWaitingP118, 1));
+  EXPECT_EQ(c->Tool_P118->picture(), "Chilli_Thumb_P118_QJ.png");
+  EXPECT_TRUE(near(c->Tool_P118->position(), home));
+}
+
 }  // namespace
