@@ -50,8 +50,8 @@ const Rub_Case kCases[] = {
      // Its dirts start at the free value 254, one step short of the others.
      717, "97%", 1.0, "BB_Cream.mp3"},
     {109, kWaitingP109, kHeldP109, kDoneP109, 3, [](C& c) -> Node* { return c.Tool_P109; },
-     [](C& c, int k) { return c.Ro_Parts_P109[k]; }, [](C& c, int k) { return minus(c.Ro_Parts_P109[k], {-209, -245}); },
-     true, 735, "100%", 2.0, "DrippC9.mp3"},
+     [](C& c, int k) { return c.Ro_Parts_P109[k]; },
+     [](C& c, int k) { return minus(c.Ro_Parts_P109[k], {-209, -245}); }, true, 735, "100%", 2.0, "DrippC9.mp3"},
     {112, kWaitingP112, kHeldP112, kDoneP112, 3, [](C& c) -> Node* { return c.Tool_P112; },
      [](C& c, int k) { return c.Dirts_P112[k]; }, [](C& c, int k) { return minus(c.Dirts_P112[k], {-5, -160}); },
      false, 720, "98%", 2.0, "mop2.mp3"},
@@ -342,6 +342,29 @@ TEST_F(RubFadePlayTest, HeldShakerShowsItsHeldPictureUntilItIsHome) {
   ASSERT_TRUE(waitFor(*c, kWaitingP118, 1));
   EXPECT_EQ(c->Tool_P118->picture(), "Chilli_Thumb_P118_QJ.png");
   EXPECT_TRUE(near(c->Tool_P118->position(), home));
+}
+
+TEST_F(RubFadePlayTest, CancelledTouchSendsTheToothbrushHomeLikeARelease) {
+  C* c = open(176);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP176));
+  const Vec2 home = c->Tool_Thumb_P176->position();
+  press(home);
+  EXPECT_FALSE(c->Tool_Thumb_P176->isVisible());
+  EXPECT_TRUE(c->Tool_Use_P176->isVisible());
+  const Vec2 aim = c->Dirt_P176->position() - Vec2(198, 25);
+  rub(aim, 4);
+  EXPECT_EQ(c->Dirt_P176->opacity(), 253);
+  ASSERT_NE(c->Rub_Sound_Id, eng::kInvalidAudioId);
+  driver_.touchCancelled(0, aim);
+  driver_.advance();
+  EXPECT_EQ(c->Stage, kWaitingP176);
+  EXPECT_EQ(c->Rub_Sound_Id, eng::kInvalidAudioId);
+  EXPECT_FALSE(c->Tool_Particle_P176->isVisible());
+  ASSERT_TRUE(waitFor(*c, kWaitingP176, 1));
+  EXPECT_TRUE(c->Tool_Thumb_P176->isVisible());
+  EXPECT_FALSE(c->Tool_Use_P176->isVisible());
+  EXPECT_TRUE(near(c->Tool_Use_P176->position(), home));
 }
 
 }  // namespace
