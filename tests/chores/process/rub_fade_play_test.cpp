@@ -26,6 +26,7 @@ struct Rub_Case {
   Vec2 (*aim)(C&, int k);          // a finger point that rubs target k
   bool fade_in;
   int events;  // qualifying move events to complete; 0 where targets overlap under the tool
+  int full_at;  // the event after which the label first reads 100% (the bar can fill before completion)
   const char* label_before;
   double praise_after;
   const char* sound;
@@ -38,38 +39,40 @@ Vec2 minus(Node* n, Vec2 offset) { return n->position() - offset; }
 const Rub_Case kCases[] = {
     {5, kWaitingP5, kHeldP5, kDoneP5, 1, [](C& c) -> Node* { return c.Tool_P5; },
      [](C& c, int) { return c.Shirts_P5[2]; }, [](C&, int) { return Vec2{384, 512} - Vec2{0, 80}; }, false, 480,
-     "97%", 2.0, "soap_rubbing.mp3"},
+     480, "97%", 2.0, "soap_rubbing.mp3"},
     {105, kWaitingP105, kHeldP105, kDoneP105, 1, [](C& c) -> Node* { return c.Tool_P105; },
-     [](C& c, int) { return c.Dirt_P105; }, [](C& c, int) { return minus(c.Dirt_P105, {0, 50}); }, false, 480, "97%",
-     2.0, "Towel_Rub_Quasp.mp3"},
+     [](C& c, int) { return c.Dirt_P105; }, [](C& c, int) { return minus(c.Dirt_P105, {0, 50}); }, false, 480,
+     480, "97%", 2.0, "Towel_Rub_Quasp.mp3"},
     {106, kWaitingP106, kHeldP106, kDoneP106, 3, [](C& c) -> Node* { return c.Tool_P106; },
      [](C& c, int k) { return c.Dirts_P106[k]; }, [](C& c, int k) { return minus(c.Dirts_P106[k], {0, 50}); }, false,
-     0, "98%", 2.0, "Gorvel_towelGlass.mp3"},
+     0, 0, "98%", 2.0, "Gorvel_towelGlass.mp3"},
     {107, kWaitingP107, kHeldP107, kDoneP107, 3, [](C& c) -> Node* { return c.Tool_P107; },
      [](C& c, int k) { return c.Dirts_P107[k]; }, [](C& c, int k) { return minus(c.Dirts_P107[k], {0, 80}); }, false,
      // Its dirts start at the free value 254, one step short of the others.
-     717, "97%", 1.0, "BB_Cream.mp3"},
+     717, 717, "97%", 1.0, "BB_Cream.mp3"},
     {109, kWaitingP109, kHeldP109, kDoneP109, 3, [](C& c) -> Node* { return c.Tool_P109; },
      [](C& c, int k) { return c.Ro_Parts_P109[k]; },
-     [](C& c, int k) { return minus(c.Ro_Parts_P109[k], {-209, -245}); }, true, 735, "100%", 2.0, "DrippC9.mp3"},
+     [](C& c, int k) { return minus(c.Ro_Parts_P109[k], {-209, -245}); }, true, 735, 732,
+     "100%", 2.0, "DrippC9.mp3"},
     {112, kWaitingP112, kHeldP112, kDoneP112, 3, [](C& c) -> Node* { return c.Tool_P112; },
      [](C& c, int k) { return c.Dirts_P112[k]; }, [](C& c, int k) { return minus(c.Dirts_P112[k], {-5, -160}); },
-     false, 720, "98%", 2.0, "mop2.mp3"},
+     false, 720, 720, "98%", 2.0, "mop2.mp3"},
     {114, kWaitingP114, kHeldP114, kDoneP114, 5, [](C& c) -> Node* { return c.Tool_P114; },
      [](C& c, int k) { return c.Hairs_P114[k]; }, [](C& c, int k) { return minus(c.Hairs_P114[k], {0, 100}); }, false,
-     0, "98%", 2.0, "Trimmer.mp3"},
+     0, 0, "98%", 2.0, "Trimmer.mp3"},
     {118, kWaitingP118, kHeldP118, kDoneP118, 1, [](C& c) -> Node* { return c.Tool_P118; },
      [](C& c, int) { return c.Chilli_Powder_P118; },
-     [](C& c, int) { return minus(c.Chilli_Powder_P118, {-198, -496}); }, true, 490, "100%", 2.0, "SaltSound.mp3"},
+     [](C& c, int) { return minus(c.Chilli_Powder_P118, {-198, -496}); }, true, 490, 488,
+     "100%", 2.0, "SaltSound.mp3"},
     {119, kWaitingP119, kHeldP119, kDoneP119, 1, [](C& c) -> Node* { return c.Tool_P119; },
      [](C& c, int) { return c.Tool_Probe; }, [](C&, int) { return Vec2{371, 669} - Vec2{-110, -255}; }, false, 120,
-     "96%", 2.0, "drop.mp3"},
+     120, "96%", 2.0, "drop.mp3"},
     {176, kWaitingP176, kHeldP176, kDoneP176, 1, [](C& c) -> Node* { return c.Tool_Thumb_P176; },
      [](C& c, int) { return c.Dirt_P176; }, [](C& c, int) { return minus(c.Dirt_P176, {198, 25}); }, false, 480,
-     "97%", 2.0, "brushing_teeth.mp3"},
+     480, "97%", 2.0, "brushing_teeth.mp3"},
     {181, kWaitingP181, kHeldP181, kDoneP181, 10, [](C& c) -> Node* { return c.Tool_P181; },
      [](C& c, int k) { return c.Cloths_P181[k]; }, [](C& c, int k) { return minus(c.Cloths_P181[k], {-117, 128}); },
-     false, 0, "98%", 2.0, "vacuumCleaner.mp3"},
+     false, 0, 0, "98%", 2.0, "vacuumCleaner.mp3"},
 };
 
 class RubFadePlayTest : public ProcessTest {
@@ -127,6 +130,7 @@ TEST_P(RubFadeChoreTest, RubbingEveryTargetEndsWithPraiseAndCoinPopup) {
 
   int events = 0;
   std::string labelBefore;
+  int fullAt = 0;
   uint64_t completed = 0;
   for (int k = 1; k <= row.targets && !completed; ++k) {
     for (int guard = 0; guard < 2000 && !finished(row, row.target(c, k)) && !completed; ++guard) {
@@ -138,6 +142,7 @@ TEST_P(RubFadeChoreTest, RubbingEveryTargetEndsWithPraiseAndCoinPopup) {
         ASSERT_EQ(c.Stage, row.held);
       }
       labelBefore = c.Percent_Label->text();
+      if (!fullAt && labelBefore == "100%") fullAt = events;
       driver_.touchMoved(0, row.aim(c, k) + Vec2(static_cast<float>(guard % 2), 0));
       driver_.advance();
       ++events;
@@ -149,6 +154,7 @@ TEST_P(RubFadeChoreTest, RubbingEveryTargetEndsWithPraiseAndCoinPopup) {
   EXPECT_TRUE(c.Chore_Complete);
   if (row.events) {
     EXPECT_EQ(events, row.events);
+    EXPECT_EQ(fullAt ? fullAt : events, row.full_at);
   }
   EXPECT_EQ(labelBefore, row.label_before);
   EXPECT_EQ(c.Percent_Label->text(), "100%");
