@@ -124,7 +124,8 @@ TEST_P(RubFadeChoreTest, RubbingEveryTargetEndsWithPraiseAndCoinPopup) {
   ASSERT_NE(scene, nullptr);
   C& c = *scene;
   ASSERT_TRUE(waitFor(c, row.waiting));
-  press(row.grip(c)->position());
+  const Vec2 home = row.grip(c)->position();
+  press(home);
   ASSERT_EQ(c.Stage, row.held);
   EXPECT_EQ(timesPlayed("button_touch.mp3"), 1);
 
@@ -173,6 +174,7 @@ TEST_P(RubFadeChoreTest, RubbingEveryTargetEndsWithPraiseAndCoinPopup) {
   EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
   EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->text(), "0%");  // the panel has gone
+  EXPECT_TRUE(near(row.grip(c)->position(), home + Vec2(1000, 0)));  // the tool has left to the right
 
   // Completed for good: a new touch, rub and release change nothing.
   const int stage = c.Stage, busy = c.Busy_Flag;
