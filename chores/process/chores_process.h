@@ -151,6 +151,45 @@ class Chores_Process : public eng::Layer {
   int Dragged_Index_P1 = 0, Dragged_Index_P2 = 0, Dragged_Index_P9 = 0, Dragged_Index_P111 = 0,
       Dragged_Index_P113 = 0;
 
+  // --- rub-fade chores (process_play_rub_fade.cpp): one shared pick-up, step, completion and release
+  void Rub_Pick_Up(int chore);
+  void Rub_Move(int chore);
+  void Rub_Complete(int chore);
+  void Rub_Release(int chore);
+  void Pick_Up_P5();
+  void Process_Five_Move();
+  void Release_P5();
+  void Pick_Up_P105();
+  void Process_10Five_Move();
+  void Release_P105();
+  void Pick_Up_P106();
+  void Process_10Six_Move();
+  void Release_P106();
+  void Pick_Up_P107();
+  void Process_10Seven_Move();
+  void Release_P107();
+  void Pick_Up_P109();
+  void Process_10Nine_Move();
+  void Release_P109();
+  void Pick_Up_P112();
+  void Process_11Two_Move();
+  void Release_P112();
+  void Pick_Up_P114();
+  void Process_11Four_Move();
+  void Release_P114();
+  void Pick_Up_P118();
+  void Process_11Eight_Move();
+  void Release_P118();
+  void Pick_Up_P119();
+  void Process_11Nine_Move();
+  void Release_P119();
+  void Pick_Up_P176();
+  void Process_17Six_Move();
+  void Release_P176();
+  void Pick_Up_P181();
+  void Process_18One_Move();
+  void Release_P181();
+
   // --- frame members
   eng::Vec2 Touch_Pos;
   eng::Vec2 Tool_Home_Pos;
