@@ -190,6 +190,36 @@ class Chores_Process : public eng::Layer {
   void Process_18One_Move();
   void Release_P181();
 
+  // --- scratch chores (process_play_scratch.cpp): one shared pick-up, step, completion and release
+  void Scratch_Pick_Up(int chore);
+  void Scratch_Move(int chore);
+  void Scratch_Complete(int chore);
+  void Scratch_Release(int chore);
+  void Pick_Up_P3();
+  void Process_Three_Move();
+  void Release_P3();
+  void Pick_Up_P6();
+  void Process_Six_Move();
+  void Release_P6();
+  void Pick_Up_P10();
+  void Process_Ten_Move();
+  void Release_P10();
+  void Pick_Up_P115();
+  void Process_11Five_Move();
+  void Release_P115();
+  void Pick_Up_P168();
+  void Process_16Eight_Move();
+  void Release_P168();
+  void Pick_Up_P170();
+  void Process_17Zero_Move();
+  void Release_P170();
+  void Pick_Up_P177();
+  void Process_17Seven_Move();
+  void Release_P177();
+  void Pick_Up_P180();
+  void Process_18Zero_Move();
+  void Release_P180();
+
   // --- frame members
   eng::Vec2 Touch_Pos;
   eng::Vec2 Tool_Home_Pos;
