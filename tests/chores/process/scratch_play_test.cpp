@@ -24,6 +24,8 @@ struct Scratch_Case {
   Sprite* (*tool)(C&);
   Sprite* (*marker)(C&, int k);
   Sprite* (*cover)(C&);
+  eng::DrawNode* (*stencil)(C&);
+  eng::ClippingNode* (*clip)(C&);
   Vec2 probe_offset;
   double share;
   const char* label_after;   // and at completion
@@ -34,28 +36,36 @@ void PrintTo(const Scratch_Case& c, std::ostream* out) { *out << "chore " << c.c
 
 const Scratch_Case kCases[] = {
     {3, kWaitingP3, kHeldP3, kDoneP3, 25, [](C& c) { return c.Tool_P3; },
-     [](C& c, int k) { return c.Checkpoint_Markers_P3[k]; }, [](C& c) { return c.Dirt_P3; }, {0, 90}, 4, "100%",
+     [](C& c, int k) { return c.Checkpoint_Markers_P3[k]; }, [](C& c) { return c.Dirt_P3; },
+     [](C& c) { return c.Scratch_Stencil_P3; }, [](C& c) { return c.Scratch_Clip_P3; }, {0, 90}, 4, "100%",
      false},
     {6, kWaitingP6, kHeldP6, kDoneP6, 20, [](C& c) { return c.Tool_P6; },
-     [](C& c, int k) { return c.Checkpoint_Markers_P6[k]; }, [](C& c) { return c.Shirt_Cover_P6; }, {-170, 180},
+     [](C& c, int k) { return c.Checkpoint_Markers_P6[k]; }, [](C& c) { return c.Shirt_Cover_P6; },
+     [](C& c) { return c.Scratch_Stencil_P6; }, [](C& c) { return c.Scratch_Clip_P6; }, {-170, 180},
      5, "100%", true},
     {10, kWaitingP10, kHeldP10, kDoneP10, 31, [](C& c) { return c.Tool_P10; },
-     [](C& c, int k) { return c.Checkpoint_Markers_P10[k]; }, [](C& c) { return c.Ice_P10; }, {28, 68}, 3.22,
+     [](C& c, int k) { return c.Checkpoint_Markers_P10[k]; }, [](C& c) { return c.Ice_P10; },
+     [](C& c) { return c.Scratch_Stencil_P10; }, [](C& c) { return c.Scratch_Clip_P10; }, {28, 68}, 3.22,
      "99%", false},
     {115, kWaitingP115, kHeldP115, kDoneP115, 25, [](C& c) { return c.Tool_P115; },
-     [](C& c, int k) { return c.Checkpoint_Markers_P115[k]; }, [](C& c) { return c.Hair_P115; }, {-10, 170}, 4,
+     [](C& c, int k) { return c.Checkpoint_Markers_P115[k]; }, [](C& c) { return c.Hair_P115; },
+     [](C& c) { return c.Scratch_Stencil_P115; }, [](C& c) { return c.Scratch_Clip_P115; }, {-10, 170}, 4,
      "100%", true},
     {168, kWaitingP168, kHeldP168, kDoneP168, 31, [](C& c) { return c.Tool_P168; },
-     [](C& c, int k) { return c.Checkpoint_Markers_P168[k]; }, [](C& c) { return c.Dirt_P168; }, {-8, 190}, 3.22,
+     [](C& c, int k) { return c.Checkpoint_Markers_P168[k]; }, [](C& c) { return c.Dirt_P168; },
+     [](C& c) { return c.Scratch_Stencil_P168; }, [](C& c) { return c.Scratch_Clip_P168; }, {-8, 190}, 3.22,
      "99%", false},
     {170, kWaitingP170, kHeldP170, kDoneP170, 31, [](C& c) { return c.Tool_P170; },
-     [](C& c, int k) { return c.Checkpoint_Markers_P170[k]; }, [](C& c) { return c.Dirt_P170; }, {-158, 80}, 3.22,
+     [](C& c, int k) { return c.Checkpoint_Markers_P170[k]; }, [](C& c) { return c.Dirt_P170; },
+     [](C& c) { return c.Scratch_Stencil_P170; }, [](C& c) { return c.Scratch_Clip_P170; }, {-158, 80}, 3.22,
      "99%", false},
     {177, kWaitingP177, kHeldP177, kDoneP177, 49, [](C& c) { return c.Tool_P177; },
-     [](C& c, int k) { return c.Checkpoint_Markers_P177[k]; }, [](C& c) { return c.Dirt_P177; }, {-127, 145},
+     [](C& c, int k) { return c.Checkpoint_Markers_P177[k]; }, [](C& c) { return c.Dirt_P177; },
+     [](C& c) { return c.Scratch_Stencil_P177; }, [](C& c) { return c.Scratch_Clip_P177; }, {-127, 145},
      2.04, "99%", false},
     {180, kWaitingP180, kHeldP180, kDoneP180, 31, [](C& c) { return c.Tool_P180; },
-     [](C& c, int k) { return c.Checkpoint_Markers_P180[k]; }, [](C& c) { return c.Dirt_P180; }, {-8, 130}, 3.22,
+     [](C& c, int k) { return c.Checkpoint_Markers_P180[k]; }, [](C& c) { return c.Dirt_P180; },
+     [](C& c) { return c.Scratch_Stencil_P180; }, [](C& c) { return c.Scratch_Clip_P180; }, {-8, 130}, 3.22,
      "99%", false},
 };
 
@@ -117,8 +127,10 @@ TEST_P(ScratchChoreTest, ScratchingEveryMarkerEndsWithPraiseAndCoinPopup) {
   EXPECT_EQ(c.Done_Count, 0);
   for (int k = 1; k <= row.n; ++k) EXPECT_EQ(row.marker(c, k)->opacity(), 254) << "marker " << k;
   EXPECT_EQ(c.Percent_Label->text(), row.label_after);
+  EXPECT_EQ(row.stencil(c)->rasterBounds().size.width, 0);  // the stencil is cleared
   if (row.reveals) {
     EXPECT_TRUE(row.cover(c)->isVisible());
+    EXPECT_TRUE(row.clip(c)->isInverted());  // the whole picture shows
   } else {
     EXPECT_FALSE(row.cover(c)->isVisible());
   }
@@ -195,6 +207,50 @@ TEST_F(ScratchPlayTest, AMarkerCountsOnceAcrossAReleaseAndRelaunch) {
   move(aim + Vec2(1, 0));
   EXPECT_EQ(c->Done_Count, counted);
   EXPECT_EQ(c->Percent_Label->text(), label);
+}
+
+TEST_F(ScratchPlayTest, ReleaseStopsTheSoundAndSendsTheToolToItsFixedHome) {
+  C* c = open(180);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP180));
+  EXPECT_TRUE(near(c->Tool_P180->position(), {630, 140}));
+  press(c->Tool_P180->position());
+  const Vec2 over = c->Dirt_P180->position() - Vec2(-8, 130);
+  move(over);
+  move(over + Vec2(5, 0));
+  EXPECT_EQ(timesPlayed("Towel_Rub_Quasp.mp3"), 1);
+  EXPECT_NE(c->Rub_Sound_Id, eng::kInvalidAudioId);
+  driver_.touchCancelled(0, over);  // a cancelled touch lets go like a lift
+  driver_.advance();
+  EXPECT_EQ(c->Stage, kWaitingP180);
+  EXPECT_EQ(c->Rub_Sound_Id, eng::kInvalidAudioId);
+  EXPECT_FALSE(c->Tool_Particle_P180->isVisible());
+  ASSERT_TRUE(waitFor(*c, kWaitingP180, 1));
+  EXPECT_TRUE(near(c->Tool_P180->position(), {630, 160}));
+  press(c->Tool_P180->position());
+  move(over);
+  EXPECT_EQ(timesPlayed("Towel_Rub_Quasp.mp3"), 2);  // the throttle was stopped with the sound
+}
+
+TEST_F(ScratchPlayTest, OffTheCoverMarkersStillCountButNoDotIsDrawn) {
+  C* c = open(10);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitFor(*c, kWaitingP10));
+  press(c->Tool_P10->position());
+  EXPECT_TRUE(c->Snowfall_P10->isVisible());
+  c->Ice_P10->setVisible(false);
+  c->Ice_P10->setPosition({-5000, -5000});  // the probe can no longer reach the cover
+  c->Scratch_Stencil_P10->setRasterised(false);
+  const Vec2 aim = c->Checkpoint_Markers_P10[1]->position() - Vec2(28, 68);
+  move(aim);
+  move(aim + Vec2(10, 0));
+  EXPECT_GE(c->Done_Count, 1);
+  EXPECT_EQ(c->Checkpoint_Markers_P10[1]->opacity(), 254);
+  EXPECT_EQ(c->Scratch_Stencil_P10->shapeCount(), 0u);
+  EXPECT_FALSE(c->Tool_Particle_P10->isVisible());
+  EXPECT_EQ(timesPlayed("Towel_Rub_Quasp.mp3"), 0);
+  lift(aim);
+  EXPECT_FALSE(c->Snowfall_P10->isVisible());
 }
 
 }  // namespace
