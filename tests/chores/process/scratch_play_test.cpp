@@ -128,6 +128,7 @@ TEST_P(ScratchChoreTest, ScratchingEveryMarkerEndsWithPraiseAndCoinPopup) {
   for (int k = 1; k <= row.n; ++k) EXPECT_EQ(row.marker(c, k)->opacity(), 254) << "marker " << k;
   EXPECT_EQ(c.Percent_Label->text(), row.label_after);
   EXPECT_EQ(row.stencil(c)->rasterBounds().size.width, 0);  // the stencil is cleared
+  if (row.chore == 170 || row.chore == 177) EXPECT_FLOAT_EQ(c.Tool_Probe->scaleX(), 1);
   if (row.reveals) {
     EXPECT_TRUE(row.cover(c)->isVisible());
     EXPECT_TRUE(row.clip(c)->isInverted());  // the whole picture shows
