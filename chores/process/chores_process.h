@@ -130,6 +130,18 @@ class Chores_Process : public eng::Layer {
   eng::Action* Unless_Complete(std::function<void()> step);
   bool Chore_Complete = false;
 
+  // --- wrench and kettle chores (process_play_tools.cpp)
+  void Pick_Up_P7();
+  void Process_Seven_Move();
+  void Release_P7();
+  void Pick_Up_P8();
+  void Process_Eight_Move();
+  void Release_P8();
+  void Tools_Pick_Up(int chore);
+  void Tools_Move(int chore);
+  void Tools_Release(int chore);
+  void Tools_Work(int chore, int k);  // the work sequence on target k, then home or the exit
+
   // --- item chores with pulses (process_play_items.cpp)
   void Pick_Up_P1();
   void Process_One_Move();
