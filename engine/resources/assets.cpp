@@ -85,6 +85,19 @@ std::optional<std::filesystem::path> tablePath(const std::filesystem::path& root
 
 bool isPattern(const std::string& name) { return name.find_first_of("*?[") != std::string::npos; }
 
+// Calls `row` with each line of a table that is neither blank nor a comment, trimmed, and its line number.
+template <class Row>
+void forEachTableRow(const std::filesystem::path& path, Row row) {
+  std::ifstream in(path);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    std::string t = trim(line);
+    if (!t.empty() && t[0] != '#') row(t, lineNo);
+  }
+}
+
 void loadPlaceholderTable(State& s) {
   auto path = tablePath(s.root, kPlaceholderTable);
   if (!path) {
@@ -92,19 +105,13 @@ void loadPlaceholderTable(State& s) {
          kFallbackPlaceholder.height);
     return;
   }
-  std::ifstream in(*path);
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    std::string t = trim(line);
-    if (t.empty() || t[0] == '#') continue;
+  forEachTableRow(*path, [&](const std::string& t, int lineNo) {
     std::string name;
     double v[2] = {0, 0};
     if (!splitRow(t, 2, name, v) || v[0] < 1 || v[1] < 1 || v[0] > kMaxPlaceholderSide ||
         v[1] > kMaxPlaceholderSide) {
       logf(kTag, "%s:%d: expected NAME WIDTH HEIGHT (1..%g), skipped", path->c_str(), lineNo, kMaxPlaceholderSide);
-      continue;
+      return;
     }
     Size size(static_cast<float>(v[0]), static_cast<float>(v[1]));
     if (name == "default") {
@@ -114,27 +121,21 @@ void loadPlaceholderTable(State& s) {
     } else {
       s.exactSizes[name] = size;
     }
-  }
+  });
 }
 
 void loadSoundTable(State& s) {
   auto path = tablePath(s.root, kSoundTable);
   if (!path) return;
-  std::ifstream in(*path);
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    std::string t = trim(line);
-    if (t.empty() || t[0] == '#') continue;
+  forEachTableRow(*path, [&](const std::string& t, int lineNo) {
     std::string name;
     double seconds = 0;
     if (!splitRow(t, 1, name, &seconds) || seconds < 0) {
       logf(kTag, "%s:%d: expected NAME SECONDS, skipped", path->c_str(), lineNo);
-      continue;
+      return;
     }
     s.soundLengths[name] = seconds;
-  }
+  });
 }
 
 State& loadedState() {
