@@ -232,6 +232,20 @@ class Chores_Process : public eng::Layer {
   void Process_18Zero_Move();
   void Release_P180();
 
+  // --- drop, bubble and fire chores (process_play_drops.cpp)
+
+  // --- candle and leaf chores (process_play_candle_leaf.cpp)
+
+  // --- hammer and screwdriver chores (process_play_fixers.cpp)
+
+  // --- rat chore (process_play_rats.cpp)
+
+  // --- timing-bar chores and the belts (process_play_timed.cpp)
+
+  // --- sushi and swim-tube chores (process_play_sushi_tube.cpp)
+
+  // --- lamp-bulb and juice-mixer chores (process_play_lamp_mixer.cpp)
+
   // --- frame members
   eng::Vec2 Touch_Pos;
   eng::Vec2 Tool_Home_Pos;
