@@ -166,6 +166,51 @@ TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
 }
 
+// The frame a trace line was written in.
+long frameOf(const std::string& line) {
+  const auto at = line.find("\"frame\":");
+  return at == std::string::npos ? -1 : std::stol(line.substr(at + 8));
+}
+
+TEST_F(RunnerTest, TheWholeLoopPaysForChoreOneAndPlayReachesChoreTwo) {
+  RunResult r = run(data() + " --trace --dump-settings", example("whole_loop.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> screens;
+  for (const std::string& l : withEv(r, "screen")) screens.push_back(l.substr(l.find("\"name\":")));
+  EXPECT_EQ(screens, (std::vector<std::string>{"\"name\":\"MainScreen\"}", "\"name\":\"LevelScreen\"}",
+                                                "\"name\":\"UpgradeScreen\"}", "\"name\":\"ProcessNumber1\"}",
+                                                "\"name\":\"UpgradeScreen\"}", "\"name\":\"ProcessNumber2\"}"}));
+
+  // The praise, the coin pop-up 3 s later, then Close (the one button touch after the pop-up opened).
+  long praised = -1, popup = -1, closed = -1;
+  for (const std::string& l : withEv(r, "play")) {
+    if (praised < 0 && l.find("\"file\":\"ViewEndSD_") != std::string::npos) praised = frameOf(l);
+    if (praised >= 0 && popup < 0 && l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos) popup = frameOf(l);
+    if (popup >= 0 && closed < 0 && l.find("\"file\":\"button_touch.mp3\"") != std::string::npos) closed = frameOf(l);
+  }
+  ASSERT_GE(praised, 0);
+  EXPECT_EQ(popup - praised, 180);
+  ASSERT_GE(closed, 0);
+  const std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 7u);
+  EXPECT_NE(scenes[5].find("\"class\":\"Upgrade_Screen\""), std::string::npos);
+  EXPECT_NEAR(frameOf(scenes[5]) - closed, 258, 1) << "the decoration screen 4.3 s after Close";
+
+  // 500 coins from the first run, 500 more for chore 1, counted up in ten coins before the screen changes.
+  std::vector<std::string> balances;
+  for (const std::string& l : withEv(r, "set"))
+    if (l.find("\"key\":\"TotalGameCoin\"") != std::string::npos) {
+      balances.push_back(l.substr(l.rfind(':') + 1));
+      EXPECT_LT(frameOf(l), frameOf(scenes[5]));
+    }
+  ASSERT_EQ(balances.size(), 11u);
+  EXPECT_EQ(balances.front(), "500}");
+  EXPECT_EQ(balances.back(), "1000}");
+  const std::string& last = r.lines.back();
+  EXPECT_NE(last.find("\"TotalGameCoin\":1000"), std::string::npos);
+  EXPECT_NE(last.find("\"whichChores\":2"), std::string::npos);
+}
+
 TEST_F(RunnerTest, ABadScriptLineStopsBeforeAnythingRuns) {
   RunResult r = run(data() + " --trace", "wait 1\ntap 10\n");
   EXPECT_EQ(r.code, 2);
