@@ -6,7 +6,8 @@
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -49,108 +50,73 @@ const Item_Chore kChores[] = {
      garbage},
 };
 
-class ItemPlayTest : public ProcessTest, public testing::WithParamInterface<Item_Chore> {
- protected:
-  // Frames until the scene accepts a touch at the waiting stage; false if it never does within `seconds`.
-  bool waitForWaiting(C& c, int waiting, double seconds = 4) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
+const Item_Chore& itemChore(int chore) {
+  for (const Item_Chore& row : kChores)
+    if (row.chore == chore) return row;
+  return kChores[0];
+}
 
-  // The frame at which a file whose name starts with `prefix` was first played.
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
+class ItemPlayTest : public PlaythroughTest, public testing::WithParamInterface<Item_Chore> {};
 
-  // A drag in eight moves, one a frame, from `from` to `to`; the frame of the first move after which Stage
-  // was `watched` (0 if never).
-  uint64_t drag(C& c, Vec2 from, Vec2 to, int watched = -1) {
-    uint64_t seen = 0;
-    for (int i = 1; i <= 8; ++i) {
-      driver_.touchMoved(0, from + (to - from) * (i / 8.0f));
-      driver_.advance();
-      if (!seen && c.Stage == watched) seen = driver_.frame();
-    }
-    return seen;
-  }
-};
+}  // namespace
 
-TEST_P(ItemPlayTest, EveryItemDraggedToItsTargetEndsWithPraiseAndCoinPopup) {
-  const Item_Chore& row = GetParam();
-  C* scene = open(row.chore);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-
-  uint64_t contact = 0;
+void Play_Items(PlaythroughTest& t, C& c, Played& played) {
+  const Item_Chore& row = itemChore(whichChores);
   for (int k = 1; k <= row.items; ++k) {
-    ASSERT_TRUE(waitForWaiting(c, row.waiting)) << "item " << k;
+    ASSERT_TRUE(t.waitFor(c, row.waiting)) << "item " << k;
     EXPECT_FALSE(c.Chore_Complete);
     const Vec2 from = row.item(c, k)->position();
-    driver_.touchBegan(0, from);
-    driver_.advance();
+    t.press(from);
     ASSERT_EQ(c.Stage, row.held) << "item " << k << " not picked up";
     EXPECT_EQ(row.item(c, k)->opacity(), 254);
-    contact = drag(c, from, row.drop(c, k), row.locked);
+    const Vec2 to = row.drop(c, k);
+    // The whole drag is played: moves after the landing change nothing.
+    bool landed = false;
+    for (int i = 1; i <= 8; ++i) {
+      if (!landed) played.label_before = c.Percent_Label->text();
+      t.move(from + (to - from) * (i / 8.0f));
+      if (!landed && c.Stage == row.locked) {
+        landed = true;
+        played.completed = t.frame();
+      }
+    }
     ASSERT_EQ(c.Stage, row.locked) << "item " << k << " did not land";
-    driver_.touchEnded(0, row.drop(c, k));
-    driver_.advance();
+    played.label_done = c.Percent_Label->text();
+    t.lift(to);
     EXPECT_EQ(c.Busy_Flag, 1);
   }
-  // The praise text, then the coin pop-up 3 s later; neither early.
-  const auto praiseFrame = contact + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
+}
+
+void After_Items(PlaythroughTest& t, C& c) {
+  const Item_Chore& row = itemChore(whichChores);
   // The item chores never bring the progress panel.
   EXPECT_EQ(c.Progress_Back->opacity(), 255);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
-  EXPECT_TRUE(c.Chore_Complete);
-
-  // The chore stays done: touches on any item, placed or not, change nothing.
-  const int stage = c.Stage, busy = c.Busy_Flag;
-  const int touchSounds = timesPlayed("button_touch.mp3");
+  EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
+  // Touches on any item, placed or not.
   for (int k = 1; k <= row.items; ++k) {
     const Vec2 at = row.item(c, k)->position();
-    driver_.touchBegan(0, at);
-    driver_.advance();
-    driver_.touchMoved(0, at + Vec2(5, 5));
-    driver_.advance();
-    driver_.touchEnded(0, at + Vec2(5, 5));
-    driver_.advance();
+    t.press(at);
+    t.move(at + Vec2(5, 5));
+    t.lift(at + Vec2(5, 5));
   }
-  driver_.advance(4 * 60);
-  EXPECT_EQ(c.Stage, stage);
-  EXPECT_EQ(c.Busy_Flag, busy);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touchSounds);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 0);
 }
+
+namespace {
 
 TEST_P(ItemPlayTest, EarlyReleaseSendsTheItemHomeAndRearms) {
   const Item_Chore& row = GetParam();
   C* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
   C& c = *scene;
-  ASSERT_TRUE(waitForWaiting(c, row.waiting));
+  ASSERT_TRUE(waitFor(c, row.waiting));
 
   const Vec2 home = row.item(c, 1)->position();
   driver_.touchBegan(0, home);
   driver_.advance();
   ASSERT_EQ(c.Stage, row.held);
   const Vec2 off = home + Vec2(30, 20);
-  drag(c, home, off);
+  drag(home, off);
   ASSERT_EQ(c.Stage, row.held);
   EXPECT_FALSE(near(row.dragged(c, 1)->position(), home));
   driver_.touchEnded(0, off);

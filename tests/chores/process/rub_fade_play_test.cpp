@@ -7,7 +7,8 @@
 
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ struct Rub_Case {
   bool fade_in;
   int events;  // qualifying move events to complete; 0 where targets overlap under the tool
   int full_at;  // the event after which the label first reads 100% (the bar can fill before completion)
-  const char* label_before;
-  double praise_after;
   const char* sound;
 };
 
@@ -39,163 +38,112 @@ Vec2 minus(Node* n, Vec2 offset) { return n->position() - offset; }
 const Rub_Case kCases[] = {
     {5, kWaitingP5, kHeldP5, kDoneP5, 1, [](C& c) -> Node* { return c.Tool_P5; },
      [](C& c, int) { return c.Shirts_P5[2]; }, [](C&, int) { return Vec2{384, 512} - Vec2{0, 80}; }, false, 480,
-     480, "97%", 2.0, "soap_rubbing.mp3"},
+     480, "soap_rubbing.mp3"},
     {105, kWaitingP105, kHeldP105, kDoneP105, 1, [](C& c) -> Node* { return c.Tool_P105; },
      [](C& c, int) { return c.Dirt_P105; }, [](C& c, int) { return minus(c.Dirt_P105, {0, 50}); }, false, 480,
-     480, "97%", 2.0, "Towel_Rub_Quasp.mp3"},
+     480, "Towel_Rub_Quasp.mp3"},
     {106, kWaitingP106, kHeldP106, kDoneP106, 3, [](C& c) -> Node* { return c.Tool_P106; },
      [](C& c, int k) { return c.Dirts_P106[k]; }, [](C& c, int k) { return minus(c.Dirts_P106[k], {0, 50}); }, false,
-     0, 0, "98%", 2.0, "Gorvel_towelGlass.mp3"},
+     0, 0, "Gorvel_towelGlass.mp3"},
     {107, kWaitingP107, kHeldP107, kDoneP107, 3, [](C& c) -> Node* { return c.Tool_P107; },
      [](C& c, int k) { return c.Dirts_P107[k]; }, [](C& c, int k) { return minus(c.Dirts_P107[k], {0, 80}); }, false,
      // Its dirts start at the free value 254, one step short of the others.
-     717, 717, "97%", 1.0, "BB_Cream.mp3"},
+     717, 717, "BB_Cream.mp3"},
     {109, kWaitingP109, kHeldP109, kDoneP109, 3, [](C& c) -> Node* { return c.Tool_P109; },
      [](C& c, int k) { return c.Ro_Parts_P109[k]; },
      [](C& c, int k) { return minus(c.Ro_Parts_P109[k], {-209, -245}); }, true, 735, 732,
-     "100%", 2.0, "DrippC9.mp3"},
+     "DrippC9.mp3"},
     {112, kWaitingP112, kHeldP112, kDoneP112, 3, [](C& c) -> Node* { return c.Tool_P112; },
      [](C& c, int k) { return c.Dirts_P112[k]; }, [](C& c, int k) { return minus(c.Dirts_P112[k], {-5, -160}); },
-     false, 720, 720, "98%", 2.0, "mop2.mp3"},
+     false, 720, 720, "mop2.mp3"},
     {114, kWaitingP114, kHeldP114, kDoneP114, 5, [](C& c) -> Node* { return c.Tool_P114; },
      [](C& c, int k) { return c.Hairs_P114[k]; }, [](C& c, int k) { return minus(c.Hairs_P114[k], {0, 100}); }, false,
-     0, 0, "98%", 2.0, "Trimmer.mp3"},
+     0, 0, "Trimmer.mp3"},
     {118, kWaitingP118, kHeldP118, kDoneP118, 1, [](C& c) -> Node* { return c.Tool_P118; },
      [](C& c, int) { return c.Chilli_Powder_P118; },
      [](C& c, int) { return minus(c.Chilli_Powder_P118, {-198, -496}); }, true, 490, 488,
-     "100%", 2.0, "SaltSound.mp3"},
+     "SaltSound.mp3"},
     {119, kWaitingP119, kHeldP119, kDoneP119, 1, [](C& c) -> Node* { return c.Tool_P119; },
      [](C& c, int) { return c.Tool_Probe; }, [](C&, int) { return Vec2{371, 669} - Vec2{-110, -255}; }, false, 120,
-     120, "96%", 2.0, "drop.mp3"},
+     120, "drop.mp3"},
     {176, kWaitingP176, kHeldP176, kDoneP176, 1, [](C& c) -> Node* { return c.Tool_Thumb_P176; },
      [](C& c, int) { return c.Dirt_P176; }, [](C& c, int) { return minus(c.Dirt_P176, {198, 25}); }, false, 480,
-     480, "97%", 2.0, "brushing_teeth.mp3"},
+     480, "brushing_teeth.mp3"},
     {181, kWaitingP181, kHeldP181, kDoneP181, 10, [](C& c) -> Node* { return c.Tool_P181; },
      [](C& c, int k) { return c.Cloths_P181[k]; }, [](C& c, int k) { return minus(c.Cloths_P181[k], {-117, 128}); },
-     false, 0, 0, "98%", 2.0, "vacuumCleaner.mp3"},
+     false, 0, 0, "vacuumCleaner.mp3"},
 };
 
-class RubFadePlayTest : public ProcessTest {
+class RubFadePlayTest : public PlaythroughTest {
  protected:
-  bool waitFor(C& c, int waiting, double seconds = 4) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  std::vector<uint64_t> playFrames(const std::string& file) const {
-    std::vector<uint64_t> frames;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file") == file) frames.push_back(e.frame);
-    return frames;
-  }
-  void press(Vec2 at) {
-    driver_.touchBegan(0, at);
-    driver_.advance();
-  }
   void rub(Vec2 at, int moves) {
-    for (int i = 0; i < moves; ++i) {
-      driver_.touchMoved(0, at + Vec2(static_cast<float>(i % 2), 0));
-      driver_.advance();
-    }
-  }
-  void lift(Vec2 at) {
-    driver_.touchEnded(0, at);
-    driver_.advance();
+    for (int i = 0; i < moves; ++i) move(at + Vec2(static_cast<float>(i % 2), 0));
   }
 };
-
-class RubFadeChoreTest : public RubFadePlayTest, public testing::WithParamInterface<Rub_Case> {};
 
 bool finished(const Rub_Case& row, Sprite* target) {
   if (row.chore == 119) return target->opacity() <= 15;
   return target->opacity() == (row.fade_in ? 255 : 0);
 }
 
-TEST_P(RubFadeChoreTest, RubbingEveryTargetEndsWithPraiseAndCoinPopup) {
-  const Rub_Case& row = GetParam();
-  C* scene = open(row.chore);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-  ASSERT_TRUE(waitFor(c, row.waiting));
-  const Vec2 home = row.grip(c)->position();
-  press(home);
+const Rub_Case& rubCase(int chore) {
+  for (const Rub_Case& row : kCases)
+    if (row.chore == chore) return row;
+  return kCases[0];
+}
+
+}  // namespace
+
+void Play_Rub_Fade(PlaythroughTest& t, C& c, Played& played) {
+  const Rub_Case& row = rubCase(whichChores);
+  ASSERT_TRUE(t.waitFor(c, row.waiting));
+  t.press(row.grip(c)->position());
   ASSERT_EQ(c.Stage, row.held);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), 1);
+  EXPECT_EQ(t.timesPlayed("button_touch.mp3"), 1);
 
   int events = 0;
-  std::string labelBefore;
   int fullAt = 0;
-  uint64_t completed = 0;
-  for (int k = 1; k <= row.targets && !completed; ++k) {
-    for (int guard = 0; guard < 2000 && !finished(row, row.target(c, k)) && !completed; ++guard) {
+  for (int k = 1; k <= row.targets && !played.completed; ++k) {
+    for (int guard = 0; guard < 2000 && !finished(row, row.target(c, k)) && !played.completed; ++guard) {
       if (c.Stage != row.held) {
         // Chore 107's cotton leaves after each dirt and comes back by itself.
-        lift(row.aim(c, k));
-        ASSERT_TRUE(waitFor(c, row.waiting)) << "target " << k;
-        press(row.grip(c)->position());
+        t.lift(row.aim(c, k));
+        ASSERT_TRUE(t.waitFor(c, row.waiting)) << "target " << k;
+        t.press(row.grip(c)->position());
         ASSERT_EQ(c.Stage, row.held);
       }
-      labelBefore = c.Percent_Label->text();
-      if (!fullAt && labelBefore == "100%") fullAt = events;
-      driver_.touchMoved(0, row.aim(c, k) + Vec2(static_cast<float>(guard % 2), 0));
-      driver_.advance();
+      played.label_before = c.Percent_Label->text();
+      if (!fullAt && played.label_before == "100%") fullAt = events;
+      t.move(row.aim(c, k) + Vec2(static_cast<float>(guard % 2), 0));
       ++events;
-      if (c.Stage == row.done) completed = driver_.frame();
+      if (c.Stage == row.done) played.completed = t.frame();
     }
     ASSERT_TRUE(finished(row, row.target(c, k))) << "target " << k;
   }
-  ASSERT_NE(completed, 0u);
-  EXPECT_TRUE(c.Chore_Complete);
+  played.label_done = c.Percent_Label->text();
   if (row.events) {
     EXPECT_EQ(events, row.events);
     EXPECT_EQ(fullAt ? fullAt : events, row.full_at);
   }
-  EXPECT_EQ(labelBefore, row.label_before);
-  EXPECT_EQ(c.Percent_Label->text(), "100%");
   for (int k = 1; k <= row.targets; ++k) EXPECT_TRUE(finished(row, row.target(c, k))) << "target " << k;
+}
 
-  const auto praiseFrame = completed + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
+void After_Rub_Fade(PlaythroughTest& t, C& c) {
+  const Rub_Case& row = rubCase(whichChores);
+  EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->text(), "0%");  // the panel has gone
-  EXPECT_TRUE(near(row.grip(c)->position(), home + Vec2(1000, 0)));  // the tool has left to the right
-
-  // Completed for good: a new touch, rub and release change nothing.
-  const int stage = c.Stage, busy = c.Busy_Flag;
-  const int touches = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
-  const int rubs = timesPlayed(row.sound);
-  press(row.grip(c)->position());
-  rub(row.aim(c, 1), 20);
-  lift(row.aim(c, 1));
-  driver_.advance(3 * 60);
-  EXPECT_EQ(c.Stage, stage);
-  EXPECT_EQ(c.Busy_Flag, busy);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
-  EXPECT_EQ(timesPlayed(row.sound), rubs);
+  // The tool has left to the right of where it rested.
+  EXPECT_TRUE(near(row.grip(c)->position(), c.Tool_Home_Pos + Vec2(1000, 0)));
+  const int rubs = t.timesPlayed(row.sound);
+  t.press(row.grip(c)->position());
+  for (int i = 0; i < 20; ++i) t.move(row.aim(c, 1) + Vec2(static_cast<float>(i % 2), 0));
+  t.lift(row.aim(c, 1));
+  t.frames(3 * 60);
+  EXPECT_EQ(t.timesPlayed(row.sound), rubs);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
 }
 
-INSTANTIATE_TEST_SUITE_P(RubFadeChores, RubFadeChoreTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Rub_Case>& info) {
-                           return "Chore" + std::to_string(info.param.chore);
-                         });
+namespace {
 
 TEST_F(RubFadePlayTest, RubSoundReplaysAtMostOncePerThrottleAndReleaseStopsIt) {
   C* c = open(105);

@@ -8,7 +8,8 @@
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ struct Scratch_Case {
   eng::ClippingNode* (*clip)(C&);
   Vec2 probe_offset;
   double share;
-  const char* label_after;   // and at completion
   bool reveals;
 };
 
@@ -37,96 +37,69 @@ void PrintTo(const Scratch_Case& c, std::ostream* out) { *out << "chore " << c.c
 const Scratch_Case kCases[] = {
     {3, kWaitingP3, kHeldP3, kDoneP3, 25, [](C& c) { return c.Tool_P3; },
      [](C& c, int k) { return c.Checkpoint_Markers_P3[k]; }, [](C& c) { return c.Dirt_P3; },
-     [](C& c) { return c.Scratch_Stencil_P3; }, [](C& c) { return c.Scratch_Clip_P3; }, {0, 90}, 4, "100%",
-     false},
+     [](C& c) { return c.Scratch_Stencil_P3; }, [](C& c) { return c.Scratch_Clip_P3; }, {0, 90}, 4, false},
     {6, kWaitingP6, kHeldP6, kDoneP6, 20, [](C& c) { return c.Tool_P6; },
      [](C& c, int k) { return c.Checkpoint_Markers_P6[k]; }, [](C& c) { return c.Shirt_Cover_P6; },
      [](C& c) { return c.Scratch_Stencil_P6; }, [](C& c) { return c.Scratch_Clip_P6; }, {-170, 180},
-     5, "100%", true},
+     5, true},
     {10, kWaitingP10, kHeldP10, kDoneP10, 31, [](C& c) { return c.Tool_P10; },
      [](C& c, int k) { return c.Checkpoint_Markers_P10[k]; }, [](C& c) { return c.Ice_P10; },
      [](C& c) { return c.Scratch_Stencil_P10; }, [](C& c) { return c.Scratch_Clip_P10; }, {28, 68}, 3.22,
-     "99%", false},
+     false},
     {115, kWaitingP115, kHeldP115, kDoneP115, 25, [](C& c) { return c.Tool_P115; },
      [](C& c, int k) { return c.Checkpoint_Markers_P115[k]; }, [](C& c) { return c.Hair_P115; },
      [](C& c) { return c.Scratch_Stencil_P115; }, [](C& c) { return c.Scratch_Clip_P115; }, {-10, 170}, 4,
-     "100%", true},
+     true},
     {168, kWaitingP168, kHeldP168, kDoneP168, 31, [](C& c) { return c.Tool_P168; },
      [](C& c, int k) { return c.Checkpoint_Markers_P168[k]; }, [](C& c) { return c.Dirt_P168; },
      [](C& c) { return c.Scratch_Stencil_P168; }, [](C& c) { return c.Scratch_Clip_P168; }, {-8, 190}, 3.22,
-     "99%", false},
+     false},
     {170, kWaitingP170, kHeldP170, kDoneP170, 31, [](C& c) { return c.Tool_P170; },
      [](C& c, int k) { return c.Checkpoint_Markers_P170[k]; }, [](C& c) { return c.Dirt_P170; },
      [](C& c) { return c.Scratch_Stencil_P170; }, [](C& c) { return c.Scratch_Clip_P170; }, {-158, 80}, 3.22,
-     "99%", false},
+     false},
     {177, kWaitingP177, kHeldP177, kDoneP177, 49, [](C& c) { return c.Tool_P177; },
      [](C& c, int k) { return c.Checkpoint_Markers_P177[k]; }, [](C& c) { return c.Dirt_P177; },
      [](C& c) { return c.Scratch_Stencil_P177; }, [](C& c) { return c.Scratch_Clip_P177; }, {-127, 145},
-     2.04, "99%", false},
+     2.04, false},
     {180, kWaitingP180, kHeldP180, kDoneP180, 31, [](C& c) { return c.Tool_P180; },
      [](C& c, int k) { return c.Checkpoint_Markers_P180[k]; }, [](C& c) { return c.Dirt_P180; },
      [](C& c) { return c.Scratch_Stencil_P180; }, [](C& c) { return c.Scratch_Clip_P180; }, {-8, 130}, 3.22,
-     "99%", false},
+     false},
 };
 
-class ScratchPlayTest : public ProcessTest {
- protected:
-  bool waitFor(C& c, int waiting, double seconds = 4) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  void press(Vec2 at) {
-    driver_.touchBegan(0, at);
-    driver_.advance();
-  }
-  void move(Vec2 at) {
-    driver_.touchMoved(0, at);
-    driver_.advance();
-  }
-  void lift(Vec2 at) {
-    driver_.touchEnded(0, at);
-    driver_.advance();
-  }
-};
+class ScratchPlayTest : public PlaythroughTest {};
 
-class ScratchChoreTest : public ScratchPlayTest, public testing::WithParamInterface<Scratch_Case> {};
+const Scratch_Case& scratchCase(int chore) {
+  for (const Scratch_Case& row : kCases)
+    if (row.chore == chore) return row;
+  return kCases[0];
+}
 
-TEST_P(ScratchChoreTest, ScratchingEveryMarkerEndsWithPraiseAndCoinPopup) {
-  const Scratch_Case& row = GetParam();
-  C* scene = open(row.chore);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-  ASSERT_TRUE(waitFor(c, row.waiting));
-  const Vec2 home = row.tool(c)->position();
-  press(home);
+}  // namespace
+
+void Play_Scratch(PlaythroughTest& t, C& c, Played& played) {
+  const Scratch_Case& row = scratchCase(whichChores);
+  ASSERT_TRUE(t.waitFor(c, row.waiting));
+  t.press(row.tool(c)->position());
   ASSERT_EQ(c.Stage, row.held);
 
   // The finger goes to the point that puts the probe on each marker, in turn.
-  uint64_t completed = 0;
-  for (int k = 1; k <= row.n && !completed; ++k) {
+  for (int k = 1; k <= row.n && !played.completed; ++k) {
     Sprite* marker = row.marker(c, k);
     if (marker->opacity() != 255) continue;  // counted on the way to an earlier one
     // The label shows the bar's whole percent, the shares summed in double precision into the float bar.
     float bar = 0;
     for (int i = 0; i < c.Done_Count; ++i) bar = static_cast<float>(static_cast<double>(bar) + row.share);
-    EXPECT_EQ(c.Percent_Label->text(), std::to_string(static_cast<int>(bar)) + "%") << "marker " << k;
-    move(marker->position() - row.probe_offset);
+    played.label_before = c.Percent_Label->text();
+    EXPECT_EQ(played.label_before, std::to_string(static_cast<int>(bar)) + "%") << "marker " << k;
+    t.move(marker->position() - row.probe_offset);
     EXPECT_EQ(marker->opacity(), 254) << "marker " << k;
-    if (c.Stage == row.done) completed = driver_.frame();
+    if (c.Stage == row.done) played.completed = t.frame();
   }
-  ASSERT_NE(completed, 0u);
-  EXPECT_TRUE(c.Chore_Complete);
+  played.label_done = c.Percent_Label->text();
   EXPECT_EQ(c.Done_Count, 0);
   for (int k = 1; k <= row.n; ++k) EXPECT_EQ(row.marker(c, k)->opacity(), 254) << "marker " << k;
-  EXPECT_EQ(c.Percent_Label->text(), row.label_after);
   EXPECT_EQ(row.stencil(c)->rasterBounds().size.width, 0);  // the stencil is cleared
   if (row.chore == 170 || row.chore == 177) EXPECT_FLOAT_EQ(c.Tool_Probe->scaleX(), 1);
   if (row.reveals) {
@@ -135,41 +108,21 @@ TEST_P(ScratchChoreTest, ScratchingEveryMarkerEndsWithPraiseAndCoinPopup) {
   } else {
     EXPECT_FALSE(row.cover(c)->isVisible());
   }
+}
 
-  // The praise comes 2 s after the last marker, the coin pop-up 3 s after that.
-  const auto praiseFrame = completed + 120;
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
+void After_Scratch(PlaythroughTest& t, C& c) {
+  const Scratch_Case& row = scratchCase(whichChores);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
-
-  // Completed for good.
-  const int stage = c.Stage, busy = c.Busy_Flag;
-  const int touches = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
   const Vec2 gone = row.tool(c)->position();
-  press(gone);
-  move(row.marker(c, 1)->position() - row.probe_offset);
-  lift(row.marker(c, 1)->position());
-  driver_.advance(3 * 60);
-  EXPECT_EQ(c.Stage, stage);
-  EXPECT_EQ(c.Busy_Flag, busy);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
+  t.press(gone);
+  t.move(row.marker(c, 1)->position() - row.probe_offset);
+  t.lift(row.marker(c, 1)->position());
+  t.frames(3 * 60);
   EXPECT_TRUE(near(row.tool(c)->position(), gone));
   EXPECT_EQ(c.Percent_Label->text(), "0%");
 }
 
-INSTANTIATE_TEST_SUITE_P(ScratchChores, ScratchChoreTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Scratch_Case>& info) {
-                           return "Chore" + std::to_string(info.param.chore);
-                         });
+namespace {
 
 TEST_F(ScratchPlayTest, DotsFollowThePathOnePerUnitOnlyOverTheCover) {
   C* c = open(3);
