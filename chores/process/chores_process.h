@@ -239,6 +239,9 @@ class Chores_Process : public eng::Layer {
   // --- hammer and screwdriver chores (process_play_fixers.cpp)
 
   // --- rat chore (process_play_rats.cpp)
+  void Pick_Up_P182();
+  void Process_18Two_Move();
+  void Release_P182();
 
   // --- timing-bar chores and the belts (process_play_timed.cpp)
 

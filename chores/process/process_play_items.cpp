@@ -3,6 +3,7 @@
 // the wallet (9), waste into the right bin (111), garbage into the dustbin (113). Item state is its opacity:
 // 255 free, 254 in the hand, 253 or 250 placed. Relies on process_play.cpp and the layouts of the items.
 #include "chores/process/chores_process.h"
+#include "chores/process/process_items.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -11,31 +12,17 @@
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace process_items;
 using namespace process_stage;
 
 namespace {
 
-constexpr int kFree = 255, kInHand = 254, kPlaced = 253, kBinned = 250;
 constexpr int kToyBoxFrontZ = 2;
 
 Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
 void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
 CallFunc* sound(const char* file) {
   return CallFunc::create([file] { playOnce(file); });
-}
-
-// The first free item whose box holds the point; the lower index wins where items overlap. 0: none.
-template <class Item, std::size_t N>
-int freeItemAt(Item* const (&items)[N], Vec2 point) {
-  for (std::size_t k = 1; k < N; ++k)
-    if (items[k] && items[k]->opacity() == kFree && items[k]->boundingBox().containsPoint(point))
-      return static_cast<int>(k);
-  return 0;
-}
-
-template <std::size_t N>
-bool inRange(int k) {
-  return k >= 1 && static_cast<std::size_t>(k) < N;
 }
 
 // The shake of the toy box and the dustbin.
@@ -55,14 +42,6 @@ Action* fallInto(Vec2 hop, Vec2 bottom) {
 }
 
 }  // namespace
-
-// The item's picture rect, centred on its place in this layer's space and unscaled, so that a shrinking item
-// keeps its full hit area.
-static Rect itemRect(const Chores_Process& scene, const Node* item) {
-  const Vec2 at = scene.convertToNodeSpace(item->parent()->convertToWorldSpace(item->position()));
-  const Size size = item->contentSize();
-  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
-}
 
 void Chores_Process::BoxAction() {
   Toy_Box_Back_P1->runAction(shake());

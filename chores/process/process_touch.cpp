@@ -114,8 +114,8 @@ constexpr Stage_Route kRoutes[] = {
     {kHeldP180, 180, kHeld, nullptr, &C::Process_18Zero_Move, &C::Release_P180},
     {kWaitingP181, 181, kServesBegan, &C::Pick_Up_P181},
     {kHeldP181, 181, kHeld, nullptr, &C::Process_18One_Move, &C::Release_P181},
-    {kWaitingP182, 182, kServesBegan},
-    {kHeldP182, 182, kHeld},
+    {kWaitingP182, 182, kServesBegan, &C::Pick_Up_P182},
+    {kHeldP182, 182, kHeld, nullptr, &C::Process_18Two_Move, &C::Release_P182},
     {kWaitingP183, 183, kServesBegan},
     {kHeldP183, 183, kHeld},
 };

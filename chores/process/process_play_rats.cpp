@@ -1,0 +1,86 @@
+// The play of the rat chore (182): a running rat is caught with a finger, carried to the box and lands as soon as
+// it touches it; it then jumps in, spins to its own place and drops behind the box front. A rat let go outside
+// the box runs back home and runs again. The last rat in the box ends the looping rat sound and the chore.
+// Relies on process_play.cpp, the item helpers and RatRunAction (process_pulses.cpp).
+#include "chores/process/chores_process.h"
+#include "chores/process/process_items.h"
+#include "chores/process/process_layouts.h"
+#include "chores/process/process_stages.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+using namespace process_items;
+using namespace process_stage;
+
+namespace {
+
+constexpr int kRats = 5;
+constexpr Vec2 kCarry{0, 80};         // the rat rides just above the finger
+constexpr Vec2 kBoxTop{374, 247};     // where a landed rat jumps before it spins into its place
+constexpr Vec2 kArrowOverBox{0, 50};  // the bouncing arrow stands this far above the box's hit area
+
+Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
+void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
+
+}  // namespace
+
+void Chores_Process::Pick_Up_P182() {
+  const int k = freeItemAt(Rats_P182, Touch_Pos_P182);
+  if (k == 0) return;
+  Pick_Up(kHeldP182);
+  hand().HideHand();
+  Dragged_Index_P182 = k;
+  Sprite* rat = Rats_P182[k];
+  rat->stopAllActions();  // its run ends where it was caught
+  rat->setOpacity(kInHand);
+  rat->setLocalZOrder(Box_Front_P182->localZOrder() + 1);
+  Tool_Home_Pos = Rat_Home_P182[k];
+  if (Done_Count == 0) hand().Arrow1Indi(Tool_Probe->position() + kArrowOverBox, 0.0f, 1.0f, -1);
+}
+
+void Chores_Process::Process_18Two_Move() {
+  const int k = Dragged_Index_P182;
+  if (!inRange<kRats + 1>(k)) return;
+  Sprite* rat = Rats_P182[k];
+  rat->setPosition(Touch_Pos + kCarry);
+  if (!itemRect(*this, rat).intersectsRect(Tool_Probe->boundingBox())) return;
+
+  Stage = kDoneP182;
+  rat->setOpacity(kPlaced);
+  hand().HideArrow1();
+  ++Done_Count;
+  Intersects_Sound();
+  playOnce("rat.mp3");
+  rat->stopAllActions();
+  rat->runAction(Sequence::create(
+      JumpTo::create(0.6f, kBoxTop, 100, 1),
+      CallFunc::create([this, rat] { rat->setLocalZOrder(Box_Front_P182->localZOrder() - 1); }),
+      Spawn::create(RotateBy::create(0.6f, 360), MoveTo::create(0.6f, Rat_Slot_P182[k]),
+                    CallFunc::create([] { playOnce("item_placed.mp3"); })),
+      CallFunc::create(
+          [this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
+      DelayTime::create(1.0f), CallFunc::create([this] {
+        if (Done_Count >= kRats) {
+          AudioEngine::instance().stop(Loop_Sound_Id_P182);
+          Loop_Sound_Id_P182 = kInvalidAudioId;
+          Complete_Chore();
+          return;
+        }
+        Busy_Flag = 0;
+        Stage = kWaitingP182;
+      })));
+}
+
+void Chores_Process::Release_P182() {
+  const int k = Dragged_Index_P182;
+  if (!inRange<kRats + 1>(k)) return;
+  hand().HideArrow1();
+  // Home, not where it was caught; the new run draws fresh leg times.
+  Send_Home(Rats_P182[k], kWaitingP182, [this, k] {
+    RatRunAction(k);
+    Rats_P182[k]->setOpacity(kFree);
+    Rats_P182[k]->setLocalZOrder(0);
+  });
+}
