@@ -88,3 +88,5 @@ void Play_Scratch(PlaythroughTest&, Chores_Process&, Played&);
 void After_Scratch(PlaythroughTest&, Chores_Process&);
 void Play_Tools(PlaythroughTest&, Chores_Process&, Played&);
 void After_Tools(PlaythroughTest&, Chores_Process&);
+void Play_Rats(PlaythroughTest&, Chores_Process&, Played&);
+void After_Rats(PlaythroughTest&, Chores_Process&);

@@ -34,6 +34,7 @@ const Playthrough kPlaythroughs[] = {
     {177, Play_Scratch, After_Scratch, "97%", "99%", 2.0},
     {180, Play_Scratch, After_Scratch, "96%", "99%", 2.0},
     {181, Play_Rub_Fade, After_Rub_Fade, "98%", "100%", 2.0},
+    {182, Play_Rats, After_Rats, "0%", "0%", 2.2},
 };
 
 class ChorePlaythrough : public PlaythroughTest, public testing::WithParamInterface<Playthrough> {};

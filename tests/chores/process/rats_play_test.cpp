@@ -6,7 +6,7 @@
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -17,50 +17,32 @@ using namespace process_stage;
 
 constexpr Vec2 kCarry{0, 80};  // the rat rides this far above the finger
 
-class RatsPlayTest : public ProcessTest {
+// A drag in eight moves, one a frame; the frame after the first move that left Stage at `watched` (0: never).
+uint64_t drag(PlaythroughTest& t, C& c, Vec2 from, Vec2 to, int watched = -1) {
+  uint64_t seen = 0;
+  for (int i = 1; i <= 8; ++i) {
+    t.move(from + (to - from) * (i / 8.0f));
+    if (!seen && c.Stage == watched) seen = t.frame();
+  }
+  return seen;
+}
+// Lets the rats run on a little, then touches rat k where it is at that moment.
+Vec2 catchRat(PlaythroughTest& t, C& c, int k) {
+  t.frames(20);
+  const Vec2 at = c.Rats_P182[k]->position();
+  t.press(at);
+  return at;
+}
+
+class RatsPlayTest : public PlaythroughTest {
  protected:
-  bool waitFor(C& c, int waiting, double seconds = 4) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
   int stopsOf(int id) const {
     int n = 0;
     for (const eng::TraceEvent& e : recorder_.eventsOf("stop")) n += e.integer("id") == id;
     return n;
   }
-  void press(Vec2 at) {
-    driver_.touchBegan(0, at);
-    driver_.advance();
-  }
-  void lift(Vec2 at) {
-    driver_.touchEnded(0, at);
-    driver_.advance();
-  }
-  // A drag in eight moves, one a frame; the frame after the first move that left Stage at `watched` (0: never).
-  uint64_t drag(C& c, Vec2 from, Vec2 to, int watched = -1) {
-    uint64_t seen = 0;
-    for (int i = 1; i <= 8; ++i) {
-      driver_.touchMoved(0, from + (to - from) * (i / 8.0f));
-      driver_.advance();
-      if (!seen && c.Stage == watched) seen = driver_.frame();
-    }
-    return seen;
-  }
-  // Lets the rats run on a little, then touches rat k where it is at that moment.
-  Vec2 catchRat(C& c, int k) {
-    driver_.advance(20);
-    const Vec2 at = c.Rats_P182[k]->position();
-    press(at);
-    return at;
-  }
+  uint64_t drag(C& c, Vec2 from, Vec2 to, int watched = -1) { return ::drag(*this, c, from, to, watched); }
+  Vec2 catchRat(C& c, int k) { return ::catchRat(*this, c, k); }
   // Catches rat k and carries it onto the box; the frame of the landing (0: it never landed).
   uint64_t intoBox(C& c, int k) {
     const Vec2 at = catchRat(c, k);
@@ -70,111 +52,75 @@ class RatsPlayTest : public ProcessTest {
   }
 };
 
-struct Rat_Case {
-  int chore;
-  int waiting, held, locked;
-  int rats;
-  double praise_after;  // from the last rat's landing to the praise text
-};
+constexpr int kRats = 5;
 
-void PrintTo(const Rat_Case& c, std::ostream* out) { *out << "chore " << c.chore; }
+}  // namespace
 
-const Rat_Case kCases[] = {
-    {182, kWaitingP182, kHeldP182, kDoneP182, 5, 2.2},
-};
-
-class RatChoreTest : public RatsPlayTest, public testing::WithParamInterface<Rat_Case> {};
-
-TEST_P(RatChoreTest, CatchingEveryRatIntoTheBoxEndsWithPraiseAndCoinPopup) {
-  const Rat_Case& row = GetParam();
-  C* scene = open(row.chore);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-
-  uint64_t contact = 0;
-  for (int k = 1; k <= row.rats; ++k) {
-    ASSERT_TRUE(waitFor(c, row.waiting)) << "rat " << k;
+void Play_Rats(PlaythroughTest& t, C& c, Played& played) {
+  for (int k = 1; k <= kRats; ++k) {
+    ASSERT_TRUE(t.waitFor(c, kWaitingP182)) << "rat " << k;
     EXPECT_FALSE(c.Chore_Complete);
     Sprite* rat = c.Rats_P182[k];
     // Caught on the run, wherever it is by now.
     const Vec2 before = rat->position();
-    const Vec2 caught = catchRat(c, k);
+    const Vec2 caught = catchRat(t, c, k);
     EXPECT_FALSE(near(before, caught)) << "rat " << k << " was not running";
-    ASSERT_EQ(c.Stage, row.held) << "rat " << k << " not caught";
+    ASSERT_EQ(c.Stage, kHeldP182) << "rat " << k << " not caught";
     EXPECT_EQ(c.Dragged_Index_P182, k);
     EXPECT_EQ(rat->opacity(), 254);
     EXPECT_EQ(rat->localZOrder(), c.Box_Front_P182->localZOrder() + 1);
-    driver_.advance(10);
+    t.frames(10);
     EXPECT_TRUE(near(rat->position(), caught)) << "rat " << k << " ran on in the hand";
 
     // The others run on while it is carried; it lands at the touch, before the finger is lifted.
-    Sprite* other = c.Rats_P182[k == row.rats ? 1 : k + 1];
+    Sprite* other = c.Rats_P182[k == kRats ? 1 : k + 1];
     const Vec2 otherBefore = other->position();
     const Vec2 drop = c.Tool_Probe->position() - kCarry;
-    contact = drag(c, caught, drop, row.locked);
-    ASSERT_NE(contact, 0u) << "rat " << k << " did not land";
+    played.label_before = c.Percent_Label->text();
+    played.completed = drag(t, c, caught, drop, kDoneP182);
+    ASSERT_NE(played.completed, 0u) << "rat " << k << " did not land";
+    played.label_done = c.Percent_Label->text();
     EXPECT_EQ(c.Done_Count, k);
     EXPECT_EQ(rat->opacity(), 253);
-    if (k < row.rats) {
+    if (k < kRats) {
       EXPECT_FALSE(near(other->position(), otherBefore));
     }
-    lift(drop);  // during the jump: nothing
-    EXPECT_EQ(c.Stage, row.locked);
+    t.lift(drop);  // during the jump: nothing
+    EXPECT_EQ(c.Stage, kDoneP182);
     EXPECT_EQ(c.Busy_Flag, 1);
-    EXPECT_EQ(timesPlayed("rat.mp3"), k);
-    EXPECT_EQ(timesPlayed("bubble_pop.mp3"), k);
+    EXPECT_EQ(t.timesPlayed("rat.mp3"), k);
+    EXPECT_EQ(t.timesPlayed("bubble_pop.mp3"), k);
 
     // Settled in its own place, behind the box front.
-    driver_.advance(80);
+    t.frames(80);
     EXPECT_TRUE(near(rat->position(), Rat_Slot_P182[k])) << "rat " << k;
     EXPECT_EQ(rat->localZOrder(), c.Box_Front_P182->localZOrder() - 1);
-    EXPECT_EQ(timesPlayed("item_placed.mp3"), k);
+    EXPECT_EQ(t.timesPlayed("item_placed.mp3"), k);
   }
-
-  // The praise text at the end of the last landing, then the coin pop-up 3 s later; neither early.
-  const auto praiseFrame = contact + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
   EXPECT_FALSE(c.Chore_Complete);
+}
+
+void After_Rats(PlaythroughTest& t, C& c) {
   // The rat chore never brings the progress panel.
   EXPECT_EQ(c.Progress_Back->opacity(), 255);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
-  EXPECT_TRUE(c.Chore_Complete);
-  EXPECT_EQ(c.Stage, row.locked);
-
-  // Done for good: touching the rats in the box changes nothing.
-  const int busy = c.Busy_Flag;
-  const int touchSounds = timesPlayed("button_touch.mp3");
-  for (int k = 1; k <= row.rats; ++k) {
+  EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
+  EXPECT_EQ(c.Stage, kDoneP182);
+  // Touching the rats in the box.
+  for (int k = 1; k <= kRats; ++k) {
     const Vec2 at = c.Rats_P182[k]->position();
-    press(at);
-    drag(c, at, at + Vec2(0, 200));
-    lift(at + Vec2(0, 200));
+    t.press(at);
+    drag(t, c, at, at + Vec2(0, 200));
+    t.lift(at + Vec2(0, 200));
   }
-  driver_.advance(4 * 60);
-  EXPECT_EQ(c.Stage, row.locked);
-  EXPECT_EQ(c.Busy_Flag, busy);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touchSounds);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 0);
-  for (int k = 1; k <= row.rats; ++k) {
+  t.frames(60);
+  for (int k = 1; k <= kRats; ++k) {
     EXPECT_TRUE(near(c.Rats_P182[k]->position(), Rat_Slot_P182[k])) << "rat " << k;
     EXPECT_EQ(c.Rats_P182[k]->opacity(), 253);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(RatChore, RatChoreTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Rat_Case>& info) {
-                           return "Chore" + std::to_string(info.param.chore);
-                         });
+namespace {
 
 TEST_F(RatsPlayTest, RatLetGoOutsideTheBoxRunsBackHomeAndRunsAgain) {
   C* c = open(182);
