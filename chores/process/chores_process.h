@@ -235,6 +235,16 @@ class Chores_Process : public eng::Layer {
   // --- drop, bubble and fire chores (process_play_drops.cpp)
 
   // --- candle and leaf chores (process_play_candle_leaf.cpp)
+  // One carry step and one finish serve both: the tool follows the finger with a probe beside it; 116 lights the
+  // wicks the probe touches, 117 pushes the leaves under it towards the left edge.
+  void Candle_Leaf_Move(int chore);
+  void Candle_Leaf_Finish(int chore);  // the chore's own exit, then the completion core
+  void Pick_Up_P116();
+  void Process_11Six_Move();
+  void Release_P116();
+  void Pick_Up_P117();
+  void Process_11Seven_Move();
+  void Release_P117();
 
   // --- hammer and screwdriver chores (process_play_fixers.cpp)
 
