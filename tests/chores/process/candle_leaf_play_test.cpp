@@ -8,7 +8,8 @@
 
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -73,45 +74,20 @@ const Carry_Case kCases[] = {
      "Leaf_quasp.mp3", -1, {384, 115}, false, false},
 };
 
-class CandleLeafPlayTest : public ProcessTest {
+// One step of the chore's gesture, or a frame's wait when there is nothing to aim at yet.
+void step(PlaythroughTest& t, C& c, const Carry_Case& row) {
+  if (auto aim = row.gesture(c))
+    t.move(*aim);
+  else
+    t.frames();
+}
+
+const Carry_Case& carryCase(int chore) { return chore == 117 ? kCases[1] : kCases[0]; }
+
+class CandleLeafPlayTest : public PlaythroughTest {
  protected:
-  bool waitFor(C& c, int waiting, double seconds = 2) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  std::vector<uint64_t> playFrames(const std::string& file) const {
-    std::vector<uint64_t> frames;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file") == file) frames.push_back(e.frame);
-    return frames;
-  }
-  void press(Vec2 at) {
-    driver_.touchBegan(0, at);
-    driver_.advance();
-  }
-  void move(Vec2 at) {
-    driver_.touchMoved(0, at);
-    driver_.advance();
-  }
-  void lift(Vec2 at) {
-    driver_.touchEnded(0, at);
-    driver_.advance();
-  }
   // One step of the chore's gesture, or a frame's wait when there is nothing to aim at yet.
-  void step(C& c, const Carry_Case& row) {
-    if (auto aim = row.gesture(c))
-      move(*aim);
-    else
-      driver_.advance();
-  }
+  void step(C& c, const Carry_Case& row) { ::step(*this, c, row); }
   // Sweeps until Done_Count reaches n (the broom stays held).
   void sweepTo(C& c, int n) {
     for (int guard = 0; guard < 3000 && c.Done_Count < n; ++guard) step(c, kCases[1]);
@@ -120,14 +96,13 @@ class CandleLeafPlayTest : public ProcessTest {
 
 class CarryChoreTest : public CandleLeafPlayTest, public testing::WithParamInterface<Carry_Case> {};
 
-TEST_P(CarryChoreTest, DoingEveryTargetEndsWithOwnExitPraiseAndCoinPopup) {
-  const Carry_Case& row = GetParam();
-  C* scene = open(row.chore);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-  ASSERT_TRUE(waitFor(c, row.waiting));
+}  // namespace
+
+void Play_Candle_Leaf(PlaythroughTest& t, C& c, Played& played) {
+  const Carry_Case& row = carryCase(whichChores);
+  ASSERT_TRUE(t.waitFor(c, row.waiting, 2));
   const Vec2 rest = row.grip(c)->position();
-  press(rest);
+  t.press(rest);
   ASSERT_EQ(c.Stage, row.held);
   EXPECT_TRUE(near(c.Tool_Home_Pos, rest));
   EXPECT_TRUE(row.tool(c)->isVisible());
@@ -138,78 +113,65 @@ TEST_P(CarryChoreTest, DoingEveryTargetEndsWithOwnExitPraiseAndCoinPopup) {
     EXPECT_EQ(c.Tool_P116->localZOrder(), 150);
   }
 
-  uint64_t completed = 0;
   bool followed = false;
-  for (int guard = 0; guard < 3000 && !completed; ++guard) {
+  for (int guard = 0; guard < 3000 && !played.completed; ++guard) {
     const std::optional<Vec2> aim = row.gesture(c);
-    step(c, row);
+    played.label_before = c.Percent_Label->text();
+    step(t, c, row);
     if (aim && !followed) {
       EXPECT_TRUE(near(row.tool(c)->position(), *aim + row.tool_offset));
       EXPECT_TRUE(near(c.Tool_Probe->position(), *aim + row.probe_offset));
       followed = true;
     }
-    if (c.Stage == row.done) completed = driver_.frame();
+    if (c.Stage == row.done) played.completed = t.frame();
     // Neither chore shows the progress panel.
     ASSERT_EQ(c.Progress_Back->opacity(), 255);
-    ASSERT_EQ(c.Percent_Label->text(), "0%");
     // A lit wick loses its arrow at once.
     for (int k = 1; row.chore == 116 && k <= 5; ++k) {
       if (c.Wicks_P116[k]->opacity() == 0) {
-        EXPECT_EQ(overlay().Hint_Arrows[k]->position(), kParked) << k;
+        EXPECT_EQ(HandIndication_Chores_Process->Hint_Arrows[k]->position(), kParked) << k;
       }
     }
   }
-  ASSERT_NE(completed, 0u);
+  ASSERT_NE(played.completed, 0u);
+  played.label_done = c.Percent_Label->text();
   EXPECT_TRUE(c.Chore_Complete);
   EXPECT_EQ(c.Done_Count, 0);
   if (row.hit_sounds >= 0) {
-    EXPECT_EQ(timesPlayed(row.hit_sound), row.hit_sounds);
+    EXPECT_EQ(t.timesPlayed(row.hit_sound), row.hit_sounds);
   }
-  ASSERT_TRUE(overlay().Particle_Burst);
-  EXPECT_TRUE(near(overlay().Particle_Burst->position(), row.burst_at));
-  EXPECT_EQ(timesPlayed("tool_complete.mp3"), 1);
+  ASSERT_TRUE(HandIndication_Chores_Process->Particle_Burst);
+  EXPECT_TRUE(near(HandIndication_Chores_Process->Particle_Burst->position(), row.burst_at));
+  EXPECT_EQ(t.timesPlayed("tool_complete.mp3"), 1);
+}
 
-  // Its own exit: home at 0.5 s, then the grip leaves to the right; the praise at 1.5 s.
-  const auto praiseFrame = completed + 90;
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
-  EXPECT_EQ(timesPlayed("ToolCome.mp3"), 2);  // the arrival and the leave
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
+void After_Candle_Leaf(PlaythroughTest& t, C& c) {
+  const Carry_Case& row = carryCase(whichChores);
+  // Its own exit: the tool home at 0.5 s, then the grip leaves to the right.
+  const Vec2 rest = c.Tool_Home_Pos;
+  EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 1);
+  EXPECT_EQ(t.timesPlayed("ToolCome.mp3"), 2);  // the arrival and the leave
   EXPECT_TRUE(near(row.grip(c)->position(), rest + Vec2(1000, 0)));
   EXPECT_EQ(row.tool(c)->isVisible(), !row.hides_at_home);
   if (row.chore == 116) {
     EXPECT_FALSE(c.Tool_Particle_P116->isVisible());
   }
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
+  EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_TRUE(row.finished(c));
 
-  // Completed for good: a touch on the grip, the gesture and a release change nothing.
-  const int busy = c.Busy_Flag;
-  const int touches = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
-  const int hits = timesPlayed(row.hit_sound);
-  press(row.grip(c)->position());
-  press(rest);
+  // A touch on the grip and where it rested, a move and a release.
+  const int hits = t.timesPlayed(row.hit_sound);
+  t.press(row.grip(c)->position());
+  t.press(rest);
   const Vec2 anywhere = row.grip(c)->position() - Vec2(300, 300);
-  move(anywhere);
-  lift(anywhere);
-  driver_.advance(3 * 60);
-  EXPECT_EQ(c.Stage, row.done);
-  EXPECT_EQ(c.Busy_Flag, busy);
-  EXPECT_EQ(c.Done_Count, 0);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
-  EXPECT_EQ(timesPlayed(row.hit_sound), hits);
-  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+  t.move(anywhere);
+  t.lift(anywhere);
+  t.frames(3 * 60);
+  EXPECT_EQ(t.timesPlayed(row.hit_sound), hits);
   EXPECT_TRUE(near(row.grip(c)->position(), rest + Vec2(1000, 0)));
 }
+
+namespace {
 
 TEST_P(CarryChoreTest, EarlyReleaseSendsTheToolHomeKeepsProgressAndReArms) {
   const Carry_Case& row = GetParam();

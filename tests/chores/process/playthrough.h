@@ -90,3 +90,5 @@ void Play_Tools(PlaythroughTest&, Chores_Process&, Played&);
 void After_Tools(PlaythroughTest&, Chores_Process&);
 void Play_Rats(PlaythroughTest&, Chores_Process&, Played&);
 void After_Rats(PlaythroughTest&, Chores_Process&);
+void Play_Candle_Leaf(PlaythroughTest&, Chores_Process&, Played&);
+void After_Candle_Leaf(PlaythroughTest&, Chores_Process&);

@@ -26,6 +26,8 @@ const Playthrough kPlaythroughs[] = {
     {113, Play_Items, After_Items, "0%", "0%", 2.0},
     {114, Play_Rub_Fade, After_Rub_Fade, "98%", "100%", 2.0},
     {115, Play_Scratch, After_Scratch, "80%", "100%", 2.0},
+    {116, Play_Candle_Leaf, After_Candle_Leaf, "0%", "0%", 1.5},
+    {117, Play_Candle_Leaf, After_Candle_Leaf, "0%", "0%", 1.5},
     {118, Play_Rub_Fade, After_Rub_Fade, "100%", "100%", 2.0},
     {119, Play_Rub_Fade, After_Rub_Fade, "96%", "100%", 2.0},
     {168, Play_Scratch, After_Scratch, "96%", "99%", 2.0},
