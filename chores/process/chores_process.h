@@ -254,6 +254,24 @@ class Chores_Process : public eng::Layer {
   void Release_P182();
 
   // --- timing-bar chores and the belts (process_play_timed.cpp)
+  void Pick_Up_P108();
+  void Process_10Eight_Move();
+  void Release_P108();
+  void Complete_P108();
+  // Chores 173 and 178 share one timing bar: a press anywhere starts the arrow, the every-frame function moves it
+  // and tests the good band while the finger is down, the release sends it back to its start.
+  void Timing_Press(int chore);
+  void Timing_Frame(int chore);
+  void Timing_Complete(int chore);
+  void Timing_Release(int chore);
+  void Press_P173();
+  void ArrowTap(float dt);
+  void ArrowRunAction();
+  void Release_P173();
+  void Press_P178();
+  void ArrowTapForBalloon(float dt);
+  void ArrowRunActionForBalloon();
+  void Release_P178();
 
   // --- sushi and swim-tube chores (process_play_sushi_tube.cpp)
 
@@ -524,6 +542,7 @@ class Chores_Process : public eng::Layer {
   eng::Sprite* Toaster_Body_P173 = nullptr;
   eng::Sprite* Timing_Bar_P173 = nullptr;
   eng::Sprite* Timing_Arrow_P173 = nullptr;
+  float Arrow_Return_Time_P173 = 0;  // seconds of the last arrow return
 
   // --- chore 174, a lamp's bulb changed
   eng::Layer* Chore_Layer_P174 = nullptr;
@@ -565,6 +584,7 @@ class Chores_Process : public eng::Layer {
   eng::Sprite* Timing_Arrow_P178 = nullptr;
   int Pump_Done_P178 = 0;
   int Pump_Count_P178 = 0;
+  float Arrow_Return_Time_P178 = 0;
 
   // --- chore 179, four screws turned
   eng::Layer* Chore_Layer_P179 = nullptr;

@@ -1,0 +1,237 @@
+// The play of the timing-bar chores and the belts. Chore 108: a bandage roll dragged over three belts in turn,
+// each qualifying move growing the current belt. Chores 173 (toast) and 178 (balloon): a finger held anywhere
+// runs an arrow along a timing bar every frame; frames inside the good band toast the bread, or pump the balloon
+// once per hold. Relies on process_play.cpp (pick-up, release, throttle, completion core) and the timed layers.
+#include <string>
+
+#include "chores/process/chores_process.h"
+#include "chores/process/process_build.h"
+#include "chores/process/process_stages.h"
+#include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
+#include "engine/audio/audio_engine.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+using namespace process_stage;
+
+namespace {
+
+using C = Chores_Process;
+
+Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
+void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
+
+// --- chore 108
+constexpr Vec2 kRollHomeP108{635, 105};
+constexpr Vec2 kRollOffsetP108{0, 100};    // the roll above the finger
+constexpr Vec2 kProbeOffsetP108{79, 98};   // Second_Tool_Probe, at the roll's bandage end
+constexpr float kRollLineP108 = 495;       // the roll grows a belt only left of this x
+constexpr float kBeltFullP108 = 95;        // a belt that reaches this jumps to 100 %
+constexpr int kBeltCountP108 = 3;
+constexpr Vec2 kBurstP108{356, 525};
+constexpr float kBandageThrottle = 0.47f;
+
+void idleHintP108() { hand().OneWayMove({690, 100}, {390, 505}, 0, 0.0f, 1.0f, -1); }
+
+// --- chores 173 and 178
+constexpr Vec2 kArrowStart{170, 800};
+constexpr float kArrowStep = 2;     // units a frame while held
+constexpr float kArrowStop = 600;   // the arrow stops here and the frame function ends
+constexpr float kBandFrom = 412, kBandTo = 493;  // the good band, both bounds excluded
+constexpr float kSmokeFrom = 498;   // the toaster smokes for kSmokeFrom < x <= kArrowStop
+constexpr float kArrowReturnSpeed = 150;
+constexpr int kBreadsUp = 255, kBreadsDown = 254;  // bread 1's opacity records whether they are in the toaster
+constexpr int kToastStep = 3, kToastLast = 249;    // the toasts stop at 252
+constexpr int kPressesServed = 4;  // chore 178 pumps only while at most this many presses are in progress
+
+struct Timing_Chore {
+  int chore;
+  int waiting, held, done;
+  Sprite* C::*arrow;
+  Sprite* C::*bar;
+  Vec2 C::*touch;
+  const char* timer;  // the key its every-frame function is scheduled under
+  void (C::*frame)(float);
+  void (C::*arrow_return)();
+};
+
+const Timing_Chore kTimingChores[] = {
+    {173, kWaitingP173, kHeldP173, kDoneP173, &C::Timing_Arrow_P173, &C::Timing_Bar_P173, &C::Touch_Pos_P173,
+     "ArrowTap", &C::ArrowTap, &C::ArrowRunAction},
+    {178, kWaitingP178, kHeldP178, kDoneP178, &C::Timing_Arrow_P178, &C::Timing_Bar_P178, &C::Touch_Pos_P178,
+     "ArrowTapForBalloon", &C::ArrowTapForBalloon, &C::ArrowRunActionForBalloon},
+};
+
+const Timing_Chore* timingChore(int chore) {
+  for (const Timing_Chore& row : kTimingChores)
+    if (row.chore == chore) return &row;
+  return nullptr;
+}
+
+bool inBand(float x) { return x > kBandFrom && x < kBandTo; }
+
+// The arrow back to its start at a fixed speed; the time it takes.
+float returnArrow(Sprite* arrow) {
+  const float seconds = (arrow->position().x - kArrowStart.x) / kArrowReturnSpeed;
+  arrow->runAction(MoveTo::create(seconds, kArrowStart));
+  return seconds;
+}
+
+}  // namespace
+
+// --- chore 108, the belts
+
+void Chores_Process::Pick_Up_P108() {
+  if (!Tool_P108->boundingBox().containsPoint(Touch_Pos)) return;
+  Pick_Up(kHeldP108);
+  hand().HideHand();
+  // The belts are this chore's progress: the panel does not come.
+  Tool_Home_Pos = kRollHomeP108;
+}
+
+void Chores_Process::Process_10Eight_Move() {
+  if (Chore_Complete) return;
+  Tool_P108->setPosition(Touch_Pos + kRollOffsetP108);
+  Second_Tool_Probe->setPosition(Touch_Pos + kProbeOffsetP108);
+  ProgressSprite* belt = Done_Count >= 1 && Done_Count <= kBeltCountP108 ? Belts_P108[Done_Count] : nullptr;
+  if (belt && Second_Tool_Probe->boundingBox().intersectsRect(Tool_Probe->boundingBox()) &&
+      belt->percentage() < kBeltFullP108) {
+    if (Tool_P108->position().x < kRollLineP108) {
+      belt->setPercentage(belt->percentage() + 1);
+      Throttled_Rub_Sound("bandage.mp3", kBandageThrottle);
+    }
+    if (belt->percentage() >= kBeltFullP108) {
+      Stage = kDoneP108;
+      belt->setPercentage(100);
+      ++Done_Count;
+      Tool_P108->runAction(Sequence::create(
+          Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
+                        CallFunc::create([] { playOnce("ToolCome.mp3"); })),
+          Unless_Complete([this] {
+            if (Done_Count > kBeltCountP108) return;
+            idleHintP108();
+            Busy_Flag = 0;
+            Stage = kWaitingP108;
+          })));
+    }
+  }
+  if (Done_Count > kBeltCountP108) Complete_P108();
+}
+
+void Chores_Process::Complete_P108() {
+  Stage = kDoneP108;
+  Chore_Complete = true;
+  Tool_Probe->setScale(1);
+  Stop_Throttle();
+  hand().Particle(kBurstP108, 1.0f, 0.0f, "All_tool_final_pa.plist");
+  // The roll is on its way home from the last belt; it leaves once it is there.
+  Tool_P108->runAction(Sequence::create(DelayTime::create(0.5f),
+                                        Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
+                                                      CallFunc::create([] { playOnce("ToolCome.mp3"); })),
+                                        CallFunc::create([this] { Complete_Chore(); })));
+}
+
+void Chores_Process::Release_P108() {
+  Stop_Throttle();
+  // The current belt keeps what it has.
+  Send_Home(Tool_P108, kWaitingP108, idleHintP108);
+}
+
+// --- chores 173 and 178, the timing bar
+
+void Chores_Process::Timing_Press(int chore) {
+  const Timing_Chore* row = timingChore(chore);
+  // A touch anywhere on the screen counts.
+  if (!row || !Background->boundingBox().containsPoint(this->*row->touch)) return;
+  Pick_Up(row->held);
+  hand().HideHand();
+  ProgressPanel_Come(0);
+  if (chore == 173 && Breads_P173[1]->opacity() == kBreadsUp) {
+    Breads_P173[1]->setOpacity(kBreadsDown);
+    Breads_P173[1]->runAction(Spawn::create(EaseBackIn::create(MoveTo::create(0.5f, {411, 419})),
+                                            CallFunc::create([] { playOnce("ToolsBack.mp3"); })));
+    Breads_P173[2]->runAction(EaseBackIn::create(MoveTo::create(0.5f, {357, 396})));
+  }
+  if (chore == 178) {
+    ++Done_Count;  // presses in progress
+    Pump_Done_P178 = 0;
+  }
+  // A return in progress ends where the arrow is; the arrow runs on from there.
+  (this->*row->arrow)->stopAllActions();
+  schedule([this, frame = row->frame](float dt) { (this->*frame)(dt); }, row->timer);
+}
+
+void Chores_Process::Timing_Frame(int chore) {
+  const Timing_Chore* row = timingChore(chore);
+  if (!row || Chore_Complete) return;
+  Sprite* arrow = this->*row->arrow;
+  if (arrow->position().x < kArrowStop) arrow->setPosition(arrow->position() + Vec2(kArrowStep, 0));
+  else unschedule(row->timer);
+  const float x = arrow->position().x;
+
+  if (inBand(x)) {
+    if (chore == 173) {
+      if (Toasts_P173[1]->opacity() <= kToastLast)
+        for (int k = 1; k <= 2; ++k) Toasts_P173[k]->setOpacity(Toasts_P173[k]->opacity() + kToastStep);
+      Add_Progress(1);
+    } else if (Done_Count <= kPressesServed && Pump_Done_P178 == 0) {
+      Pump_Done_P178 = 1;
+      ++Pump_Count_P178;
+      playOnce("DT_Air_Blow.mp3");
+      Balloon_P178->setPicture(process_build::numbered("Balloon_%d_P178_QJ.png", Pump_Count_P178 + 1));
+      // A pump still moving from the previous hold starts its stroke again rather than showing two at once.
+      Tool_P178->stopAllActions();
+      Tool_P178->runAction(Animate::create({"Air_pump_2_P178_QJ.png", "Air_pump_1_P178_QJ.png"}, 1.0f));
+      Add_Progress(25);
+    }
+    if (Progress_Bar->percentage() >= 100) Timing_Complete(chore);
+  }
+  if (chore == 173) Toaster_Particle_P173->setVisible(x > kSmokeFrom && x <= kArrowStop);
+}
+
+void Chores_Process::Timing_Complete(int chore) {
+  const Timing_Chore* row = timingChore(chore);
+  if (!row) return;
+  unschedule(row->timer);
+  Stage = row->done;
+  Chore_Complete = true;
+  if (chore == 173) {
+    playOnce("oven_ok.mp3");
+    Breads_P173[1]->runAction(Sequence::create(
+        Spawn::create(EaseBackOut::create(MoveTo::create(0.5f, {411, 521})),
+                      CallFunc::create([] { playOnce("maker_oven_open.mp3"); })),
+        DelayTime::create(0.5f), CallFunc::create([this] { Complete_Chore(); })));
+    Breads_P173[2]->runAction(EaseBackOut::create(MoveTo::create(0.5f, {357, 518})));
+  } else {
+    // The bar stops just short of full while the label reads full.
+    Progress_Bar->setPercentage(99.9f);
+    Percent_Label->setString("100%");
+    Balloon_P178->runAction(
+        Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Complete_Chore(); })));
+  }
+  (this->*row->arrow)->setVisible(false);
+  (this->*row->bar)->setVisible(false);
+  ProgressPanel_Go(0.5f);
+}
+
+void Chores_Process::Timing_Release(int chore) {
+  const Timing_Chore* row = timingChore(chore);
+  if (!row) return;
+  Busy_Flag = 0;
+  Stage = row->waiting;
+  if (chore == 173) Toaster_Particle_P173->setVisible(false);
+  if (chore == 178) --Done_Count;
+  unschedule(row->timer);
+  (this->*row->arrow_return)();
+}
+
+void Chores_Process::Press_P173() { Timing_Press(173); }
+void Chores_Process::ArrowTap(float) { Timing_Frame(173); }
+void Chores_Process::ArrowRunAction() { Arrow_Return_Time_P173 = returnArrow(Timing_Arrow_P173); }
+void Chores_Process::Release_P173() { Timing_Release(173); }
+
+void Chores_Process::Press_P178() { Timing_Press(178); }
+void Chores_Process::ArrowTapForBalloon(float) { Timing_Frame(178); }
+void Chores_Process::ArrowRunActionForBalloon() { Arrow_Return_Time_P178 = returnArrow(Timing_Arrow_P178); }
+void Chores_Process::Release_P178() { Timing_Release(178); }
