@@ -276,6 +276,23 @@ class Chores_Process : public eng::Layer {
   // --- sushi and swim-tube chores (process_play_sushi_tube.cpp)
 
   // --- lamp-bulb and juice-mixer chores (process_play_lamp_mixer.cpp)
+  // Chore 174: the four taps on the bulb share one block, keyed by the waiting stage of the tap.
+  void Bulb_Tap_P174(int waiting);
+  void First_Tap_P174();
+  void Second_Tap_P174();
+  void Third_Tap_P174();
+  void Last_Tap_P174();
+  void Pick_Up_P174();
+  void Carry_P174();
+  void Release_P174();
+  // Chore 175: the thumbnail picked up and carried to the bowl, then the mixer gripped and stirred.
+  void Pick_Up_P175();
+  void Carry_P175();
+  void Release_P175();
+  void Grip_P175();
+  void Process_17Five_Move();
+  void Release_Mixer_P175();
+  void Complete_P175();
 
   // --- frame members
   eng::Vec2 Touch_Pos;

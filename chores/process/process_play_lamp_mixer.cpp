@@ -1,0 +1,281 @@
+// The play of the lamp-bulb and juice-mixer chores, two short chains of taps and drags. Chore 174: the dusty bulb
+// is tapped twice (it flickers, then is carried off and comes back new), the new bulb is dragged onto the socket
+// and tapped twice more until it lights. Chore 175: the mixer is dropped into the bowl, then held and stirred while
+// the invisible probe's opacity counts the mixing down. Relies on process_play.cpp and the timed chores' layers.
+#include <cstdint>
+
+#include "chores/process/chores_process.h"
+#include "chores/process/process_stages.h"
+#include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
+#include "engine/audio/audio_engine.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+using namespace process_stage;
+
+namespace {
+
+Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
+void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
+CallFunc* sound(const char* file) {
+  return CallFunc::create([file] { playOnce(file); });
+}
+
+// --- chore 174
+
+constexpr const char* kNewBulbP174 = "New_bulb_1_New_P174_QJ.png";
+constexpr Vec2 kBulbCornerP174{624, 246};   // where the new bulb waits to be carried
+constexpr Vec2 kBulbOutP174{268, 541};      // the old bulb drops out of the socket to here
+constexpr Vec2 kBulbBesideP174{268, 542};   // the new bulb hides and shows here
+constexpr Vec2 kSocketP174{362, 656};       // the bulb's place in the lamp
+constexpr Vec2 kTapHintOffsetP174{30, -60};
+constexpr Vec2 kCarryOffsetP174{0, 100};
+
+// What follows a tap's flicker.
+enum class After_Flicker { Tap_Hint, Change_Bulb, Light_Up };
+
+struct Bulb_Tap {
+  int waiting, running;
+  const char* frames[2];  // the flicker
+  After_Flicker after;
+  int next;  // the waiting stage after a tap hint
+};
+
+constexpr Bulb_Tap kBulbTaps[] = {
+    {kStep1WaitingP174, kStep1RunningP174, {"Bulb-dust_1_New_P174_QJ.png", "Bulb_dust_2_New_P174_QJ.png"},
+     After_Flicker::Tap_Hint, kStep2WaitingP174},
+    {kStep2WaitingP174, kStep2RunningP174, {"Bulb-dust_1_New_P174_QJ.png", "Bulb_dust_2_New_P174_QJ.png"},
+     After_Flicker::Change_Bulb, kNone},
+    {kStep4WaitingP174, kStep4RunningP174, {"New_bulb_2_New_P174_QJ.png", kNewBulbP174}, After_Flicker::Tap_Hint,
+     kStep5WaitingP174},
+    {kStep5WaitingP174, kStep5RunningP174, {"New_bulb_2_New_P174_QJ.png", kNewBulbP174}, After_Flicker::Light_Up,
+     kNone},
+};
+
+const Bulb_Tap* bulbTap(int waiting) {
+  for (const Bulb_Tap& row : kBulbTaps)
+    if (row.waiting == waiting) return &row;
+  return nullptr;
+}
+
+Action* flicker(const Bulb_Tap& row) { return Animate::create({row.frames[0], row.frames[1]}, 0.5f); }
+
+void carryHintP174() { hand().OneWayMove({700, 200}, {369, 600}, 0, 0.0f, 1.0f, -1); }
+
+// --- chore 175
+
+constexpr Vec2 kMixerHomeP175{648, 175};
+constexpr Vec2 kMixerInBowlP175{350, 450};
+constexpr Vec2 kBurstP175{384, 322};
+constexpr const char* kMixerRestingP175 = "Mixer_1_use_P175_QJ.png";
+constexpr uint8_t kCounterStartP175 = 255, kCounterEndP175 = 15;
+constexpr float kStirShareP175 = 0.41f;
+constexpr float kStirThrottleP175 = 1.15f;
+
+// A node's picture rect in the scene's space: its size centred on its position.
+Rect pictureRect(const Node& scene, const Node* node) {
+  const Vec2 at = scene.convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()));
+  const Size size = node->contentSize();
+  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
+}
+
+// The mixer stays inside the bowl; each limit is tested one unit outside the value it sets.
+Vec2 insideBowl(Vec2 p) {
+  if (p.x > 510) p.x = 509;
+  if (p.x < 255) p.x = 256;
+  if (p.y > 528) p.y = 527;
+  if (p.y < 415) p.y = 416;
+  return p;
+}
+
+Action* swirl(const char* first, const char* second) {
+  return RepeatForever::create(Animate::create({first, second}, 0.8f));
+}
+
+}  // namespace
+
+// --- chore 174, a lamp's bulb changed
+
+void Chores_Process::Bulb_Tap_P174(int waiting) {
+  const Bulb_Tap* row = bulbTap(waiting);
+  if (!row || Stage != row->waiting) return;
+  if (!Old_Bulb_P174->boundingBox().containsPoint(Touch_Pos_P174)) return;
+  Pick_Up(row->running);
+  hand().HideHand();
+  playOnce("bulb.mp3");
+
+  Sprite* bulb = Old_Bulb_P174;
+  switch (row->after) {
+    case After_Flicker::Tap_Hint:
+      bulb->runAction(Sequence::create(flicker(*row), CallFunc::create([this, bulb, next = row->next] {
+                                         hand().TapEffect(bulb->position() + kTapHintOffsetP174, 0.0f, 1.0f, -1, 0);
+                                         Busy_Flag = 0;
+                                         Stage = next;
+                                       })));
+      return;
+    case After_Flicker::Change_Bulb:
+      // The dusty bulb drops out of the socket; the carried bulb takes it off screen to the right and comes back
+      // new, to wait in the corner.
+      bulb->runAction(Sequence::create(
+          flicker(*row), MoveTo::create(0.5f, kBulbOutP174), Hide::create(), CallFunc::create([this] {
+            Sprite* carried = New_Bulb_P174;
+            carried->runAction(Sequence::create(
+                Show::create(),
+                Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, kBulbCornerP174)), sound("ToolsBack.mp3")),
+                DelayTime::create(0.5f),
+                Spawn::create(EaseBackIn::create(MoveBy::create(0.5f, {1000, 0})), sound("ToolCome.mp3")),
+                CallFunc::create([carried] { carried->setPicture(kNewBulbP174); }),
+                Spawn::create(EaseBackOut::create(MoveBy::create(0.5f, {-1000, 0})), sound("ToolCome.mp3")),
+                CallFunc::create([this] {
+                  carryHintP174();
+                  Busy_Flag = 0;
+                  Stage = kStep3WaitingP174;
+                })));
+          })));
+      return;
+    case After_Flicker::Light_Up:
+      Chore_Complete = true;
+      bulb->runAction(Sequence::create(
+          flicker(*row),
+          CallFunc::create([bulb] { hand().Particle(bulb->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
+          DelayTime::create(1.0f), CallFunc::create([this] { Complete_Chore(); })));
+      return;
+  }
+}
+
+void Chores_Process::First_Tap_P174() { Bulb_Tap_P174(kStep1WaitingP174); }
+void Chores_Process::Second_Tap_P174() { Bulb_Tap_P174(kStep2WaitingP174); }
+void Chores_Process::Third_Tap_P174() { Bulb_Tap_P174(kStep4WaitingP174); }
+void Chores_Process::Last_Tap_P174() { Bulb_Tap_P174(kStep5WaitingP174); }
+
+void Chores_Process::Pick_Up_P174() {
+  if (!New_Bulb_P174->boundingBox().containsPoint(Touch_Pos)) return;
+  Pick_Up(kStep3RunningP174);
+  hand().HideHand();
+  Tool_Home_Pos = kBulbCornerP174;
+}
+
+void Chores_Process::Carry_P174() {
+  Sprite* carried = New_Bulb_P174;
+  carried->setPosition(Touch_Pos + kCarryOffsetP174);
+  if (!carried->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
+  Stage = kStep4WaitingP174;
+  Intersects_Sound();
+  // The carried bulb drops beside the lamp and hides; the bulb node of the lamp, now new, rises into the socket.
+  carried->runAction(Sequence::create(JumpTo::create(0.5f, kBulbBesideP174, 100, 1), Hide::create(),
+                                      CallFunc::create([this] {
+                                        Old_Bulb_P174->setPicture(kNewBulbP174);
+                                        Old_Bulb_P174->runAction(
+                                            Sequence::create(Show::create(), MoveTo::create(0.5f, kSocketP174)));
+                                      }),
+                                      DelayTime::create(0.5f), CallFunc::create([this] {
+                                        hand().TapEffect(kSocketP174 + kTapHintOffsetP174, 0.0f, 1.0f, -1, 0);
+                                        Busy_Flag = 0;
+                                      })));
+}
+
+void Chores_Process::Release_P174() { Send_Home(New_Bulb_P174, kStep3WaitingP174, carryHintP174); }
+
+// --- chore 175, juice mixed
+
+void Chores_Process::Pick_Up_P175() {
+  if (!Tool_Thumb_P175->boundingBox().containsPoint(Touch_Pos)) return;
+  Pick_Up(kHeldP175);
+  hand().HideHand();
+  Tool_Thumb_P175->setVisible(false);
+  Tool_Use_P175->setPosition(Tool_Thumb_P175->position());
+  Tool_Use_P175->setVisible(true);
+  Tool_Use_P175->setLocalZOrder(Bowl_Front_P175->localZOrder() + 1);  // in front of the bowl while carried
+  Tool_Home_Pos = kMixerHomeP175;
+}
+
+void Chores_Process::Carry_P175() {
+  Sprite* mixer = Tool_Use_P175;
+  mixer->setPosition(Touch_Pos);
+  if (!pictureRect(*this, mixer).intersectsRect(Tool_Probe->boundingBox())) return;
+  Stage = kMixerWaitingP175;
+  Intersects_Sound();
+  mixer->runAction(Sequence::create(JumpTo::create(0.5f, kMixerInBowlP175, 100, 1), Unless_Complete([this, mixer] {
+                                      mixer->setPicture(kMixerRestingP175);
+                                      // The bowl's front now covers the mixer: it stands inside the bowl.
+                                      Bowl_Front_P175->setLocalZOrder(mixer->localZOrder() + 1);
+                                      hand().TowWayMove({250, 600}, {500, 600}, 0, 0.0f, 1.0f, -1);
+                                      Busy_Flag = 0;
+                                    })));
+}
+
+void Chores_Process::Release_P175() {
+  Send_Home(
+      Tool_Use_P175, kWaitingP175,
+      [this] {
+        Tool_Thumb_P175->setVisible(true);
+        hand().OneWayMove({720, 150}, {398, 330}, 0, 0.0f, 1.0f, -1);
+        Tool_Use_P175->setLocalZOrder(0);
+      },
+      true);
+}
+
+void Chores_Process::Grip_P175() {
+  if (!Tool_Use_P175->boundingBox().containsPoint(Touch_Pos_P175)) return;
+  Pick_Up(kMixerHeldP175);
+  hand().HideHand();
+  ProgressPanel_Come(0);
+}
+
+void Chores_Process::Process_17Five_Move() {
+  if (Stage != kMixerHeldP175) return;
+  Sprite* mixer = Tool_Use_P175;
+  mixer->setPosition(insideBowl(Touch_Pos));
+  if (!mixer->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
+  if (Tool_Probe->opacity() <= kCounterEndP175) return;
+
+  Throttled_Rub_Sound("butterApply.mp3", kStirThrottleP175);
+  if (Mixer_On_P175 == 0) {
+    Mixer_On_P175 = 1;
+    mixer->runAction(swirl(kMixerRestingP175, "Mixer_2_use_P175_QJ.png"));
+    Juice_P175->runAction(swirl("Juice_1_P175_QJ.png", "Juice_2_P175_QJ.png"));
+  }
+  // Every second qualifying event counts.
+  if (++Done_Count % 2 != 0) return;
+  Tool_Probe->setOpacity(static_cast<uint8_t>(Tool_Probe->opacity() - 1));
+  Add_Progress(kStirShareP175);
+  if (Tool_Probe->opacity() <= kCounterEndP175) Complete_P175();
+}
+
+void Chores_Process::Release_Mixer_P175() {
+  Busy_Flag = 0;
+  Stage = kMixerWaitingP175;
+  Stop_Throttle();
+  Mixer_On_P175 = 0;
+  // The juice keeps the frame it shows; the counter and the bar keep their values.
+  Juice_P175->stopAllActions();
+  Tool_Use_P175->stopAllActions();
+  Tool_Use_P175->setPicture(kMixerRestingP175);
+}
+
+void Chores_Process::Complete_P175() {
+  Sprite* mixer = Tool_Use_P175;
+  Chore_Complete = true;
+  Stage = kDoneP175;
+  Tool_Probe->setOpacity(kCounterStartP175);
+  Done_Count = 0;
+  Tool_Probe->setScale(1);
+  Percent_Label->setString("100%");
+  Mixer_On_P175 = 0;
+  Juice_P175->stopAllActions();
+  mixer->stopAllActions();
+  mixer->setPicture("Mixer_1_use_FullP175_QJ.png");
+  mixer->setLocalZOrder(Bowl_Front_P175->localZOrder() + 1);  // lifted out in front of the bowl
+  Stop_Throttle();
+  hand().Particle(kBurstP175, 1.0f, 0.0f, "All_tool_final_pa.plist");
+  ProgressPanel_Go(0.5f);
+  mixer->runAction(Sequence::create(
+      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)), sound("ToolsBack.mp3")),
+      Hide::create(), CallFunc::create([this] {
+        Tool_Thumb_P175->runAction(Sequence::create(
+            Show::create(), DelayTime::create(0.5f),
+            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3"))));
+      }),
+      DelayTime::create(1.5f), CallFunc::create([this] { Complete_Chore(); })));
+}
