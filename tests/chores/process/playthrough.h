@@ -92,3 +92,5 @@ void Play_Rats(PlaythroughTest&, Chores_Process&, Played&);
 void After_Rats(PlaythroughTest&, Chores_Process&);
 void Play_Candle_Leaf(PlaythroughTest&, Chores_Process&, Played&);
 void After_Candle_Leaf(PlaythroughTest&, Chores_Process&);
+void Play_Timed(PlaythroughTest&, Chores_Process&, Played&);
+void After_Timed(PlaythroughTest&, Chores_Process&);

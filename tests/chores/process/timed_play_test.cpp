@@ -7,7 +7,8 @@
 
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ struct Timed_Case {
   int waiting, held, done;
   float lift_at;  // timing bars: the finger is lifted once the arrow is at this x or beyond
   int holds;      // pick-ups or presses the chore takes
-  const char* label_before;  // in the frame before the completing one
-  const char* label_done;
   float bar_done;
-  double praise_after;  // from the completing frame
   const char* sound;    // the chore's own sound, and how often it has played by the praise
   int sound_times;
 };
@@ -43,135 +41,118 @@ void PrintTo(const Timed_Case& c, std::ostream* out) { *out << "chore " << c.cho
 
 const Timed_Case kCases[] = {
     // The panel never comes: the belts are the progress. The roll comes in, goes home after each belt, and leaves.
-    {108, kWaitingP108, kHeldP108, kDoneP108, 0, 3, "0%", "0%", 0, 1.5, "ToolCome.mp3", 5},
+    {108, kWaitingP108, kHeldP108, kDoneP108, 0, 3, 0, "ToolCome.mp3", 5},
     // 40 band frames a pass: three holds.
-    {173, kWaitingP173, kHeldP173, kDoneP173, kBandTo, 3, "99%", "100%", 100, 1.0, "oven_ok.mp3", 1},
-    {178, kWaitingP178, kHeldP178, kDoneP178, kBandFrom + 1, 4, "75%", "100%", 99.9f, 1.0, "DT_Air_Blow.mp3", 4},
+    {173, kWaitingP173, kHeldP173, kDoneP173, kBandTo, 3, 100, "oven_ok.mp3", 1},
+    {178, kWaitingP178, kHeldP178, kDoneP178, kBandFrom + 1, 4, 99.9f, "DT_Air_Blow.mp3", 4},
 };
 
-class TimedPlayTest : public ProcessTest {
- protected:
-  bool waitFor(C& c, int waiting, double seconds = 4) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  void touch(int phase, Vec2 at) {
-    if (phase == 0) driver_.touchBegan(0, at);
-    if (phase == 1) driver_.touchMoved(0, at);
-    if (phase == 2) driver_.touchEnded(0, at);
-    driver_.advance();
-  }
-  // The finger point that lays the roll's end on the belts, left of the line.
-  static Vec2 onBelts(C& c) { return c.Tool_Probe->position() - kProbeOffset; }
-  static Sprite* arrowOf(C& c, int chore) { return chore == 173 ? c.Timing_Arrow_P173 : c.Timing_Arrow_P178; }
+// The finger point that lays the roll's end on the belts, left of the line.
+Vec2 onBelts(C& c) { return c.Tool_Probe->position() - kProbeOffset; }
+Sprite* arrowOf(C& c, int chore) { return chore == 173 ? c.Timing_Arrow_P173 : c.Timing_Arrow_P178; }
 
-  struct Run {
-    uint64_t completed = 0;
-    std::string label_before;
-    int holds = 0;
-  };
+const Timed_Case& timedCase(int chore) {
+  for (const Timed_Case& row : kCases)
+    if (row.chore == chore) return row;
+  return kCases[0];
+}
 
-  // The roll over each belt, one move a frame, picked up again after it has gone home.
-  void playBelts(C& c, Run& run) {
-    for (int k = 1; k <= 3; ++k) {
-      ASSERT_TRUE(waitFor(c, kWaitingP108)) << "belt " << k;
-      EXPECT_TRUE(near(c.Tool_P108->position(), kRollHome));
-      touch(0, c.Tool_P108->position());
-      ASSERT_EQ(c.Stage, kHeldP108) << "belt " << k;
-      ++run.holds;
-      EXPECT_EQ(c.Done_Count, k);
-      int moves = 0;
-      while (c.Stage == kHeldP108 && moves < 200) {
-        EXPECT_FLOAT_EQ(c.Belts_P108[k]->percentage(), static_cast<float>(moves));
-        run.label_before = c.Percent_Label->text();
-        touch(1, onBelts(c) + Vec2(static_cast<float>(moves % 2), 0));
-        ++moves;
-      }
-      // The 95th move jumps the belt to full.
-      EXPECT_EQ(moves, 95) << "belt " << k;
-      ASSERT_EQ(c.Stage, kDoneP108);
-      EXPECT_FLOAT_EQ(c.Belts_P108[k]->percentage(), 100);
-      for (int j = k + 1; j <= 3; ++j) EXPECT_FLOAT_EQ(c.Belts_P108[j]->percentage(), 0);
-      if (k == 3) run.completed = driver_.frame();
-      touch(2, onBelts(c));  // the roll is already on its way home
-      EXPECT_EQ(c.Stage, kDoneP108);
-    }
-  }
-
-  // A finger held while the arrow runs, lifted at the row's point, pressed again once the returning arrow is back
-  // below 300; the arrow is read from the scene every frame.
-  void playTimingBar(C& c, const Timed_Case& row, Run& run) {
-    Sprite* arrow = arrowOf(c, row.chore);
-    bool held = false;
-    int bandFrames = 0;
-    for (int frame = 0; frame < 60 * 60 && !run.completed; ++frame) {
-      if (!held && arrow->position().x < 300) {
-        ASSERT_LT(run.holds, 5);
-        touch(0, kPressPoints[run.holds++]);
-        ASSERT_EQ(c.Stage, row.held);
-        held = true;
-        continue;
-      }
+// The roll over each belt, one move a frame, picked up again after it has gone home.
+void playBelts(PlaythroughTest& t, C& c, Played& run, int& holds) {
+  for (int k = 1; k <= 3; ++k) {
+    ASSERT_TRUE(t.waitFor(c, kWaitingP108)) << "belt " << k;
+    EXPECT_TRUE(near(c.Tool_P108->position(), kRollHome));
+    t.press(c.Tool_P108->position());
+    ASSERT_EQ(c.Stage, kHeldP108) << "belt " << k;
+    ++holds;
+    EXPECT_EQ(c.Done_Count, k);
+    int moves = 0;
+    while (c.Stage == kHeldP108 && moves < 200) {
+      EXPECT_FLOAT_EQ(c.Belts_P108[k]->percentage(), static_cast<float>(moves));
       run.label_before = c.Percent_Label->text();
-      const float was = c.Progress_Bar->percentage();
-      driver_.advance();
-      const float x = arrow->position().x;
-      if (held && inBand(x)) ++bandFrames;
-      // The toast's bar counts band frames; the balloon's gains a quarter once the hold reaches the band.
-      const float expected = !held             ? was
-                             : row.chore == 173 ? static_cast<float>(bandFrames)
-                                                : 25.0f * static_cast<float>(run.holds - (x > kBandFrom ? 0 : 1));
-      if (c.Stage != row.done) {
-        EXPECT_FLOAT_EQ(c.Progress_Bar->percentage(), expected) << "x " << x;
-      }
-      if (c.Stage == row.done) run.completed = driver_.frame();
-      else if (held && x >= row.lift_at) {
-        touch(2, kPressPoints[run.holds - 1]);
-        EXPECT_EQ(c.Stage, row.waiting);
-        EXPECT_EQ(c.Busy_Flag, 0);
-        held = false;
-      }
+      t.move(onBelts(c) + Vec2(static_cast<float>(moves % 2), 0));
+      ++moves;
     }
-    ASSERT_NE(run.completed, 0u);
-    if (row.chore == 173) {
-      EXPECT_EQ(bandFrames, 100);
-      // Only the first press lowered the breads.
-      EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
-      EXPECT_EQ(c.Breads_P173[1]->opacity(), 254);
-      // 84 band frames toast them fully; the bar counted on to 100.
-      for (int k = 1; k <= 2; ++k) EXPECT_EQ(c.Toasts_P173[k]->opacity(), 252);
-    } else {
-      EXPECT_EQ(c.Pump_Count_P178, 4);
-      EXPECT_EQ(c.Balloon_P178->picture(), "Balloon_5_P178_QJ.png");
+    // The 95th move jumps the belt to full.
+    EXPECT_EQ(moves, 95) << "belt " << k;
+    ASSERT_EQ(c.Stage, kDoneP108);
+    EXPECT_FLOAT_EQ(c.Belts_P108[k]->percentage(), 100);
+    for (int j = k + 1; j <= 3; ++j) EXPECT_FLOAT_EQ(c.Belts_P108[j]->percentage(), 0);
+    if (k == 3) run.completed = t.frame();
+    t.lift(onBelts(c));  // the roll is already on its way home
+    EXPECT_EQ(c.Stage, kDoneP108);
+  }
+}
+
+// A finger held while the arrow runs, lifted at the row's point, pressed again once the returning arrow is back
+// below 300; the arrow is read from the scene every frame.
+void playTimingBar(PlaythroughTest& t, C& c, const Timed_Case& row, Played& run, int& holds) {
+  Sprite* arrow = arrowOf(c, row.chore);
+  bool held = false;
+  int bandFrames = 0;
+  for (int frame = 0; frame < 60 * 60 && !run.completed; ++frame) {
+    if (!held && arrow->position().x < 300) {
+      ASSERT_LT(holds, 5);
+      t.press(kPressPoints[holds++]);
+      ASSERT_EQ(c.Stage, row.held);
+      held = true;
+      continue;
     }
+    run.label_before = c.Percent_Label->text();
+    const float was = c.Progress_Bar->percentage();
+    t.frames();
+    const float x = arrow->position().x;
+    if (held && inBand(x)) ++bandFrames;
+    // The toast's bar counts band frames; the balloon's gains a quarter once the hold reaches the band.
+    const float expected = !held             ? was
+                           : row.chore == 173 ? static_cast<float>(bandFrames)
+                                              : 25.0f * static_cast<float>(holds - (x > kBandFrom ? 0 : 1));
+    if (c.Stage != row.done) {
+      EXPECT_FLOAT_EQ(c.Progress_Bar->percentage(), expected) << "x " << x;
+    }
+    if (c.Stage == row.done) run.completed = t.frame();
+    else if (held && x >= row.lift_at) {
+      t.lift(kPressPoints[holds - 1]);
+      EXPECT_EQ(c.Stage, row.waiting);
+      EXPECT_EQ(c.Busy_Flag, 0);
+      held = false;
+    }
+  }
+  ASSERT_NE(run.completed, 0u);
+  if (row.chore == 173) {
+    EXPECT_EQ(bandFrames, 100);
+    // Only the first press lowered the breads.
+    EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 1);
+    EXPECT_EQ(c.Breads_P173[1]->opacity(), 254);
+    // 84 band frames toast them fully; the bar counted on to 100.
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(c.Toasts_P173[k]->opacity(), 252);
+  } else {
+    EXPECT_EQ(c.Pump_Count_P178, 4);
+    EXPECT_EQ(c.Balloon_P178->picture(), "Balloon_5_P178_QJ.png");
+  }
+}
+
+class TimedPlayTest : public PlaythroughTest {
+ protected:
+  void touch(int phase, Vec2 at) {
+    if (phase == 0) press(at);
+    if (phase == 1) move(at);
+    if (phase == 2) lift(at);
   }
 };
 
-class TimedChoreTest : public TimedPlayTest, public testing::WithParamInterface<Timed_Case> {};
+}  // namespace
 
-TEST_P(TimedChoreTest, PlayingThroughEndsWithPraiseAndCoinPopup) {
-  const Timed_Case& row = GetParam();
-  C* scene = open(row.chore);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-  ASSERT_TRUE(waitFor(c, row.waiting));
-
-  Run run;
-  if (row.chore == 108) playBelts(c, run);
-  else playTimingBar(c, row, run);
+void Play_Timed(PlaythroughTest& t, C& c, Played& run) {
+  const Timed_Case& row = timedCase(whichChores);
+  ASSERT_TRUE(t.waitFor(c, row.waiting));
+  int holds = 0;
+  if (row.chore == 108) playBelts(t, c, run, holds);
+  else playTimingBar(t, c, row, run, holds);
   ASSERT_NE(run.completed, 0u);
-  EXPECT_EQ(run.holds, row.holds);
+  run.label_done = c.Percent_Label->text();
+  EXPECT_EQ(holds, row.holds);
   EXPECT_TRUE(c.Chore_Complete);
-  EXPECT_EQ(run.label_before, row.label_before);
-  EXPECT_EQ(c.Percent_Label->text(), row.label_done);
   EXPECT_FLOAT_EQ(c.Progress_Bar->percentage(), row.bar_done);
   EXPECT_EQ(c.Busy_Flag, 1);
   if (row.chore == 108) {
@@ -183,20 +164,12 @@ TEST_P(TimedChoreTest, PlayingThroughEndsWithPraiseAndCoinPopup) {
     EXPECT_FALSE((row.chore == 173 ? c.Timing_Bar_P173 : c.Timing_Bar_P178)->isVisible());
     EXPECT_FALSE(c.isScheduled(row.chore == 173 ? "ArrowTap" : "ArrowTapForBalloon"));
   }
+}
 
-  const auto praiseFrame = run.completed + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  EXPECT_EQ(timesPlayed(row.sound), row.sound_times);
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
+void After_Timed(PlaythroughTest& t, C& c) {
+  const Timed_Case& row = timedCase(whichChores);
+  EXPECT_EQ(t.timesPlayed(row.sound), row.sound_times);
+  EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
   if (row.chore == 108) {
     EXPECT_TRUE(near(c.Tool_P108->position(), kRollHome + Vec2(1000, 0)));
@@ -204,36 +177,24 @@ TEST_P(TimedChoreTest, PlayingThroughEndsWithPraiseAndCoinPopup) {
   if (row.chore == 173) {
     EXPECT_TRUE(near(c.Breads_P173[1]->position(), {411, 521}));
     EXPECT_TRUE(near(c.Breads_P173[2]->position(), {357, 518}));
-    EXPECT_EQ(timesPlayed("maker_oven_open.mp3"), 1);
+    EXPECT_EQ(t.timesPlayed("maker_oven_open.mp3"), 1);
   }
 
-  // Completed for good: a press, a drag over the belts and a release change nothing.
-  const int stage = c.Stage, busy = c.Busy_Flag, count = c.Done_Count;
-  const int touches = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
-  const int sounds = timesPlayed(row.sound);
+  // A press, a drag over the belts and a release.
   const Vec2 roll = c.Tool_P108->position();
   for (Vec2 at : {kRollHome, Vec2{384, 512}}) {
-    touch(0, at);
-    for (int i = 0; i < 20; ++i) touch(1, onBelts(c) + Vec2(static_cast<float>(i % 2), 0));
-    touch(2, at);
+    t.press(at);
+    for (int i = 0; i < 20; ++i) t.move(onBelts(c) + Vec2(static_cast<float>(i % 2), 0));
+    t.lift(at);
   }
-  driver_.advance(3 * 60);
-  EXPECT_EQ(c.Stage, stage);
-  EXPECT_EQ(c.Busy_Flag, busy);
-  EXPECT_EQ(c.Done_Count, count);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
-  EXPECT_EQ(timesPlayed(row.sound), sounds);
-  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+  t.frames(3 * 60);
+  EXPECT_EQ(t.timesPlayed(row.sound), row.sound_times);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
   EXPECT_TRUE(near(c.Tool_P108->position(), roll));
   EXPECT_FALSE(c.isScheduled("ArrowTap") || c.isScheduled("ArrowTapForBalloon"));
 }
 
-INSTANTIATE_TEST_SUITE_P(TimedChores, TimedChoreTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Timed_Case>& info) {
-                           return "Chore" + std::to_string(info.param.chore);
-                         });
+namespace {
 
 class TimingBarTest : public TimedPlayTest, public testing::WithParamInterface<int> {};
 
