@@ -9,7 +9,8 @@
 
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -41,23 +42,21 @@ Vec2 mixer(C& c) { return c.Tool_Use_P175->position(); }
 Vec2 bowl(C& c) { return c.Tool_Probe->position(); }
 Vec2 away(C&) { return {700, 950}; }
 
-struct Playthrough {
+struct Lamp_Case {
   int chore;
   std::vector<Step> script;  // its last step is the completing event
   std::size_t carry;         // the step that picks up the piece carried to its place
   int done;
   int stir_events;           // qualifying moves of the Stir step; 0: none
-  const char* label_before;  // the label before the completing event
-  double praise_after;       // from the completing event
   std::vector<std::pair<const char*, int>> sounds;  // how often each was heard by the coin pop-up
   // The hint the release's re-arm starts: the hand glides from `hint_from` to `hint_to`.
   Vec2 hint_from, hint_to;
   Vec2 landed_hint;  // where the hint starts once the piece is in place: the tap on the bulb, the stirring hand
 };
 
-void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
+void PrintTo(const Lamp_Case& p, std::ostream* out) { *out << "chore " << p.chore; }
 
-const Playthrough kPlaythroughs[] = {
+const Lamp_Case kCases[] = {
     {174,
      {{Gesture::Wait, nullptr, kStep1WaitingP174},
       {Gesture::Tap, oldBulb, kStep1RunningP174},
@@ -71,7 +70,7 @@ const Playthrough kPlaythroughs[] = {
       {Gesture::Tap, oldBulb, kStep4RunningP174},
       {Gesture::Wait, nullptr, kStep5WaitingP174},
       {Gesture::Tap, oldBulb, kStep5RunningP174}},
-     5, kStep5RunningP174, 0, "0%", 2.0,
+     5, kStep5RunningP174, 0,
      {{"button_touch.mp3", 5}, {"bulb.mp3", 4}, {"bubble_pop.mp3", 1}, {"jumping.mp3", 1}, {"ToolsBack.mp3", 1},
       {"ToolCome.mp3", 2}, {"tool_complete.mp3", 1}, {"cheer.mp3", 1}},
      {700, 200}, {369, 600}, {392, 596}},
@@ -83,95 +82,81 @@ const Playthrough kPlaythroughs[] = {
       {Gesture::Wait, nullptr, kMixerWaitingP175},
       {Gesture::Press, mixer, kMixerHeldP175},
       {Gesture::Stir, mixer, kDoneP175}},
-     1, kDoneP175, 480, "97%", 2.0,
+     1, kDoneP175, 480,
      {{"button_touch.mp3", 2}, {"bubble_pop.mp3", 1}, {"jumping.mp3", 1}, {"ToolsBack.mp3", 1},
       {"ToolCome.mp3", 2}, {"tool_complete.mp3", 1}, {"cheer.mp3", 1}},
      {720, 150}, {398, 330}, {250, 600}},
 };
 
-class LampMixerTest : public ProcessTest {
+void touch(PlaythroughTest& t, Gesture g, Vec2 at) {
+  if (g == Gesture::Tap) {
+    t.press(at);
+    t.lift(at);
+  }
+  if (g == Gesture::Press) t.press(at);
+  if (g == Gesture::Move) t.move(at);
+  if (g == Gesture::Lift) t.lift(at);
+}
+
+// Runs script steps [from, to); the frame of the last gesture and the label just before it are kept.
+struct Script_Run {
+  uint64_t last_frame = 0;
+  std::string label_before;
+  int stir_events = 0;
+};
+Script_Run play(PlaythroughTest& t, C& c, const std::vector<Step>& script, std::size_t from, std::size_t to) {
+  Script_Run run;
+  for (std::size_t i = from; i < to; ++i) {
+    const Step& step = script[i];
+    if (step.gesture == Gesture::Wait) {
+      EXPECT_TRUE(t.waitFor(c, step.stage, 6)) << "step " << i;
+      continue;
+    }
+    const Vec2 at = step.at(c);
+    if (step.gesture == Gesture::Stir) {
+      const int held = c.Stage;
+      for (int guard = 0; guard < 2000 && c.Stage == held; ++guard) {
+        run.label_before = c.Percent_Label->text();
+        run.last_frame = t.frame() + 1;
+        touch(t, Gesture::Move, at + Vec2(static_cast<float>(guard % 2), 0));
+        ++run.stir_events;
+      }
+    } else {
+      run.label_before = c.Percent_Label->text();
+      run.last_frame = t.frame() + 1;  // the frame the touch began or moved in
+      touch(t, step.gesture, at);
+    }
+    EXPECT_EQ(c.Stage, step.stage) << "step " << i;
+  }
+  return run;
+}
+
+const Lamp_Case& lampCase(int chore) { return chore == 175 ? kCases[1] : kCases[0]; }
+
+class LampMixerTest : public PlaythroughTest {
  protected:
-  bool waitFor(C& c, int waiting, double seconds = 6) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  std::vector<uint64_t> playFrames(const std::string& file) const {
-    std::vector<uint64_t> frames;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file") == file) frames.push_back(e.frame);
-    return frames;
-  }
-  void touch(Gesture g, Vec2 at) {
-    if (g == Gesture::Tap || g == Gesture::Press) driver_.touchBegan(0, at);
-    if (g == Gesture::Tap) {
-      driver_.advance();
-      driver_.touchEnded(0, at);
-    }
-    if (g == Gesture::Move) driver_.touchMoved(0, at);
-    if (g == Gesture::Lift) driver_.touchEnded(0, at);
-    driver_.advance();
-  }
+  void touch(Gesture g, Vec2 at) { ::touch(*this, g, at); }
   void stir(Vec2 at, int moves) {
     for (int i = 0; i < moves; ++i) touch(Gesture::Move, at + Vec2(static_cast<float>(i % 2), 0));
   }
-
-  // Runs script steps [from, to); the frame of the last gesture and the label just before it are kept.
-  struct Run {
-    uint64_t last_frame = 0;
-    std::string label_before;
-    int stir_events = 0;
-  };
-  Run play(C& c, const std::vector<Step>& script, std::size_t from, std::size_t to) {
-    Run run;
-    for (std::size_t i = from; i < to; ++i) {
-      const Step& step = script[i];
-      if (step.gesture == Gesture::Wait) {
-        EXPECT_TRUE(waitFor(c, step.stage)) << "step " << i;
-        continue;
-      }
-      const Vec2 at = step.at(c);
-      if (step.gesture == Gesture::Stir) {
-        const int held = c.Stage;
-        for (int guard = 0; guard < 2000 && c.Stage == held; ++guard) {
-          run.label_before = c.Percent_Label->text();
-          run.last_frame = driver_.frame() + 1;
-          touch(Gesture::Move, at + Vec2(static_cast<float>(guard % 2), 0));
-          ++run.stir_events;
-        }
-      } else {
-        run.label_before = c.Percent_Label->text();
-        run.last_frame = driver_.frame() + 1;  // the frame the touch began or moved in
-        touch(step.gesture, at);
-      }
-      EXPECT_EQ(c.Stage, step.stage) << "step " << i;
-    }
-    return run;
+  Script_Run play(C& c, const std::vector<Step>& script, std::size_t from, std::size_t to) {
+    return ::play(*this, c, script, from, to);
   }
 };
 
-class LampMixerPlaythrough : public LampMixerTest, public testing::WithParamInterface<Playthrough> {};
+}  // namespace
 
-TEST_P(LampMixerPlaythrough, GestureScriptEndsWithPraiseAndCoinPopup) {
-  const Playthrough& row = GetParam();
-  C* scene = open(row.chore);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-  const Run run = play(c, row.script, 0, row.script.size());
+void Play_Lamp_Mixer(PlaythroughTest& t, C& c, Played& played) {
+  const Lamp_Case& row = lampCase(whichChores);
+  const Script_Run run = play(t, c, row.script, 0, row.script.size());
   ASSERT_EQ(c.Stage, row.done);
+  played.completed = run.last_frame;
+  played.label_before = run.label_before;
+  played.label_done = c.Percent_Label->text();
   EXPECT_EQ(c.Busy_Flag, 1);
   EXPECT_TRUE(c.Chore_Complete);
   EXPECT_EQ(run.stir_events, row.stir_events);
-  EXPECT_EQ(run.label_before, row.label_before);
   if (row.chore == 175) {
-    EXPECT_EQ(c.Percent_Label->text(), "100%");
     EXPECT_NEAR(c.Progress_Bar->percentage(), 98.4f, 0.01f);
     EXPECT_EQ(c.Tool_Probe->opacity(), 255);
     EXPECT_FLOAT_EQ(c.Tool_Probe->scale(), 1);
@@ -183,19 +168,11 @@ TEST_P(LampMixerPlaythrough, GestureScriptEndsWithPraiseAndCoinPopup) {
   } else {
     EXPECT_EQ(c.Progress_Back->opacity(), 255);  // the panel never came
   }
+}
 
-  const auto praiseFrame = run.last_frame + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  for (const auto& [file, times] : row.sounds) EXPECT_EQ(timesPlayed(file), times) << file;
+void After_Lamp_Mixer(PlaythroughTest& t, C& c) {
+  const Lamp_Case& row = lampCase(whichChores);
+  for (const auto& [file, times] : row.sounds) EXPECT_EQ(t.timesPlayed(file), times) << file;
   EXPECT_EQ(c.Percent_Label->text(), "0%");
   if (row.chore == 174) {
     EXPECT_EQ(c.Old_Bulb_P174->picture(), "New_bulb_1_New_P174_QJ.png");
@@ -206,34 +183,32 @@ TEST_P(LampMixerPlaythrough, GestureScriptEndsWithPraiseAndCoinPopup) {
     EXPECT_FALSE(c.Tool_Use_P175->isVisible());
     EXPECT_TRUE(near(c.Tool_Use_P175->position(), {648, 175}));
     EXPECT_TRUE(near(c.Tool_Thumb_P175->position(), {1648, 175}));  // it has left to the right
-    const auto stirs = playFrames("butterApply.mp3");
-    ASSERT_GE(stirs.size(), 2u);
+    const auto stirs = t.playFrames("butterApply.mp3");
+    EXPECT_GE(stirs.size(), 2u);
     for (std::size_t i = 1; i < stirs.size(); ++i) EXPECT_GE(stirs[i] - stirs[i - 1], 69u);
   }
 
-  // Completed for good: every gesture of the script again changes nothing.
-  const int busy = c.Busy_Flag, probe = c.Tool_Probe->opacity();
-  const int touches = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
+  // Every gesture of the script again.
+  const int probe = c.Tool_Probe->opacity();
   for (const Step& step : row.script) {
     if (step.gesture == Gesture::Wait) continue;
     if (step.gesture == Gesture::Stir)
-      stir(step.at(c), 20);
+      for (int i = 0; i < 20; ++i) touch(t, Gesture::Move, step.at(c) + Vec2(static_cast<float>(i % 2), 0));
     else
-      touch(step.gesture, step.at(c));
+      touch(t, step.gesture, step.at(c));
   }
-  touch(Gesture::Lift, away(c));
-  driver_.advance(3 * 60);
-  EXPECT_EQ(c.Stage, row.done);
-  EXPECT_EQ(c.Busy_Flag, busy);
+  touch(t, Gesture::Lift, away(c));
+  t.frames(3 * 60);
   EXPECT_EQ(c.Tool_Probe->opacity(), probe);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
-  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
 }
 
+namespace {
+
+class LampMixerPlaythrough : public LampMixerTest, public testing::WithParamInterface<Lamp_Case> {};
+
 TEST_P(LampMixerPlaythrough, EarlyReleaseSendsTheCarriedPieceHomeAndRearms) {
-  const Playthrough& row = GetParam();
+  const Lamp_Case& row = GetParam();
   C* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
   C& c = *scene;
@@ -268,8 +243,8 @@ TEST_P(LampMixerPlaythrough, EarlyReleaseSendsTheCarriedPieceHomeAndRearms) {
   EXPECT_EQ(hint->opacity(), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(LampMixerChores, LampMixerPlaythrough, testing::ValuesIn(kPlaythroughs),
-                         [](const testing::TestParamInfo<Playthrough>& info) {
+INSTANTIATE_TEST_SUITE_P(LampMixerChores, LampMixerPlaythrough, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Lamp_Case>& info) {
                            return "Chore" + std::to_string(info.param.chore);
                          });
 
@@ -312,7 +287,7 @@ TEST_F(LampMixerTest, LettingGoWhileStirringKeepsTheCountAndStopsTheSwirl) {
   C* scene = open(175);
   ASSERT_NE(scene, nullptr);
   C& c = *scene;
-  const Playthrough& row = kPlaythroughs[1];
+  const Lamp_Case& row = kCases[1];
   play(c, row.script, 0, row.script.size() - 1);
   ASSERT_EQ(c.Stage, kMixerHeldP175);
   EXPECT_EQ(c.Progress_Back->opacity(), 254);  // the grip brought the panel

@@ -94,3 +94,5 @@ void Play_Candle_Leaf(PlaythroughTest&, Chores_Process&, Played&);
 void After_Candle_Leaf(PlaythroughTest&, Chores_Process&);
 void Play_Timed(PlaythroughTest&, Chores_Process&, Played&);
 void After_Timed(PlaythroughTest&, Chores_Process&);
+void Play_Lamp_Mixer(PlaythroughTest&, Chores_Process&, Played&);
+void After_Lamp_Mixer(PlaythroughTest&, Chores_Process&);

@@ -34,6 +34,8 @@ const Playthrough kPlaythroughs[] = {
     {168, Play_Scratch, After_Scratch, "96%", "99%", 2.0},
     {170, Play_Scratch, After_Scratch, "83%", "99%", 2.0},
     {173, Play_Timed, After_Timed, "99%", "100%", 1.0},
+    {174, Play_Lamp_Mixer, After_Lamp_Mixer, "0%", "0%", 2.0},
+    {175, Play_Lamp_Mixer, After_Lamp_Mixer, "97%", "100%", 2.0},
     {176, Play_Rub_Fade, After_Rub_Fade, "97%", "100%", 2.0},
     {177, Play_Scratch, After_Scratch, "97%", "99%", 2.0},
     {178, Play_Timed, After_Timed, "75%", "100%", 1.0},
