@@ -133,7 +133,7 @@ void Chores_Process::Fixers_Work(int chore, int k) {
     }));
     steps.push_back(Repeat::create(
         Sequence::create(RotateTo::create(0.3f, -15), sound("hammersound.mp3"), RotateTo::create(0.3f, 15)), 3));
-    steps.push_back(CallFunc::create([this, tool, k] {
+    steps.push_back(CallFunc::create([tool, k] {
       hand().Particle(Crack_Pos_P172[k], 1.0f, 0.0f, "Gen_Par.plist");
       tool->setRotation(0);
     }));
