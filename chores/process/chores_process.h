@@ -247,6 +247,19 @@ class Chores_Process : public eng::Layer {
   void Release_P117();
 
   // --- hammer and screwdriver chores (process_play_fixers.cpp)
+  // One shared pick-up, step, work and release: the tool is carried until its probe touches an open target, then
+  // works it by itself, flies home and waits for the next pick-up, or after the last target leaves.
+  void Fixers_Pick_Up(int chore);
+  void Fixers_Move(int chore);
+  void Fixers_Release(int chore);
+  void Fixers_Work(int chore, int k);  // the jump onto target k, the work on it and the flight home
+  void Fixers_Home(int chore);         // the tool is home: the next pick-up, or the exit after the last target
+  void Pick_Up_P172();
+  void Process_17Two_Move();
+  void Release_P172();
+  void Pick_Up_P179();
+  void Process_17Nine_Move();
+  void Release_P179();
 
   // --- rat chore (process_play_rats.cpp)
   void Pick_Up_P182();
