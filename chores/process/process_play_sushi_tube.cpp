@@ -230,7 +230,7 @@ void Chores_Process::Stroke_Move_P169() {
   }
   Stage = stroke->held + 1;
   Pump_Handle_P169->setPosition({kRailXP169, railEnd(stroke->to)});
-  if (stroke->tube_state != 0 && Done_Count >= 1 && Done_Count <= kTubesP169)
+  if (stroke->tube_state == 2 && Done_Count >= 1 && Done_Count <= kTubesP169)
     Tubes_P169[Done_Count]->setPicture(process_build::numbered("Tube_%d_2_P169_QJ.png", Done_Count));
   // The next stroke starts where this one ended.
   Tool_Probe->setPosition(Tube_Pos_P169[stroke->from]);
