@@ -287,6 +287,22 @@ class Chores_Process : public eng::Layer {
   void Release_P178();
 
   // --- sushi and swim-tube chores (process_play_sushi_tube.cpp)
+  // Chore 110: the knife carried onto the roll (47, 48), then tapped there to cut (49).
+  void Pick_Up_P110();
+  void Knife_Move_P110();
+  void Release_P110();
+  void Cut_P110();
+  void Cut_Roll_P110(int cut, int piece);  // the roll's next picture and the pieces that jump onto the plate
+  void After_Cut_P110();                   // the next cut, the flash and the next roll, or the knife's exit
+  // Chore 169: the hose carried onto the tube (88, 89), then the pump's four strokes (90-97), one block for all.
+  void Pick_Up_P169();
+  void Hose_Move_P169();
+  void Release_P169();
+  void Grip_P169();
+  void Stroke_Move_P169();
+  void Stroke_Release_P169();
+  void Tube_Full_P169();  // the tube leaves and the next drops in, or the hose leaves and the chore completes
+
 
   // --- lamp-bulb and juice-mixer chores (process_play_lamp_mixer.cpp)
   // Chore 174: the four taps on the bulb share one block, keyed by the waiting stage of the tap.
