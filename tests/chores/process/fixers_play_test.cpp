@@ -8,7 +8,8 @@
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ struct Fixer_Case {
   const Vec2* landing;  // where the tool works target k
   Vec2 probe_offset;    // the probe's place relative to the finger
   double rearm_after;   // from the hit to the next pick-up being possible
-  double praise_after;  // from the last hit to the praise
   const char* work_sound;
   int work_plays;  // per target
 };
@@ -37,96 +37,85 @@ void PrintTo(const Fixer_Case& c, std::ostream* out) { *out << "chore " << c.cho
 const Fixer_Case kCases[] = {
     // Jump 0.5 s, three knocks of 0.6 s, home 0.5 s; then 0.5 s at home and 1 s out.
     {172, kWaitingP172, kHeldP172, kDoneP172, 2, [](C& c) { return c.Tool_P172; }, [](C& c) { return c.Tool_P172; },
-     [](C& c, int k) { return c.Cracks_P172[k]; }, Crack_Pos_2_P172, {0, 0}, 2.8, 4.3, "hammersound.mp3", 3},
+     [](C& c, int k) { return c.Cracks_P172[k]; }, Crack_Pos_2_P172, {0, 0}, 2.8, "hammersound.mp3", 3},
     // Jump 0.5 s, four turns of 0.6 s, home 0.5 s; then 0.5 s at home and 1 s out.
     {179, kWaitingP179, kHeldP179, kDoneP179, 4, [](C& c) { return c.Tool_Thumb_P179; },
      [](C& c) { return c.Tool_Use_P179; }, [](C& c, int k) { return c.Nuts_P179[k]; }, Nut_Pos_P179, {5, 58}, 3.4,
-     4.9, "wrench_Quasp.mp3", 1},
+     "wrench_Quasp.mp3", 1},
 };
 
-class FixersPlayTest : public ProcessTest, public testing::WithParamInterface<Fixer_Case> {
+// The finger point that puts the probe on target k.
+Vec2 aim(C& c, const Fixer_Case& row, int k) {
+  Sprite* t = row.target(c, k);
+  return c.convertToNodeSpace(t->parent()->convertToWorldSpace(t->position())) - row.probe_offset;
+}
+// The screwdriver's turning sound (the music loops too).
+bool wrenchPlaying() {
+  eng::AudioEngine& audio = eng::AudioEngine::instance();
+  for (int id : audio.liveIds())
+    if (audio.isLoop(id) && audio.file(id) == "wrench_Quasp.mp3") return true;
+  return false;
+}
+const Fixer_Case& fixerCase(int chore) { return chore == 179 ? kCases[1] : kCases[0]; }
+
+class FixersPlayTest : public PlaythroughTest, public testing::WithParamInterface<Fixer_Case> {
  protected:
-  bool waitFor(C& c, int waiting, double seconds = 5) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  // The finger point that puts the probe on target k.
-  static Vec2 aim(C& c, const Fixer_Case& row, int k) {
-    Sprite* t = row.target(c, k);
-    return c.convertToNodeSpace(t->parent()->convertToWorldSpace(t->position())) - row.probe_offset;
-  }
   void touch(int phase, Vec2 at) {
-    if (phase == 0) driver_.touchBegan(0, at);
-    if (phase == 1) driver_.touchMoved(0, at);
-    if (phase == 2) driver_.touchEnded(0, at);
-    driver_.advance();
-  }
-  // The screwdriver's turning sound (the music loops too).
-  static bool wrenchPlaying() {
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
-    for (int id : audio.liveIds())
-      if (audio.isLoop(id) && audio.file(id) == "wrench_Quasp.mp3") return true;
-    return false;
+    if (phase == 0) press(at);
+    if (phase == 1) move(at);
+    if (phase == 2) lift(at);
   }
   C* ready(const Fixer_Case& row) {
     C* scene = open(row.chore);
-    if (scene && !waitFor(*scene, row.waiting)) return nullptr;
+    if (scene && !waitFor(*scene, row.waiting, 5)) return nullptr;
     return scene;
   }
 };
 
-TEST_P(FixersPlayTest, FixingEveryTargetEndsWithPraiseAndCoinPopup) {
-  const Fixer_Case& row = GetParam();
-  C* scene = ready(row);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-  const Vec2 rest = row.grip(c)->position();
+}  // namespace
 
-  uint64_t hit = 0;
+void Play_Fixers(PlaythroughTest& t, C& c, Played& played) {
+  const Fixer_Case& row = fixerCase(whichChores);
+  ASSERT_TRUE(t.waitFor(c, row.waiting, 5));
+  const Vec2 rest = row.grip(c)->position();
   for (int k = 1; k <= row.targets; ++k) {
-    ASSERT_TRUE(waitFor(c, row.waiting)) << "target " << k;
-    touch(0, row.grip(c)->position());
+    ASSERT_TRUE(t.waitFor(c, row.waiting, 5)) << "target " << k;
+    t.press(row.grip(c)->position());
     ASSERT_EQ(c.Stage, row.held) << "target " << k;
     EXPECT_TRUE(row.carried(c)->isVisible());
     EXPECT_EQ(row.grip(c)->isVisible(), row.grip(c) == row.carried(c));
     // On the way, a target already fixed is passed over without effect.
     if (k > 1) {
-      touch(1, aim(c, row, k - 1));
+      t.move(aim(c, row, k - 1));
       EXPECT_EQ(c.Stage, row.held);
       EXPECT_EQ(c.Done_Count, k - 1);
     }
-    touch(1, aim(c, row, k));
+    played.label_before = c.Percent_Label->text();
+    t.move(aim(c, row, k));
     ASSERT_EQ(c.Stage, row.working) << "target " << k;
-    hit = driver_.frame();
+    const uint64_t hit = played.completed = t.frame();
+    played.label_done = c.Percent_Label->text();
     EXPECT_EQ(c.Done_Count, k);
     EXPECT_EQ(row.target(c, k)->opacity(), 254);
-    EXPECT_EQ(timesPlayed("bubble_pop.mp3"), k);
-    touch(2, aim(c, row, k));  // lifting while the tool works changes nothing
+    EXPECT_EQ(t.timesPlayed("bubble_pop.mp3"), k);
+    t.lift(aim(c, row, k));  // lifting while the tool works changes nothing
     EXPECT_EQ(c.Stage, row.working);
 
-    driver_.advance(30);
+    t.frames(30);
     EXPECT_TRUE(near(row.carried(c)->position(), row.landing[k])) << "target " << k;
     if (row.chore == 172) {
       // Fixed as the first knock ends, and standing at its own fixed place.
-      driver_.advance(30);
+      t.frames(30);
       EXPECT_EQ(c.Cracks_P172[k]->picture(), "Crack_" + std::to_string(k) + "_P171_QJ.png");
-      driver_.advance(10);
+      t.frames(10);
       EXPECT_EQ(c.Cracks_P172[k]->picture(), "Fix_" + std::to_string(k) + "_P171_QJ.png");
       EXPECT_TRUE(near(c.Cracks_P172[k]->position(), Crack_Pos_P172[k]));
     } else {
       EXPECT_TRUE(wrenchPlaying());
     }
     if (k < row.targets) {
-      ASSERT_TRUE(waitFor(c, row.waiting)) << "target " << k;
-      EXPECT_NEAR(static_cast<double>(driver_.frame() - hit), row.rearm_after * 60, 2) << "target " << k;
+      ASSERT_TRUE(t.waitFor(c, row.waiting, 5)) << "target " << k;
+      EXPECT_NEAR(static_cast<double>(t.frame() - hit), row.rearm_after * 60, 2) << "target " << k;
       EXPECT_TRUE(near(row.carried(c)->position(), c.Tool_Home_Pos));
       EXPECT_TRUE(near(c.Tool_Home_Pos, rest));
       EXPECT_TRUE(row.grip(c)->isVisible());
@@ -137,22 +126,13 @@ TEST_P(FixersPlayTest, FixingEveryTargetEndsWithPraiseAndCoinPopup) {
       EXPECT_FALSE(wrenchPlaying());
     }
   }
+}
 
-  const auto praiseFrame = hit + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  EXPECT_EQ(c.Stage, row.working);
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
-
-  // What the child saw: every target fixed, the tool gone to the right, and never the progress panel.
+void After_Fixers(PlaythroughTest& t, C& c) {
+  const Fixer_Case& row = fixerCase(whichChores);
+  EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
+  // Every target fixed, the tool gone to the right, and never the progress panel.
+  const Vec2 rest = c.Tool_Home_Pos;
   EXPECT_TRUE(near(row.grip(c)->position(), rest + Vec2(1000, 0)));
   EXPECT_EQ(c.Percent_Label->text(), "0%");
   EXPECT_TRUE(near(c.Progress_Back->position(), {370, 1488}));
@@ -165,29 +145,23 @@ TEST_P(FixersPlayTest, FixingEveryTargetEndsWithPraiseAndCoinPopup) {
       EXPECT_TRUE(c.Nuts_Loose_P179[k]->isVisible());
     }
   }
-  EXPECT_EQ(timesPlayed(row.work_sound), row.targets * row.work_plays);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), row.targets);
-  EXPECT_EQ(timesPlayed("ToolCome.mp3"), 2);  // the slide in and the exit
-  EXPECT_EQ(timesPlayed("tool_complete.mp3"), row.targets);
+  EXPECT_EQ(t.timesPlayed(row.work_sound), row.targets * row.work_plays);
+  EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), row.targets);
+  EXPECT_EQ(t.timesPlayed("ToolCome.mp3"), 2);  // the slide in and the exit
+  EXPECT_EQ(t.timesPlayed("tool_complete.mp3"), row.targets);
   EXPECT_FALSE(wrenchPlaying());
 
-  // Completed for good: a touch on the tool, a carry over a target and a release change nothing.
-  const int busy = c.Busy_Flag;
-  const int touches = timesPlayed("button_touch.mp3");
+  // A touch on the tool and where it rested, a carry over a target and a release.
   const Vec2 gone = row.grip(c)->position();
-  touch(0, gone);
-  touch(0, rest);
-  touch(1, aim(c, row, 1));
-  touch(2, aim(c, row, 1));
-  driver_.advance(3 * 60);
-  EXPECT_EQ(c.Stage, row.working);
-  EXPECT_EQ(c.Busy_Flag, busy);
-  EXPECT_EQ(c.Done_Count, row.targets);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), row.targets);
-  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+  t.press(gone);
+  t.press(rest);
+  t.move(aim(c, row, 1));
+  t.lift(aim(c, row, 1));
+  t.frames(3 * 60);
   EXPECT_TRUE(near(row.grip(c)->position(), gone));
 }
+
+namespace {
 
 TEST_P(FixersPlayTest, EarlyReleaseSendsTheToolHomeAndRearms) {
   const Fixer_Case& row = GetParam();

@@ -96,3 +96,5 @@ void Play_Timed(PlaythroughTest&, Chores_Process&, Played&);
 void After_Timed(PlaythroughTest&, Chores_Process&);
 void Play_Lamp_Mixer(PlaythroughTest&, Chores_Process&, Played&);
 void After_Lamp_Mixer(PlaythroughTest&, Chores_Process&);
+void Play_Fixers(PlaythroughTest&, Chores_Process&, Played&);
+void After_Fixers(PlaythroughTest&, Chores_Process&);
