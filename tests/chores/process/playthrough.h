@@ -98,3 +98,5 @@ void Play_Lamp_Mixer(PlaythroughTest&, Chores_Process&, Played&);
 void After_Lamp_Mixer(PlaythroughTest&, Chores_Process&);
 void Play_Fixers(PlaythroughTest&, Chores_Process&, Played&);
 void After_Fixers(PlaythroughTest&, Chores_Process&);
+void Play_Sushi_Tube(PlaythroughTest&, Chores_Process&, Played&);
+void After_Sushi_Tube(PlaythroughTest&, Chores_Process&);

@@ -10,7 +10,8 @@
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -28,8 +29,12 @@ const Vec2 kPullUpHint{695, 564};
 const Vec2 kPushDownHint{686, 787};
 const Vec2 kPanelParked{370, 1488};
 
-class SushiTubePlayTest : public ProcessTest {
- protected:
+// The steps these chores' gestures are made of, on any Process fixture; every frame is watched for what no frame
+// of these chores may show: the progress panel.
+class Sushi_Steps {
+ public:
+  explicit Sushi_Steps(PlaythroughTest& t) : t_(t) {}
+
   bool waitFor(C& c, int stage, double seconds = 4) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       if (c.Busy_Flag == 0 && c.Stage == stage) return true;
@@ -39,21 +44,21 @@ class SushiTubePlayTest : public ProcessTest {
   }
   // One frame, watching what no frame of these chores may show: the progress panel.
   void step(C& c) {
-    driver_.advance();
+    t_.frames();
     panelStayed_ = panelStayed_ && c.Progress_Back->opacity() == 255 &&
                    near(c.Progress_Back->position(), kPanelParked) && c.Percent_Label->text() == "0%";
     flashFrames_ += c.White_Flash->opacity() > 0;
   }
   void press(C& c, Vec2 at) {
-    driver_.touchBegan(0, at);
+    t_.driver().touchBegan(0, at);
     step(c);
   }
   void move(C& c, Vec2 at) {
-    driver_.touchMoved(0, at);
+    t_.driver().touchMoved(0, at);
     step(c);
   }
   void lift(C& c, Vec2 at) {
-    driver_.touchEnded(0, at);
+    t_.driver().touchEnded(0, at);
     step(c);
   }
   // Moves one a frame from `from` towards `to` (read again before each move, as the goal may move), until the
@@ -61,19 +66,13 @@ class SushiTubePlayTest : public ProcessTest {
   uint64_t dragUntil(C& c, Vec2 from, Vec2 (*to)(C&), int held, int moves = 12) {
     for (int i = 1; i <= moves; ++i) {
       move(c, from + (to(c) - from) * (static_cast<float>(i) / moves));
-      if (c.Stage != held) return driver_.frame();
+      if (c.Stage != held) return t_.frame();
     }
     return 0;
   }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  Vec2 hand() const { return overlay().Hint_Hand->position(); }
+  Vec2 hand() const { return HandIndication_Chores_Process->Hint_Hand->position(); }
   static Vec2 inScene(C& c, Node* n) { return c.convertToNodeSpace(n->parent()->convertToWorldSpace(n->position())); }
 
- public:
   // The gesture scripts the tables name.
   // Chore 110 from the knife's arrival to the tap of the last cut.
   void cutBothRolls(C& c) {
@@ -101,7 +100,7 @@ class SushiTubePlayTest : public ProcessTest {
       press(c, c.Knife_P110->position());
       EXPECT_EQ(c.Busy_Flag, 1);
       EXPECT_EQ(c.Stage, kKnifeLandedP110);
-      if (n == 4) completed_ = driver_.frame();
+      if (n == 4) completed_ = t_.frame();
       lift(c, c.Knife_P110->position());
       if (n == 4) return;
       // The stroke; then the pieces of this cut fly while the knife goes home.
@@ -216,10 +215,20 @@ class SushiTubePlayTest : public ProcessTest {
   }
 
   uint64_t completed_ = 0;
-
- protected:
   bool panelStayed_ = true;
   int flashFrames_ = 0;
+
+ private:
+  PlaythroughTest& t_;
+};
+
+class SushiTubePlayTest : public PlaythroughTest, public Sushi_Steps {
+ protected:
+  SushiTubePlayTest() : Sushi_Steps(static_cast<PlaythroughTest&>(*this)) {}
+  using Sushi_Steps::lift;
+  using Sushi_Steps::move;
+  using Sushi_Steps::press;
+  using Sushi_Steps::waitFor;
 };
 
 struct Sound_Count {
@@ -229,9 +238,8 @@ struct Sound_Count {
 
 struct Play_Case {
   int chore;
-  void (SushiTubePlayTest::*play)(C&);  // the gesture script, from the opening to the completing event
+  void (Sushi_Steps::*play)(C&);  // the gesture script, from the opening to the completing event
   int waiting, last_stage;
-  double praise_after;  // from the completing event
   Node* (*tool)(C&);
   Vec2 tool_gone;
   Sound_Count sounds[8];
@@ -240,43 +248,39 @@ struct Play_Case {
 void PrintTo(const Play_Case& c, std::ostream* out) { *out << "chore " << c.chore; }
 
 const Play_Case kCases[] = {
-    {110, &SushiTubePlayTest::cutBothRolls, kWaitingP110, kKnifeLandedP110, 2.5,
+    {110, &Sushi_Steps::cutBothRolls, kWaitingP110, kKnifeLandedP110,
      [](C& c) -> Node* { return c.Knife_P110; }, kKnifeHome - Vec2(1000, 0),
      {{"button_touch.mp3", 8}, {"bubble_pop.mp3", 4}, {"cutfood_Quasp.mp3", 4}, {"ToolsBack.mp3", 4},
       {"ToolCome.mp3", 2}, {"tool_complete.mp3", 8}, {"cheer.mp3", 1}, {"air-pump.mp3", 0}}},
-    {169, &SushiTubePlayTest::pumpThreeTubes, kWaitingP169, kDoneP169, 3.0,
+    {169, &Sushi_Steps::pumpThreeTubes, kWaitingP169, kDoneP169,
      [](C& c) -> Node* { return c.Pump_Hose_P169; }, kHoseHome + Vec2(1000, 0),
      {{"button_touch.mp3", 15}, {"air-pump.mp3", 12}, {"ToolsBack.mp3", 3}, {"ToolCome.mp3", 8},
       {"splash_on_water.mp3", 3}, {"tool_complete.mp3", 3}, {"cheer.mp3", 1}, {"cutfood_Quasp.mp3", 0}}},
 };
 
-class SushiTubeChoreTest : public SushiTubePlayTest, public testing::WithParamInterface<Play_Case> {};
+const Play_Case& sushiCase(int chore) { return chore == 169 ? kCases[1] : kCases[0]; }
 
-TEST_P(SushiTubeChoreTest, PlayingEveryStepEndsWithPraiseAndCoinPopup) {
-  const Play_Case& row = GetParam();
-  C* scene = open(row.chore);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-  (this->*row.play)(c);
-  if (HasFatalFailure()) return;
-  ASSERT_NE(completed_, 0u);
+}  // namespace
+
+void Play_Sushi_Tube(PlaythroughTest& t, C& c, Played& played) {
+  const Play_Case& row = sushiCase(whichChores);
+  Sushi_Steps steps(t);
+  (steps.*row.play)(c);
+  if (testing::Test::HasFatalFailure()) return;
+  played.completed = steps.completed_;
+  played.label_before = played.label_done = c.Percent_Label->text();
   EXPECT_EQ(c.Stage, row.last_stage);
   EXPECT_EQ(c.Busy_Flag, 1);
+  // The rest of the way to the coin pop-up, still without the panel.
+  for (int i = 0; i < 60; ++i) steps.step(c);
+  EXPECT_TRUE(steps.panelStayed_);
+}
 
-  const auto praiseFrame = completed_ + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  while (driver_.frame() + 3 < praiseFrame) step(c);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  for (int i = 0; i < 6; ++i) step(c);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  EXPECT_TRUE(c.Chore_Complete);
-  for (int i = 0; i < 3 * 60 + 6; ++i) step(c);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  for (const Sound_Count& s : row.sounds) EXPECT_EQ(timesPlayed(s.file), s.times) << s.file;
-  EXPECT_TRUE(panelStayed_);  // these chores never show the progress panel
+void After_Sushi_Tube(PlaythroughTest& t, C& c) {
+  const Play_Case& row = sushiCase(whichChores);
+  for (const Sound_Count& s : row.sounds) EXPECT_EQ(t.timesPlayed(s.file), s.times) << s.file;
+  EXPECT_TRUE(near(c.Progress_Back->position(), kPanelParked));
+  EXPECT_EQ(c.Percent_Label->text(), "0%");
   EXPECT_TRUE(near(row.tool(c)->position(), row.tool_gone));
   if (row.chore == 110) {
     EXPECT_EQ(c.Roll_Count_P110, 3);
@@ -289,29 +293,23 @@ TEST_P(SushiTubeChoreTest, PlayingEveryStepEndsWithPraiseAndCoinPopup) {
     EXPECT_EQ(c.Done_Count, 4);
     EXPECT_FALSE(c.Pump_Handle_P169->isVisible());
     EXPECT_FALSE(c.Pump_Base_P169->isVisible());
-    for (int k = 1; k <= 3; ++k) EXPECT_LT(inScene(c, c.Tubes_P169[k]).y, 0) << "tube " << k << " has left";
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_LT(c.convertToNodeSpace(c.Tubes_P169[k]->parent()->convertToWorldSpace(c.Tubes_P169[k]->position())).y, 0)
+          << "tube " << k << " has left";
   }
 
-  // Completed for good: touches on the tool's old places, the roll or the grip change nothing.
-  const int count = c.Done_Count, touches = timesPlayed("button_touch.mp3");
+  // Touches on the tool's old places, the roll or the grip.
   for (Vec2 at : {kKnifeHome, kHoseHome, c.Tool_Probe->position(), c.Second_Tool_Probe->position()}) {
-    press(c, at);
-    move(c, c.Tool_Probe->position());
-    lift(c, c.Tool_Probe->position());
+    t.press(at);
+    t.move(c.Tool_Probe->position());
+    t.lift(c.Tool_Probe->position());
   }
-  for (int i = 0; i < 3 * 60; ++i) step(c);
+  t.frames(3 * 60);
   EXPECT_EQ(c.Stage, row.last_stage);
-  EXPECT_EQ(c.Busy_Flag, 1);
-  EXPECT_EQ(c.Done_Count, count);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches);
-  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
   EXPECT_TRUE(near(row.tool(c)->position(), row.tool_gone));
 }
 
-INSTANTIATE_TEST_SUITE_P(SushiTubeChores, SushiTubeChoreTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Play_Case>& info) {
-                           return "Chore" + std::to_string(info.param.chore);
-                         });
+namespace {
 
 // A carrying step let go before its goal: the tool (the grip, for a stroke) goes back where the step began in
 // 0.5 s, the step's hint shows again and the same step can be taken again; earlier steps stay done.
