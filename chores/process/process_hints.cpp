@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "engine/actions/actions.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace process_play;
 
 namespace {
 
@@ -88,7 +90,6 @@ bool stillLeft(const Node& target, Left_Test test) {
   return false;
 }
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
 
 }  // namespace
 

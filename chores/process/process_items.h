@@ -1,6 +1,5 @@
-// What the item chores of the Process chore scene share: the pick of the first free item under a touch, the
-// check of a counter used as an index, and the unscaled picture rect an item is tested with. An item's state is
-// its opacity. Relies on chores_process.h and the engine's nodes.
+// What the item chores of the Process chore scene share: the pick of the first free item under a touch and the
+// check of a counter used as an index. An item's state is its opacity. Relies on chores_process.h and the engine.
 #pragma once
 
 #include <cstddef>
@@ -26,12 +25,5 @@ bool inRange(int k) {
   return k >= 1 && static_cast<std::size_t>(k) < N;
 }
 
-// The item's picture rect, centred on its place in the scene layer's space and unscaled, so that a shrinking or
-// turning item keeps its full hit area.
-inline eng::Rect itemRect(const Chores_Process& scene, const eng::Node* item) {
-  const eng::Vec2 at = scene.convertToNodeSpace(item->parent()->convertToWorldSpace(item->position()));
-  const eng::Size size = item->contentSize();
-  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
-}
 
 }  // namespace process_items

@@ -3,6 +3,7 @@
 // Busy_Flag at the chore's waiting stage. Most openers follow one pattern with the values of one table row.
 #include "app/globals.h"
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -10,6 +11,7 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
@@ -122,7 +124,6 @@ constexpr const Opener_Row& rowOf(int chore) {
   return kOpeners[0];  // never reached: every opener asks for its own chore
 }
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
 
 void setProbe(Sprite* probe, const Probe_Set& set) {
   if (set.place) probe->setPosition(set.at);

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace process_play;
 
 namespace {
 
@@ -18,7 +20,6 @@ constexpr int kPanelParked = 255;
 constexpr int kPanelShown = 254;
 constexpr Vec2 kPanelTravel{0, 500};
 
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
 
 void stopSound(int& id) {
   if (id != kInvalidAudioId) AudioEngine::instance().stop(id);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -13,16 +14,12 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
 using C = Chores_Process;
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
-CallFunc* sound(const char* file) {
-  return CallFunc::create([file] { playOnce(file); });
-}
 
 // Chore 116: a wick is lit at 0; anything above 15 still waits for the flame.
 constexpr int kWickCount = 5;
@@ -36,14 +33,6 @@ constexpr uint8_t kOnGround = 255, kWaiting = 254, kEntering = 253, kSwept = 250
 constexpr float kSweptAtX = 50;
 constexpr Vec2 kBroomHomeP117{660, 215};
 constexpr float kLeafSoundHold = 0.26f;
-
-// A node's picture rect in the scene's space: its size centred on its position; scale and rotation do not enter.
-Rect pictureRect(const Node& scene, const Node* node) {
-  const Vec2 at = node->parent() ? scene.convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()))
-                                 : node->position();
-  const Size size = node->contentSize();
-  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
-}
 
 // Every unlit wick under the probe lights in the same move.
 void lightWicks(C& c) {

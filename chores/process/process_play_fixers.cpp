@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_build.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
@@ -14,16 +15,12 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
 using C = Chores_Process;
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
-Action* sound(const char* file) {
-  return CallFunc::create([file] { playOnce(file); });
-}
 
 constexpr uint8_t kOpen = 255, kTaken = 254;
 

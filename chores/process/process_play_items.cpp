@@ -3,6 +3,7 @@
 // the wallet (9), waste into the right bin (111), garbage into the dustbin (113). Item state is its opacity:
 // 255 free, 254 in the hand, 253 or 250 placed. Relies on process_play.cpp and the layouts of the items.
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_items.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
@@ -14,16 +15,12 @@
 using namespace eng;
 using namespace process_items;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
 constexpr int kToyBoxFrontZ = 2;
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
-CallFunc* sound(const char* file) {
-  return CallFunc::create([file] { playOnce(file); });
-}
 
 // The shake of the toy box and the dustbin.
 Action* shake() {
@@ -76,7 +73,7 @@ void Chores_Process::Process_One_Move() {
   if (!inRange<7>(k)) return;
   Sprite* toy = Toys_P1[k];
   toy->setPosition(Touch_Pos + Vec2(0, 80));
-  if (!itemRect(*this, toy).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!pictureRect(*this, toy).intersectsRect(Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP1;
   ++Done_Count;
@@ -139,7 +136,7 @@ void Chores_Process::Process_Two_Move() {
   if (!inRange<8>(k)) return;
   Sprite* key = Keys_P2[k];
   key->setPosition(Touch_Pos + Vec2(110, 0));
-  if (!itemRect(*this, key).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!pictureRect(*this, key).intersectsRect(Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP2;
   ++Done_Count;
@@ -335,7 +332,7 @@ void Chores_Process::Process_11Three_Move() {
   if (!inRange<12>(k)) return;
   Sprite* garbage = Garbage_P113[k];
   garbage->setPosition(Touch_Pos + Vec2(0, 100));
-  if (itemRect(*this, garbage).intersectsRect(Dustbin_P113->boundingBox())) {
+  if (pictureRect(*this, garbage).intersectsRect(Dustbin_P113->boundingBox())) {
     Stage = kDoneP113;
     ++Done_Count;
     garbage->setOpacity(kBinned);

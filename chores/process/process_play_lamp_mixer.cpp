@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
@@ -13,14 +14,10 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
-CallFunc* sound(const char* file) {
-  return CallFunc::create([file] { playOnce(file); });
-}
 
 // --- chore 174
 
@@ -72,13 +69,6 @@ constexpr const char* kMixerRestingP175 = "Mixer_1_use_P175_QJ.png";
 constexpr uint8_t kCounterStartP175 = 255, kCounterEndP175 = 15;
 constexpr float kStirShareP175 = 0.41f;
 constexpr float kStirThrottleP175 = 1.15f;
-
-// A node's picture rect in the scene's space: its size centred on its position.
-Rect pictureRect(const Node& scene, const Node* node) {
-  const Vec2 at = scene.convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()));
-  const Size size = node->contentSize();
-  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
-}
 
 // The mixer stays inside the bowl; each limit is tested one unit outside the value it sets.
 Vec2 insideBowl(Vec2 p) {

@@ -3,6 +3,7 @@
 // the box runs back home and runs again. The last rat in the box ends the looping rat sound and the chore.
 // Relies on process_play.cpp, the item helpers and RatRunAction (process_pulses.cpp).
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_items.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
@@ -13,6 +14,7 @@
 using namespace eng;
 using namespace process_items;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
@@ -21,8 +23,6 @@ constexpr Vec2 kCarry{0, 80};         // the rat rides just above the finger
 constexpr Vec2 kBoxTop{374, 247};     // where a landed rat jumps before it spins into its place
 constexpr Vec2 kArrowOverBox{0, 50};  // the bouncing arrow stands this far above the box's hit area
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void Chores_Process::Process_18Two_Move() {
   if (!inRange<kRats + 1>(k)) return;
   Sprite* rat = Rats_P182[k];
   rat->setPosition(Touch_Pos + kCarry);
-  if (!itemRect(*this, rat).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!pictureRect(*this, rat).intersectsRect(Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP182;
   rat->setOpacity(kPlaced);

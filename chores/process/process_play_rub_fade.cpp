@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
@@ -15,6 +16,7 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
@@ -24,8 +26,6 @@ constexpr int kHeldZ = 150;
 // Chore 107's dirts: 255 locked (another dirt is being cleaned), 254 free.
 constexpr int kLocked = 255, kFree = 254;
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
 
 enum class Hitter { Tool, Probe, Tool_Rect_On_Probe, Probes };
 
@@ -90,14 +90,6 @@ const char* restingPicture(int chore) {
 }
 const char* heldPicture(int chore) {
   return chore == 118 ? "Chilli_P118_QJ.png" : chore == 119 ? "Dropper_Use_P119_QJ.png" : nullptr;
-}
-
-// A node's picture rect in the scene's space: its size centred on its position (scale 1, centred anchor).
-Rect pictureRect(const Node& scene, const Node* node) {
-  const Vec2 at = node->parent() ? scene.convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()))
-                                 : node->position();
-  const Size size = node->contentSize();
-  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
 }
 
 // The bar's percentage plus the share, summed in double precision; the label shows the whole percent.

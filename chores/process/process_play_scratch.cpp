@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
@@ -14,6 +15,7 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
@@ -87,7 +89,6 @@ bool rowOf(C& c, int chore, Scratch_Chore& out) {
   return false;
 }
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
 
 // A node's bounding box carried into the scene's space (the chore layers may sit anywhere).
 Rect sceneBox(const Node& scene, const Node* node) {

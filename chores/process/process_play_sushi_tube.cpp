@@ -4,6 +4,7 @@
 // tube, then the pump handle makes four strokes (up, down, up, down), three tubes. Relies on process_play.cpp
 // (pick-up, release, completion core), the layers of the timed chores and the hint overlay.
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_build.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
@@ -13,11 +14,10 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
 Action* playing(const char* file) {
   return CallFunc::create([file] { playOnce(file); });
 }
@@ -76,14 +76,6 @@ const Stroke* strokeAt(int stage) {
   for (const Stroke& s : kStrokesP169)
     if (s.waiting == stage || s.held == stage) return &s;
   return nullptr;
-}
-
-// A node's picture rect in the scene's space: its unscaled size centred on its position (tubes sit in the layer).
-Rect pictureRect(const Node& scene, const Node* node) {
-  const Vec2 at = node->parent() ? scene.convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()))
-                                 : node->position();
-  const Size size = node->contentSize();
-  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
 }
 
 }  // namespace

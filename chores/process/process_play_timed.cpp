@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_build.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -14,13 +15,12 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
 using C = Chores_Process;
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
 
 // --- chore 108
 constexpr Vec2 kRollHomeP108{635, 105};

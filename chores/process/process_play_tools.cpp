@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -12,13 +13,12 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
 using C = Chores_Process;
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
 
 struct Tool_Chore {
   int chore;
@@ -44,14 +44,6 @@ const Tool_Chore* toolChore(int chore) {
 }
 
 Sprite* targetOf(const C& c, int chore, int k) { return chore == 7 ? c.Nut_Bolts_2_P7[k] : c.Cups_P8[k]; }
-
-// A target's picture rect in the scene's space: its size centred on its position (the targets sit in the chore layer).
-Rect pictureRect(const Node& scene, const Node* node) {
-  const Vec2 at = node->parent() ? scene.convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()))
-                                 : node->position();
-  const Size size = node->contentSize();
-  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
-}
 
 constexpr uint8_t kFree = 255, kServed = 253;
 
