@@ -31,8 +31,6 @@ struct Rub_Case {
   const char* sound;
 };
 
-void PrintTo(const Rub_Case& c, std::ostream* out) { *out << "chore " << c.chore; }
-
 Vec2 minus(Node* n, Vec2 offset) { return n->position() - offset; }
 
 const Rub_Case kCases[] = {

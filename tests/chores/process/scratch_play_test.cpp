@@ -32,8 +32,6 @@ struct Scratch_Case {
   bool reveals;
 };
 
-void PrintTo(const Scratch_Case& c, std::ostream* out) { *out << "chore " << c.chore; }
-
 const Scratch_Case kCases[] = {
     {3, kWaitingP3, kHeldP3, kDoneP3, 25, [](C& c) { return c.Tool_P3; },
      [](C& c, int k) { return c.Checkpoint_Markers_P3[k]; }, [](C& c) { return c.Dirt_P3; },

@@ -245,8 +245,6 @@ struct Play_Case {
   Sound_Count sounds[8];
 };
 
-void PrintTo(const Play_Case& c, std::ostream* out) { *out << "chore " << c.chore; }
-
 const Play_Case kCases[] = {
     {110, &Sushi_Steps::cutBothRolls, kWaitingP110, kKnifeLandedP110,
      [](C& c) -> Node* { return c.Knife_P110; }, kKnifeHome - Vec2(1000, 0),

@@ -37,8 +37,6 @@ struct Timed_Case {
   int sound_times;
 };
 
-void PrintTo(const Timed_Case& c, std::ostream* out) { *out << "chore " << c.chore; }
-
 const Timed_Case kCases[] = {
     // The panel never comes: the belts are the progress. The roll comes in, goes home after each belt, and leaves.
     {108, kWaitingP108, kHeldP108, kDoneP108, 0, 3, 0, "ToolCome.mp3", 5},
