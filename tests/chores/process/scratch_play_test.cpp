@@ -99,7 +99,9 @@ void Play_Scratch(PlaythroughTest& t, C& c, Played& played) {
   EXPECT_EQ(c.Done_Count, 0);
   for (int k = 1; k <= row.n; ++k) EXPECT_EQ(row.marker(c, k)->opacity(), 254) << "marker " << k;
   EXPECT_EQ(row.stencil(c)->rasterBounds().size.width, 0);  // the stencil is cleared
-  if (row.chore == 170 || row.chore == 177) EXPECT_FLOAT_EQ(c.Tool_Probe->scaleX(), 1);
+  if (row.chore == 170 || row.chore == 177) {
+    EXPECT_FLOAT_EQ(c.Tool_Probe->scaleX(), 1);
+  }
   if (row.reveals) {
     EXPECT_TRUE(row.cover(c)->isVisible());
     EXPECT_TRUE(row.clip(c)->isInverted());  // the whole picture shows
