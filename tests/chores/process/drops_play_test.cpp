@@ -171,6 +171,16 @@ TEST_P(DropsChoreTest, WorkingTheChoreToItsEndGivesPraiseAndCoinPopup) {
     } else {
       ASSERT_EQ(c.Stage, row.held) << "event " << events;
     }
+    if (!completed && (row.chore == 4 || row.chore == 120)) {
+      // The bar shows one share for each drop dried away so far (5 each; 2.38 summed in double precision).
+      Sprite* const* drops = row.chore == 4 ? c.Drops_P4 : c.Drops_P120;
+      int cleared = 0;
+      for (int k = 1; k <= (row.chore == 4 ? 20 : 42); ++k) cleared += drops[k]->scale() == 0;
+      float bar = 0;
+      for (int i = 0; i < cleared; ++i) bar = static_cast<float>(bar + (row.chore == 4 ? 5.0 : 2.38));
+      ASSERT_EQ(c.Done_Count, cleared) << "event " << events;
+      ASSERT_EQ(c.Percent_Label->text(), std::to_string(static_cast<int>(bar)) + "%") << "event " << events;
+    }
   }
   ASSERT_NE(completed, 0u);
   EXPECT_TRUE(c.Chore_Complete);
