@@ -233,6 +233,28 @@ class Chores_Process : public eng::Layer {
   void Release_P180();
 
   // --- drop, bubble and fire chores (process_play_drops.cpp)
+  // One shared pick-up, step, completion and release for the dryers (4, 120), the soapy hand (171) and the
+  // sprays (121, 183), and chore 121's tap on the oven door, which brings the extinguisher in.
+  void Drops_Pick_Up(int chore);
+  void Drops_Move(int chore);
+  void Drops_Complete(int chore);
+  void Drops_Release(int chore);
+  void Door_Tap_P121();
+  void Pick_Up_P4();
+  void Process_Four_Move();
+  void Release_P4();
+  void Pick_Up_P120();
+  void Process_12Zero_Move();
+  void Release_P120();
+  void Pick_Up_P121();
+  void Process_12One_Move();
+  void Release_P121();
+  void Pick_Up_P171();
+  void Process_17One_Move();
+  void Release_P171();
+  void Pick_Up_P183();
+  void Process_18Three_Move();
+  void Release_P183();
 
   // --- candle and leaf chores (process_play_candle_leaf.cpp)
   // One carry step and one finish serve both: the tool follows the finger with a probe beside it; 116 lights the
