@@ -10,7 +10,8 @@
 #include "chores/process/process_stages.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/label.h"
-#include "tests/chores/process/process_fixture.h"
+#include "app/globals.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ struct Drop_Case {
   Vec2 (*aim)(C&);  // where the finger works now
   int events;       // move events to completion; 0 where several drops shrink together
   int full_at;      // the event after which the label first reads 100% before completion; 0: never
-  const char* label_before;  // just before the completing event; null where it depends on the drops' overlaps
   double bar_at_done;
-  const char* label_at_done;
-  double praise_after;
   const char* sound;
   Vec2 home;
 };
@@ -54,61 +52,47 @@ void PrintTo(const Drop_Case& c, std::ostream* out) { *out << "chore " << c.chor
 
 const Drop_Case kCases[] = {
     {4, kWaitingP4, kHeldP4, kDoneP4, [](C& c) { return c.Tool_P4; },
-     [](C& c) { return nextDrop(c.Drops_P4, {-214, 205}).value_or(Vec2{}); }, 0, 0, nullptr, 100, "100%", 2.0,
+     [](C& c) { return nextDrop(c.Drops_P4, {-214, 205}).value_or(Vec2{}); }, 0, 0, 100,
      "CF_Hair_dryer.mp3", {630, 75}},
     // 42 shares of 2.38 make 99.96: the label ends at 99%.
     {120, kWaitingP120, kHeldP120, kDoneP120, [](C& c) { return c.Tool_P120; },
-     [](C& c) { return nextDrop(c.Drops_P120, {-197, -40}).value_or(Vec2{}); }, 0, 0, nullptr, 99.96, "99%", 2.0,
+     [](C& c) { return nextDrop(c.Drops_P120, {-197, -40}).value_or(Vec2{}); }, 0, 0, 99.96,
      "CF_Hair_dryer.mp3", {685, 70}},
     // 240 steps of the liquid, one per two events; the bar stays near 98.4 and the completion writes 100% over
     // the 98% of the finishing event, so the child sees 97% last.
     {171, kWaitingP171, kHeldP171, kDoneP171, [](C& c) { return c.Tool_P171; },
-     [](C& c) { return c.Liquid_P171->position() - Vec2(0, 100); }, 480, 0, "97%", 98.4, "100%", 2.5,
+     [](C& c) { return c.Liquid_P171->position() - Vec2(0, 100); }, 480, 0, 98.4,
      "soap_rubbing.mp3", {630, 110}},
     // From 75 down to 15 by 0.5 every second event: 240 events; the bar is full after 200.
     {121, kExtinguisherWaitingP121, kExtinguisherHeldP121, kDoneP121, [](C& c) { return c.Tool_P121; },
-     [](C& c) { return c.Tool_Probe->position() - Vec2(0, 50); }, 240, 200, "100%", 100, "100%", 2.0,
+     [](C& c) { return c.Tool_Probe->position() - Vec2(0, 50); }, 240, 200, 100,
      "Zestrel_spray.mp3", {610, 220}},
     // From 45 by 0.3 an event (the float steps leave 15.00003 after 100): 101 events, the bar at 50.
     {183, kWaitingP183, kHeldP183, kDoneP183, [](C& c) { return c.Tool_P183; },
-     [](C& c) { return c.Tool_Probe->position() + Vec2(212, 134); }, 101, 0, "50%", 50, "100%", 2.0,
+     [](C& c) { return c.Tool_Probe->position() + Vec2(212, 134); }, 101, 0, 50,
      "BV_pipe_water.mp3", {590, 140}},
 };
 
-class DropsPlayTest : public ProcessTest {
+// Opens the door of chore 121; the other chores' tools can be picked up once they have arrived.
+void openDoor(PlaythroughTest& t, C& c) {
+  if (whichChores != 121) return;
+  t.press(c.Tool_Probe->position());
+  t.lift(c.Tool_Probe->position());
+}
+
+const Drop_Case& dropCase(int chore) {
+  for (const Drop_Case& row : kCases)
+    if (row.chore == chore) return row;
+  return kCases[0];
+}
+
+class DropsPlayTest : public PlaythroughTest {
  protected:
-  bool waitFor(C& c, int waiting, double seconds = 4) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
-  }
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  void press(Vec2 at) {
-    driver_.touchBegan(0, at);
-    driver_.advance();
-  }
-  void move(Vec2 at) {
-    driver_.touchMoved(0, at);
-    driver_.advance();
-  }
-  void lift(Vec2 at) {
-    driver_.touchEnded(0, at);
-    driver_.advance();
-  }
   // Opens the chore and waits until its tool can be picked up (chore 121: after the tap on the oven door).
   C* ready(int chore, int waiting) {
     C* c = open(chore);
     if (!c) return nullptr;
-    if (chore == 121) {
-      press(c->Tool_Probe->position());
-      lift(c->Tool_Probe->position());
-    }
+    openDoor(*this, *c);
     return waitFor(*c, waiting) ? c : nullptr;
   }
   // The hint hand has just started its slide from `from` towards `to`.
@@ -138,40 +122,39 @@ double progressOf(C& c, int chore) {
   return sum + c.Done_Count + c.Progress_Bar->percentage();
 }
 
-TEST_P(DropsChoreTest, WorkingTheChoreToItsEndGivesPraiseAndCoinPopup) {
-  const Drop_Case& row = GetParam();
-  C* scene = ready(row.chore, row.waiting);
-  ASSERT_NE(scene, nullptr);
-  C& c = *scene;
-  const int touchesBefore = timesPlayed("button_touch.mp3");
+}  // namespace
+
+void Play_Drops(PlaythroughTest& t, C& c, Played& played) {
+  const Drop_Case& row = dropCase(whichChores);
+  openDoor(t, c);
+  ASSERT_TRUE(t.waitFor(c, row.waiting));
+  const int touchesBefore = t.timesPlayed("button_touch.mp3");
   const int fireLoop = c.Loop_Sound_Id_P183;
-  press(row.tool(c)->position());
+  t.press(row.tool(c)->position());
   ASSERT_EQ(c.Stage, row.held);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touchesBefore + 1);
+  EXPECT_EQ(t.timesPlayed("button_touch.mp3"), touchesBefore + 1);
   EXPECT_TRUE(near(c.Tool_Home_Pos, row.home));
   if (row.chore == 183) {
     EXPECT_EQ(c.Tool_P183->rotation(), -60);
   }
 
   int events = 0, fullAt = 0;
-  std::string labelBefore;
-  uint64_t completed = 0;
   bool bubblesFull = false;
-  for (int guard = 0; guard < 3000 && !completed; ++guard) {
-    labelBefore = c.Percent_Label->text();
-    if (!fullAt && labelBefore == "100%") fullAt = events;
+  for (int guard = 0; guard < 3000 && !played.completed; ++guard) {
+    played.label_before = c.Percent_Label->text();
+    if (!fullAt && played.label_before == "100%") fullAt = events;
     if (row.chore == 171) {
       bubblesFull = true;
       for (int k = 1; k <= C::kBubbleCountP171; ++k) bubblesFull &= c.Bubbles_P171[k]->opacity() == 245;
     }
-    move(row.aim(c));
+    t.move(row.aim(c));
     ++events;
     if (c.Stage == row.done) {
-      completed = driver_.frame();
+      played.completed = t.frame();
     } else {
       ASSERT_EQ(c.Stage, row.held) << "event " << events;
     }
-    if (!completed && (row.chore == 4 || row.chore == 120)) {
+    if (!played.completed && (row.chore == 4 || row.chore == 120)) {
       // The bar shows one share for each drop dried away so far (5 each; 2.38 summed in double precision).
       Sprite* const* drops = row.chore == 4 ? c.Drops_P4 : c.Drops_P120;
       int cleared = 0;
@@ -182,21 +165,18 @@ TEST_P(DropsChoreTest, WorkingTheChoreToItsEndGivesPraiseAndCoinPopup) {
       ASSERT_EQ(c.Percent_Label->text(), std::to_string(static_cast<int>(bar)) + "%") << "event " << events;
     }
   }
-  ASSERT_NE(completed, 0u);
+  ASSERT_NE(played.completed, 0u);
+  played.label_done = c.Percent_Label->text();
   EXPECT_TRUE(c.Chore_Complete);
   EXPECT_EQ(c.Done_Count, 0);
   if (row.events) {
     EXPECT_EQ(events, row.events);
   }
   EXPECT_EQ(fullAt, row.full_at);
-  if (row.label_before) {
-    EXPECT_EQ(labelBefore, row.label_before);
-  }
   EXPECT_NEAR(c.Progress_Bar->percentage(), row.bar_at_done, 1e-3);
-  EXPECT_EQ(c.Percent_Label->text(), row.label_at_done);
-  EXPECT_GE(timesPlayed(row.sound), 1);
+  EXPECT_GE(t.timesPlayed(row.sound), 1);
   EXPECT_EQ(c.Rub_Sound_Id, eng::kInvalidAudioId);
-  EXPECT_EQ(timesPlayed("tool_complete.mp3"), 1);
+  EXPECT_EQ(t.timesPlayed("tool_complete.mp3"), 1);
 
   switch (row.chore) {
     case 4:
@@ -225,52 +205,40 @@ TEST_P(DropsChoreTest, WorkingTheChoreToItsEndGivesPraiseAndCoinPopup) {
   }
   if (row.chore == 183) {
     EXPECT_EQ(c.Loop_Sound_Id_P183, eng::kInvalidAudioId);
-    EXPECT_EQ(timesPlayed("gorvel_fire_burning.mp3"), 1);
+    EXPECT_EQ(t.timesPlayed("gorvel_fire_burning.mp3"), 1);
     EXPECT_EQ(eng::AudioEngine::instance().state(fireLoop), eng::AudioState::kEnded);
     EXPECT_EQ(c.Tool_P183->rotation(), 0);
     EXPECT_EQ(c.Tool_Probe->scale(), 1);
     EXPECT_EQ(c.Second_Tool_Probe->scale(), 1);
   }
-
-  // The praise comes 2 s after the finishing event (2.5 s for the soap), the coin pop-up 3 s after that.
-  const auto praiseFrame = completed + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
   if (row.chore == 171) {
+    // The bubbles have faded before the praise.
+    t.frames(90);
     for (int k = 1; k <= C::kBubbleCountP171; ++k) ASSERT_EQ(c.Bubbles_P171[k]->opacity(), 0) << k;
   }
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
-  ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  driver_.advance(3 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 3 * 60, 2);
-  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
+}
+
+void After_Drops(PlaythroughTest& t, C& c) {
+  const Drop_Case& row = dropCase(whichChores);
+  EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->text(), "0%");  // the panel has gone
   EXPECT_TRUE(near(row.tool(c)->position(), row.home + Vec2(1000, 0)));  // home, then off to the right
 
-  // Completed for good: a touch, a move over the work and a release change nothing.
-  const int stage = c.Stage, busy = c.Busy_Flag;
-  const int touches = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
-  const int rubs = timesPlayed(row.sound);
+  // A touch, a move over the work and a release.
+  const int rubs = t.timesPlayed(row.sound);
   const double progress = progressOf(c, row.chore);
-  press(row.tool(c)->position());
-  lift(row.tool(c)->position());
-  press(row.home);
-  for (int i = 0; i < 20; ++i) move(row.aim(c));
-  lift(row.aim(c));
-  driver_.advance(3 * 60);
-  EXPECT_EQ(c.Stage, stage);
-  EXPECT_EQ(c.Busy_Flag, busy);
-  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches);
-  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
-  EXPECT_EQ(timesPlayed(row.sound), rubs);
-  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+  t.press(row.tool(c)->position());
+  t.lift(row.tool(c)->position());
+  t.press(row.home);
+  for (int i = 0; i < 20; ++i) t.move(row.aim(c));
+  t.lift(row.aim(c));
+  t.frames(3 * 60);
+  EXPECT_EQ(t.timesPlayed(row.sound), rubs);
   EXPECT_EQ(progressOf(c, row.chore), progress);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
 }
+
+namespace {
 
 // Let go early: the tool flies home and the hint comes back; nothing of the progress is undone, and the next
 // pick-up goes on from there without moving the panel again.

@@ -100,3 +100,5 @@ void Play_Fixers(PlaythroughTest&, Chores_Process&, Played&);
 void After_Fixers(PlaythroughTest&, Chores_Process&);
 void Play_Sushi_Tube(PlaythroughTest&, Chores_Process&, Played&);
 void After_Sushi_Tube(PlaythroughTest&, Chores_Process&);
+void Play_Drops(PlaythroughTest&, Chores_Process&, Played&);
+void After_Drops(PlaythroughTest&, Chores_Process&);

@@ -11,6 +11,7 @@ const Playthrough kPlaythroughs[] = {
     {1, Play_Items, After_Items, "0%", "0%", 2.2},
     {2, Play_Items, After_Items, "0%", "0%", 2.1},
     {3, Play_Scratch, After_Scratch, "96%", "100%", 2.0},
+    {4, Play_Drops, After_Drops, "95%", "100%", 2.0},
     {5, Play_Rub_Fade, After_Rub_Fade, "97%", "100%", 2.0},
     {6, Play_Scratch, After_Scratch, "95%", "100%", 2.0},
     {7, Play_Tools, After_Tools, "0%", "0%", 4.5},
@@ -32,9 +33,12 @@ const Playthrough kPlaythroughs[] = {
     {117, Play_Candle_Leaf, After_Candle_Leaf, "0%", "0%", 1.5},
     {118, Play_Rub_Fade, After_Rub_Fade, "100%", "100%", 2.0},
     {119, Play_Rub_Fade, After_Rub_Fade, "96%", "100%", 2.0},
+    {120, Play_Drops, After_Drops, "80%", "99%", 2.0},
+    {121, Play_Drops, After_Drops, "100%", "100%", 2.0},
     {168, Play_Scratch, After_Scratch, "96%", "99%", 2.0},
     {169, Play_Sushi_Tube, After_Sushi_Tube, "0%", "0%", 3.0},
     {170, Play_Scratch, After_Scratch, "83%", "99%", 2.0},
+    {171, Play_Drops, After_Drops, "97%", "100%", 2.5},
     {172, Play_Fixers, After_Fixers, "0%", "0%", 4.3},
     {173, Play_Timed, After_Timed, "99%", "100%", 1.0},
     {174, Play_Lamp_Mixer, After_Lamp_Mixer, "0%", "0%", 2.0},
@@ -46,6 +50,7 @@ const Playthrough kPlaythroughs[] = {
     {180, Play_Scratch, After_Scratch, "96%", "99%", 2.0},
     {181, Play_Rub_Fade, After_Rub_Fade, "98%", "100%", 2.0},
     {182, Play_Rats, After_Rats, "0%", "0%", 2.2},
+    {183, Play_Drops, After_Drops, "50%", "100%", 2.0},
 };
 
 class ChorePlaythrough : public PlaythroughTest, public testing::WithParamInterface<Playthrough> {};

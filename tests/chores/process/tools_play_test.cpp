@@ -91,13 +91,15 @@ void After_Tools(PlaythroughTest& t, C& c) {
   EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Stage, row.locked);
   EXPECT_EQ(c.Rub_Sound_Id, eng::kInvalidAudioId);
-  if (row.chore == 7)
+  if (row.chore == 7) {
     for (int k = 1; k <= 5; ++k) {
       EXPECT_FALSE(c.Nut_Bolts_2_P7[k]->isVisible());
       EXPECT_TRUE(c.Nut_Bolts_P7[k]->isVisible());
     }
-  if (row.chore == 8)
+  }
+  if (row.chore == 8) {
     for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(c.Tea_Cups_P8[k]->scale(), 1.0f);
+  }
   EXPECT_EQ(t.timesPlayed(row.work_sound), row.targets);
 
   // A touch, a carry over a target and a release.
