@@ -557,6 +557,8 @@ class Chores_Process : public eng::Layer {
   eng::ParticleSystem* Tool_Particle_P120 = nullptr;
 
   // --- chore 121, a fire behind an oven door
+  // The spray counts while the second fire's end size is above this; at or below it the fire is out.
+  static constexpr float kFireOutSize = 15;
   eng::Layer* Chore_Layer_P121 = nullptr;
   eng::ParticleSystem* Fires_P121[3] = {};
   eng::Sprite* Tool_P121 = nullptr;

@@ -1,9 +1,12 @@
 // The sections of init for the drop, bubble and fire chores: a dress and drops dried by dryers (4, 120), liquid soap
 // worked into 300 bubbles (171), a fire behind a door (121) and a fire in a machine (183). Tools wait 1000 to the
 // right of their working places; the bubbles and chore 121's fires hang under the scene, transparent or hidden.
+#include <string>
+
 #include "chores/process/chores_process.h"
 #include "chores/process/process_build.h"
 #include "engine/actions/actions.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 
 using namespace eng;
@@ -65,6 +68,9 @@ constexpr Vec2 kExtinguisherRestP121{610, 220};
 constexpr Vec2 kCanRestP183{590, 140};
 constexpr Vec2 kFirePosP121[3] = {{}, {381, 388}, {391, 221}};
 constexpr Vec2 kFirePosP183[3] = {{}, {394, 539}, {455, 281}};
+// Fire strengths for descriptions that give none above the out size: those of the project's own descriptions.
+constexpr float kFallbackFireP121 = 75;
+constexpr float kFallbackFireP183 = 45;
 
 constexpr int kBehindTool = -1;
 
@@ -79,13 +85,24 @@ void buildDrops(Layer* layer, Sprite* (&drops)[N]) {
 }
 
 // A pair of fires from "<format>" with 1 and 2, endless and grouped: parked while made, then on their points.
-void buildFires(Node* parent, ParticleSystem* (&fires)[3], const char* format, const Vec2 (&at)[3], bool visible) {
+// The second fire's end size is its strength; one that starts out (a missing or odd description) would leave the
+// chore unfinishable, so it is lit at `fallback` instead.
+void buildFires(Node* parent, ParticleSystem* (&fires)[3], const char* format, const Vec2 (&at)[3], bool visible,
+                float fallback) {
   for (int k = 1; k <= 2; ++k) {
     fires[k] = hiddenEndless(numbered(format, k), kParked);
     fires[k]->setVisible(visible);
     parent->addChild(fires[k], 0);
   }
   for (int k = 1; k <= 2; ++k) fires[k]->setPosition(at[k]);
+  const float strength = fires[2]->endSize();
+  if (!(strength > Chores_Process::kFireOutSize)) {
+    const std::string file = numbered(format, 2);
+    logOnce("fire:" + file, "process", "fire \"%s\" ends its particles at %g, not above %g: lit at %g instead",
+            file.c_str(), static_cast<double>(strength), static_cast<double>(Chores_Process::kFireOutSize),
+            static_cast<double>(fallback));
+    fires[2]->setEndSize(fallback);
+  }
 }
 
 }  // namespace
@@ -116,7 +133,7 @@ void Chores_Process::Build_Chore_120() {
 void Chores_Process::Build_Chore_121() {
   // The door is the chore's background picture; the layer holds nothing.
   Chore_Layer_P121 = Make_Chore_Layer();
-  buildFires(this, Fires_P121, "DRWSteamParticle_%d.plist", kFirePosP121, false);
+  buildFires(this, Fires_P121, "DRWSteamParticle_%d.plist", kFirePosP121, false, kFallbackFireP121);
   // The door tap of the play slides the extinguisher in, not the opener.
   Tool_P121 = sprite("Fire_extingusher_P121_QJ.png", kExtinguisherRestP121 + kSlide);
   addChild(Tool_P121, 0);
@@ -152,7 +169,7 @@ void Chores_Process::Build_Chore_171() {
 void Chores_Process::Build_Chore_183() {
   Chore_Layer_P183 = Make_Chore_Layer();
   // Visible but inside the parked layer; the machine's front, added after them, draws over them.
-  buildFires(Chore_Layer_P183, Fires_P183, "StoveParticle_%d_QJ.plist", kFirePosP183, true);
+  buildFires(Chore_Layer_P183, Fires_P183, "StoveParticle_%d_QJ.plist", kFirePosP183, true, kFallbackFireP183);
   Machine_P183 = sprite("Machine_front_P183_QJ.png", {384, 512});
   Chore_Layer_P183->addChild(Machine_P183, 0);
   Tool_P183 = sprite("Water_can_use_P183_QJ.png", kCanRestP183 + kSlide);

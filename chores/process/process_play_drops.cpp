@@ -58,7 +58,7 @@ constexpr Drop_Chore kDropChores[] = {
 constexpr double kDropStep = 0.1;
 constexpr double kDropGone = 0.2;  // a drop at this scale or less is cleared
 constexpr int kLiquidGone = 15;
-constexpr float kFireOut = 15;
+constexpr float kFireOut = C::kFireOutSize;
 constexpr int kBubbleFull = 245;
 constexpr float kCanTilt = -60;
 

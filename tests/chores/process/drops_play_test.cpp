@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "app/globals.h"
 #include "chores/process/process_stages.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/resources/assets.h"
 #include "engine/scene/label.h"
-#include "app/globals.h"
 #include "tests/chores/process/playthrough.h"
 
 namespace {
@@ -383,6 +386,39 @@ TEST_P(FireTest, SprayingShrinksTheSecondFireUntilItIsOutAtFifteen) {
   EXPECT_FALSE(first->isVisible());
   EXPECT_FALSE(second->isVisible());
   EXPECT_EQ(first->endSize(), firstEnd);  // the first emitter is never changed
+}
+
+// Without the fire descriptions the fires would start out, and the spray would never count.
+TEST_P(FireTest, AFireWhoseDescriptionIsMissingIsLitAtItsOwnStrengthAndCanBePutOut) {
+  const Fire_Case& row = GetParam();
+  const std::filesystem::path bare = dataDir_ / "bare-assets";
+  std::filesystem::create_directories(bare);
+  const std::filesystem::path root = eng::Assets::root();
+  eng::Assets::setRoot(bare);
+  struct Restore {
+    std::filesystem::path root;
+    ~Restore() { eng::Assets::setRoot(root); }
+  } restore{root};
+
+  C* scene = ready(row.chore, row.waiting);
+  ASSERT_NE(scene, nullptr);
+  C& c = *scene;
+  EXPECT_EQ(row.fire(c, 2)->endSize(), row.start);
+  const std::string file = row.chore == 121 ? "DRWSteamParticle_2.plist" : "StoveParticle_2_QJ.plist";
+  int lines = 0;
+  for (const eng::TraceEvent& e : recorder_.eventsOf("log")) {
+    const std::string text = e.str("text");
+    lines += text.find(file) != std::string::npos && text.find("not above 15: lit at") != std::string::npos;
+  }
+  EXPECT_EQ(lines, 1);
+
+  press(row.tool(c)->position());
+  int events = 0;
+  while (c.Stage != kDoneP121 && c.Stage != kDoneP183 && events < 1000) {
+    move(row.aim(c));
+    ++events;
+  }
+  EXPECT_EQ(events, row.out_at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fires, FireTest, testing::ValuesIn(kFires),
