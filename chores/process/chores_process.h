@@ -120,8 +120,9 @@ class Chores_Process : public eng::Layer {
   // The rub sound throttle: plays `file` once unless Sound_Throttle_Node is still counting down `hold` seconds.
   void Throttled_Rub_Sound(const std::string& file, float hold);
   void Stop_Throttle();
-  // Adds `share` to the bar and writes its whole percentage into the label.
-  void Add_Progress(float share);
+  // Adds `share` to the bar (summed in double precision, as the fractional shares need) and writes its whole
+  // percentage into the label.
+  void Add_Progress(double share);
   // The standard tool exit from the completing move; `at_home` (may be empty) runs when the tool is home and
   // `home_wait` is the pause there (0.5 s; 1.0 s for one chore).
   void Standard_Tool_Exit(eng::Node* tool, int done, eng::Vec2 burst_at, bool back_in_out,

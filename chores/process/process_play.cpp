@@ -54,8 +54,8 @@ void Chores_Process::ProgressPanel_Go(float delay) {
                                             })));
 }
 
-void Chores_Process::Add_Progress(float share) {
-  Progress_Bar->setPercentage(Progress_Bar->percentage() + share);
+void Chores_Process::Add_Progress(double share) {
+  Progress_Bar->setPercentage(static_cast<float>(static_cast<double>(Progress_Bar->percentage()) + share));
   char text[16];
   std::snprintf(text, sizeof text, "%d%%", static_cast<int>(Progress_Bar->percentage()));
   Percent_Label->setString(text);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "chores/process/chores_process.h"
+#include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -14,6 +15,7 @@
 
 using namespace eng;
 using namespace process_stage;
+using namespace process_play;
 
 namespace {
 
@@ -68,26 +70,6 @@ const Drop_Chore* dropChore(int chore) {
   return nullptr;
 }
 
-Safe_Hand hand() { return Safe_Hand(HandIndication_Chores_Process); }
-void playOnce(const char* file) { AudioEngine::instance().play(file, false, 1.0f); }
-
-// A node's picture rect in the scene's space: its unscaled size centred on its position, so a shrinking drop keeps
-// its full hit area.
-Rect pictureRect(const Node& scene, const Node* node) {
-  const Vec2 at = node->parent() ? scene.convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()))
-                                 : node->position();
-  const Size size = node->contentSize();
-  return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
-}
-
-// The bar's percentage plus the share, summed in double precision; the label shows the whole percent.
-void addShare(C& c, double share) {
-  c.Progress_Bar->setPercentage(static_cast<float>(static_cast<double>(c.Progress_Bar->percentage()) + share));
-  char text[16];
-  std::snprintf(text, sizeof text, "%d%%", static_cast<int>(c.Progress_Bar->percentage()));
-  c.Percent_Label->setString(text);
-}
-
 struct Drops {
   Sprite* const* at = nullptr;  // one-based
   int n = 0;
@@ -124,7 +106,7 @@ bool dryStep(C& c, const Drop_Chore& row) {
     if (row.chore == 4)
       c.Add_Progress(5);
     else
-      addShare(c, 2.38);  // 42 shares make 99.96: the label ends at 99%
+      c.Add_Progress(2.38);  // 42 shares make 99.96: the label ends at 99%
     ++c.Done_Count;
   }
   return c.Done_Count >= drops.n;
@@ -141,7 +123,7 @@ bool soapStep(C& c, const Drop_Chore& row) {
   c.Throttled_Rub_Sound(row.sound, row.throttle);
   if (++c.Done_Count % 2 == 0) {
     liquid->setOpacity(static_cast<uint8_t>(liquid->opacity() - 1));
-    addShare(c, 0.41);
+    c.Add_Progress(0.41);
   }
   for (int k = 1; k <= C::kBubbleCountP171; ++k) {
     Sprite* bubble = c.Bubbles_P171[k];

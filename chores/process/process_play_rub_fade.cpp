@@ -92,14 +92,6 @@ const char* heldPicture(int chore) {
   return chore == 118 ? "Chilli_P118_QJ.png" : chore == 119 ? "Dropper_Use_P119_QJ.png" : nullptr;
 }
 
-// The bar's percentage plus the share, summed in double precision; the label shows the whole percent.
-void addShare(C& c, double share) {
-  c.Progress_Bar->setPercentage(static_cast<float>(static_cast<double>(c.Progress_Bar->percentage()) + share));
-  char text[16];
-  std::snprintf(text, sizeof text, "%d%%", static_cast<int>(c.Progress_Bar->percentage()));
-  c.Percent_Label->setString(text);
-}
-
 // The chore's targets, numbered from 1 (shirt 2 for chore 5; chore 119 counts on its frame probe).
 struct Targets {
   Sprite* at[11] = {};
@@ -202,7 +194,7 @@ void Chores_Process::Rub_Move(int chore) {
 
     const int now = before + row->delta;
     target->setOpacity(static_cast<uint8_t>(now));
-    addShare(*this, row->share);
+    Add_Progress(row->share);
     if (chore == 107 && Tool_Dirt_P107->opacity() <= 246) Tool_Dirt_P107->setOpacity(Tool_Dirt_P107->opacity() + 2);
 
     const bool finished = row->fade_in ? now >= 245 : now <= 15;

@@ -143,10 +143,7 @@ void Chores_Process::Scratch_Move(int chore) {
     if (!marker || marker->opacity() != kUncounted || !probe.intersectsRect(sceneBox(*this, marker))) continue;
     ++Done_Count;
     marker->setOpacity(kCounted);
-    Progress_Bar->setPercentage(static_cast<float>(static_cast<double>(Progress_Bar->percentage()) + row.share));
-    char text[16];
-    std::snprintf(text, sizeof text, "%d%%", static_cast<int>(Progress_Bar->percentage()));
-    Percent_Label->setString(text);
+    Add_Progress(row.share);
     if (Done_Count >= row.n) {
       Scratch_Complete(chore);
       return;
