@@ -98,7 +98,7 @@ void Chores_Process::Send_Home(Node* node, int waiting, std::function<void()> re
   Stage = waiting;
   std::vector<Action*> steps{
       Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
-                    CallFunc::create([] { playOnce("ToolsBack.mp3"); }))};
+                    sound("ToolsBack.mp3"))};
   if (hide_at_home) steps.push_back(Hide::create());
   steps.push_back(Unless_Complete([this, rearm = std::move(rearm)] {
     if (rearm) rearm();
@@ -127,11 +127,11 @@ void Chores_Process::Standard_Tool_Exit(Node* tool, int done, Vec2 burst_at, boo
   ProgressPanel_Go(0.5f);
   Action* home = MoveTo::create(0.5f, Tool_Home_Pos);
   home = back_in_out ? static_cast<Action*>(EaseBackInOut::create(home)) : EaseBackOut::create(home);
-  std::vector<Action*> steps{Spawn::create(home, CallFunc::create([] { playOnce("ToolsBack.mp3"); }))};
+  std::vector<Action*> steps{Spawn::create(home, sound("ToolsBack.mp3"))};
   if (at_home) steps.push_back(CallFunc::create(std::move(at_home)));
   steps.push_back(DelayTime::create(home_wait));
   steps.push_back(Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
-                                CallFunc::create([] { playOnce("ToolCome.mp3"); })));
+                                sound("ToolCome.mp3")));
   steps.push_back(CallFunc::create([this] { Complete_Chore(); }));
   tool->runAction(Sequence::create(steps));
 }

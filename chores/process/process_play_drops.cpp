@@ -243,7 +243,7 @@ void Chores_Process::Door_Tap_P121() {
   Tool_P121->runAction(Sequence::create(
       DelayTime::create(1.0f),
       Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {-1000, 0})),
-                    CallFunc::create([] { playOnce("ToolCome.mp3"); })),
+                    sound("ToolCome.mp3")),
       Unless_Complete([this] {
         showHint(*this, *dropChore(121));
         Wait_At(kExtinguisherWaitingP121);

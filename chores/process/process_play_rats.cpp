@@ -58,7 +58,7 @@ void Chores_Process::Process_18Two_Move() {
       JumpTo::create(0.6f, kBoxTop, 100, 1),
       CallFunc::create([this, rat] { rat->setLocalZOrder(Box_Front_P182->localZOrder() - 1); }),
       Spawn::create(RotateBy::create(0.6f, 360), MoveTo::create(0.6f, Rat_Slot_P182[k]),
-                    CallFunc::create([] { playOnce("item_placed.mp3"); })),
+                    sound("item_placed.mp3")),
       CallFunc::create(
           [this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
       DelayTime::create(1.0f), CallFunc::create([this] {

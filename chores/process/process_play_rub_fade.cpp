@@ -218,7 +218,7 @@ void Chores_Process::Rub_Move(int chore) {
             if (Done_Count >= 3) return;
             tool->runAction(Sequence::create(
                 Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {-1000, 0})),
-                              CallFunc::create([] { playOnce("ToolCome.mp3"); })),
+                              sound("ToolCome.mp3")),
                 Unless_Complete([this, tool] {
                   tool->setLocalZOrder(0);
                   HandMethod(10);
@@ -258,12 +258,12 @@ void Chores_Process::Rub_Complete(int chore) {
   }
   tool->runAction(Sequence::create(
       Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
-                    CallFunc::create([] { playOnce("ToolsBack.mp3"); })),
+                    sound("ToolsBack.mp3")),
       Hide::create(), CallFunc::create([this] {
         Tool_Thumb_P176->runAction(Sequence::create(
             Show::create(), DelayTime::create(0.5f),
             Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
-                          CallFunc::create([] { playOnce("ToolCome.mp3"); }))));
+                          sound("ToolCome.mp3"))));
       }),
       DelayTime::create(1.5f), CallFunc::create([this] { Complete_Chore(); })));
 }

@@ -18,10 +18,6 @@ using namespace process_play;
 
 namespace {
 
-Action* playing(const char* file) {
-  return CallFunc::create([file] { playOnce(file); });
-}
-
 // The idle hand of these chores always slides from one point to another without end.
 struct Hint {
   Vec2 from, to;
@@ -119,9 +115,9 @@ void Chores_Process::Cut_P110() {
   playOnce("button_touch.mp3");
   hand().HideHand();
   Knife_P110->runAction(Sequence::create(
-      Spawn::create(MoveTo::create(0.5f, Cut_Pos_2_P110[cut]), playing("cutfood_Quasp.mp3")),
+      Spawn::create(MoveTo::create(0.5f, Cut_Pos_2_P110[cut]), sound("cutfood_Quasp.mp3")),
       CallFunc::create([this, cut, piece] { Cut_Roll_P110(cut, piece); }),
-      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)), playing("ToolsBack.mp3")),
+      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)), sound("ToolsBack.mp3")),
       CallFunc::create([this] { hand().Particle(Plate_P110->position(), 1.0f, 0.0f, "Gen_Par.plist"); }),
       DelayTime::create(0.5f), Unless_Complete([this] { After_Cut_P110(); })));
 }
@@ -162,7 +158,7 @@ void Chores_Process::After_Cut_P110() {
   Roll_Count_P110 = kRollsDoneP110;
   Chore_Complete = true;
   Knife_P110->runAction(Sequence::create(
-      Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {-1000, 0})), playing("ToolCome.mp3")),
+      Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {-1000, 0})), sound("ToolCome.mp3")),
       CallFunc::create([this] { Complete_Chore(); })));
 }
 
@@ -258,14 +254,14 @@ void Chores_Process::Tube_Full_P169() {
         Pump_Handle_P169->setVisible(false);
       }),
       Show::create(),
-      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, kHoseHomeP169)), playing("ToolsBack.mp3"))));
+      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, kHoseHomeP169)), sound("ToolsBack.mp3"))));
   full->runAction(Sequence::create(
-      DelayTime::create(1.0f), Spawn::create(MoveBy::create(0.5f, {0, -1000}), playing("ToolCome.mp3")),
+      DelayTime::create(1.0f), Spawn::create(MoveBy::create(0.5f, {0, -1000}), sound("ToolCome.mp3")),
       Unless_Complete([this] {
         const int filled = Done_Count++;
         if (filled < kTubesP169) {
           Tubes_P169[Done_Count]->runAction(Sequence::create(
-              Spawn::create(MoveBy::create(0.5f, {0, -1000}), playing("ToolCome.mp3")), Unless_Complete([this] {
+              Spawn::create(MoveBy::create(0.5f, {0, -1000}), sound("ToolCome.mp3")), Unless_Complete([this] {
                 Splash_P169->resetSystem();
                 playOnce("splash_on_water.mp3");
                 showHint(kHoseHintP169);
@@ -277,7 +273,7 @@ void Chores_Process::Tube_Full_P169() {
         Chore_Complete = true;
         Pump_Hose_P169->runAction(Sequence::create(
             DelayTime::create(0.5f),
-            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), playing("ToolCome.mp3")),
+            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
             CallFunc::create([this] { Complete_Chore(); })));
       })));
 }

@@ -107,7 +107,7 @@ void Chores_Process::Process_10Eight_Move() {
       ++Done_Count;
       Tool_P108->runAction(Sequence::create(
           Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
-                        CallFunc::create([] { playOnce("ToolCome.mp3"); })),
+                        sound("ToolCome.mp3")),
           Unless_Complete([this] {
             if (Done_Count > kBeltCountP108) return;
             idleHintP108();
@@ -128,7 +128,7 @@ void Chores_Process::Complete_P108() {
   // The roll is on its way home from the last belt; it leaves once it is there.
   Tool_P108->runAction(Sequence::create(DelayTime::create(0.5f),
                                         Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
-                                                      CallFunc::create([] { playOnce("ToolCome.mp3"); })),
+                                                      sound("ToolCome.mp3")),
                                         CallFunc::create([this] { Complete_Chore(); })));
 }
 
@@ -150,7 +150,7 @@ void Chores_Process::Timing_Press(int chore) {
   if (chore == 173 && Breads_P173[1]->opacity() == kBreadsUp) {
     Breads_P173[1]->setOpacity(kBreadsDown);
     Breads_P173[1]->runAction(Spawn::create(EaseBackIn::create(MoveTo::create(0.5f, {411, 419})),
-                                            CallFunc::create([] { playOnce("ToolsBack.mp3"); })));
+                                            sound("ToolsBack.mp3")));
     Breads_P173[2]->runAction(EaseBackIn::create(MoveTo::create(0.5f, {357, 396})));
   }
   if (chore == 178) {
@@ -200,7 +200,7 @@ void Chores_Process::Timing_Complete(int chore) {
     playOnce("oven_ok.mp3");
     Breads_P173[1]->runAction(Sequence::create(
         Spawn::create(EaseBackOut::create(MoveTo::create(0.5f, {411, 521})),
-                      CallFunc::create([] { playOnce("maker_oven_open.mp3"); })),
+                      sound("maker_oven_open.mp3")),
         DelayTime::create(0.5f), CallFunc::create([this] { Complete_Chore(); })));
     Breads_P173[2]->runAction(EaseBackOut::create(MoveTo::create(0.5f, {357, 518})));
   } else {

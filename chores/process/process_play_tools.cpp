@@ -103,7 +103,7 @@ void Chores_Process::Tools_Work(int chore, int k) {
     if (Done_Count < row->targets) {
       tool->runAction(Sequence::create(
           Spawn::create(EaseBackOut::create(MoveTo::create(0.5f, row->home)),
-                        CallFunc::create([] { playOnce("ToolsBack.mp3"); })),
+                        sound("ToolsBack.mp3")),
           Unless_Complete([this, row] {
             HandMethod(row->idle_hint);
             Busy_Flag = 0;
@@ -114,10 +114,10 @@ void Chores_Process::Tools_Work(int chore, int k) {
     Chore_Complete = true;
     tool->runAction(Sequence::create(
         Spawn::create(EaseBackOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
-                      CallFunc::create([] { playOnce("ToolCome.mp3"); })),
+                      sound("ToolCome.mp3")),
         DelayTime::create(0.5f),
         Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
-                      CallFunc::create([] { playOnce("ToolCome.mp3"); })),
+                      sound("ToolCome.mp3")),
         CallFunc::create([this] { Complete_Chore(); })));
   };
   if (chore == 7) {
