@@ -1,0 +1,74 @@
+// The Process chore scene: building the scene (every chore's nodes, parked, with the shared frame and overlays) and
+// opening one chore; and one frame of the heaviest play step, the soapy hand over the liquid of chore 171 raising
+// its 300 bubbles, with the frame drawn. Placeholder pictures, texture cache warm. Relies on the game's app and
+// Process scene code and on the engine's director, driver and renderer.
+#include <benchmark/benchmark.h>
+
+#include "app/globals.h"
+#include "chores/process/chores_process.h"
+#include "engine/base/ref.h"
+#include "engine/director/director.h"
+#include "engine/director/view.h"
+#include "engine/render/renderer.h"
+#include "engine/testing/driver.h"
+
+namespace {
+
+using C = Chores_Process;
+
+void prepare() {
+  eng::Director::instance().reset();
+  eng::View::instance().setFrameSize({768, 1024});
+  eng::View::instance().setDesignResolutionSize({768, 1024});
+  ResetSharedGlobals();
+}
+
+void BM_ProcessSceneBuild(benchmark::State& state) {
+  prepare();
+  whichChores = static_cast<int>(state.range(0));
+  benchmark::DoNotOptimize(C::createScene());  // fills the texture cache before the timing starts
+  eng::AutoreleasePool::instance().drain();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(C::createScene());
+    state.PauseTiming();
+    eng::AutoreleasePool::instance().drain();
+    state.ResumeTiming();
+  }
+  eng::Director::instance().reset();
+}
+BENCHMARK(BM_ProcessSceneBuild)->Arg(1)->Arg(171)->Unit(benchmark::kMillisecond);
+
+// range(0): 1 draws each frame, 0 runs the step and the frame loop only.
+void BM_SoapMoveFrame(benchmark::State& state) {
+  prepare();
+  whichChores = 171;
+  eng::Scene* scene = C::createScene();
+  eng::Director::instance().runWithScene(scene);
+  auto* c = dynamic_cast<C*>(scene->children().front());
+  eng::Driver driver;
+  driver.advance(4 * 60);  // the hand has arrived
+  driver.touchBegan(0, c->Tool_P171->position());
+  driver.advance();
+  const eng::Vec2 at = c->Liquid_P171->position() - eng::Vec2(0, 100);
+  eng::Renderer renderer;
+  int i = 0;
+  for (auto _ : state) {
+    // Far from its end: 300 bubbles still rising, the liquid fading every second event.
+    if (c->Done_Count > 400) {
+      state.PauseTiming();
+      c->Done_Count = 0;
+      c->Liquid_P171->setOpacity(255);
+      state.ResumeTiming();
+    }
+    driver.touchMoved(0, at + eng::Vec2(static_cast<float>(++i % 2), 0));
+    driver.advance();
+    if (state.range(0)) {
+      renderer.renderFrame(scene);
+      benchmark::DoNotOptimize(renderer.frame());
+    }
+  }
+  eng::Director::instance().reset();
+}
+BENCHMARK(BM_SoapMoveFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
