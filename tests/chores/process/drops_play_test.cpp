@@ -428,6 +428,21 @@ INSTANTIATE_TEST_SUITE_P(Fires, FireTest, testing::ValuesIn(kFires),
 
 // --- chore 121's oven door
 
+// Letting go of the extinguisher silences everything, the music too; the scene's music watch brings it back.
+TEST_F(DropsPlayTest, ExtinguisherReleaseStopsTheMusicAndItIsBackWithinASecond) {
+  eng::AudioEngine& audio = eng::AudioEngine::instance();
+  soundbg = audio.play("BG_FV_Fountain_View_Finish.mp3", true, 0.2f);
+  C* c = ready(121, kExtinguisherWaitingP121);
+  ASSERT_NE(c, nullptr);
+  press(c->Tool_P121->position());
+  move({700, 950});
+  lift({700, 950});
+  EXPECT_FALSE(audio.isLoop(soundbg));
+  driver_.advance(61);
+  EXPECT_TRUE(audio.isLoop(soundbg));
+  EXPECT_EQ(audio.file(soundbg), "BG_FV_Fountain_View_Finish.mp3");
+}
+
 TEST_F(DropsPlayTest, TapOnTheDoorOpensItAndBringsTheExtinguisher) {
   C* c = open(121);
   ASSERT_NE(c, nullptr);
