@@ -13,38 +13,13 @@
 #include "engine/host/host_bridge.h"
 #include "engine/host/reward_events.h"
 #include "services/vantaro.h"
+#include "tests/services/reward_probe.h"
 
 namespace {
 
 using eng::host::DesktopHost;
 using eng::host::DesktopHostSettings;
 using eng::host::RewardOutcome;
-
-// The frame loop's step 2. Lead: switch to Director::stepFrame once the frame loop lands.
-void pumpMainThread() { eng::Director::instance().runQueuedFunctions(); }
-
-struct Received {
-  std::string operation;
-  std::thread::id thread;
-  bool operator==(const Received&) const = default;
-};
-
-class Probe final : public VantaroRewardListener {
- public:
-  void onRewardAdLoaded() override { note("loaded"); }
-  void onRewardAdFailedToLoad() override { note("failed"); }
-  void onUserEarnedReward() override { note("earned"); }
-
-  std::vector<std::string> operations() const {
-    std::vector<std::string> out;
-    for (const Received& r : received) out.push_back(r.operation);
-    return out;
-  }
-  std::vector<Received> received;
-
- private:
-  void note(const char* operation) { received.push_back({operation, std::this_thread::get_id()}); }
-};
 
 using Callback = void (*)(JNIEnv*, jclass);
 constexpr Callback kLoaded = &Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnRewardADLoaded;

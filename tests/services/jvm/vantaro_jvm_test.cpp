@@ -18,27 +18,17 @@
 #include "engine/host/reward_events.h"
 #include "services/ad_sponsor.h"
 #include "services/vantaro.h"
+#include "tests/services/reward_probe.h"
+#include "tests/support/vm_output.h"
 
 namespace {
+
+using test_vm::captureVmOutput;
+using test_vm::takeVmOutput;
 
 constexpr const char* kRewardedVideoClass = "com/sdk/vantaro/VantaroRewardedAdmob";
 
 JavaVM* testVM = nullptr;
-
-// What the VM prints (-Xcheck:jni warnings among it), kept for the tests to inspect.
-std::mutex vmOutputMutex;
-std::string vmOutput;
-jint JNICALL captureVmOutput(FILE*, const char* format, va_list args) {
-  char buffer[1024];
-  int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  std::lock_guard<std::mutex> lock(vmOutputMutex);
-  vmOutput += buffer;
-  return n;
-}
-std::string takeVmOutput() {
-  std::lock_guard<std::mutex> lock(vmOutputMutex);
-  return std::exchange(vmOutput, {});
-}
 
 JNIEnv* env() {
   JNIEnv* e = nullptr;
@@ -98,26 +88,6 @@ class JavaVmEnvironment : public testing::Environment {
 };
 
 const testing::Environment* const vmEnvironment = testing::AddGlobalTestEnvironment(new JavaVmEnvironment);
-
-// The frame loop's step 2. Lead: switch to Director::stepFrame once the frame loop lands.
-void pumpMainThread() { eng::Director::instance().runQueuedFunctions(); }
-
-struct Received {
-  std::string operation;
-  std::thread::id thread;
-  bool operator==(const Received&) const = default;
-};
-
-class Probe final : public VantaroRewardListener {
- public:
-  void onRewardAdLoaded() override { note("loaded"); }
-  void onRewardAdFailedToLoad() override { note("failed"); }
-  void onUserEarnedReward() override { note("earned"); }
-  std::vector<Received> received;
-
- private:
-  void note(const char* operation) { received.push_back({operation, std::this_thread::get_id()}); }
-};
 
 class VantaroJvmTest : public testing::Test {
  protected:

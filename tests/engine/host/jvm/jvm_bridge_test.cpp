@@ -15,9 +15,13 @@
 #include "engine/host/jni_backend.h"
 #include "engine/host/reward_events.h"
 #include "engine/testing/recorder.h"
+#include "tests/support/vm_output.h"
 
 namespace eng::host {
 namespace {
+
+using test_vm::captureVmOutput;
+using test_vm::takeVmOutput;
 
 constexpr const char* kHost = "com/chores/testhost/Host";
 
@@ -37,21 +41,6 @@ void JNICALL callBridgeNative(JNIEnv*, jclass, jint count) {
     callStaticInt(kHost, "sum", "(II)I", {i, 1});
     callStaticString(kHost, "level", "(I)Ljava/lang/String;", {i});  // also drops the returned string
   }
-}
-
-// What the VM prints (-Xcheck:jni warnings among it), kept for the tests to inspect.
-std::mutex vmOutputMutex;
-std::string vmOutput;
-jint JNICALL captureVmOutput(FILE*, const char* format, va_list args) {
-  char buffer[1024];
-  int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  std::lock_guard<std::mutex> lock(vmOutputMutex);
-  vmOutput += buffer;
-  return n;
-}
-std::string takeVmOutput() {
-  std::lock_guard<std::mutex> lock(vmOutputMutex);
-  return std::exchange(vmOutput, {});
 }
 
 class JavaVmEnvironment : public testing::Environment {
