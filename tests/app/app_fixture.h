@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -21,24 +19,14 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/support/fresh_world.h"
 
 class AppTest : public testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("chores-app-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    eng::Director::instance().reset();
-    eng::AudioEngine::instance().reset();
-    eng::Analytics::instance().reset();
-    ResetSharedGlobals();
     host_.setSettings({});
-    previousBackend_ = eng::host::setBackend(&host_);
-    eng::View::instance().close();
-    eng::View::instance().setFrameSize({768, 1024});
-    ASSERT_TRUE(eng::SettingsStore::instance().open(dataDir_));
+    ASSERT_TRUE(world_.open("chores-app", &host_));
+    dataDir_ = world_.dataDir;
     eng::SettingsStore::instance().resetCounts();
     eng::setDataDirectory(dataDir_);
     scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
@@ -46,12 +34,7 @@ class AppTest : public testing::Test {
 
   void TearDown() override {
     scoped_.reset();
-    eng::Director::instance().reset();
-    eng::AudioEngine::instance().reset();
-    eng::Analytics::instance().reset();
-    eng::SettingsStore::instance().close();
-    eng::host::setBackend(previousBackend_);
-    std::filesystem::remove_all(dataDir_);
+    world_.close();
   }
 
   // The launch as the platform makes it: the native entry, then the application's calls.
@@ -78,9 +61,9 @@ class AppTest : public testing::Test {
     return scene ? scene->className() : "";
   }
 
+  Fresh_World world_;
   std::filesystem::path dataDir_;
   eng::host::DesktopHost host_;
-  eng::host::Backend* previousBackend_ = nullptr;
   eng::Recorder recorder_;
   std::unique_ptr<eng::ScopedRecorder> scoped_;
   eng::Driver driver_;

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -30,30 +28,20 @@
 #include "services/coin_panal.h"
 #include "services/scene_routes.h"
 #include "services/vantaro.h"
+#include "tests/support/fresh_world.h"
 
 class PanelTest : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("chores-panel-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
-    eng::Director::instance().reset();
-    eng::AudioEngine::instance().reset();
-    eng::Analytics::instance().reset();
-    eng::forgetLoggedOnce();
-    ResetSharedGlobals();
     Vantaro::removeVantaroRewardListener();
     eng::host::DesktopHostSettings settings;
     settings.reward = eng::host::RewardOutcome::Never;  // the tests deliver rewards themselves
     host_ = std::make_unique<eng::host::DesktopHost>(settings);
-    previousBackend_ = eng::host::setBackend(host_.get());
-    eng::View::instance().close();
-    eng::View::instance().setFrameSize({768, 1024});
+    ASSERT_TRUE(world_.open("chores-panel", host_.get()));
+    dataDir_ = world_.dataDir;
     eng::View::instance().setDesignResolutionSize({768, 1024});
-    ASSERT_TRUE(eng::SettingsStore::instance().open(dataDir_));
     scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
     routes::openTitleScreen = [this] { return standIn("MainScreen"); };
     routes::openLocationChooser = [this] { return standIn("Level_Screen"); };
@@ -67,12 +55,8 @@ class PanelTest : public testing::Test {
     Vantaro::removeVantaroRewardListener();
     routes::clearSceneRoutes();
     scoped_.reset();
-    eng::AudioEngine::instance().reset();
-    eng::Analytics::instance().reset();
-    eng::SettingsStore::instance().close();
-    eng::host::setBackend(previousBackend_);
+    world_.close();
     host_.reset();
-    std::filesystem::remove_all(dataDir_);
   }
 
   // The stored balance, as the first run or an earlier chore left it.
@@ -179,9 +163,9 @@ class PanelTest : public testing::Test {
     return scene;
   }
 
+  Fresh_World world_;
   std::filesystem::path dataDir_;
   std::unique_ptr<eng::host::DesktopHost> host_;
-  eng::host::Backend* previousBackend_ = nullptr;
   eng::Recorder recorder_;
   std::unique_ptr<eng::ScopedRecorder> scoped_;
   eng::Driver driver_;

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -29,25 +27,15 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
 #include "services/hand_indication.h"
+#include "tests/support/fresh_world.h"
 
 class ProcessTest : public testing::Test {
  protected:
   void SetUp() override {
-    static int serial = 0;
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("chores-process-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    std::filesystem::remove_all(dataDir_);
-    eng::Director::instance().reset();
-    eng::AudioEngine::instance().reset();
-    eng::Analytics::instance().reset();
-    eng::forgetLoggedOnce();
+    ASSERT_TRUE(world_.open("chores-process", &host_));
+    dataDir_ = world_.dataDir;
     eng::seedRandom(182);
-    ResetSharedGlobals();
-    previousBackend_ = eng::host::setBackend(&host_);
-    eng::View::instance().close();
-    eng::View::instance().setFrameSize({768, 1024});
     eng::View::instance().setDesignResolutionSize({768, 1024});
-    ASSERT_TRUE(eng::SettingsStore::instance().open(dataDir_));
     scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
   }
 
@@ -55,11 +43,7 @@ class ProcessTest : public testing::Test {
     eng::Director::instance().reset();
     eng::AutoreleasePool::instance().drain();
     scoped_.reset();
-    eng::AudioEngine::instance().reset();
-    eng::Analytics::instance().reset();
-    eng::SettingsStore::instance().close();
-    eng::host::setBackend(previousBackend_);
-    std::filesystem::remove_all(dataDir_);
+    world_.close();
   }
 
   // Runs a new Process scene for this chore number; time 0 is now.
@@ -97,9 +81,9 @@ class ProcessTest : public testing::Test {
 
   static Hand_Indication& overlay() { return *HandIndication_Chores_Process; }
 
+  Fresh_World world_;
   std::filesystem::path dataDir_;
   eng::host::DesktopHost host_;
-  eng::host::Backend* previousBackend_ = nullptr;
   eng::Recorder recorder_;
   std::unique_ptr<eng::ScopedRecorder> scoped_;
   eng::Driver driver_;
