@@ -63,19 +63,9 @@ class PlaythroughTest : public ProcessTest {
     }
     return c.Busy_Flag == 0 && c.Stage == waiting;
   }
-  // The frame at which a file whose name starts with `prefix` was first played.
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  std::vector<uint64_t> playFrames(const std::string& file) const {
-    std::vector<uint64_t> out;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file") == file) out.push_back(e.frame);
-    return out;
-  }
-  int timesPlayed(const std::string& file) const { return ProcessTest::timesPlayed(file); }
+  using ProcessTest::firstPlay;
+  using ProcessTest::playFrames;
+  using ProcessTest::timesPlayed;
   uint64_t frame() const { return driver_.frame(); }
 };
 

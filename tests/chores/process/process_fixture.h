@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,18 @@ class ProcessTest : public testing::Test {
     std::vector<std::string> files;
     for (const eng::TraceEvent& e : recorder_.eventsOf("play")) files.push_back(e.str("file"));
     return files;
+  }
+  // The frame at which a file whose name starts with `prefix` was first played.
+  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
+    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
+      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
+    return std::nullopt;
+  }
+  std::vector<uint64_t> playFrames(const std::string& file) const {
+    std::vector<uint64_t> out;
+    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
+      if (e.str("file") == file) out.push_back(e.frame);
+    return out;
   }
   int timesPlayed(const std::string& file) const {
     int n = 0;

@@ -15,11 +15,6 @@ using eng::Vec2;
 
 class SharedPlayTest : public ProcessTest {
  protected:
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
   uint64_t frames(double seconds) const { return static_cast<uint64_t>(std::llround(seconds * 60)); }
 };
 
