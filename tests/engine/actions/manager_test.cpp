@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "tests/support/log_count.h"
 
 namespace eng::testing_actions {
 namespace {
@@ -224,12 +225,10 @@ TEST_F(ManagerTest, AnActionInUseAnywhereIsNotRunAgain) {
       {"inside an ease inside a spawn, run alone",
        [](Action* m) -> Action* { return Spawn::create(EaseBackOut::create(m), DelayTime::create(0.1f)); }, alone},
   };
-  int refusals = 0;
-  LogSink previous = setLogSink([&](const std::string& tag, const std::string&) { refusals += tag == "actions"; });
+  Log_Count refusals("actions");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    forgetLoggedOnce();
-    refusals = 0;
+    refusals.restart();
     RefPtr<Node> first = Node::create();
     bool destroyed = false;
     WatchedNode* second = WatchedNode::make(&destroyed);
@@ -239,7 +238,7 @@ TEST_F(ManagerTest, AnActionInUseAnywhereIsNotRunAgain) {
     frames(5);
     second->runAction(c.onSecond(move.get()));
     EXPECT_EQ(second->numberOfRunningActions(), 0);
-    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(refusals.lines(), 1);
     second->stopAllActions();  // as its removal from the scene does
     second->release();
     frames(1);
@@ -253,7 +252,6 @@ TEST_F(ManagerTest, AnActionInUseAnywhereIsNotRunAgain) {
     EXPECT_EQ(third->numberOfRunningActions(), 1);
     third->stopAllActions();
   }
-  setLogSink(previous);
 }
 
 // Its destructor has begun: kept, the action would step the node after it is freed.
@@ -262,15 +260,12 @@ struct MovesOnItsWayOut : Node {
 };
 
 TEST_F(ManagerTest, ActionRunFromItsNodesDestructorIsRefused) {
-  int lines = 0;
-  LogSink previous = setLogSink([&](const std::string& tag, const std::string&) { lines += tag == "actions"; });
-  forgetLoggedOnce();
+  Log_Count refusals("actions");
   createAutoreleased<MovesOnItsWayOut>();
   frames(1);  // the pool drains: the node is destroyed
   EXPECT_EQ(manager().numberOfRunningActions(), 0u);
-  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(refusals.lines(), 1);
   frames(3);
-  setLogSink(previous);
 }
 
 }  // namespace

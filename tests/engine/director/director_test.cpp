@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/base/clock.h"
-#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/support/log_count.h"
 
 namespace eng {
 namespace {
@@ -254,8 +254,7 @@ TEST_F(DirectorTest, TimeCountsFramesWithoutDrift) {
 
 // An infinite step would leave the clock infinite for good and every timer due in every frame after it.
 TEST_F(DirectorTest, NonFiniteStepsTakeNoTime) {
-  int refusals = 0;
-  LogSink previous = setLogSink([&](const std::string& tag, const std::string&) { refusals += tag == "director"; });
+  Log_Count refusals("director");
   RefPtr<Node> node = Node::create();
   int runs = 0;
   node->schedule([&](float) { ++runs; }, "half", 0.5f, 3);
@@ -266,12 +265,11 @@ TEST_F(DirectorTest, NonFiniteStepsTakeNoTime) {
     director.stepFrame(step);
     EXPECT_NEAR(director.time(), 0.1, 1e-12) << step;
   }
-  EXPECT_EQ(refusals, 3);
+  EXPECT_EQ(refusals.lines(), 3);
   EXPECT_EQ(director.frameIndex(), 9u);
   driver.advance(24);
   EXPECT_EQ(runs, 1);
   EXPECT_NEAR(director.time(), 0.5, 1e-12);
-  setLogSink(previous);
 }
 
 TEST_F(DirectorTest, EndIsRecordedAndStopsThePacedLoop) {

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "tests/support/log_count.h"
 
 namespace eng {
 namespace {
@@ -83,17 +83,16 @@ TEST(NodeTransformTest, ConversionThroughACollapsedAncestorHitsEvenEndlessNodes)
 
 // An ancestor taken as a child makes the tree a cycle, in which walking up or drawing down never ends.
 TEST(NodeTreeTest, ANodeOrItsAncestorIsRefusedAsItsChild) {
-  int refusals = 0;
-  LogSink previous = setLogSink([&](const std::string& tag, const std::string&) { refusals += tag == "node"; });
+  Log_Count refusals("node");
   RefPtr<Node> root = Node::create();
   Node* middle = Node::create();
   Node* leaf = Node::create();
   root->addChild(middle);
   middle->addChild(leaf);
   for (Node* parent : {leaf, middle, root.get()}) {
-    refusals = 0;
+    refusals.restart();
     parent->addChild(root.get());
-    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(refusals.lines(), 1);
     ASSERT_EQ(root->parent(), nullptr);  // a cycle would hang what follows
   }
   leaf->addChild(leaf);
@@ -102,7 +101,6 @@ TEST(NodeTreeTest, ANodeOrItsAncestorIsRefusedAsItsChild) {
   EXPECT_EQ(middle->children().size(), 1u);
   EXPECT_TRUE(leaf->isShown());
   EXPECT_EQ(leaf->convertToWorldSpace({1, 2}), Vec2(1, 2));
-  setLogSink(previous);
 }
 
 TEST(NodeOrderTest, LocalZThenArrivalAndReorderMovesAfterEquals) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "tests/support/log_count.h"
 
 namespace eng {
 namespace {
@@ -159,6 +159,13 @@ TEST_F(SchedulerTest, UnscheduleAllOfATargetFromInsideACallback) {
 }
 
 struct Updater : Node {
+  // Autoreleased: the pool's reference goes at the end of the next frame.
+  static Updater* make(std::vector<std::string>& log, const std::string& label) {
+    auto* node = createAutoreleased<Updater>();
+    node->log = &log;
+    node->label = label;
+    return node;
+  }
   std::vector<std::string>* log = nullptr;
   std::string label;
   void update(float) override { log->push_back(label); }
@@ -169,9 +176,7 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenRegistrationThenTimers) {
   std::vector<RefPtr<Updater>> nodes;
   const std::pair<const char*, int> order[] = {{"a", 1}, {"b", -1}, {"c", 1}, {"d", 0}};
   for (auto [label, priority] : order) {
-    RefPtr<Updater> n = createAutoreleased<Updater>();
-    n->log = &log;
-    n->label = label;
+    RefPtr<Updater> n = Updater::make(log, label);
     n->scheduleUpdate(priority);
     nodes.push_back(n);
   }
@@ -188,9 +193,7 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenRegistrationThenTimers) {
 
 TEST_F(SchedulerTest, PauseFreezesTimersAndUpdatesWhereTheyStand) {
   std::vector<std::string> log;
-  RefPtr<Updater> node = createAutoreleased<Updater>();
-  node->log = &log;
-  node->label = "u";
+  RefPtr<Updater> node = Updater::make(log, "u");
   node->scheduleUpdate();
   node->schedule(record(), "t", 0.5f);
   driver.advance(10);
@@ -225,9 +228,7 @@ TEST_F(SchedulerTest, NodeReleasedWithoutCleanupLeavesNoTimer) {
 // A node's per-frame update goes with its timers; left behind, it would be called on the node once it is freed.
 TEST_F(SchedulerTest, UnschedulingAllOfANodeEndsItsUpdateToo) {
   std::vector<std::string> log;
-  RefPtr<Updater> node = createAutoreleased<Updater>();
-  node->log = &log;
-  node->label = "u";
+  RefPtr<Updater> node = Updater::make(log, "u");
   node->scheduleUpdate();
   node->schedule(record(), "t");
   driver.advance(2);
@@ -239,9 +240,7 @@ TEST_F(SchedulerTest, UnschedulingAllOfANodeEndsItsUpdateToo) {
   EXPECT_TRUE(fires.empty());
   EXPECT_FALSE(Director::instance().scheduler().isUpdateScheduled(node.get()));
 
-  auto* loose = createAutoreleased<Updater>();  // only the pool holds it: freed at the end of the next frame
-  loose->log = &log;
-  loose->label = "loose";
+  Updater* loose = Updater::make(log, "loose");  // only the pool holds it
   loose->scheduleUpdate();
   driver.advance(1);
   EXPECT_FALSE(Director::instance().scheduler().isUpdateScheduled(loose));
@@ -251,9 +250,7 @@ TEST_F(SchedulerTest, UnschedulingAllOfANodeEndsItsUpdateToo) {
 
 TEST_F(SchedulerTest, UpdateRegisteredDuringAFrameFirstRunsInTheNext) {
   std::vector<std::string> log;
-  RefPtr<Updater> node = createAutoreleased<Updater>();
-  node->log = &log;
-  node->label = "u";
+  RefPtr<Updater> node = Updater::make(log, "u");
   Director::instance().performFunctionInMainThread([&] { node->scheduleUpdate(); });  // frame 1, before updates
   driver.advance(1);
   EXPECT_TRUE(log.empty());
@@ -267,22 +264,20 @@ TEST_F(SchedulerTest, NonFiniteIntervalOrDelayIsRefusedAndLeavesTheKeyAsItWas) {
   const struct {
     float interval, delay;
   } cases[] = {{inf, 0}, {-inf, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}, {0.1f, inf}};
-  int refusals = 0;
-  LogSink previous = setLogSink([&](const std::string& tag, const std::string&) { refusals += tag == "scheduler"; });
+  Log_Count refusals("scheduler");
   RefPtr<Node> node = Node::create();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.interval << " " << c.delay);
-    refusals = 0;
+    refusals.restart();
     fires.clear();
     node->schedule(record(), "t", 0.5f, 0);
     uint64_t start = Director::instance().frameIndex();
     node->schedule(record(), "t", c.interval, kRepeatForever, c.delay);
-    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(refusals.lines(), 1);
     EXPECT_TRUE(node->isScheduled("t"));
     driver.advance(40);
     EXPECT_EQ(fires, std::vector<uint64_t>{start + 30});
   }
-  setLogSink(previous);
 }
 
 }  // namespace
