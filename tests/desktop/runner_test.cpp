@@ -34,7 +34,7 @@ class RunnerTest : public testing::Test {
     std::filesystem::path scriptFile = dir_ / "script.txt";
     std::ofstream(scriptFile) << script;
     std::filesystem::path errFile = dir_ / "stderr.txt";
-    std::string command = std::string(CHORES_BINARY_DIR) + "/chores " + args;
+    std::string command = std::string(CHORES_RUNNER_COMMAND) + " " + args;
     if (!script.empty()) command += " --script " + scriptFile.string();
     command += " 2>" + errFile.string();
     RunResult r;
