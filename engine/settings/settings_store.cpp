@@ -158,6 +158,9 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
+  // Until the file proves to be ours, closing it must neither checkpoint its log into it nor delete the log:
+  // a file moved aside keeps its log beside it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   std::string journal;
   code = query(db_, "PRAGMA journal_mode=WAL", journal, error);
@@ -200,6 +203,7 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
       return fail(sqlite3_extended_errcode(db_));
     }
   }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (wal_) reserveLog();
   return OpenResult::kOk;
 }
