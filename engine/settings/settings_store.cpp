@@ -478,6 +478,7 @@ void SettingsStore::sync() {
     return;
   }
   unsynced_ = syncFailed_ = false;
+  trace("sync");
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::allKeys() {
