@@ -501,3 +501,43 @@ TEST_F(SettingsStoreTest, UnusableFolderGivesAClearErrorAndDefaults) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A value written into the file by something else (an older build, a damaged file) that no int can hold.
+void writeRaw(const fs::path& folder, const char* key, const char* type, const char* literal) {
+  runSql(folder / SettingsStore::kFileName, std::string("INSERT OR REPLACE INTO settings(key, type, value) VALUES('") +
+                                                key + "', '" + type + "', " + literal + ")");
+}
+
+TEST_F(SettingsStoreTest, StoredNumbersNoIntCanHoldReadAsTheDefault) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(folder.path()));
+    store.setInt("edge", INT_MAX);
+    store.flush();
+  }
+  const struct {
+    const char* key;
+    const char* type;
+    const char* literal;
+    int expected;
+  } cases[] = {
+      {"above", "int", "2147483648", 7},
+      {"below", "int", "-2147483649", 7},
+      {"huge", "int", "9223372036854775807", 7},
+      {"real above", "float", "3.0e9", 7},
+      {"real below", "float", "-3.0e9", 7},
+      {"real inside", "float", "42.9", 42},
+      {"low edge", "int", "-2147483648", INT_MIN},
+  };
+  for (const auto& c : cases) writeRaw(folder.path(), c.key, c.type, c.literal);
+  SettingsStore store;
+  ASSERT_TRUE(store.open(folder.path()));
+  for (const auto& c : cases) EXPECT_EQ(store.getInt(c.key, 7), c.expected) << c.key;
+  EXPECT_EQ(store.getInt("edge", 7), INT_MAX);
+}
+
+}  // namespace
+}  // namespace eng
