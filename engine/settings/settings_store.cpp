@@ -104,7 +104,8 @@ SettingsStore& SettingsStore::instance() {
   return store;
 }
 
-SettingsStore::~SettingsStore() { close(); }
+// No retry here: at exit the log and the recorder may already be gone.
+SettingsStore::~SettingsStore() { closeDatabase(); }
 
 bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions& options) {
   close();
