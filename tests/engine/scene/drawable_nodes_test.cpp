@@ -126,31 +126,46 @@ bool resetPeak() {
   return static_cast<bool>(clear) && peakMiB() >= 0;
 }
 
-// A 1,000-letter line at the largest font size is some 470,000 pixels wide; its bitmap is capped at 8192, so only
-// that much is rasterised, and what shows is the same as for a line that fits.
+// A 1,000-letter line at the largest font size is some 500,000 pixels wide; its bitmap is capped at 8192, so only
+// that much is rasterised, whatever the alignment. What shows is what an 18-letter line, which is not cut, shows:
+// the stand-in font's W advances a whole number of pixels, and the two lengths differ by an even count.
 TEST_F(DrawableNodeTest, HugeLabelRasterisesOnlyWhatItsBitmapHolds) {
   Assets::setRoot(CHORES_ASSETS_DIR);
-  auto leftEnd = [](const std::string& text) {
-    RefPtr<Label> label = Label::create(text, "any font.ttf", 1e9f);
+  auto make = [](int letters, TextHAlignment alignment) {
+    RefPtr<Label> label = Label::create(std::string(letters, 'W'), "any font.ttf", 1e9f);
     label->setColor({255, 255, 255});
+    label->setHorizontalAlignment(alignment);
     label->setAnchorPoint({0, 0});
-    label->setPosition(0, 50 - label->contentSize().height / 2);  // the middle of the line
+    return label;
+  };
+  // Columns [from, from + 100) of the label's middle rows.
+  auto view = [](Label* label, int from) {
+    label->setPosition(static_cast<float>(-from), 50 - label->contentSize().height / 2);
     Canvas canvas(100, 100);
-    Renderer().render(label.get(), canvas);
+    Renderer().render(label, canvas);
     return canvas;
   };
-  const Canvas fits = leftEnd(std::string(12, 'W'));
-  ASSERT_TRUE(resetPeak()) << "no peak memory to read here";
-  long before = peakMiB();
-  const Canvas huge = leftEnd(std::string(1000, 'W'));
-  EXPECT_LT(peakMiB() - before, 200);
-  int ink = 0;
-  for (int y = 0; y < 100; ++y)
-    for (int x = 0; x < 100; ++x) {
-      ink += at(huge, x, y).a > 0;
-      ASSERT_EQ(at(huge, x, y), at(fits, x, y)) << x << "," << y;
+  for (TextHAlignment alignment : {TextHAlignment::Left, TextHAlignment::Center, TextHAlignment::Right}) {
+    SCOPED_TRACE(static_cast<int>(alignment));
+    RefPtr<Label> fits = make(18, alignment);
+    ASSERT_EQ(std::fmod(fits->contentSize().width, 18.0f), 0.0f);
+    ASSERT_TRUE(resetPeak()) << "no peak memory to read here";
+    long before = peakMiB();
+    RefPtr<Label> huge = make(1000, alignment);
+    const Canvas first = view(huge.get(), 0);
+    EXPECT_LT(peakMiB() - before, 200);
+    int ink = 0;
+    for (int from : {0, 4000, 8000}) {
+      const Canvas shown = from == 0 ? first : view(huge.get(), from);
+      const Canvas expected = view(fits.get(), from);
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          ink += at(shown, x, y).a > 0;
+          ASSERT_EQ(at(shown, x, y), at(expected, x, y)) << from + x << "," << y;
+        }
     }
-  EXPECT_GT(ink, 0);
+    EXPECT_GT(ink, 0);
+  }
 }
 
 // A shape far larger than the screen paints only the part that can be seen, wherever the node's space puts it.
