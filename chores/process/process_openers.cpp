@@ -2,6 +2,8 @@
 // its probes and counter, slides its tool in with "ToolCome.mp3", starts its first hint and, last, clears
 // Busy_Flag at the chore's waiting stage. Most openers follow one pattern with the values of one table row.
 #include "app/globals.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -163,7 +165,7 @@ struct Common_Opener {
   const Opener_Row& row;
 
   void showAndPrepare(const std::function<void()>& own = {}) const {
-    Chores_Process::Show_Chore_Layer(scene.*row.layer);
+    kit::showLayer(scene.*row.layer);
     setProbe(scene.Tool_Probe, row.probe);
     if (row.second_probe_scale != 0) scene.Second_Tool_Probe->setScale(row.second_probe_scale);
     if (own) own();
@@ -190,7 +192,7 @@ struct Common_Opener {
 
   void open(const std::function<void()>& own = {}) const {
     showAndPrepare(own);
-    Chores_Process::Slide_In(scene.*row.slid, arrival());
+    kit::slideIn(scene.*row.slid, arrival());
   }
 };
 
@@ -328,7 +330,7 @@ void Chores_Process::Process_110_Open() {
   const Common_Opener opener = common(*this, 110);
   opener.showAndPrepare([this] { Piece_Index_P110 = 1; });
   // The knife comes in from the left.
-  Slide_In(Knife_P110, opener.arrival(), {1000, 0});
+  kit::slideIn(Knife_P110, opener.arrival(), {.by = {1000, 0}});
 }
 
 void Chores_Process::Process_111_Open() {
@@ -336,7 +338,7 @@ void Chores_Process::Process_111_Open() {
   opener.showAndPrepare();
   for (Sprite* bin : {Bins_Back_P111[1], Bins_Back_P111[2], Bins_P111[1]})
     bin->runAction(EaseBackOut::create(MoveBy::create(1.0f, {-1000, 0})));
-  Slide_In(Bins_P111[2], [this] { Wait_At(kWaitingP111); });
+  kit::slideIn(Bins_P111[2], [this] { Wait_At(kWaitingP111); });
   // The hand and the pulse start while the bins still slide; touches wait for the last bin.
   opener.startHint();
   scheduleOnce([this](float dt) { object_scalling2(dt); }, 1.0f, "object_scalling2");
@@ -345,7 +347,7 @@ void Chores_Process::Process_111_Open() {
 void Chores_Process::Process_113_Open() {
   const Common_Opener opener = common(*this, 113);
   opener.showAndPrepare();
-  Slide_In(Dustbin_P113, [this] { Wait_At(kWaitingP113); });
+  kit::slideIn(Dustbin_P113, [this] { Wait_At(kWaitingP113); });
   opener.startHint();
   scheduleOnce([this](float dt) { object_scalling3(dt); }, 1.0f, "object_scalling3");
 }
@@ -353,7 +355,7 @@ void Chores_Process::Process_113_Open() {
 void Chores_Process::Process_169_Open() {
   const Common_Opener opener = common(*this, 169);
   opener.showAndPrepare();
-  Slide_In(Pump_Hose_P169, nullptr);
+  kit::slideIn(Pump_Hose_P169, nullptr);
   // The first tube drops in after the hose has arrived; touches are accepted 1.5 s after the opener.
   Tubes_P169[1]->runAction(Sequence::create(
       DelayTime::create(1.0f),

@@ -151,7 +151,7 @@ void Chores_Process::Candle_Leaf_Finish(int chore) {
 
 // --- chore 116, five candles lit
 
-void Chores_Process::Pick_Up_P116() {
+void Chores_Process::Pick_Up_P116(int) {
   if (!touched(Matches_P116, Touch_Pos)) return;
   Pick_Up(kHeldP116);
   hand().HideHand();
@@ -164,9 +164,8 @@ void Chores_Process::Pick_Up_P116() {
   HandMethod(kHeldHintP116);
 }
 
-void Chores_Process::Process_11Six_Move() { Candle_Leaf_Move(116); }
 
-void Chores_Process::Release_P116() {
+void Chores_Process::Release_P116(int) {
   if (Stage != kHeldP116) return;
   hand().HideAllArrow2(kWickCount);
   Tool_P116->setLocalZOrder(0);
@@ -182,16 +181,15 @@ void Chores_Process::Release_P116() {
 
 // --- chore 117, leaves swept
 
-void Chores_Process::Pick_Up_P117() {
+void Chores_Process::Pick_Up_P117(int) {
   if (!touched(Tool_P117, Touch_Pos)) return;
   Pick_Up(kHeldP117);
   hand().HideHand();
   Tool_Home_Pos = kBroomHomeP117;
 }
 
-void Chores_Process::Process_11Seven_Move() { Candle_Leaf_Move(117); }
 
-void Chores_Process::Release_P117() {
+void Chores_Process::Release_P117(int) {
   if (Stage != kHeldP117) return;
   // Leaves stay where they were pushed.
   Stop_Throttle();

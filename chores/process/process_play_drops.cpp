@@ -232,7 +232,7 @@ void Chores_Process::Drops_Release(int chore) {
   Send_Home(tool, row->waiting, [this, row] { showHint(*this, *row); });
 }
 
-void Chores_Process::Door_Tap_P121() {
+void Chores_Process::Door_Tap_P121(int) {
   if (!Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kDoorOpeningP121);
   hand().HideHand();
@@ -250,14 +250,3 @@ void Chores_Process::Door_Tap_P121() {
       })));
 }
 
-// The blocks the touch dispatch names, one set per chore.
-#define DROP_BLOCKS(N, MOVE)                                   \
-  void Chores_Process::Pick_Up_P##N() { Drops_Pick_Up(N); } \
-  void Chores_Process::MOVE() { Drops_Move(N); }            \
-  void Chores_Process::Release_P##N() { Drops_Release(N); }
-DROP_BLOCKS(4, Process_Four_Move)
-DROP_BLOCKS(120, Process_12Zero_Move)
-DROP_BLOCKS(121, Process_12One_Move)
-DROP_BLOCKS(171, Process_17One_Move)
-DROP_BLOCKS(183, Process_18Three_Move)
-#undef DROP_BLOCKS

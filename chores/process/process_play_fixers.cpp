@@ -6,7 +6,7 @@
 
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -125,7 +125,7 @@ void Chores_Process::Fixers_Work(int chore, int k) {
       Sprite* crack = Cracks_P172[k];
       crack->runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([crack, k] {
         crack->setPosition(Crack_Pos_P172[k]);
-        crack->setPicture(process_build::numbered("Fix_%d_P171_QJ.png", k));
+        crack->setPicture(kit::numbered("Fix_%d_P171_QJ.png", k));
       })));
     }));
     steps.push_back(Repeat::create(
@@ -180,9 +180,3 @@ void Chores_Process::Fixers_Home(int chore) {
                                    CallFunc::create([this] { Complete_Chore(); })));
 }
 
-void Chores_Process::Pick_Up_P172() { Fixers_Pick_Up(172); }
-void Chores_Process::Process_17Two_Move() { Fixers_Move(172); }
-void Chores_Process::Release_P172() { Fixers_Release(172); }
-void Chores_Process::Pick_Up_P179() { Fixers_Pick_Up(179); }
-void Chores_Process::Process_17Nine_Move() { Fixers_Move(179); }
-void Chores_Process::Release_P179() { Fixers_Release(179); }

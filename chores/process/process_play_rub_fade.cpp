@@ -297,20 +297,3 @@ void Chores_Process::Rub_Release(int chore) {
   Send_Home(tool, row->waiting, std::move(rearm), chore == 176);
 }
 
-// The blocks the touch dispatch names, one set per chore.
-#define RUB_FADE_BLOCKS(N, MOVE)                      \
-  void Chores_Process::Pick_Up_P##N() { Rub_Pick_Up(N); } \
-  void Chores_Process::MOVE() { Rub_Move(N); }          \
-  void Chores_Process::Release_P##N() { Rub_Release(N); }
-RUB_FADE_BLOCKS(5, Process_Five_Move)
-RUB_FADE_BLOCKS(105, Process_10Five_Move)
-RUB_FADE_BLOCKS(106, Process_10Six_Move)
-RUB_FADE_BLOCKS(107, Process_10Seven_Move)
-RUB_FADE_BLOCKS(109, Process_10Nine_Move)
-RUB_FADE_BLOCKS(112, Process_11Two_Move)
-RUB_FADE_BLOCKS(114, Process_11Four_Move)
-RUB_FADE_BLOCKS(118, Process_11Eight_Move)
-RUB_FADE_BLOCKS(119, Process_11Nine_Move)
-RUB_FADE_BLOCKS(176, Process_17Six_Move)
-RUB_FADE_BLOCKS(181, Process_18One_Move)
-#undef RUB_FADE_BLOCKS

@@ -180,17 +180,3 @@ void Chores_Process::Scratch_Release(int chore) {
             [hint = row.hint_at] { hand().OneWayMove(kHintFrom, hint, 0, 0.0f, 1.0f, -1); });
 }
 
-// The blocks the touch dispatch names, one set per chore.
-#define SCRATCH_BLOCKS(N, MOVE)                              \
-  void Chores_Process::Pick_Up_P##N() { Scratch_Pick_Up(N); } \
-  void Chores_Process::MOVE() { Scratch_Move(N); }            \
-  void Chores_Process::Release_P##N() { Scratch_Release(N); }
-SCRATCH_BLOCKS(3, Process_Three_Move)
-SCRATCH_BLOCKS(6, Process_Six_Move)
-SCRATCH_BLOCKS(10, Process_Ten_Move)
-SCRATCH_BLOCKS(115, Process_11Five_Move)
-SCRATCH_BLOCKS(168, Process_16Eight_Move)
-SCRATCH_BLOCKS(170, Process_17Zero_Move)
-SCRATCH_BLOCKS(177, Process_17Seven_Move)
-SCRATCH_BLOCKS(180, Process_18Zero_Move)
-#undef SCRATCH_BLOCKS

@@ -5,7 +5,7 @@
 // (pick-up, release, completion core), the layers of the timed chores and the hint overlay.
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -78,14 +78,14 @@ const Stroke* strokeAt(int stage) {
 
 // --- chore 110
 
-void Chores_Process::Pick_Up_P110() {
+void Chores_Process::Pick_Up_P110(int) {
   if (Knife_P110->opacity() != kKnifeFreeP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP110);
   hand().HideHand();
   Tool_Home_Pos = kKnifeHomeP110;
 }
 
-void Chores_Process::Knife_Move_P110() {
+void Chores_Process::Knife_Move_P110(int) {
   Knife_P110->setPosition(Touch_Pos + kKnifeHoldP110);
   if (!Knife_P110->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
   const int cut = Done_Count;
@@ -101,11 +101,11 @@ void Chores_Process::Knife_Move_P110() {
   hand().Particle(Tool_Probe->position(), 1.0f, 1.0f, "Gen_Par.plist");
 }
 
-void Chores_Process::Release_P110() {
+void Chores_Process::Release_P110(int) {
   Send_Home(Knife_P110, kWaitingP110, [] { showHint(kKnifeHintP110); });
 }
 
-void Chores_Process::Cut_P110() {
+void Chores_Process::Cut_P110(int) {
   if (Knife_P110->opacity() != kKnifeOnRollP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
   const int cut = Done_Count, piece = Piece_Index_P110;
   // Mend: the cut and the pieces it sends are checked against the tables before use.
@@ -123,7 +123,7 @@ void Chores_Process::Cut_P110() {
 }
 
 void Chores_Process::Cut_Roll_P110(int cut, int piece) {
-  Sushi_Roll_P110->setPicture(process_build::numbered("Sushi_%d_P110_QJ.png", cut + 1));
+  Sushi_Roll_P110->setPicture(kit::numbered("Sushi_%d_P110_QJ.png", cut + 1));
   Sushi_Pieces_P110[piece]->runAction(Sequence::create(Show::create(), toPlate(piece)));
   if (cut < kCutsPerRollP110) return;
   // The last cut takes the rest of the roll with the second piece; the roll waits whole, hidden, for the flash.
@@ -164,14 +164,14 @@ void Chores_Process::After_Cut_P110() {
 
 // --- chore 169
 
-void Chores_Process::Pick_Up_P169() {
+void Chores_Process::Pick_Up_P169(int) {
   if (!Pump_Hose_P169->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP169);
   hand().HideHand();
   Tool_Home_Pos = kHoseHomeP169;
 }
 
-void Chores_Process::Hose_Move_P169() {
+void Chores_Process::Hose_Move_P169(int) {
   Pump_Hose_P169->setPosition(Touch_Pos + kHoseHoldP169);
   const int tube = Done_Count;
   if (tube < 1 || tube > kTubesP169) return;  // mend: a counter indexes only what exists
@@ -188,11 +188,11 @@ void Chores_Process::Hose_Move_P169() {
                                              })));
 }
 
-void Chores_Process::Release_P169() {
+void Chores_Process::Release_P169(int) {
   Send_Home(Pump_Hose_P169, kWaitingP169, [] { showHint(kHoseHintP169); });
 }
 
-void Chores_Process::Grip_P169() {
+void Chores_Process::Grip_P169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke || !Second_Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(stroke->held);
@@ -200,7 +200,7 @@ void Chores_Process::Grip_P169() {
   Tool_Home_Pos = Tube_Pos_P169[stroke->from];
 }
 
-void Chores_Process::Stroke_Move_P169() {
+void Chores_Process::Stroke_Move_P169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke) return;
   Vec2 at = Touch_Pos;
@@ -219,7 +219,7 @@ void Chores_Process::Stroke_Move_P169() {
   Stage = stroke->held + 1;
   Pump_Handle_P169->setPosition({kRailXP169, railEnd(stroke->to)});
   if (stroke->tube_state == 2 && Done_Count >= 1 && Done_Count <= kTubesP169)
-    Tubes_P169[Done_Count]->setPicture(process_build::numbered("Tube_%d_2_P169_QJ.png", Done_Count));
+    Tubes_P169[Done_Count]->setPicture(kit::numbered("Tube_%d_2_P169_QJ.png", Done_Count));
   // The next stroke starts where this one ended.
   Tool_Probe->setPosition(Tube_Pos_P169[stroke->from]);
   Second_Tool_Probe->setPosition(Tube_Pos_P169[stroke->to]);
@@ -227,7 +227,7 @@ void Chores_Process::Stroke_Move_P169() {
   Busy_Flag = 0;
 }
 
-void Chores_Process::Stroke_Release_P169() {
+void Chores_Process::Stroke_Release_P169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke) return;
   Stage = stroke->waiting;
@@ -245,7 +245,7 @@ void Chores_Process::Tube_Full_P169() {
   const int tube = Done_Count;
   if (tube < 1 || tube > kTubesP169) return;
   Sprite* full = Tubes_P169[tube];
-  full->setPicture(process_build::numbered("Tube_%d_3_P169_QJ.png", tube));
+  full->setPicture(kit::numbered("Tube_%d_3_P169_QJ.png", tube));
   hand().Particle(full->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
   // The hose comes back out of the pump while the full tube drops away; the busy flag stays up.
   Pump_Hose_P169->runAction(Sequence::create(

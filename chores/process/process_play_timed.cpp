@@ -6,7 +6,7 @@
 
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
@@ -82,7 +82,7 @@ float returnArrow(Sprite* arrow) {
 
 // --- chore 108, the belts
 
-void Chores_Process::Pick_Up_P108() {
+void Chores_Process::Pick_Up_P108(int) {
   if (!Tool_P108->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP108);
   hand().HideHand();
@@ -90,7 +90,7 @@ void Chores_Process::Pick_Up_P108() {
   Tool_Home_Pos = kRollHomeP108;
 }
 
-void Chores_Process::Process_10Eight_Move() {
+void Chores_Process::Process_10Eight_Move(int) {
   if (Chore_Complete) return;
   Tool_P108->setPosition(Touch_Pos + kRollOffsetP108);
   Second_Tool_Probe->setPosition(Touch_Pos + kProbeOffsetP108);
@@ -132,7 +132,7 @@ void Chores_Process::Complete_P108() {
                                         CallFunc::create([this] { Complete_Chore(); })));
 }
 
-void Chores_Process::Release_P108() {
+void Chores_Process::Release_P108(int) {
   Stop_Throttle();
   // The current belt keeps what it has.
   Send_Home(Tool_P108, kWaitingP108, idleHintP108);
@@ -179,7 +179,7 @@ void Chores_Process::Timing_Frame(int chore) {
       Pump_Done_P178 = 1;
       ++Pump_Count_P178;
       playOnce("DT_Air_Blow.mp3");
-      Balloon_P178->setPicture(process_build::numbered("Balloon_%d_P178_QJ.png", Pump_Count_P178 + 1));
+      Balloon_P178->setPicture(kit::numbered("Balloon_%d_P178_QJ.png", Pump_Count_P178 + 1));
       // A pump still moving from the previous hold starts its stroke again rather than showing two at once.
       Tool_P178->stopAllActions();
       Tool_P178->runAction(Animate::create({"Air_pump_2_P178_QJ.png", "Air_pump_1_P178_QJ.png"}, 1.0f));
@@ -226,12 +226,8 @@ void Chores_Process::Timing_Release(int chore) {
   (this->*row->arrow_return)();
 }
 
-void Chores_Process::Press_P173() { Timing_Press(173); }
 void Chores_Process::ArrowTap(float) { Timing_Frame(173); }
 void Chores_Process::ArrowRunAction() { Arrow_Return_Time_P173 = returnArrow(Timing_Arrow_P173); }
-void Chores_Process::Release_P173() { Timing_Release(173); }
 
-void Chores_Process::Press_P178() { Timing_Press(178); }
 void Chores_Process::ArrowTapForBalloon(float) { Timing_Frame(178); }
 void Chores_Process::ArrowRunActionForBalloon() { Arrow_Return_Time_P178 = returnArrow(Timing_Arrow_P178); }
-void Chores_Process::Release_P178() { Timing_Release(178); }

@@ -154,9 +154,3 @@ void Chores_Process::Tools_Work(int chore, int k) {
       RotateTo::create(0.5f, 0), CallFunc::create(after)));
 }
 
-void Chores_Process::Pick_Up_P7() { Tools_Pick_Up(7); }
-void Chores_Process::Process_Seven_Move() { Tools_Move(7); }
-void Chores_Process::Release_P7() { Tools_Release(7); }
-void Chores_Process::Pick_Up_P8() { Tools_Pick_Up(8); }
-void Chores_Process::Process_Eight_Move() { Tools_Move(8); }
-void Chores_Process::Release_P8() { Tools_Release(8); }
