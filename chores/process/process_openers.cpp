@@ -256,7 +256,7 @@ void Chores_Process::Process_181_Open() { common(*this, 181).open(); }
 void Chores_Process::Process_183_Open() {
   // The fire is heard from the moment the chore opens; the play stops it when the fire is out.
   common(*this, 183).open(
-      [this] { Loop_Sound_Id_P183 = AudioEngine::instance().play("gorvel_fire_burning.mp3", true, 1.0f); });
+      [this] { Loops.start(Loop_Sound_Id_P183, "gorvel_fire_burning.mp3"); });
 }
 
 // --- openers that accept touches at once
@@ -318,7 +318,7 @@ void Chores_Process::Process_182_Open() {
   const Common_Opener opener = common(*this, 182);
   opener.showAndPrepare();
   // The rats are heard from the start; the play stops the sound when the last rat is in the box.
-  Loop_Sound_Id_P182 = AudioEngine::instance().play("mouse_Sound_effect.mp3", true, 1.0f);
+  Loops.start(Loop_Sound_Id_P182, "mouse_Sound_effect.mp3");
   opener.startHint();
   Wait_At(kWaitingP182);
   for (int k = 1; k <= 5; ++k) RatRunAction(k);

@@ -210,10 +210,7 @@ void Chores_Process::Drops_Complete(int chore) {
   (this->*row->particle)->setVisible(false);
   Stop_Throttle();
   // Before the burst, so its sound is not cut.
-  if (chore == 183 && Loop_Sound_Id_P183 != kInvalidAudioId) {
-    AudioEngine::instance().stop(Loop_Sound_Id_P183);
-    Loop_Sound_Id_P183 = kInvalidAudioId;
-  }
+  if (chore == 183) kit::Loop_Sounds::stop(Loop_Sound_Id_P183);
   if (row->mechanic == Mechanic::Spray) AudioEngine::instance().stopAll();
   Standard_Tool_Exit(tool, row->done, row->burst_at, row->back_in_out, nullptr, row->home_wait);
   if (chore == 183) tool->setRotation(0);

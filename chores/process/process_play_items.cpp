@@ -77,8 +77,7 @@ void Chores_Process::Process_One_Move(int) {
   const int k = Dragged_Index_P1;
   if (!kit::inRange(k, oneBased(Toys_P1).size())) return;
   Sprite* toy = Toys_P1[k];
-  toy->setPosition(Touch_Pos + Vec2(0, 80));
-  if (!pictureRect(*this, toy).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!kit::dragStep(*this, toy, Touch_Pos, Vec2(0, 80), Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP1;
   ++Done_Count;
@@ -140,8 +139,7 @@ void Chores_Process::Process_Two_Move(int) {
   const int k = Dragged_Index_P2;
   if (!kit::inRange(k, oneBased(Keys_P2).size())) return;
   Sprite* key = Keys_P2[k];
-  key->setPosition(Touch_Pos + Vec2(110, 0));
-  if (!pictureRect(*this, key).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!kit::dragStep(*this, key, Touch_Pos, Vec2(110, 0), Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP2;
   ++Done_Count;
@@ -336,8 +334,7 @@ void Chores_Process::Process_11Three_Move(int) {
   const int k = Dragged_Index_P113;
   if (!kit::inRange(k, oneBased(Garbage_P113).size())) return;
   Sprite* garbage = Garbage_P113[k];
-  garbage->setPosition(Touch_Pos + Vec2(0, 100));
-  if (pictureRect(*this, garbage).intersectsRect(Dustbin_P113->boundingBox())) {
+  if (kit::dragStep(*this, garbage, Touch_Pos, {0, 100}, Dustbin_P113->boundingBox())) {
     Stage = kDoneP113;
     ++Done_Count;
     setMark(garbage, Mark::Binned);

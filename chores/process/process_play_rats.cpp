@@ -49,8 +49,7 @@ void Chores_Process::Process_18Two_Move(int) {
   const int k = Dragged_Index_P182;
   if (!kit::inRange(k, oneBased(Rats_P182).size())) return;
   Sprite* rat = Rats_P182[k];
-  rat->setPosition(Touch_Pos + kCarry);
-  if (!pictureRect(*this, rat).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!kit::dragStep(*this, rat, Touch_Pos, kCarry, Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP182;
   setMark(rat, Mark::Placed);
@@ -68,8 +67,7 @@ void Chores_Process::Process_18Two_Move(int) {
           [this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
       DelayTime::create(1.0f), CallFunc::create([this] {
         if (Done_Count >= kRats) {
-          AudioEngine::instance().stop(Loop_Sound_Id_P182);
-          Loop_Sound_Id_P182 = kInvalidAudioId;
+          kit::Loop_Sounds::stop(Loop_Sound_Id_P182);
           Complete_Chore();
           return;
         }
