@@ -1,9 +1,11 @@
 // The play of the timing-bar chores and the belts. Chore 108: a bandage roll dragged over three belts in turn,
 // each qualifying move growing the current belt. Chores 173 (toast) and 178 (balloon): a finger held anywhere
 // runs an arrow along a timing bar every frame; frames inside the good band toast the bread, or pump the balloon
-// once per hold. Relies on process_play.cpp (pick-up, release, throttle, completion core) and the timed layers.
+// once per hold. Relies on the kit's timing bar, process_play.cpp (pick-up, release, throttle, completion core)
+// and the timed layers.
 #include <string>
 
+#include "chores/kit/timing_bar.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/kit/layout.h"
@@ -35,12 +37,11 @@ constexpr float kBandageThrottle = 0.47f;
 void idleHintP108() { hand().OneWayMove({690, 100}, {390, 505}, 0, 0.0f, 1.0f, -1); }
 
 // --- chores 173 and 178
-constexpr Vec2 kArrowStart{170, 800};
-constexpr float kArrowStep = 2;     // units a frame while held
-constexpr float kArrowStop = 600;   // the arrow stops here and the frame function ends
-constexpr float kBandFrom = 412, kBandTo = 493;  // the good band, both bounds excluded
-constexpr float kSmokeFrom = 498;   // the toaster smokes for kSmokeFrom < x <= kArrowStop
-constexpr float kArrowReturnSpeed = 150;
+// Both bars: 2 units a frame from (170, 800) to 600, the good band strictly between 412 and 493, back at 150 a
+// second.
+constexpr kit::Timing_Bar kBar{
+    .start = {170, 800}, .step = 2, .stop = 600, .band_from = 412, .band_to = 493, .return_speed = 150};
+constexpr float kSmokeFrom = 498;  // the toaster smokes for kSmokeFrom < x <= the stop
 constexpr int kBreadsUp = 255, kBreadsDown = 254;  // bread 1's opacity records whether they are in the toaster
 constexpr int kToastStep = 3, kToastLast = 249;    // the toasts stop at 252
 constexpr int kPressesServed = 4;  // chore 178 pumps only while at most this many presses are in progress
@@ -69,14 +70,6 @@ const Timing_Chore* timingChore(int chore) {
   return nullptr;
 }
 
-bool inBand(float x) { return x > kBandFrom && x < kBandTo; }
-
-// The arrow back to its start at a fixed speed; the time it takes.
-float returnArrow(Sprite* arrow) {
-  const float seconds = (arrow->position().x - kArrowStart.x) / kArrowReturnSpeed;
-  arrow->runAction(MoveTo::create(seconds, kArrowStart));
-  return seconds;
-}
 
 }  // namespace
 
@@ -158,19 +151,18 @@ void Chores_Process::Timing_Press(int chore) {
     Pump_Done_P178 = 0;
   }
   // A return in progress ends where the arrow is; the arrow runs on from there.
-  (this->*row->arrow)->stopAllActions();
+  kit::holdArrow(this->*row->arrow);
   schedule([this, frame = row->frame](float dt) { (this->*frame)(dt); }, row->timer);
 }
 
 void Chores_Process::Timing_Frame(int chore) {
   const Timing_Chore* row = timingChore(chore);
   if (!row || Chore_Complete) return;
-  Sprite* arrow = this->*row->arrow;
-  if (arrow->position().x < kArrowStop) arrow->setPosition(arrow->position() + Vec2(kArrowStep, 0));
-  else unschedule(row->timer);
-  const float x = arrow->position().x;
+  const kit::Timing_Tick tick = kit::timingTick(this->*row->arrow, kBar);
+  if (tick.stopped) unschedule(row->timer);
+  const float x = tick.x;
 
-  if (inBand(x)) {
+  if (tick.in_band) {
     if (chore == 173) {
       if (Toasts_P173[1]->opacity() <= kToastLast)
         for (int k = 1; k <= 2; ++k) Toasts_P173[k]->setOpacity(Toasts_P173[k]->opacity() + kToastStep);
@@ -187,7 +179,7 @@ void Chores_Process::Timing_Frame(int chore) {
     }
     if (Progress_Bar->percentage() >= 100) Timing_Complete(chore);
   }
-  if (chore == 173) Toaster_Particle_P173->setVisible(x > kSmokeFrom && x <= kArrowStop);
+  if (chore == 173) Toaster_Particle_P173->setVisible(x > kSmokeFrom && x <= kBar.stop);
 }
 
 void Chores_Process::Timing_Complete(int chore) {
@@ -227,7 +219,7 @@ void Chores_Process::Timing_Release(int chore) {
 }
 
 void Chores_Process::ArrowTap(float) { Timing_Frame(173); }
-void Chores_Process::ArrowRunAction() { Arrow_Return_Time_P173 = returnArrow(Timing_Arrow_P173); }
+void Chores_Process::ArrowRunAction() { Arrow_Return_Time_P173 = kit::returnArrow(Timing_Arrow_P173, kBar); }
 
 void Chores_Process::ArrowTapForBalloon(float) { Timing_Frame(178); }
-void Chores_Process::ArrowRunActionForBalloon() { Arrow_Return_Time_P178 = returnArrow(Timing_Arrow_P178); }
+void Chores_Process::ArrowRunActionForBalloon() { Arrow_Return_Time_P178 = kit::returnArrow(Timing_Arrow_P178, kBar); }
