@@ -52,47 +52,16 @@ class Chores_Process : public eng::Layer {
   void LevelOpen();
   void Process_1_Open();
   void Process_2_Open();
-  void Process_3_Open();
-  void Process_4_Open();
-  void Process_5_Open();
-  void Process_6_Open();
-  void Process_7_Open();
-  void Process_8_Open();
   void Process_9_Open();
-  void Process_10_Open();
-  void Process_105_Open();
-  void Process_106_Open();
-  void Process_107_Open();
-  void Process_108_Open();
-  void Process_109_Open();
   void Process_110_Open();
   void Process_111_Open();
-  void Process_112_Open();
   void Process_113_Open();
-  void Process_114_Open();
-  void Process_115_Open();
-  void Process_116_Open();
-  void Process_117_Open();
-  void Process_118_Open();
-  void Process_119_Open();
-  void Process_120_Open();
   void Process_121_Open();
-  void Process_168_Open();
   void Process_169_Open();
-  void Process_170_Open();
-  void Process_171_Open();
-  void Process_172_Open();
   void Process_173_Open();
   void Process_174_Open();
-  void Process_175_Open();
-  void Process_176_Open();
-  void Process_177_Open();
   void Process_178_Open();
-  void Process_179_Open();
-  void Process_180_Open();
-  void Process_181_Open();
   void Process_182_Open();
-  void Process_183_Open();
 
   // --- hints (process_hints.cpp)
   // Hint `id` of the hint table (2-24); any other id does nothing.

@@ -44,6 +44,7 @@ constexpr First_Hint kCornerHint = oneWay({690, 100}, {433, 521});
 
 struct Opener_Row {
   int chore;
+  // The chore's own opener; null: the common slide.
   void (Chores_Process::*open)();
   Layer* Chores_Process::*layer;
   Probe_Set probe;
@@ -61,62 +62,62 @@ using C = Chores_Process;
 constexpr Opener_Row kOpeners[] = {
     {1, &C::Process_1_Open, &C::Chore_Layer_P1, placed({376, 352}), 0, 0, nullptr, kNoHint, kWaitingP1},
     {2, &C::Process_2_Open, &C::Chore_Layer_P2, {}, 0, 0, nullptr, handMethod(2), kWaitingP2},
-    {3, &C::Process_3_Open, &C::Chore_Layer_P3, scaled(1.2f), 0, 0, &C::Tool_P3, kCornerHint, kWaitingP3},
-    {4, &C::Process_4_Open, &C::Chore_Layer_P4, scaled(2), 0, 0, &C::Tool_P4, oneWay({702, 135}, {442, 596}),
+    {3, nullptr, &C::Chore_Layer_P3, scaled(1.2f), 0, 0, &C::Tool_P3, kCornerHint, kWaitingP3},
+    {4, nullptr, &C::Chore_Layer_P4, scaled(2), 0, 0, &C::Tool_P4, oneWay({702, 135}, {442, 596}),
      kWaitingP4},
-    {5, &C::Process_5_Open, &C::Chore_Layer_P5, placed({384, 512}, 5), 0, 0, &C::Tool_P5, kCornerHint, kWaitingP5},
-    {6, &C::Process_6_Open, &C::Chore_Layer_P6, scaled(1.2f), 0, 0, &C::Tool_P6, kCornerHint, kWaitingP6},
-    {7, &C::Process_7_Open, &C::Chore_Layer_P7, scaled(1), 0, 0, &C::Tool_P7, handMethod(3), kWaitingP7},
-    {8, &C::Process_8_Open, &C::Chore_Layer_P8, scaled(1), 0, 0, &C::Tool_P8, handMethod(5), kWaitingP8},
+    {5, nullptr, &C::Chore_Layer_P5, placed({384, 512}, 5), 0, 0, &C::Tool_P5, kCornerHint, kWaitingP5},
+    {6, nullptr, &C::Chore_Layer_P6, scaled(1.2f), 0, 0, &C::Tool_P6, kCornerHint, kWaitingP6},
+    {7, nullptr, &C::Chore_Layer_P7, scaled(1), 0, 0, &C::Tool_P7, handMethod(3), kWaitingP7},
+    {8, nullptr, &C::Chore_Layer_P8, scaled(1), 0, 0, &C::Tool_P8, handMethod(5), kWaitingP8},
     {9, &C::Process_9_Open, &C::Chore_Layer_P9, scaled(1), 3, 1, nullptr, handMethod(7), kWaitingP9},
-    {10, &C::Process_10_Open, &C::Chore_Layer_P10, scaled(3), 0, 0, &C::Tool_P10, kCornerHint, kWaitingP10},
-    {105, &C::Process_105_Open, &C::Chore_Layer_P105, {}, 0, 0, &C::Tool_P105, kCornerHint, kWaitingP105},
-    {106, &C::Process_106_Open, &C::Chore_Layer_P106, {}, 0, 0, &C::Tool_P106, handMethod(8), kWaitingP106},
-    {107, &C::Process_107_Open, &C::Chore_Layer_P107, {}, 0, 0, &C::Tool_P107, handMethod(10), kWaitingP107},
-    {108, &C::Process_108_Open, &C::Chore_Layer_P108, placed({356, 538}, 10), 0, 1, &C::Tool_P108,
+    {10, nullptr, &C::Chore_Layer_P10, scaled(3), 0, 0, &C::Tool_P10, kCornerHint, kWaitingP10},
+    {105, nullptr, &C::Chore_Layer_P105, {}, 0, 0, &C::Tool_P105, kCornerHint, kWaitingP105},
+    {106, nullptr, &C::Chore_Layer_P106, {}, 0, 0, &C::Tool_P106, handMethod(8), kWaitingP106},
+    {107, nullptr, &C::Chore_Layer_P107, {}, 0, 0, &C::Tool_P107, handMethod(10), kWaitingP107},
+    {108, nullptr, &C::Chore_Layer_P108, placed({356, 538}, 10), 0, 1, &C::Tool_P108,
      oneWay({690, 100}, {390, 505}), kWaitingP108},
-    {109, &C::Process_109_Open, &C::Chore_Layer_P109, scaled(1), 0, 0, &C::Tool_P109, handMethod(14), kWaitingP109},
+    {109, nullptr, &C::Chore_Layer_P109, scaled(1), 0, 0, &C::Tool_P109, handMethod(14), kWaitingP109},
     {110, &C::Process_110_Open, &C::Chore_Layer_P110, placed({317, 521}, 1), 0, 1, nullptr,
      oneWay({65, 160}, {370, 520}), kWaitingP110},
     {111, &C::Process_111_Open, &C::Chore_Layer_P111, scaled(1), 0, 0, nullptr, oneWay({450, 500}, {510, 180}),
      kWaitingP111},
-    {112, &C::Process_112_Open, &C::Chore_Layer_P112, scaled(1), 0, 0, &C::Tool_P112, handMethod(12), kWaitingP112},
+    {112, nullptr, &C::Chore_Layer_P112, scaled(1), 0, 0, &C::Tool_P112, handMethod(12), kWaitingP112},
     {113, &C::Process_113_Open, &C::Chore_Layer_P113, {}, 0, 0, nullptr, oneWay({440, 490}, {715, 100}),
      kWaitingP113},
-    {114, &C::Process_114_Open, &C::Chore_Layer_P114, {}, 0, 0, &C::Tool_P114, handMethod(16), kWaitingP114},
-    {115, &C::Process_115_Open, &C::Chore_Layer_P115, scaled(2.5f), 0, 0, &C::Tool_P115,
+    {114, nullptr, &C::Chore_Layer_P114, {}, 0, 0, &C::Tool_P114, handMethod(16), kWaitingP114},
+    {115, nullptr, &C::Chore_Layer_P115, scaled(2.5f), 0, 0, &C::Tool_P115,
      oneWay({690, 100}, {590, 530}), kWaitingP115},
-    {116, &C::Process_116_Open, &C::Chore_Layer_P116, scaled(0.8f), 0, 0, &C::Matches_P116, handMethod(18),
+    {116, nullptr, &C::Chore_Layer_P116, scaled(0.8f), 0, 0, &C::Matches_P116, handMethod(18),
      kWaitingP116},
-    {117, &C::Process_117_Open, &C::Chore_Layer_P117, scaled(1), 0, 0, &C::Tool_P117, kNoHint, kWaitingP117},
-    {118, &C::Process_118_Open, &C::Chore_Layer_P118, scaled(3), 0, 0, &C::Tool_P118, kNoHint, kWaitingP118},
-    {119, &C::Process_119_Open, &C::Chore_Layer_P119, placed({371, 669}, 3), 3, 0, &C::Tool_P119, kNoHint,
+    {117, nullptr, &C::Chore_Layer_P117, scaled(1), 0, 0, &C::Tool_P117, kNoHint, kWaitingP117},
+    {118, nullptr, &C::Chore_Layer_P118, scaled(3), 0, 0, &C::Tool_P118, kNoHint, kWaitingP118},
+    {119, nullptr, &C::Chore_Layer_P119, placed({371, 669}, 3), 3, 0, &C::Tool_P119, kNoHint,
      kWaitingP119},
-    {120, &C::Process_120_Open, &C::Chore_Layer_P120, scaled(5), 0, 0, &C::Tool_P120, oneWay({702, 135}, {442, 596}),
+    {120, nullptr, &C::Chore_Layer_P120, scaled(5), 0, 0, &C::Tool_P120, oneWay({702, 135}, {442, 596}),
      kWaitingP120},
     {121, &C::Process_121_Open, &C::Chore_Layer_P121, placed({370, 287}, 6), 0, 0, nullptr, tap({370, 287}, 0.5f),
      kWaitingP121},
-    {168, &C::Process_168_Open, &C::Chore_Layer_P168, scaled(2), 0, 0, &C::Tool_P168, kCornerHint, kWaitingP168},
+    {168, nullptr, &C::Chore_Layer_P168, scaled(2), 0, 0, &C::Tool_P168, kCornerHint, kWaitingP168},
     {169, &C::Process_169_Open, &C::Chore_Layer_P169, scaled(1), 3, 1, nullptr, kCornerHint, kWaitingP169},
-    {170, &C::Process_170_Open, &C::Chore_Layer_P170, scaled(3), 0, 0, &C::Tool_P170, kCornerHint, kWaitingP170},
-    {171, &C::Process_171_Open, &C::Chore_Layer_P171, {}, 0, 0, &C::Tool_P171, kCornerHint, kWaitingP171},
-    {172, &C::Process_172_Open, &C::Chore_Layer_P172, scaled(1), 0, 0, &C::Tool_P172, handMethod(20), kWaitingP172},
+    {170, nullptr, &C::Chore_Layer_P170, scaled(3), 0, 0, &C::Tool_P170, kCornerHint, kWaitingP170},
+    {171, nullptr, &C::Chore_Layer_P171, {}, 0, 0, &C::Tool_P171, kCornerHint, kWaitingP171},
+    {172, nullptr, &C::Chore_Layer_P172, scaled(1), 0, 0, &C::Tool_P172, handMethod(20), kWaitingP172},
     {173, &C::Process_173_Open, &C::Chore_Layer_P173, {}, 0, kNotWritten, nullptr, kNoHint, kWaitingP173},
     {174, &C::Process_174_Open, &C::Chore_Layer_P174, placed({291, 589}), 0, kNotWritten, nullptr, kNoHint,
      kWaitingP174},
-    {175, &C::Process_175_Open, &C::Chore_Layer_P175, placed({378, 333}, 4), 0, 0, &C::Tool_Thumb_P175,
+    {175, nullptr, &C::Chore_Layer_P175, placed({378, 333}, 4), 0, 0, &C::Tool_Thumb_P175,
      oneWay({720, 150}, {398, 330}), kWaitingP175},
-    {176, &C::Process_176_Open, &C::Chore_Layer_P176, scaled(1), 0, 0, &C::Tool_Thumb_P176,
+    {176, nullptr, &C::Chore_Layer_P176, scaled(1), 0, 0, &C::Tool_Thumb_P176,
      oneWay({720, 150}, {400, 300}), kWaitingP176},
-    {177, &C::Process_177_Open, &C::Chore_Layer_P177, scaled(4), 0, 0, &C::Tool_P177, kCornerHint, kWaitingP177},
+    {177, nullptr, &C::Chore_Layer_P177, scaled(4), 0, 0, &C::Tool_P177, kCornerHint, kWaitingP177},
     {178, &C::Process_178_Open, &C::Chore_Layer_P178, {}, 0, 0, nullptr, kNoHint, kWaitingP178},
-    {179, &C::Process_179_Open, &C::Chore_Layer_P179, scaled(1), 0, 0, &C::Tool_Thumb_P179, handMethod(21),
+    {179, nullptr, &C::Chore_Layer_P179, scaled(1), 0, 0, &C::Tool_Thumb_P179, handMethod(21),
      kWaitingP179},
-    {180, &C::Process_180_Open, &C::Chore_Layer_P180, scaled(4), 0, 0, &C::Tool_P180, kCornerHint, kWaitingP180},
-    {181, &C::Process_181_Open, &C::Chore_Layer_P181, scaled(3), 0, 0, &C::Tool_P181, handMethod(23), kWaitingP181},
+    {180, nullptr, &C::Chore_Layer_P180, scaled(4), 0, 0, &C::Tool_P180, kCornerHint, kWaitingP180},
+    {181, nullptr, &C::Chore_Layer_P181, scaled(3), 0, 0, &C::Tool_P181, handMethod(23), kWaitingP181},
     {182, &C::Process_182_Open, &C::Chore_Layer_P182, placed({381, 195}, 2), 0, 0, nullptr,
      oneWay({190, 370}, {431, 190}), kWaitingP182},
-    {183, &C::Process_183_Open, &C::Chore_Layer_P183, placed({404, 422}, 12), 4, 0, &C::Tool_P183,
+    {183, nullptr, &C::Chore_Layer_P183, placed({404, 422}, 12), 4, 0, &C::Tool_P183,
      oneWay({710, 80}, {420, 460}), kWaitingP183},
 };
 
@@ -145,16 +146,35 @@ void startDripping(Sprite* (&drops)[N]) {
   }
 }
 
-}  // namespace
+// What a chore that opens with the common slide prepares before it, besides the row's values.
+// Chores 6 and 115 keep their clips as built: their pictures show only where the dots are drawn.
+struct Preparation {
+  int chore;
+  void (*prepare)(C&);
+};
+const Preparation kPreparations[] = {
+    {3, [](C& c) { c.Scratch_Clip_P3->setInverted(true); }},
+    {4, [](C& c) { startDripping(c.Drops_P4); }},
+    {10, [](C& c) { c.Scratch_Clip_P10->setInverted(true); }},
+    {120, [](C& c) { startDripping(c.Drops_P120); }},
+    {168, [](C& c) { c.Scratch_Clip_P168->setInverted(true); }},
+    {170, [](C& c) { c.Scratch_Clip_P170->setInverted(true); }},
+    {177, [](C& c) { c.Scratch_Clip_P177->setInverted(true); }},
+    {179, [](C& c) {
+       for (Sprite* nut : kit::oneBased(c.Nuts_P179)) nut->setVisible(true);
+     }},
+    {180, [](C& c) { c.Scratch_Clip_P180->setInverted(true); }},
+    // The fire is heard from the moment the chore opens; the play stops it when the fire is out.
+    {183, [](C& c) { c.Loops.start(c.Loop_Sound_Id_P183, "gorvel_fire_burning.mp3"); }},
+};
 
-void Chores_Process::LevelOpen() {
-  for (const Opener_Row& row : kOpeners)
-    if (row.chore == whichChores) {
-      (this->*row.open)();
-      return;
-    }
-  // Any other number opens nothing: Busy_Flag stays 1, so no touch is ever accepted.
+void (*preparationOf(int chore))(C&) {
+  for (const Preparation& p : kPreparations)
+    if (p.chore == chore) return p.prepare;
+  return nullptr;
 }
+
+}  // namespace
 
 namespace {
 
@@ -200,64 +220,23 @@ Common_Opener common(Chores_Process& scene, int chore) { return {scene, rowOf(ch
 
 }  // namespace
 
+void Chores_Process::LevelOpen() {
+  for (const Opener_Row& row : kOpeners) {
+    if (row.chore != whichChores) continue;
+    if (row.open) {
+      (this->*row.open)();
+    } else if (auto prepare = preparationOf(row.chore)) {
+      Common_Opener{*this, row}.open([this, prepare] { prepare(*this); });
+    } else {
+      Common_Opener{*this, row}.open();
+    }
+    return;
+  }
+  // Any other number opens nothing: Busy_Flag stays 1, so no touch is ever accepted.
+}
+
 // --- openers with the common slide
 
-void Chores_Process::Process_3_Open() {
-  common(*this, 3).open([this] { Scratch_Clip_P3->setInverted(true); });
-}
-void Chores_Process::Process_4_Open() {
-  common(*this, 4).open([this] { startDripping(Drops_P4); });
-}
-void Chores_Process::Process_5_Open() { common(*this, 5).open(); }
-// Chores 6 and 115 keep their clips as built: their pictures show only where the dots are drawn.
-void Chores_Process::Process_6_Open() { common(*this, 6).open(); }
-void Chores_Process::Process_7_Open() { common(*this, 7).open(); }
-void Chores_Process::Process_8_Open() { common(*this, 8).open(); }
-void Chores_Process::Process_10_Open() {
-  common(*this, 10).open([this] { Scratch_Clip_P10->setInverted(true); });
-}
-void Chores_Process::Process_105_Open() { common(*this, 105).open(); }
-void Chores_Process::Process_106_Open() { common(*this, 106).open(); }
-void Chores_Process::Process_107_Open() { common(*this, 107).open(); }
-void Chores_Process::Process_108_Open() { common(*this, 108).open(); }
-void Chores_Process::Process_109_Open() { common(*this, 109).open(); }
-void Chores_Process::Process_112_Open() { common(*this, 112).open(); }
-void Chores_Process::Process_114_Open() { common(*this, 114).open(); }
-void Chores_Process::Process_115_Open() { common(*this, 115).open(); }
-void Chores_Process::Process_116_Open() { common(*this, 116).open(); }
-void Chores_Process::Process_117_Open() { common(*this, 117).open(); }
-void Chores_Process::Process_118_Open() { common(*this, 118).open(); }
-void Chores_Process::Process_119_Open() { common(*this, 119).open(); }
-void Chores_Process::Process_120_Open() {
-  common(*this, 120).open([this] { startDripping(Drops_P120); });
-}
-void Chores_Process::Process_168_Open() {
-  common(*this, 168).open([this] { Scratch_Clip_P168->setInverted(true); });
-}
-void Chores_Process::Process_170_Open() {
-  common(*this, 170).open([this] { Scratch_Clip_P170->setInverted(true); });
-}
-void Chores_Process::Process_171_Open() { common(*this, 171).open(); }
-void Chores_Process::Process_172_Open() { common(*this, 172).open(); }
-void Chores_Process::Process_175_Open() { common(*this, 175).open(); }
-void Chores_Process::Process_176_Open() { common(*this, 176).open(); }
-void Chores_Process::Process_177_Open() {
-  common(*this, 177).open([this] { Scratch_Clip_P177->setInverted(true); });
-}
-void Chores_Process::Process_179_Open() {
-  common(*this, 179).open([this] {
-    for (int k = 1; k <= 4; ++k) Nuts_P179[k]->setVisible(true);
-  });
-}
-void Chores_Process::Process_180_Open() {
-  common(*this, 180).open([this] { Scratch_Clip_P180->setInverted(true); });
-}
-void Chores_Process::Process_181_Open() { common(*this, 181).open(); }
-void Chores_Process::Process_183_Open() {
-  // The fire is heard from the moment the chore opens; the play stops it when the fire is out.
-  common(*this, 183).open(
-      [this] { Loops.start(Loop_Sound_Id_P183, "gorvel_fire_burning.mp3"); });
-}
 
 // --- openers that accept touches at once
 
