@@ -76,6 +76,8 @@ class Chores_Process : public eng::Layer {
   void object_scalling2(float);  // chore 111's items
   void object_scalling3(float);  // chore 113's garbage
   void RatRunAction(int k);      // rat k (1-5) of chore 182 runs for ever; any other k does nothing
+  // An item taken from the free ones stops swelling, so the pulse does not fight its carry and its fall.
+  void Stop_Pulse(eng::Node* item);
 
   // --- shared play (process_play.cpp)
   void onExit() override;

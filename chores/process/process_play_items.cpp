@@ -242,6 +242,7 @@ void Chores_Process::Pick_Up_P111(int) {
   hand().HideHand();
   Dragged_Index_P111 = k;
   setMark(Item_Thumbs_P111[k], Mark::Taken);
+  Stop_Pulse(Item_Thumbs_P111[k]);
   Item_Thumbs_P111[k]->setVisible(false);
   Item_Uses_P111[k]->setPosition(Item_Thumbs_P111[k]->position());
   Item_Uses_P111[k]->setVisible(true);
@@ -324,6 +325,7 @@ void Chores_Process::Pick_Up_P113(int) {
   hand().HideHand();
   Dragged_Index_P113 = k;
   setMark(Garbage_P113[k], Mark::Taken);
+  Stop_Pulse(Garbage_P113[k]);
   Tool_Home_Pos = Garbage_Home_P113[k];
   for (int i = 1; i <= 11; ++i) Garbage_Sparkles_P113[i]->setVisible(false);
   unschedule("object_scalling3");
