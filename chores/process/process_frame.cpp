@@ -12,6 +12,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/touch_routes.h"
 #include "chores/process/chores_process.h"
+#include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
 #include "engine/analytics/analytics.h"
 #include "engine/director/director.h"
@@ -61,6 +62,10 @@ std::string withChore(const char* format) {
 }  // namespace
 
 Scene* Chores_Process::createScene() { return makeScreenScene<Chores_Process>("Chores_Process"); }
+
+namespace {
+const Chore_Scene_Registration kRoute{"Chores_Process", &Chores_Process::createScene};
+}  // namespace
 
 Chores_Process* Chores_Process::create() {
   auto* layer = new (std::nothrow) Chores_Process();
