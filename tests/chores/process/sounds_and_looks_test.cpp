@@ -4,7 +4,7 @@
 // caught in every playthrough.)
 #include "chores/process/process_stages.h"
 #include "engine/audio/audio_engine.h"
-#include "tests/chores/process/process_fixture.h"
+#include "tests/chores/process/playthrough.h"
 
 namespace {
 
@@ -14,26 +14,9 @@ using eng::AudioState;
 using eng::Vec2;
 using namespace process_stage;
 
-class SoundsAndLooksTest : public ProcessTest {
+class SoundsAndLooksTest : public PlaythroughTest {
  protected:
-  void press(Vec2 at) {
-    driver_.touchBegan(0, at);
-    driver_.advance();
-  }
-  void lift(Vec2 at) {
-    driver_.touchEnded(0, at);
-    driver_.advance();
-  }
-  void drag(Vec2 from, Vec2 to) {
-    for (int i = 1; i <= 8; ++i) {
-      driver_.touchMoved(0, from + (to - from) * (i / 8.0f));
-      driver_.advance();
-    }
-  }
-  bool waitFor(C& c, int stage) {
-    for (int i = 0; i < 5 * 60 && !(c.Busy_Flag == 0 && c.Stage == stage); ++i) driver_.advance();
-    return c.Busy_Flag == 0 && c.Stage == stage;
-  }
+  bool waitFor(C& c, int stage) { return PlaythroughTest::waitFor(c, stage, 5); }
 };
 
 struct Raised_Case {
