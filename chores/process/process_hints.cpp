@@ -34,47 +34,72 @@ enum class Hint_Shape {
 
 enum class Hand_Start { Fixed, From_Tool_P8, From_Target };
 
+using Targets = std::vector<Node*>;
+
+// Elements 1..N-1 of a one-based member array, as plain nodes.
+template <class T, std::size_t N>
+std::vector<Node*> oneBased(T* const (&array)[N]) {
+  const auto span = kit::oneBased(array);
+  return std::vector<Node*>(span.begin(), span.end());
+}
+
 struct Hint_Row {
   int id;
   Left_Test test;
   Hint_Shape show;
   Vec2 offset;
+  Targets (*targets)(const Chores_Process&);
   Hand_Start start = Hand_Start::Fixed;
   Vec2 from{};
 };
 
-constexpr Hint_Row kHints[] = {
-    {2, Left_Test::Fresh, Hint_Shape::Own_Arrows_Over_All, {50, 0}},
-    {3, Left_Test::Fresh, Hint_Shape::Hand_To_First, {55, -10}, Hand_Start::Fixed, {690, 100}},
-    {4, Left_Test::Fresh, Hint_Shape::Rings_Over_All, {0, 0}},
-    {5, Left_Test::Scale_Below_Half, Hint_Shape::Hand_To_First, {60, -10}, Hand_Start::From_Tool_P8},
-    {6, Left_Test::Scale_Below_Half, Hint_Shape::Taps_Over_All, {0, 5}},
-    {7, Left_Test::Percent_Above_90, Hint_Shape::Hand_To_First, {}, Hand_Start::From_Target},
-    {8, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {40, -10}, Hand_Start::Fixed, {690, 100}},
-    {9, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, -15}},
-    {10, Left_Test::Neither_Fresh_Nor_Cleared, Hint_Shape::Hand_To_First, {40, -30}, Hand_Start::Fixed, {690, 100}},
-    {11, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 50}},
-    {12, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {40, 15}, Hand_Start::Fixed, {690, 100}},
-    {13, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 10}},
-    {14, Left_Test::Not_Fresh, Hint_Shape::Hand_To_First, {40, 15}, Hand_Start::Fixed, {690, 100}},
-    {15, Left_Test::Not_Fresh, Hint_Shape::Arrows_Over_All, {0, 20}},
-    {16, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {40, 15}, Hand_Start::Fixed, {690, 100}},
-    {17, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 20}},
-    {18, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {40, 5}, Hand_Start::Fixed, {710, 190}},
-    {19, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 10}},
-    {20, Left_Test::Not_Taken, Hint_Shape::Hand_To_First, {40, 5}, Hand_Start::Fixed, {710, 110}},
-    {21, Left_Test::Not_Taken, Hint_Shape::Hand_To_First, {55, 20}, Hand_Start::Fixed, {710, 80}},
-    {22, Left_Test::Not_Taken, Hint_Shape::Arrows_Over_All, {0, 10}},
-    {23, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {55, 20}, Hand_Start::Fixed, {710, 80}},
-    {24, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 10}},
-};
+using C = Chores_Process;
 
-// Elements 1..N-1 of a one-based member array, as plain nodes.
-template <class T, std::size_t N>
-std::vector<Node*> oneBased(T* (&array)[N]) {
-  const auto span = kit::oneBased(array);
-  return std::vector<Node*>(span.begin(), span.end());
-}
+constexpr Hint_Row kHints[] = {
+    {2, Left_Test::Fresh, Hint_Shape::Own_Arrows_Over_All, {50, 0}, [](const C& c) { return oneBased(c.Keys_P2); }},
+    {3, Left_Test::Fresh, Hint_Shape::Hand_To_First, {55, -10},
+     [](const C& c) { return oneBased(c.Nut_Bolts_2_P7); }, Hand_Start::Fixed, {690, 100}},
+    {4, Left_Test::Fresh, Hint_Shape::Rings_Over_All, {0, 0}, [](const C& c) { return oneBased(c.Nut_Bolts_2_P7); }},
+    {5, Left_Test::Scale_Below_Half, Hint_Shape::Hand_To_First, {60, -10},
+     [](const C& c) { return oneBased(c.Tea_Cups_P8); }, Hand_Start::From_Tool_P8},
+    {6, Left_Test::Scale_Below_Half, Hint_Shape::Taps_Over_All, {0, 5},
+     [](const C& c) { return oneBased(c.Tea_Cups_P8); }},
+    {7, Left_Test::Percent_Above_90, Hint_Shape::Hand_To_First, {},
+     [](const C& c) { return oneBased(c.Cards_P9); }, Hand_Start::From_Target},
+    {8, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {40, -10},
+     [](const C& c) { return oneBased(c.Dirts_P106); }, Hand_Start::Fixed, {690, 100}},
+    {9, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, -15},
+     [](const C& c) { return oneBased(c.Dirts_P106); }},
+    {10, Left_Test::Neither_Fresh_Nor_Cleared, Hint_Shape::Hand_To_First, {40, -30},
+     [](const C& c) { return oneBased(c.Dirts_P107); }, Hand_Start::Fixed, {690, 100}},
+    {11, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 50},
+     [](const C& c) { return oneBased(c.Dirts_P107); }},
+    {12, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {40, 15},
+     [](const C& c) { return oneBased(c.Dirts_P112); }, Hand_Start::Fixed, {690, 100}},
+    {13, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 10},
+     [](const C& c) { return oneBased(c.Dirts_P112); }},
+    {14, Left_Test::Not_Fresh, Hint_Shape::Hand_To_First, {40, 15},
+     [](const C& c) { return oneBased(c.Ro_Parts_P109); }, Hand_Start::Fixed, {690, 100}},
+    {15, Left_Test::Not_Fresh, Hint_Shape::Arrows_Over_All, {0, 20},
+     [](const C& c) { return oneBased(c.Ro_Parts_P109); }},
+    {16, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {40, 15},
+     [](const C& c) { return oneBased(c.Hairs_P114); }, Hand_Start::Fixed, {690, 100}},
+    {17, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 20},
+     [](const C& c) { return oneBased(c.Hairs_P114); }},
+    {18, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {40, 5},
+     [](const C& c) { return oneBased(c.Wicks_P116); }, Hand_Start::Fixed, {710, 190}},
+    {19, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 10},
+     [](const C& c) { return oneBased(c.Wicks_P116); }},
+    {20, Left_Test::Not_Taken, Hint_Shape::Hand_To_First, {40, 5},
+     [](const C& c) { return oneBased(c.Cracks_P172); }, Hand_Start::Fixed, {710, 110}},
+    {21, Left_Test::Not_Taken, Hint_Shape::Hand_To_First, {55, 20},
+     [](const C& c) { return oneBased(c.Nuts_P179); }, Hand_Start::Fixed, {710, 80}},
+    {22, Left_Test::Not_Taken, Hint_Shape::Arrows_Over_All, {0, 10}, [](const C& c) { return oneBased(c.Nuts_P179); }},
+    {23, Left_Test::Not_Cleared, Hint_Shape::Hand_To_First, {55, 20},
+     [](const C& c) { return oneBased(c.Cloths_P181); }, Hand_Start::Fixed, {710, 80}},
+    {24, Left_Test::Not_Cleared, Hint_Shape::Arrows_Over_All, {0, 10},
+     [](const C& c) { return oneBased(c.Cloths_P181); }},
+};
 
 }  // namespace
 
@@ -84,22 +109,7 @@ void Chores_Process::HandMethod(int id) {
     if (r.id == id) row = &r;
   if (!row) return;
 
-  std::vector<Node*> targets;
-  switch (id) {
-    case 2: targets = oneBased(Keys_P2); break;
-    case 3: case 4: targets = oneBased(Nut_Bolts_2_P7); break;
-    case 5: case 6: targets = oneBased(Tea_Cups_P8); break;
-    case 7: targets = oneBased(Cards_P9); break;
-    case 8: case 9: targets = oneBased(Dirts_P106); break;
-    case 10: case 11: targets = oneBased(Dirts_P107); break;
-    case 12: case 13: targets = oneBased(Dirts_P112); break;
-    case 14: case 15: targets = oneBased(Ro_Parts_P109); break;
-    case 16: case 17: targets = oneBased(Hairs_P114); break;
-    case 18: case 19: targets = oneBased(Wicks_P116); break;
-    case 20: targets = oneBased(Cracks_P172); break;
-    case 21: case 22: targets = oneBased(Nuts_P179); break;
-    case 23: case 24: targets = oneBased(Cloths_P181); break;
-  }
+  const Targets targets = row->targets(*this);
   // Chore 2's arrows only show until the first key is hung.
   if (id == 2 && Done_Count != 0) return;
 
