@@ -85,7 +85,12 @@ const Chore_Tools kChoreTools[] = {
     {108, [](const Chores_Process& c) { return Tool_List{c.Tool_P108}; }},
     {109, [](const Chores_Process& c) { return Tool_List{c.Tool_P109}; }},
     {110, [](const Chores_Process& c) { return Tool_List{c.Knife_P110, c.Sushi_Roll_P110}; }},
-    {111, [](const Chores_Process& c) { Tool_List l{c.Bins_P111[1], c.Bins_P111[2]}; addAll(l, c.Item_Uses_P111); return l; }},
+    {111,
+     [](const Chores_Process& c) {
+       Tool_List l{c.Bins_P111[1], c.Bins_P111[2]};
+       addAll(l, c.Item_Uses_P111);
+       return l;
+     }},
     {112, [](const Chores_Process& c) { return Tool_List{c.Tool_P112}; }},
     {113, [](const Chores_Process& c) { Tool_List l{c.Dustbin_P113}; addAll(l, c.Garbage_P113); return l; }},
     {114, [](const Chores_Process& c) { return Tool_List{c.Tool_P114}; }},
