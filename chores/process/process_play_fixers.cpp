@@ -15,6 +15,7 @@
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
 #include "engine/audio/audio_engine.h"
 #include "services/hand_indication.h"
 
@@ -26,6 +27,39 @@ namespace {
 
 using C = Chores_Process;
 
+
+// The steps of the work on target k after the landing: the hammer knocks the crack three times, the screwdriver
+// turns the nut with its sound looping.
+void knockCrackP172(C& c, Sprite* tool, int k, std::vector<Action*>& steps) {
+  // The crack shows fixed, at its own fixed place, as the first knock ends.
+  steps.push_back(CallFunc::create([&c, k] {
+    Sprite* crack = c.Cracks_P172[k];
+    crack->runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([crack, k] {
+      crack->setPosition(Crack_Pos_P172[k]);
+      crack->setPicture(kit::numbered("Fix_%d_P171_QJ.png", k));
+    })));
+  }));
+  steps.push_back(Repeat::create(
+      Sequence::create(RotateTo::create(0.3f, -15), sound("hammersound.mp3"), RotateTo::create(0.3f, 15)), 3));
+  steps.push_back(CallFunc::create([tool, k] {
+    hand().Particle(Crack_Pos_P172[k], 1.0f, 0.0f, "Gen_Par.plist");
+    tool->setRotation(0);
+  }));
+}
+
+void turnScrewP179(C& c, Sprite*, int k, std::vector<Action*>& steps) {
+  // The nut turns in step with the screwdriver, which starts turning once it has landed.
+  c.Nuts_P179[k]->runAction(Sequence::create(
+      DelayTime::create(0.5f), Animate::create({"Nut_1_P179_QJ.png", "Nut_2_P179_QJ.png"}, 0.3f, 4)));
+  steps.push_back(CallFunc::create([&c] { c.Loops.start(c.Rub_Sound_Id, "wrench_Quasp.mp3"); }));
+  steps.push_back(Animate::create({"Screw_driver_1_use_P179_QJ.png", "Screw_driver_2_use_P179_QJ.png"}, 0.3f, 4));
+  steps.push_back(CallFunc::create([&c, k] {
+    c.Nuts_P179[k]->setVisible(false);
+    c.Nuts_Loose_P179[k]->setVisible(true);
+    kit::Loop_Sounds::stop(c.Rub_Sound_Id);
+    hand().Particle(c.Nuts_Loose_P179[k]->position(), 1.0f, 0.0f, "buttonShine.plist");
+  }));
+}
 
 struct Fixer_Chore {
   int chore;
@@ -39,6 +73,7 @@ struct Fixer_Chore {
   kit::Carry carry;
   int idle_hint, held_hint;  // held_hint 0: none
   bool home_back_in_out;     // the flight home after the work (else back-out)
+  void (*work)(C&, Sprite* tool, int k, std::vector<Action*>& steps);
 };
 
 constexpr Fixer_Chore kFixerChores[] = {
@@ -46,12 +81,12 @@ constexpr Fixer_Chore kFixerChores[] = {
      .carried = &C::Tool_P172, .targets = [](const C& c) { return kit::oneBased(c.Cracks_P172); },
      .landing = Crack_Pos_2_P172, .home_at_grip = false, .home = {530, 35},
      .carry = {.tool_offset = {0, 0}, .probe_offset = {0, 0}, .area = kit::Hit_Area::Scene_Box}, .idle_hint = 20,
-     .held_hint = 0, .home_back_in_out = true},
+     .held_hint = 0, .home_back_in_out = true, .work = knockCrackP172},
     {.chore = 179, .waiting = kWaitingP179, .held = kHeldP179, .working = kDoneP179, .grip = &C::Tool_Thumb_P179,
      .carried = &C::Tool_Use_P179, .targets = [](const C& c) { return kit::oneBased(c.Nuts_P179); },
      .landing = Nut_Pos_P179, .home_at_grip = true, .home = {},
      .carry = {.tool_offset = {0, 150}, .probe_offset = {5, 58}, .area = kit::Hit_Area::Scene_Box},
-     .idle_hint = 21, .held_hint = 22, .home_back_in_out = false},
+     .idle_hint = 21, .held_hint = 22, .home_back_in_out = false, .work = turnScrewP179},
 };
 
 int targetCount(const C& c, const Fixer_Chore& row) { return static_cast<int>(row.targets(c).size()); }
@@ -120,39 +155,9 @@ void Chores_Process::Fixers_Work(int chore, int k) {
   if (!row || !kit::inRange(k, row->targets(*this).size())) return;
   Sprite* tool = this->*(row->carried);
   std::vector<Action*> steps{JumpTo::create(0.5f, row->landing[k], 100, 1)};
-  if (chore == 172) {
-    // The crack shows fixed, at its own fixed place, as the first knock ends.
-    steps.push_back(CallFunc::create([this, k] {
-      Sprite* crack = Cracks_P172[k];
-      crack->runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([crack, k] {
-        crack->setPosition(Crack_Pos_P172[k]);
-        crack->setPicture(kit::numbered("Fix_%d_P171_QJ.png", k));
-      })));
-    }));
-    steps.push_back(Repeat::create(
-        Sequence::create(RotateTo::create(0.3f, -15), sound("hammersound.mp3"), RotateTo::create(0.3f, 15)), 3));
-    steps.push_back(CallFunc::create([tool, k] {
-      hand().Particle(Crack_Pos_P172[k], 1.0f, 0.0f, "Gen_Par.plist");
-      tool->setRotation(0);
-    }));
-  } else {
-    // The nut turns in step with the screwdriver, which starts turning once it has landed.
-    Nuts_P179[k]->runAction(Sequence::create(
-        DelayTime::create(0.5f), Animate::create({"Nut_1_P179_QJ.png", "Nut_2_P179_QJ.png"}, 0.3f, 4)));
-    steps.push_back(CallFunc::create([this] {
-      Loops.start(Rub_Sound_Id, "wrench_Quasp.mp3");
-    }));
-    steps.push_back(
-        Animate::create({"Screw_driver_1_use_P179_QJ.png", "Screw_driver_2_use_P179_QJ.png"}, 0.3f, 4));
-    steps.push_back(CallFunc::create([this, k] {
-      Nuts_P179[k]->setVisible(false);
-      Nuts_Loose_P179[k]->setVisible(true);
-      kit::Loop_Sounds::stop(Rub_Sound_Id);
-      hand().Particle(Nuts_Loose_P179[k]->position(), 1.0f, 0.0f, "buttonShine.plist");
-    }));
-  }
+  row->work(*this, tool, k, steps);
   Action* home = MoveTo::create(0.5f, Tool_Home_Pos);
-  home = row->home_back_in_out ? static_cast<Action*>(EaseBackInOut::create(home)) : EaseBackOut::create(home);
+  home = kit::eased(home, row->home_back_in_out ? kit::Ease::Back_In_Out : kit::Ease::Back_Out);
   steps.push_back(Spawn::create(home, sound("ToolsBack.mp3")));
   if (row->carried != row->grip) steps.push_back(Hide::create());
   steps.push_back(CallFunc::create([this, chore] { Fixers_Home(chore); }));

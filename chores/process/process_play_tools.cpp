@@ -25,6 +25,39 @@ namespace {
 using C = Chores_Process;
 
 
+// The work on target k, ending with `after`: the wrench turns the nut twice with its sound looping, the kettle
+// tilts and pours into the cup with its sound looping.
+Action* turnNutP7(C& c, int k, std::function<void()> after) {
+  return Sequence::create(
+      JumpTo::create(0.5f, Nut_Pos_P7[k], 100, 1), CallFunc::create([&c, k] {
+        c.Nut_Bolts_2_P7[k]->setVisible(false);
+        c.Nut_Bolts_P7[k]->setVisible(true);
+        c.Nut_Bolts_P7[k]->runAction(Repeat::create(RotateBy::create(1.0f, 360), 2));
+        c.Loops.start(c.Rub_Sound_Id, "wrench_Quasp.mp3");
+      }),
+      Repeat::create(RotateBy::create(1.0f, 360), 2), CallFunc::create([&c, k, after = std::move(after)] {
+        kit::Loop_Sounds::stop(c.Rub_Sound_Id);
+        hand().Particle(c.Nut_Bolts_P7[k]->position(), 1.0f, 0.0f, "buttonShine.plist");
+        after();
+      }));
+}
+
+Action* pourTeaP8(C& c, int k, std::function<void()> after) {
+  return Sequence::create(
+      JumpTo::create(0.5f, Cup_Pos_P8[k], 100, 1), RotateTo::create(0.5f, -70), CallFunc::create([&c, k] {
+        c.Tool_Particle_P8->setVisible(true);
+        c.Loops.start(c.Rub_Sound_Id, "pouring_tea.mp3");
+        c.Tea_Cups_P8[k]->setScale(0);
+        c.Tea_Cups_P8[k]->runAction(ScaleTo::create(2.0f, 1.0f));
+      }),
+      DelayTime::create(2.0f), CallFunc::create([&c, k] {
+        c.Tool_Particle_P8->setVisible(false);
+        kit::Loop_Sounds::stop(c.Rub_Sound_Id);
+        hand().Particle(c.Tea_Cups_P8[k]->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
+      }),
+      RotateTo::create(0.5f, 0), CallFunc::create(std::move(after)));
+}
+
 struct Tool_Chore {
   int chore;
   int waiting, held, locked;
@@ -34,17 +67,18 @@ struct Tool_Chore {
   kit::Carry carry;
   int idle_hint, held_hint;
   bool rings;  // the overlay hints hidden are rings (else arrows)
+  Action* (*work)(C&, int k, std::function<void()> after);
 };
 
 const Tool_Chore kToolChores[] = {
     {.chore = 7, .waiting = kWaitingP7, .held = kHeldP7, .locked = kDoneP7, .tool = &C::Tool_P7,
      .targets = [](const C& c) { return kit::oneBased(c.Nut_Bolts_2_P7); }, .home = {580, 170},
      .carry = {.tool_offset = {-150, 180}, .probe_offset = {-147, 170}, .taken = kit::Mark::Placed},
-     .idle_hint = 3, .held_hint = 4, .rings = true},
+     .idle_hint = 3, .held_hint = 4, .rings = true, .work = turnNutP7},
     {.chore = 8, .waiting = kWaitingP8, .held = kHeldP8, .locked = kDoneP8, .tool = &C::Tool_P8,
      .targets = [](const C& c) { return kit::oneBased(c.Cups_P8); }, .home = {384, 700},
      .carry = {.tool_offset = {0, 100}, .probe_offset = {0, 0}, .taken = kit::Mark::Placed}, .idle_hint = 5,
-     .held_hint = 6, .rings = false},
+     .held_hint = 6, .rings = false, .work = pourTeaP8},
 };
 
 const Tool_Chore* toolChore(int chore) {
@@ -114,33 +148,6 @@ void Chores_Process::Tools_Work(int chore, int k) {
     Chore_Complete = true;
     kit::toolExit(tool, {.home = Tool_Home_Pos, .home_sound = "ToolCome.mp3", .then = [this] { Complete_Chore(); }});
   };
-  if (chore == 7) {
-    tool->runAction(Sequence::create(
-        JumpTo::create(0.5f, Nut_Pos_P7[k], 100, 1), CallFunc::create([this, k] {
-          Nut_Bolts_2_P7[k]->setVisible(false);
-          Nut_Bolts_P7[k]->setVisible(true);
-          Nut_Bolts_P7[k]->runAction(Repeat::create(RotateBy::create(1.0f, 360), 2));
-          Loops.start(Rub_Sound_Id, "wrench_Quasp.mp3");
-        }),
-        Repeat::create(RotateBy::create(1.0f, 360), 2), CallFunc::create([this, k, after] {
-          kit::Loop_Sounds::stop(Rub_Sound_Id);
-          hand().Particle(Nut_Bolts_P7[k]->position(), 1.0f, 0.0f, "buttonShine.plist");
-          after();
-        })));
-    return;
-  }
-  tool->runAction(Sequence::create(
-      JumpTo::create(0.5f, Cup_Pos_P8[k], 100, 1), RotateTo::create(0.5f, -70), CallFunc::create([this, k] {
-        Tool_Particle_P8->setVisible(true);
-        Loops.start(Rub_Sound_Id, "pouring_tea.mp3");
-        Tea_Cups_P8[k]->setScale(0);
-        Tea_Cups_P8[k]->runAction(ScaleTo::create(2.0f, 1.0f));
-      }),
-      DelayTime::create(2.0f), CallFunc::create([this, k] {
-        Tool_Particle_P8->setVisible(false);
-        kit::Loop_Sounds::stop(Rub_Sound_Id);
-        hand().Particle(Tea_Cups_P8[k]->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
-      }),
-      RotateTo::create(0.5f, 0), CallFunc::create(after)));
+  tool->runAction(row->work(*this, k, std::move(after)));
 }
 
