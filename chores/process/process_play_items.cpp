@@ -7,6 +7,7 @@
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -291,10 +292,7 @@ void Chores_Process::Process_11One_Move(int) {
   hand().Particle({564, 125}, 1.0f, 0.0f, "All_tool_final_pa.plist");
   for (Sprite* bin : {Bins_Back_P111[1], Bins_Back_P111[2], Bins_P111[1]})
     bin->runAction(Sequence::create(DelayTime::create(1.0f), EaseBackIn::create(MoveBy::create(1.0f, {1000, 0}))));
-  Bins_P111[2]->runAction(
-      Sequence::create(DelayTime::create(1.0f),
-                       Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
-                       CallFunc::create([this] { Complete_Chore(); })));
+  kit::toolExit(Bins_P111[2], {.home_wait = 1.0f, .then = [this] { Complete_Chore(); }});
 }
 
 void Chores_Process::Release_P111(int) {
@@ -358,10 +356,7 @@ void Chores_Process::Process_11Three_Move(int) {
   unschedule("object_scalling3");
   AudioEngine::instance().stop(Magic_Sound_Id);
   hand().Particle(Dustbin_P113->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
-  Dustbin_P113->runAction(
-      Sequence::create(DelayTime::create(1.0f),
-                       Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
-                       CallFunc::create([this] { Complete_Chore(); })));
+  kit::toolExit(Dustbin_P113, {.home_wait = 1.0f, .then = [this] { Complete_Chore(); }});
 }
 
 void Chores_Process::Release_P113(int) {

@@ -4,6 +4,7 @@
 // the invisible probe's opacity counts the mixing down. Relies on process_play.cpp and the timed chores' layers.
 #include <cstdint>
 
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -260,12 +261,5 @@ void Chores_Process::Complete_P175() {
   Stop_Throttle();
   hand().Particle(kBurstP175, 1.0f, 0.0f, "All_tool_final_pa.plist");
   ProgressPanel_Go(0.5f);
-  mixer->runAction(Sequence::create(
-      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)), sound("ToolsBack.mp3")),
-      Hide::create(), CallFunc::create([this] {
-        Tool_Thumb_P175->runAction(Sequence::create(
-            Show::create(), DelayTime::create(0.5f),
-            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3"))));
-      }),
-      DelayTime::create(1.5f), CallFunc::create([this] { Complete_Chore(); })));
+  kit::thumbExit(mixer, Tool_Thumb_P175, Tool_Home_Pos, [this] { Complete_Chore(); });
 }

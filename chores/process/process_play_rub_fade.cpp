@@ -11,6 +11,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
 #include "chores/kit/rub_fade.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -284,15 +285,7 @@ void Chores_Process::Rub_Complete(int chore) {
     tool->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Complete_Chore(); })));
     return;
   }
-  Sprite* grip = this->*row->grip;
-  tool->runAction(Sequence::create(
-      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)), sound("ToolsBack.mp3")),
-      Hide::create(), CallFunc::create([grip] {
-        grip->runAction(Sequence::create(
-            Show::create(), DelayTime::create(0.5f),
-            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3"))));
-      }),
-      DelayTime::create(1.5f), CallFunc::create([this] { Complete_Chore(); })));
+  kit::thumbExit(tool, this->*row->grip, Tool_Home_Pos, [this] { Complete_Chore(); });
 }
 
 void Chores_Process::Rub_Release(int chore) {

@@ -3,6 +3,7 @@
 // pieces jump onto the plate and a white flash brings the second roll. Chore 169: the hose is carried onto a
 // tube, then the pump handle makes four strokes (up, down, up, down), three tubes. Relies on process_play.cpp
 // (pick-up, release, completion core), the layers of the timed chores and the hint overlay.
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/kit/layout.h"
@@ -271,9 +272,6 @@ void Chores_Process::Tube_Full_P169() {
           return;
         }
         Chore_Complete = true;
-        Pump_Hose_P169->runAction(Sequence::create(
-            DelayTime::create(0.5f),
-            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
-            CallFunc::create([this] { Complete_Chore(); })));
+        kit::toolExit(Pump_Hose_P169, {.then = [this] { Complete_Chore(); }});
       })));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chores/kit/timing_bar.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/kit/layout.h"
@@ -179,10 +180,7 @@ void Chores_Process::Complete_P108() {
   Stop_Throttle();
   hand().Particle(kBurstP108, 1.0f, 0.0f, "All_tool_final_pa.plist");
   // The roll is on its way home from the last belt; it leaves once it is there.
-  Tool_P108->runAction(Sequence::create(DelayTime::create(0.5f),
-                                        Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
-                                                      sound("ToolCome.mp3")),
-                                        CallFunc::create([this] { Complete_Chore(); })));
+  kit::toolExit(Tool_P108, {.then = [this] { Complete_Chore(); }});
 }
 
 void Chores_Process::Release_P108(int) {
