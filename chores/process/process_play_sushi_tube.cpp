@@ -109,7 +109,7 @@ void Chores_Process::Release_P110(int) {
 void Chores_Process::Cut_P110(int) {
   if (Knife_P110->opacity() != kKnifeOnRollP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
   const int cut = Done_Count, piece = Piece_Index_P110;
-  // Mend: the cut and the pieces it sends are checked against the tables before use.
+  // The cut and the pieces it sends are checked against the tables before use: a counter is no safe index.
   if (cut < 1 || cut > kCutsPerRollP110 || piece < 1 || piece + cut - 1 > kPiecesP110) return;
   Busy_Flag = 1;  // the stage stays at the landed knife until the cut is over
   Knife_P110->setOpacity(kKnifeFreeP110);
