@@ -90,7 +90,7 @@ void Chores_Process::Knife_Move_P110(int) {
   Knife_P110->setPosition(Touch_Pos + kKnifeHoldP110);
   if (!Knife_P110->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
   const int cut = Done_Count;
-  if (cut < 1 || cut > kCutsPerRollP110) return;  // mend: a counter indexes only what exists
+  if (cut < 1 || cut > kCutsPerRollP110) return;  // a counter indexes only what exists
   Stage = kKnifeLandedP110;
   Knife_P110->setOpacity(kKnifeOnRollP110);
   Intersects_Sound();
@@ -175,7 +175,7 @@ void Chores_Process::Pick_Up_P169(int) {
 void Chores_Process::Hose_Move_P169(int) {
   Pump_Hose_P169->setPosition(Touch_Pos + kHoseHoldP169);
   const int tube = Done_Count;
-  if (tube < 1 || tube > kTubesP169) return;  // mend: a counter indexes only what exists
+  if (tube < 1 || tube > kTubesP169) return;  // a counter indexes only what exists
   if (!pictureRect(*this, Tubes_P169[tube]).intersectsRect(Pump_Hose_P169->boundingBox())) return;
   Stage = kStroke1WaitingP169;
   Pump_Hose_P169->runAction(Sequence::create(JumpTo::create(0.5f, Pump_Base_P169->position(), 100, 1),
