@@ -94,10 +94,12 @@ struct Carry_Chore {
 };
 
 constexpr Carry_Chore kCarryChores[] = {
-    {116, kWaitingP116, kHeldP116, kDoneP116, &C::Matches_P116, &C::Tool_P116, &C::Tool_Particle_P116, {-100, -100},
-     {-144, -130}, lightWicks, kWickCount, {335, 625}},
-    {117, kWaitingP117, kHeldP117, kDoneP117, &C::Tool_P117, &C::Tool_P117, nullptr, {-80, -180}, {-123, -370},
-     pushLeaves, kLeafCount, {384, 115}},
+    {.chore = 116, .waiting = kWaitingP116, .held = kHeldP116, .done = kDoneP116, .grip = &C::Matches_P116,
+     .tool = &C::Tool_P116, .tool_flame = &C::Tool_Particle_P116, .tool_offset = {-100, -100},
+     .probe_offset = {-144, -130}, .touch_targets = lightWicks, .goal = kWickCount, .burst_at = {335, 625}},
+    {.chore = 117, .waiting = kWaitingP117, .held = kHeldP117, .done = kDoneP117, .grip = &C::Tool_P117,
+     .tool = &C::Tool_P117, .tool_flame = nullptr, .tool_offset = {-80, -180}, .probe_offset = {-123, -370},
+     .touch_targets = pushLeaves, .goal = kLeafCount, .burst_at = {384, 115}},
 };
 
 const Carry_Chore* carryChore(int chore) {
