@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chores/process/chores_process.h"
+#include "colouring/chores_tug_19_color.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
@@ -16,7 +17,7 @@ constexpr int kLastChore = 188;
 constexpr Chore_Route kRoutes[] = {
     {kLowestRouted, 10, "Chores_Process", &Chores_Process::createScene},
     {11, 18, "chores_Tuglet", nullptr},
-    {19, 19, "chores_tug_19_color", nullptr},
+    {19, 19, "chores_tug_19_color", &chores_tug_19_color::createScene},
     {20, 25, "chores_Tuglet", nullptr},
     {26, 35, "Chores_Plinder", nullptr},
     {36, 45, "Chores_ombrix", nullptr},
