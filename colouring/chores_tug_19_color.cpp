@@ -8,6 +8,7 @@
 #include "app/chores_application.h"
 #include "app/globals.h"
 #include "app/screen.h"
+#include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
@@ -66,6 +67,8 @@ std::string withChore(const char* format) {
 }
 
 void play(const std::string& file) { AudioEngine::instance().play(file, false, 1.0f); }
+
+const Chore_Scene_Registration kRoute{"chores_tug_19_color", {19, 19}, &chores_tug_19_color::createScene};
 
 }  // namespace
 

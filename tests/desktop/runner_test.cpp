@@ -235,10 +235,44 @@ TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {
   EXPECT_NE(nodes[0].find("\"file\":\"Loding_Screen_Title.png\""), std::string::npos);
 }
 
+TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore) {
+  RunResult r = run(data() + " --trace --dump-settings --set whichChores=int:55 --set Probe=float:0.25"
+                             " --set 'Note=string:a b:c' --set Flag=bool:false --set whichChores=int:55",
+                    example("chore_one.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  // Play raised the stored 55: chore 56 belongs to a scene still to come, so the screen stays.
+  bool logged = false;
+  for (const std::string& l : withEv(r, "log")) logged |= l.find("chore 56 belongs to Chores_Morvask") != std::string::npos;
+  EXPECT_TRUE(logged);
+  ASSERT_FALSE(r.lines.empty());
+  const std::string& last = r.lines.back();
+  for (const char* value : {"\"whichChores\":56", "\"Probe\":0.25", "\"Note\":\"a b:c\"", "\"Flag\":false"})
+    EXPECT_NE(last.find(value), std::string::npos) << value;
+}
+
+TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCodeTwo) {
+  RunResult help = run("--help");
+  EXPECT_EQ(help.code, 0);
+  std::string text;
+  for (const std::string& l : help.lines) text += l + "\n";
+  for (const char* word : {"--data-dir", "--set KEY=TYPE:VALUE", "--realtime", "--help", "drag X1 Y1 X2 Y2 S",
+                           "key back", "screenshot NAME"})
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+
+  RunResult bad = run(data() + " --set whichChores=int:many");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--set takes KEY=TYPE:VALUE"), std::string::npos) << bad.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data"));  // refused before anything is written
+}
+
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frame", "768"}, {"--frame", "0x10"}, {"--icon-ad", "maybe"}, {"--reward", "later"},
-      {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}};
+      {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}, {"--set"},
+      {"--set", "whichChores"}, {"--set", "=int:1"}, {"--set", "whichChores=55"}, {"--set", "whichChores=long:55"},
+      {"--set", "whichChores=int:"}, {"--set", "whichChores=int:5.5"}, {"--set", "whichChores=int:1e3"},
+      {"--set", "whichChores=int:2147483648"}, {"--set", "IsFirst=bool:yes"}, {"--set", "Probe=float:nan"},
+      {"--set", "Probe=float:1e39"}};
   for (const auto& args : bad) {
     chores_desktop::Options o;
     EXPECT_TRUE(chores_desktop::parseOptions(args, o).has_value()) << args[0];
@@ -248,6 +282,18 @@ TEST(RunnerOptionsTest, RejectsMalformedOptions) {
   EXPECT_EQ(o.frameWidth, 1080);
   EXPECT_EQ(o.reward, eng::host::RewardOutcome::Never);
   EXPECT_EQ(o.seed, 7u);
+  EXPECT_FALSE(o.help);
+
+  ASSERT_FALSE(chores_desktop::parseOptions(
+      {"--set", "TotalGameCoin=int:-2147483648", "--set", "Name=string:", "--set", "x=float:-1.5", "--help"}, o));
+  ASSERT_EQ(o.settings.size(), 3u);
+  EXPECT_EQ(o.settings[0].key, "TotalGameCoin");
+  EXPECT_EQ(o.settings[0].type, "int");
+  EXPECT_EQ(o.settings[0].value, "-2147483648");
+  EXPECT_EQ(o.settings[1].type, "string");
+  EXPECT_EQ(o.settings[1].value, "");
+  EXPECT_EQ(o.settings[2].value, "-1.5");
+  EXPECT_TRUE(o.help);
 }
 
 }  // namespace
