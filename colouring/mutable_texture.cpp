@@ -4,6 +4,10 @@
 #include <iterator>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/base/log.h"
 
 using namespace eng;
@@ -76,6 +80,17 @@ void writePixel(PixelFormat format, uint8_t* bytes, Color4B colour) {
   if (const Format_Row* row = rowOf(format)) row->write(bytes, colour);
 }
 
+void fillRgba(void* to, Color4B colour, size_t count) {
+  auto* at = static_cast<uint8_t*>(to);
+  uint32_t word;
+  std::memcpy(&word, &colour, sizeof word);
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+  for (; count >= 4; count -= 4, at += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+#endif
+  for (; count > 0; --count, at += 4) std::memcpy(at, &word, sizeof word);
+}
+
 MutableTexture* MutableTexture::create() {
   auto* texture = new (std::nothrow) MutableTexture();
   if (texture) texture->autorelease();
@@ -140,10 +155,7 @@ bool MutableTexture::setPixelAt(Vec2 p, Color4B colour) {
 void MutableTexture::setRun(int x0, int x1, int y, Color4B colour) {
   uint8_t* at = &Pixel_Data[(static_cast<size_t>(y) * Pixels_Wide + x0) * Bytes_Per_Pixel];
   if (Format == PixelFormat::RGBA8888) {
-    uint32_t packed;
-    const uint8_t bytes[4] = {colour.r, colour.g, colour.b, colour.a};
-    std::memcpy(&packed, bytes, 4);
-    for (int x = x0; x <= x1; ++x, at += 4) std::memcpy(at, &packed, 4);
+    fillRgba(at, colour, static_cast<size_t>(x1 - x0 + 1));
     return;
   }
   for (int x = x0; x <= x1; ++x, at += Bytes_Per_Pixel) writePixel(Format, at, colour);

@@ -44,6 +44,10 @@ class MutableTexture : public eng::Texture {
   int Pixels_Wide = 0, Pixels_High = 0;
 };
 
+// Stores `count` copies of the four bytes of an RGBA colour from `to` on (runs of a fill; the stores are most of
+// its time).
+void fillRgba(void* to, eng::Color4B colour, size_t count);
+
 // One pixel in a format's bytes and back: the five formats as one table (a read widens as the format says, a write
 // keeps each channel's high bits).
 eng::Color4B readPixel(eng::PixelFormat format, const uint8_t* bytes);

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/globals.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
@@ -40,9 +44,8 @@ SpriteFloodFill::~SpriteFloodFill() {
 bool SpriteFloodFill::init() {
   if (!Layer::init()) return false;
   const size_t cells = static_cast<size_t>(kMaxWidth) * kMaxHeight;
-  Visited_Map.reset(new (std::nothrow) uint8_t[cells]());
   Pixel_Copy.reset(new (std::nothrow) Color4B[cells]);
-  if (!Visited_Map || !Pixel_Copy) return false;
+  if (!Pixel_Copy) return false;
   // Cells beyond the picture read black.
   for (size_t i = 0; i < cells; ++i) Pixel_Copy[i] = {0, 0, 0, 0};
   return true;
@@ -98,8 +101,9 @@ void SpriteFloodFill::createTexture(Sprite* source) {
     return;
   }
 
-  for (int x = 0; x < Picture_Width; ++x)
-    for (int y = 0; y < Picture_Height; ++y) {
+  // Row by row, the order the pixels lie in; every cell is independent of the others.
+  for (int y = 0; y < Picture_Height; ++y)
+    for (int x = 0; x < Picture_Width; ++x) {
       const Vec2 p(static_cast<float>(x), static_cast<float>(y));
       const Color4B c = allAtMost(Fill_Texture->pixelAt(p), kLineThreshold) ? kBlack : kWhite;
       Pixel_Copy[index(x, y)] = c;
@@ -114,8 +118,8 @@ void SpriteFloodFill::createTexture(Sprite* source) {
   Fill_Sprite->setFlippedY(true);
 
   // The overlay starts transparent; the copy keeps its opaque cells.
-  for (int x = 0; x < Picture_Width; ++x)
-    for (int y = 0; y < Picture_Height; ++y) {
+  for (int y = 0; y < Picture_Height; ++y)
+    for (int x = 0; x < Picture_Width; ++x) {
       const Color4B c = Pixel_Copy[index(x, y)];
       Fill_Texture->setPixelAt(Vec2(static_cast<float>(x), static_cast<float>(y)), {c.r, c.g, c.b, 0});
     }
@@ -177,32 +181,27 @@ void SpriteFloodFill::floodFillTexture(Vec2 p, Color4B colour) {
   const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
   if (!Prepared || x < 0 || y < 0 || x >= Picture_Width || y >= Picture_Height) return;
   Target_Color = Pixel_Copy[index(x, y)];
+  Target_Bits = bitsOf(Target_Color);
   if (allAtMost(Target_Color, kNoFillLevel) || checkPixel(Target_Color, colour)) return;
   prepareFill();
   linearFillFromX(x, y, colour);
 }
 
-void SpriteFloodFill::prepareFill() {
-  resetStack(Fill_Stack);
-  // Rows lie one after the other, so the picture's rows are one block.
-  std::memset(Visited_Map.get(), 0, index(0, Picture_Height));
-}
+void SpriteFloodFill::prepareFill() { resetStack(Fill_Stack); }
 
 void SpriteFloodFill::paintRun(int left, int right, int y, Color4B colour) {
   const size_t row = index(0, y);
-  for (int x = left; x <= right; ++x) Pixel_Copy[row + x] = colour;
-  std::memset(&Visited_Map[row + left], 1, static_cast<size_t>(right - left + 1));
+  fillRgba(&Pixel_Copy[row + left], colour, static_cast<size_t>(right - left + 1));
   Fill_Texture->setRun(left, right, y, colour);
 }
 
-void SpriteFloodFill::linearFillFromX(int x, int y, Color4B colour) {
-  int left = x;
-  while (left - 1 >= 0 && matches(left - 1, y)) --left;
-  int right = x;
+int SpriteFloodFill::linearFillFromX(int x, int y, Color4B colour) {
+  const int left = scanLeft(y, x, 0, false) + 1;
   // The run ends at the picture's own width, not the layer's.
-  while (right + 1 < Picture_Width && matches(right + 1, y)) ++right;
+  const int right = scanRight(y, x, Picture_Width - 1, false) - 1;
   paintRun(left, right, y, colour);
   pushRange(Fill_Stack, {left, right, y});
+  return right;
 }
 
 void SpriteFloodFill::scanLoop(Color4B colour) {
@@ -210,13 +209,67 @@ void SpriteFloodFill::scanLoop(Color4B colour) {
   while (!checkStack(Fill_Stack)) {
     const FillRange run = popRange(Fill_Stack);
     if (run.Left_X > run.Right_X) continue;
-    const int y = run.Row_Y;
-    for (int x = run.Left_X; x <= run.Right_X; ++x) {
-      if (y >= 1 && matches(x, y - 1)) linearFillFromX(x, y - 1, colour);
-      if (y + 1 < Picture_Height && matches(x, y + 1)) linearFillFromX(x, y + 1, colour);
+    // The row below, then the row above. A run found there is painted whole at once, so the sweep goes on past
+    // its right end: the same cells as testing every x, with fewer tests.
+    for (const int y : {run.Row_Y - 1, run.Row_Y + 1}) {
+      if (y < 0 || y >= Picture_Height) continue;
+      for (int x = scanRight(y, run.Left_X, run.Right_X, true); x <= run.Right_X;
+           x = scanRight(y, x + 1, run.Right_X, true))
+        x = linearFillFromX(x, y, colour);
     }
   }
   Fill_Texture->apply();
+}
+
+// Four cells a step where SSE2 is there: the scans are most of a fill's time.
+int SpriteFloodFill::scanRight(int y, int from, int to, bool want) const {
+  const Color4B* row = &Pixel_Copy[index(0, y)];
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i target = _mm_set1_epi32(static_cast<int>(Target_Bits));
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(kRgbBits));
+  auto same = [&](int at) {
+    const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+    return _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(cells, target), mask), _mm_setzero_si128());
+  };
+  // Sixteen cells at a time while none of them ends the scan.
+  for (; x + 15 <= to; x += 16) {
+    const __m128i a = same(x), b = same(x + 4), c = same(x + 8), d = same(x + 12);
+    const __m128i all = want ? _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))
+                             : _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+    const int hits = _mm_movemask_ps(_mm_castsi128_ps(all));
+    if (want ? hits != 0 : hits != 0xF) break;
+  }
+  for (; x + 3 <= to; x += 4) {
+    const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i same = _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(cells, target), mask), _mm_setzero_si128());
+    int hits = _mm_movemask_ps(_mm_castsi128_ps(same));
+    if (!want) hits ^= 0xF;
+    if (hits) return x + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  for (; x <= to; ++x)
+    if ((((bitsOf(row[x]) ^ Target_Bits) & kRgbBits) == 0) == want) return x;
+  return to + 1;
+}
+
+int SpriteFloodFill::scanLeft(int y, int from, int to, bool want) const {
+  const Color4B* row = &Pixel_Copy[index(0, y)];
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i target = _mm_set1_epi32(static_cast<int>(Target_Bits));
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(kRgbBits));
+  for (; x - 3 >= to; x -= 4) {
+    const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x - 3));
+    const __m128i same = _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(cells, target), mask), _mm_setzero_si128());
+    int hits = _mm_movemask_ps(_mm_castsi128_ps(same));
+    if (!want) hits ^= 0xF;
+    if (hits) return x - 3 + (31 - __builtin_clz(static_cast<unsigned>(hits)));
+  }
+#endif
+  for (; x >= to; --x)
+    if ((((bitsOf(row[x]) ^ Target_Bits) & kRgbBits) == 0) == want) return x;
+  return to - 1;
 }
 
 void SpriteFloodFill::initStack(RangeStack& stack, size_t count) {

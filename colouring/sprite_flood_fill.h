@@ -1,11 +1,14 @@
 // The colouring page's fill layer: a transparent layer over the line art that paints its closed regions. The
 // picture is turned once into a black-and-white copy on the CPU side; a scanline flood fill driven by a stack of
 // pending runs paints a region into that copy and into a mutable texture, which is uploaded once per fill.
-// Regions are told apart by colour alone (r, g, b; alpha is never compared).
+// Regions are told apart by colour alone (r, g, b; alpha is never compared). A filled cell takes the fill's
+// colour, which a fill never starts unless it differs from the target's, so a cell is filled at most once per fill
+// without a map of visited cells.
 // Relies on the engine's sprite, render texture and audio, the mutable texture and the shared colouring state.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -18,7 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 
-struct FillRange {
+struct FillRange {  // 12 bytes, packed as the stack's entries
   int Left_X = 0;
   int Right_X = 0;
   int Row_Y = 0;
@@ -59,9 +62,10 @@ class SpriteFloodFill : public eng::Layer {
   int pictureWidth() const { return Picture_Width; }
   int pictureHeight() const { return Picture_Height; }
 
-  // The fill's steps, public for the fill's own tests and benchmarks.
+  // The fill's steps, public for the fill's own tests and benchmarks. prepareFill empties the stack.
   void floodFillTexture(eng::Vec2 p, eng::Color4B colour);
-  void linearFillFromX(int x, int y, eng::Color4B colour);
+  // Fills and pushes the run through (x, y); returns its right end.
+  int linearFillFromX(int x, int y, eng::Color4B colour);
   void prepareFill();
   void scanLoop(eng::Color4B colour);
 
@@ -77,15 +81,22 @@ class SpriteFloodFill : public eng::Layer {
   // Cells are kept row by row (index y * kMaxWidth + x) so that a run walks memory in order; the cell arrays are
   // large, so they live on the heap, zero-filled (black, transparent).
   size_t index(int x, int y) const { return static_cast<size_t>(y) * kMaxWidth + x; }
-  bool matches(int x, int y) const {
-    return !Visited_Map[index(x, y)] && checkPixel(Pixel_Copy[index(x, y)], Target_Color);
+  static uint32_t bitsOf(eng::Color4B c) {
+    uint32_t bits;
+    std::memcpy(&bits, &c, sizeof bits);
+    return bits;
   }
+  static inline const uint32_t kRgbBits = bitsOf({255, 255, 255, 0});
+  // The first cell of row y in [from, to] that is (or, with want false, is not) of the target's colour; to + 1
+  // when none. Leftwards: the last such cell in [to, from], to - 1 when none.
+  int scanRight(int y, int from, int to, bool want) const;
+  int scanLeft(int y, int from, int to, bool want) const;
   void paintRun(int left, int right, int y, eng::Color4B colour);
   // Reads the cell under a point of the parent's space; false outside the picture.
   bool cellUnder(eng::Vec2 point, eng::Vec2& inLayer, eng::Color4B& c) const;
 
-  std::unique_ptr<uint8_t[]> Visited_Map;
   eng::Color4B Target_Color{0, 0, 0, 0};
+  uint32_t Target_Bits = 0;
   RangeStack Fill_Stack;
   std::unique_ptr<eng::Color4B[]> Pixel_Copy;
   int Picture_Width = 0;
