@@ -178,8 +178,7 @@ TEST_F(ShopTest, ChoresButtonOpensTheNextChoreAtOnce) {
   pressOption(1);
   at(0.6);
   recorder_.clear();
-  press(s.Shop_Chores_Button);
-  EXPECT_EQ(s.Busy_Flag, 1);
+  press(s.Shop_Chores_Button);  // the screen is gone from here on
   EXPECT_EQ(whichChores, 19);
   EXPECT_EQ(setting("whichChores"), 19);
   // The colouring page opens at once; the screen's own end is not reported.
