@@ -1,16 +1,14 @@
 #include "colouring/chores_tug_19_color.h"
 
-#include <cstdio>
 #include <iterator>
 #include <new>
 #include <string>
 
-#include "app/chores_application.h"
 #include "app/globals.h"
 #include "app/screen.h"
+#include "chores/kit/chore_screen.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
-#include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -20,7 +18,6 @@
 #include "engine/scene/particle_system.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
-#include "services/vantaro.h"
 
 using namespace eng;
 
@@ -60,12 +57,6 @@ constexpr int totalRegions() {
 }
 static_assert(totalRegions() == 28);
 
-std::string withChore(const char* format) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, whichChores);
-  return text;
-}
-
 void play(const std::string& file) { AudioEngine::instance().play(file, false, 1.0f); }
 
 const Chore_Scene_Registration kRoute{"chores_tug_19_color", {19, 19}, &chores_tug_19_color::createScene};
@@ -74,43 +65,20 @@ const Chore_Scene_Registration kRoute{"chores_tug_19_color", {19, 19}, &chores_t
 
 Scene* chores_tug_19_color::createScene() { return makeScreenScene<chores_tug_19_color>("chores_tug_19_color"); }
 
-chores_tug_19_color* chores_tug_19_color::create() {
-  auto* layer = new (std::nothrow) chores_tug_19_color();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+chores_tug_19_color* chores_tug_19_color::create() { return createAutoreleased<chores_tug_19_color>(); }
 
 chores_tug_19_color::~chores_tug_19_color() {
-  // The globals never outlive the page; a newer scene's own values are left alone.
-  if (Own_Coin_Panel && coin_panal_TC == Own_Coin_Panel) coin_panal_TC = nullptr;
-  if (Own_Hand_Indication && Hand_Indication_TC == Own_Hand_Indication) Hand_Indication_TC = nullptr;
+  // The burst's global never outlives the page; a newer page's own is left alone.
   if (Own_Particle && color_particle == Own_Particle) color_particle = nullptr;
 }
 
 bool chores_tug_19_color::init() {
   if (!Layer::init()) return false;
-  viewScale(this);
-  Vantaro::removeVantaroRewardListener();
-  Vantaro::showBannerAdsTop();
-  Vantaro::hideIconAd();
-
-  const std::string screen = withChore("ProcessNumber%d");
-  Analytics::instance().setCurrentScreen(screen, screen);
-  Analytics::instance().logEvent(withChore("ProcessNumber%dStart"));
-  ExitName = withChore("ProcessNumber%dExit");
-
-  Own_Coin_Panel = coin_panal::create();
-  coin_panal_TC = Own_Coin_Panel;
-  if (Own_Coin_Panel) addChild(Own_Coin_Panel, kOverlayZ);
+  kit::Open_Chore_Screen(this);
+  Own_Overlays.mount(this, {.coin_z = kOverlayZ, .hand_z = kOverlayZ, .coin_first = true});
   for (int k = 1; k <= 18; ++k) color_check[k] = 0;
   partsCount = 0;
   totalInternalParts = 0;
-  Own_Hand_Indication = Hand_Indication::Mount(this, kOverlayZ, &Hand_Indication_TC);
 
   Background = Sprite::create("process_019_bg_tg.png");
   Background->setPosition(kCentre);
@@ -308,7 +276,7 @@ void chores_tug_19_color::Apply_Color() {
     for (Sprite* button : Color_Buttons) button->runAction(MoveBy::create(0.5f, Vec2(0, -500)));
     Entry_Timer->runAction(MoveBy::create(0.5f, Vec2(0, -500)));
     Select_BtnColor = kFinished;
-    if (Hand_Indication_TC) Hand_Indication_TC->Full_Screen_Particle(kCentre, 1.0f, 1.0f, "fullParticles.plist");
+    Own_Overlays.hand().Full_Screen_Particle(kCentre, 1.0f, 1.0f, "fullParticles.plist");
     Pan_Layer->Holding();
     scheduleOnce([this](float) { Call_Level_Complete(); }, 4.0f, "Call_Level_Complete");
     return;

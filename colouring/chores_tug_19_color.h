@@ -2,11 +2,11 @@
 // the line art and ten colour buttons along the bottom. A button selects its colour and greys its regions; a tap
 // paints a grey region; a colour's button leaves after its last region, and the 28th region ends the page with a
 // burst, the coin panel's praise and its coin pop-up.
-// Relies on the fill layer and the pan layer beside it, the engine's scene graph, actions, events, audio and
-// analytics, the coin panel and hint overlay (services/), the ads bridge, the shell's banner squash and the shared
-// colouring state.
+// Relies on the fill layer and the pan layer beside it, the engine's scene graph, actions, events and audio, the
+// chore kit's overlays and screen opening, and the shared colouring state.
 #pragma once
 
+#include "chores/kit/overlays.h"
 #include "colouring/pan_zoom_layer.h"
 #include "colouring/sprite_flood_fill.h"
 #include "engine/base/color.h"
@@ -70,8 +70,7 @@ class chores_tug_19_color : public eng::Layer {
   eng::Vec2 Touch_Pos;
 
  private:
-  coin_panal* Own_Coin_Panel = nullptr;
-  Hand_Indication* Own_Hand_Indication = nullptr;
+  kit::Overlays Own_Overlays{&coin_panal_TC, &Hand_Indication_TC};
   eng::ParticleSystem* Own_Particle = nullptr;
   eng::EventListenerTouchOneByOne* Touch_Listener = nullptr;
   eng::EventListenerKeyboard* Key_Listener = nullptr;

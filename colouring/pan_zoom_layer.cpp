@@ -24,16 +24,7 @@ constexpr double kNoSpeed = 1.1920929e-7;
 
 }  // namespace
 
-PanZoomLayer* PanZoomLayer::create() {
-  auto* layer = new (std::nothrow) PanZoomLayer();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+PanZoomLayer* PanZoomLayer::create() { return eng::createAutoreleased<PanZoomLayer>(); }
 
 PanZoomLayer::~PanZoomLayer() {
   if (Listener) Director::instance().eventDispatcher().removeEventListener(Listener.get());

@@ -26,16 +26,7 @@ bool allEqual(Color4B c, int level) { return c.r == level && c.g == level && c.b
 
 }  // namespace
 
-SpriteFloodFill* SpriteFloodFill::create() {
-  auto* layer = new (std::nothrow) SpriteFloodFill();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+SpriteFloodFill* SpriteFloodFill::create() { return eng::createAutoreleased<SpriteFloodFill>(); }
 
 SpriteFloodFill::~SpriteFloodFill() {
   if (checkStack(Fill_Stack)) freeStack(Fill_Stack);

@@ -6,17 +6,16 @@
 #include "app/chores_application.h"
 #include "app/globals.h"
 #include "app/screen.h"
+#include "chores/kit/chore_screen.h"
 #include "chores/process/chores_process.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
-#include "engine/analytics/analytics.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
 #include "engine/resources/texture.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
-#include "services/vantaro.h"
 
 using namespace eng;
 
@@ -101,15 +100,7 @@ bool Chores_Process::init() {
   if (Own_Coin_Panel) addChild(Own_Coin_Panel, kCoinPanelZ);
   Own_Hand_Indication = Hand_Indication::Mount(this, kOverlayZ, &HandIndication_Chores_Process);
 
-  viewScale(this);
-  Vantaro::removeVantaroRewardListener();
-  Vantaro::showBannerAdsTop();
-  Vantaro::hideIconAd();
-
-  const std::string screen = withChore("ProcessNumber%d");
-  Analytics::instance().setCurrentScreen(screen, screen);
-  Analytics::instance().logEvent(withChore("ProcessNumber%dStart"));
-  ExitName = withChore("ProcessNumber%dExit");
+  kit::Open_Chore_Screen(this);
 
   Busy_Flag = 1;
 
