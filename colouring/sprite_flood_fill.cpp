@@ -212,32 +212,43 @@ void SpriteFloodFill::scanLoop(Color4B colour) {
   Fill_Texture->apply();
 }
 
-// Four cells a step where SSE2 is there: the scans are most of a fill's time.
+#if defined(__SSE2__)
+namespace {
+
+// Four cells against the target at once: all ones in the lanes of cells of the target's r, g and b.
+struct Four_Cells {
+  __m128i target, mask;
+  __m128i same(const Color4B* cells) const {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+    return _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(v, target), mask), _mm_setzero_si128());
+  }
+  // Bit i for cell i that is (want) or is not (!want) of the target's colour.
+  static int hits(__m128i same, bool want) {
+    const int bits = _mm_movemask_ps(_mm_castsi128_ps(same));
+    return want ? bits : bits ^ 0xF;
+  }
+};
+
+}  // namespace
+#endif
+
+// Four cells a step where SSE2 is there (sixteen while nothing ends the scan): the scans are most of a fill's time.
 int SpriteFloodFill::scanRight(int y, int from, int to, bool want) const {
   const Color4B* row = &Pixel_Copy[index(0, y)];
   int x = from;
 #if defined(__SSE2__)
-  const __m128i target = _mm_set1_epi32(static_cast<int>(Target_Bits));
-  const __m128i mask = _mm_set1_epi32(static_cast<int>(kRgbBits));
-  auto same = [&](int at) {
-    const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
-    return _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(cells, target), mask), _mm_setzero_si128());
-  };
-  // Sixteen cells at a time while none of them ends the scan.
+  const Four_Cells four{_mm_set1_epi32(static_cast<int>(Target_Bits)), _mm_set1_epi32(static_cast<int>(kRgbBits))};
   for (; x + 15 <= to; x += 16) {
-    const __m128i a = same(x), b = same(x + 4), c = same(x + 8), d = same(x + 12);
-    const __m128i all = want ? _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))
+    const __m128i a = four.same(row + x), b = four.same(row + x + 4);
+    const __m128i c = four.same(row + x + 8), d = four.same(row + x + 12);
+    const __m128i any = want ? _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))
                              : _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
-    const int hits = _mm_movemask_ps(_mm_castsi128_ps(all));
-    if (want ? hits != 0 : hits != 0xF) break;
+    const int lanes = Four_Cells::hits(any, true);
+    if (want ? lanes != 0 : lanes != 0xF) break;
   }
-  for (; x + 3 <= to; x += 4) {
-    const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-    const __m128i same = _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(cells, target), mask), _mm_setzero_si128());
-    int hits = _mm_movemask_ps(_mm_castsi128_ps(same));
-    if (!want) hits ^= 0xF;
-    if (hits) return x + __builtin_ctz(static_cast<unsigned>(hits));
-  }
+  for (; x + 3 <= to; x += 4)
+    if (const int hits = Four_Cells::hits(four.same(row + x), want))
+      return x + __builtin_ctz(static_cast<unsigned>(hits));
 #endif
   for (; x <= to; ++x)
     if ((((bitsOf(row[x]) ^ Target_Bits) & kRgbBits) == 0) == want) return x;
@@ -248,15 +259,10 @@ int SpriteFloodFill::scanLeft(int y, int from, int to, bool want) const {
   const Color4B* row = &Pixel_Copy[index(0, y)];
   int x = from;
 #if defined(__SSE2__)
-  const __m128i target = _mm_set1_epi32(static_cast<int>(Target_Bits));
-  const __m128i mask = _mm_set1_epi32(static_cast<int>(kRgbBits));
-  for (; x - 3 >= to; x -= 4) {
-    const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x - 3));
-    const __m128i same = _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(cells, target), mask), _mm_setzero_si128());
-    int hits = _mm_movemask_ps(_mm_castsi128_ps(same));
-    if (!want) hits ^= 0xF;
-    if (hits) return x - 3 + (31 - __builtin_clz(static_cast<unsigned>(hits)));
-  }
+  const Four_Cells four{_mm_set1_epi32(static_cast<int>(Target_Bits)), _mm_set1_epi32(static_cast<int>(kRgbBits))};
+  for (; x - 3 >= to; x -= 4)
+    if (const int hits = Four_Cells::hits(four.same(row + x - 3), want))
+      return x - 3 + (31 - __builtin_clz(static_cast<unsigned>(hits)));
 #endif
   for (; x >= to; --x)
     if ((((bitsOf(row[x]) ^ Target_Bits) & kRgbBits) == 0) == want) return x;
