@@ -1,0 +1,54 @@
+// The touch dispatch of the Zestrel scene: every touch point converted into the layer's space, the busy guard on
+// touch-down only, and the open process's route rows, chosen by its Stage entry. Only the open process's entry
+// ever leaves 1000, so no other process's block can act.
+#include <iterator>
+#include <span>
+
+#include "chores/kit/touch_routes.h"
+#include "chores/zestrel/zestrel.h"
+
+using namespace eng;
+
+namespace {
+
+using Z = Zestrel;
+using Rows = std::span<const kit::Route<Z>>;
+
+constexpr kit::Route<Z> kScratchBegan[] = {{0, 0, &Z::Scratch_Pick_Up}};
+constexpr kit::Route<Z> kScratchMoved[] = {{1, 0, &Z::Scratch_Move}};
+constexpr kit::Route<Z> kScratchEnded[] = {{1, 0, &Z::Scratch_Release}};
+
+// The blocks of each process by phase; the route's chore number is taken from the row's process.
+struct Process_Touches {
+  int k;
+  Rows began, moved, ended;
+};
+constexpr Process_Touches kTouches[] = {
+    {5, kScratchBegan, kScratchMoved, kScratchEnded},
+    {7, kScratchBegan, kScratchMoved, kScratchEnded},
+    {9, kScratchBegan, kScratchMoved, kScratchEnded},
+};
+
+}  // namespace
+
+void Zestrel::Record_Touch(kit::Touch_Phase phase, Touch* touch) {
+  // The layer may be squashed by the banner: every point is taken in its own space.
+  Touch_Pos = convertToNodeSpace(touch->location());
+  if (phase == kit::Touch_Phase::Moved) {
+    Cur_Touch_Pos = Touch_Pos;
+    Prev_Touch_Pos = convertToNodeSpace(touch->previousLocation());
+  }
+}
+
+bool Zestrel::Touch_Open(kit::Touch_Phase phase) const {
+  return phase != kit::Touch_Phase::Began || Busy_Flag == 0;
+}
+
+void Zestrel::Route_Touch(kit::Touch_Phase phase) {
+  for (const Process_Touches& p : kTouches) {
+    if (p.k != Process) continue;
+    const Rows rows = phase == kit::Touch_Phase::Began ? p.began : phase == kit::Touch_Phase::Moved ? p.moved : p.ended;
+    const kit::Route<Z>* row = kit::routeOf<Z>(rows, stageOf(p.k));
+    if (row && row->handler) (this->*(row->handler))(p.k);
+  }
+}
