@@ -65,6 +65,18 @@ class Zestrel : public eng::Layer {
   void OneWayHand(int k);
   void ToolOut(int k);
 
+  // --- sock pairing (zestrel_socks.cpp)
+  void Build_Sock_Parts();  // for every process
+  void Build_Sock_Pictures(int k);
+  void Build_Sock_Baskets(int k);
+  void Socks_Arrive();
+  void Sock_Pick(int k);
+  void Sock_Drag(int k);
+  void Sock_Release(int k);
+  void All_Pairs(int k);
+  void Leg_Change(float);
+  void ToolBack_Sound(float);
+
   // --- scratch tools: erasing paint, trimming the cat, cutting the diamond (zestrel_scratch.cpp)
   void Build_Scratch_Pictures(int k);
   void Build_Scratch_Tool(int k);
@@ -90,6 +102,15 @@ class Zestrel : public eng::Layer {
   eng::Vec2 Tool_Home_Pos{}, Second_Tool_Home_Pos{};
   int Stage[kStageWords] = {};
   int Busy_Flag = 0;
+
+  // --- process 1: sock pairing
+  static constexpr int kSocks = 10;
+  eng::Sprite* Legs_P46 = nullptr;
+  eng::Sprite* Left_Socks_P46[kSocks + 1] = {};
+  eng::ProgressSprite* Sock_Fills_P46[kSocks + 1] = {};
+  eng::Sprite* Sock_Baskets_P46[kSocks + 1] = {};
+  int Current_Sock = 0;
+  int Pair_Count = 0;
 
   // --- process 5: erasing paint
   eng::DrawNode* Scratch_Stencil_P50 = nullptr;

@@ -32,6 +32,7 @@ struct Process_Row {
   int arrow = 0;
   bool has_hint = true;
   bool direct = false;  // started without a slide: a short delay and a short busy time
+  void (Z::*arrival)() = nullptr;  // what else the process's start does
 };
 
 constexpr Vec2 kToolHintFrom{641.999023f, 54.986134f};
@@ -39,6 +40,8 @@ constexpr Vec2 kToolHintTo{439.199158f, 404.732483f};
 constexpr Vec2 kLeft{-1000, 0}, kRight{1000, 0}, kDown{0, -1000}, kUp{0, 1000};
 
 constexpr Process_Row kRows[] = {
+    {.k = 1, .come = {{.sprite = &Z::Legs_P46, .by = kDown, .with_sound = true}}, .out = {},
+     .hand_from = {351.599182f, 269.521271f}, .hand_to = {538.799072f, 665.23938f}, .arrival = &Z::Socks_Arrive},
     {.k = 5,
      .come = {{.sprite = &Z::Eraser_P50, .by = kLeft, .with_sound = true}, {.sprite = &Z::Progress_Back, .by = kDown}},
      .out = {{.sprite = &Z::Eraser_P50, .by = kRight, .with_sound = true},
@@ -90,6 +93,7 @@ void Zestrel::ToolCome(int k) {
   const Process_Row* row = rowOf(k);
   if (!row) return;
   slideAll(*this, row->come);
+  if (row->arrival) (this->*(row->arrival))();
   const float delay = row->direct ? 0.01f : 1.0f;
   runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this, k] {
                                OneWayHand(k);

@@ -114,7 +114,10 @@ bool Zestrel::init() {
   Background = kit::sprite("socks_match_bgswzes.png", {384, 512});
   addChild(Background, 0);
 
+  Build_Sock_Pictures(Process);
   Build_Scratch_Pictures(Process);
+  Build_Sock_Parts();
+  Build_Sock_Baskets(Process);
   Build_Scratch_Tool(Process);
 
   Progress_Back = kit::sprite("Back_Prosses_Progzestrel.png", {369, 1970});

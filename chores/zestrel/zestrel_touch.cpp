@@ -18,15 +18,22 @@ constexpr kit::Route<Z> kScratchBegan[] = {{0, 0, &Z::Scratch_Pick_Up}};
 constexpr kit::Route<Z> kScratchMoved[] = {{1, 0, &Z::Scratch_Move}};
 constexpr kit::Route<Z> kScratchEnded[] = {{1, 0, &Z::Scratch_Release}};
 
-// The blocks of each process by phase; the route's chore number is taken from the row's process.
+constexpr kit::Route<Z> kSockBegan[] = {{0, 0, &Z::Sock_Pick}};
+constexpr kit::Route<Z> kSockMoved[] = {{1, 0, &Z::Sock_Drag}};
+constexpr kit::Route<Z> kSockEnded[] = {{1, 0, &Z::Sock_Release}};
+
+// The blocks of each process by phase; the route's chore number is taken from the row's process. A process may
+// also test something on every move, whatever its stage, after its move block.
 struct Process_Touches {
   int k;
   Rows began, moved, ended;
+  void (Z::*every_move)(int k) = nullptr;
 };
 constexpr Process_Touches kTouches[] = {
-    {5, kScratchBegan, kScratchMoved, kScratchEnded},
-    {7, kScratchBegan, kScratchMoved, kScratchEnded},
-    {9, kScratchBegan, kScratchMoved, kScratchEnded},
+    {1, kSockBegan, kSockMoved, kSockEnded, &Z::All_Pairs},
+    {5, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
+    {7, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
+    {9, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
 };
 
 }  // namespace
@@ -50,5 +57,6 @@ void Zestrel::Route_Touch(kit::Touch_Phase phase) {
     const Rows rows = phase == kit::Touch_Phase::Began ? p.began : phase == kit::Touch_Phase::Moved ? p.moved : p.ended;
     const kit::Route<Z>* row = kit::routeOf<Z>(rows, stageOf(p.k));
     if (row && row->handler) (this->*(row->handler))(p.k);
+    if (phase == kit::Touch_Phase::Moved && p.every_move) (this->*(p.every_move))(p.k);
   }
 }

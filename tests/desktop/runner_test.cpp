@@ -185,6 +185,26 @@ TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup)
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
 }
 
+TEST_F(RunnerTest, TheZestrelExamplePairsTenSocksToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:45 --trace --screenshots " + (dir_ / "shots").string(),
+                    example("zestrel.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Zestrel\""), std::string::npos);
+  // Each pair sends the legs up and back with two calls of their sound.
+  int legs = 0, wrong = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    legs += l.find("\"file\":\"Pachhu_gayu.mp3\"") != std::string::npos;
+    wrong += l.find("\"file\":\"no.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(legs, 20);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "zestrel_coin_popup.png"));
+}
+
 // The frame a trace line was written in.
 long frameOf(const std::string& line) {
   const auto at = line.find("\"frame\":");

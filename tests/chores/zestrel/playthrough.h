@@ -49,5 +49,7 @@ class ZestrelPlaythrough : public ZestrelTest {
   uint64_t frame() const { return driver_.frame(); }
 };
 
+void Play_Socks(ZestrelPlaythrough&, Zestrel&, Played&);
+void After_Socks(ZestrelPlaythrough&, Zestrel&);
 void Play_Scratch(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Scratch(ZestrelPlaythrough&, Zestrel&);
