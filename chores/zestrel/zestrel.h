@@ -77,7 +77,7 @@ class Zestrel : public eng::Layer {
   void Leg_Change(float);
   void ToolBack_Sound(float);
 
-  // --- scratch tools: erasing paint, trimming the cat, cutting the diamond (zestrel_scratch.cpp)
+  // --- scratch tools: carving the statue, erasing paint, trimming the cat, cutting the diamond (zestrel_scratch.cpp)
   void Build_Scratch_Pictures(int k);
   void Build_Scratch_Tool(int k);
   void Scratch_Pick_Up(int k);
@@ -111,6 +111,17 @@ class Zestrel : public eng::Layer {
   eng::Sprite* Sock_Baskets_P46[kSocks + 1] = {};
   int Current_Sock = 0;
   int Pair_Count = 0;
+
+  // --- process 3: carving the statue
+  eng::Sprite* Statue_P48 = nullptr;
+  eng::DrawNode* Scratch_Stencil_P48 = nullptr;
+  eng::ClippingNode* Scratch_Clip_P48 = nullptr;
+  eng::Sprite* Stone_P48 = nullptr;
+  eng::ParticleSystem* Cream_Particle_P48 = nullptr;
+  eng::Sprite* Scraper_P48 = nullptr;
+  eng::Sprite* Hammer_P48 = nullptr;
+  int Done_Count_P48 = 0;
+  void Hammer_Sound(float);
 
   // --- process 5: erasing paint
   eng::DrawNode* Scratch_Stencil_P50 = nullptr;

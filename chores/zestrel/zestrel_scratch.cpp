@@ -1,4 +1,5 @@
-// The scratch tools: erasing paint (process 5), trimming the cat (7) and cutting the diamond (9). The tool is
+// The scratch tools: carving the statue (process 3), erasing paint (5), trimming the cat (7) and cutting the
+// diamond (9). The tool is
 // dragged over a cover in an inverted clip; while the probe at the tool's tip overlaps the cover, each move draws
 // a line of dots into the stencil (cutting the cover away), and every checkpoint marker under the probe counts
 // once for 4 %. The 25th marker completes the process. One row per process holds every value in which they differ.
@@ -43,10 +44,14 @@ struct Scratch_Process {
   Sprite* Z::*tool;
   const char* tool_file;
   Vec2 tool_at;  // as built, 1000 to the right of its working place
+  // A second tool that rides with the first at an offset and swings while held (the hammer), with its ticker.
+  Sprite* Z::*rider = nullptr;
+  const char* rider_file = nullptr;
+  Vec2 rider_at{}, rider_offset{};
   Markers (*markers)(const Z&);
   int Z::*done_count;
-  int Z::*sound_id;
-  const char* sound;
+  int Z::*sound_id = nullptr;  // the looping work sound; none for the hammer, which ticks instead
+  const char* sound = nullptr;
   bool sound_on_contact;  // a work sound: started paused, resumed by the first contact with the cover
   int bar;
   Vec2 probe_offset, dot_offset;
@@ -58,6 +63,16 @@ constexpr float kDotSize = 40;
 constexpr double kShare = 4;
 
 constexpr Scratch_Process kRows[] = {
+    {.k = 3, .background = "Statue_make_bgstatzes.png", .picture = &Z::Statue_P48, .picture_file = "Statuestatzes.png",
+     .picture_at = {512.399109f, 464.225403f}, .stencil = &Z::Scratch_Stencil_P48, .clip = &Z::Scratch_Clip_P48,
+     .cover = &Z::Stone_P48, .cover_file = "Statue_make_stonestatzes.png", .cover_at = {370.799194f, 476.845123f},
+     .cover_scale = {1.03f, 1.03f}, .particle = &Z::Cream_Particle_P48, .particle_file = "CreamVarakh_Particle.plist",
+     .particle_rest = {574.799011f, 45.070667f}, .particle_offset = {-60, -60}, .tool = &Z::Scraper_P48,
+     .tool_file = "Scraperstatzes.png", .tool_at = {1588.399048f, 82.028427f}, .rider = &Z::Hammer_P48,
+     .rider_file = "Hammerstatzes.png", .rider_at = {1747.998901f, 107.267792f}, .rider_offset = {140, 60},
+     .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P48); },
+     .done_count = &Z::Done_Count_P48, .sound_on_contact = false, .bar = 2, .probe_offset = {-45, -40},
+     .dot_offset = {-45, -60}, .probe_scale = 1, .busy_after_done = 4.1f},
     {.k = 5, .background = "Paint_earase_bgboazes.png", .stencil = &Z::Scratch_Stencil_P50,
      .clip = &Z::Scratch_Clip_P50, .cover = &Z::Paint_Mark_P50, .cover_file = "Paint_markboazes.png",
      .cover_at = {385.199188f, 489.464813f}, .tool = &Z::Eraser_P50, .tool_file = "Earaserboazes.png",
@@ -103,6 +118,30 @@ void particleHome(Z& z, const Scratch_Process& row, float seconds) {
                                        kit::eased(MoveTo::create(seconds, row.particle_rest), kit::Ease::Back_In_Out)));
 }
 
+constexpr const char* kHammerKey = "Hammer_Sound";
+
+// The hammer swings in time with its ticker while the scraper is held.
+void startRider(Z& z, const Scratch_Process& row) {
+  if (!row.rider) return;
+  z.schedule([&z](float dt) { z.Hammer_Sound(dt); }, kHammerKey, 0.34f, 99, 0.17f);
+  (z.*row.rider)->runAction(
+      RepeatForever::create(Sequence::create(RotateTo::create(0.17f, -45), RotateTo::create(0.17f, 0))));
+}
+
+// The hammer stops at once, stands upright and goes home with the tool.
+void riderHome(Z& z, const Scratch_Process& row, float seconds) {
+  if (!row.rider) return;
+  z.unschedule(kHammerKey);
+  Sprite* rider = z.*row.rider;
+  rider->stopAllActions();
+  rider->setRotation(0);
+  rider->runAction(kit::eased(MoveTo::create(seconds, z.Second_Tool_Home_Pos), kit::Ease::Back_In_Out));
+}
+
+void stopWorkSound(Z& z, const Scratch_Process& row) {
+  if (row.sound_id) kit::Loop_Sounds::stop(z.*row.sound_id);
+}
+
 void complete(Z& z, const Scratch_Process& row) {
   const int k = row.k;
   z.Chore_Complete = true;
@@ -113,8 +152,9 @@ void complete(Z& z, const Scratch_Process& row) {
   (z.*row.cover)->setVisible(false);
   (z.*row.stencil)->clear();
   (z.*row.tool)->runAction(kit::eased(MoveTo::create(1.0f, z.Tool_Home_Pos), kit::Ease::Back_In_Out));
+  riderHome(z, row, 1.0f);
   particleHome(z, row, 1.0f);
-  kit::Loop_Sounds::stop(z.*row.sound_id);
+  stopWorkSound(z, row);
   kit::runTimedSteps(&z, {{1.0f, [&z, k] {
                              z.Sparkle();
                              z.ToolOut(k);
@@ -154,18 +194,26 @@ void Zestrel::Build_Scratch_Tool(int k) {
   }
   this->*row->tool = kit::sprite(row->tool_file, row->tool_at);
   addChild(this->*row->tool, 0);
+  if (row->rider) {
+    this->*row->rider = kit::sprite(row->rider_file, row->rider_at);
+    addChild(this->*row->rider, 0);
+  }
 }
+
+void Zestrel::Hammer_Sound(float) { kit::playOnce("HS_Hammer.mp3"); }
 
 void Zestrel::Scratch_Pick_Up(int k) {
   const Scratch_Process* row = rowOf(k);
   if (!row || !(this->*row->tool)->boundingBox().containsPoint(Touch_Pos)) return;
   hand().HideHand();
   kit::playOnce("button_touch.mp3");
-  if (row->sound_on_contact)
+  if (row->sound_id && row->sound_on_contact)
     kit::startPausedLoop(Loops, this->*row->sound_id, row->sound);
-  else
+  else if (row->sound_id)
     Loops.start(this->*row->sound_id, row->sound);
+  startRider(*this, *row);
   Tool_Home_Pos = (this->*row->tool)->position();
+  if (row->rider) Second_Tool_Home_Pos = (this->*row->rider)->position();
   Busy_Flag = 1;
   setStage(k, 1);
 }
@@ -174,6 +222,7 @@ void Zestrel::Scratch_Move(int k) {
   const Scratch_Process* row = rowOf(k);
   if (!row) return;
   (this->*row->tool)->setPosition(Touch_Pos);
+  if (row->rider) (this->*row->rider)->setPosition(Touch_Pos + row->rider_offset);
   Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
   if (row->particle) (this->*row->particle)->setPosition(Touch_Pos + row->particle_offset);
   Tool_Probe->setScale(row->probe_scale);
@@ -181,7 +230,7 @@ void Zestrel::Scratch_Move(int k) {
 
   if (probe.intersectsRect(kit::sceneBox(*this, this->*row->cover))) {
     if (row->particle) (this->*row->particle)->setVisible(true);
-    if (row->sound_on_contact) kit::resumeLoop(this->*row->sound_id);
+    if (row->sound_id && row->sound_on_contact) kit::resumeLoop(this->*row->sound_id);
     kit::drawStroke(this->*row->stencil, *this, Prev_Touch_Pos, Cur_Touch_Pos, row->dot_offset, kDotSize);
   } else if (row->particle) {
     (this->*row->particle)->setVisible(false);
@@ -205,8 +254,9 @@ void Zestrel::Scratch_Release(int k) {
                 {.home = Tool_Home_Pos, .seconds = 0.5f, .ease = kit::Ease::Back_In_Out,
                  .sound = "general_tools_back_to_place.mp3"},
                 Chore_Complete, [this, k] { OneWayHand(k); });
+  riderHome(*this, *row, 0.5f);
   particleHome(*this, *row, 0.5f);
-  kit::Loop_Sounds::stop(this->*row->sound_id);
+  stopWorkSound(*this, *row);
   Request_Touch_Manage(0.6f);
   setStage(k, 0);
 }

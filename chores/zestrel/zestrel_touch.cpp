@@ -31,6 +31,7 @@ struct Process_Touches {
 };
 constexpr Process_Touches kTouches[] = {
     {1, kSockBegan, kSockMoved, kSockEnded, &Z::All_Pairs},
+    {3, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {5, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {7, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {9, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},

@@ -29,6 +29,11 @@ struct Scratch_Case {
 void PrintTo(const Scratch_Case& c, std::ostream* out) { *out << "chore " << c.chore; }
 
 const Scratch_Case kCases[] = {
+    {48, [](const Zestrel& z) { return z.Scraper_P48; },
+     [](const Zestrel& z) { return kit::oneBased(z.Checkpoint_Markers_P48); },
+     [](const Zestrel& z) { return z.Done_Count_P48; }, {-45, -40}, nullptr, false, 2,
+     {588.399048f, 82.028427f}, [](const Zestrel& z) { return z.Stone_P48; },
+     [](const Zestrel& z) { return z.Scratch_Stencil_P48; }, {-45, -60}},
     {50, [](const Zestrel& z) { return z.Eraser_P50; },
      [](const Zestrel& z) { return kit::oneBased(z.Checkpoint_Markers_P50); },
      [](const Zestrel& z) { return z.Done_Count_P50; }, {-45, 40}, "towel.mp3", true, 3,
@@ -74,7 +79,7 @@ void Play_Scratch(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
   const Scratch_Case& c = caseOf(whichChores);
   const int k = c.chore - 45;
   eng::Sprite* tool = c.tool(z);
-  played.tools = {tool, z.Progress_Back, z.Progress_Bar[c.bar]};
+  played.tools = {tool, z.Progress_Back, z.Progress_Bar[c.bar], z.Hammer_P48};
 
   // The arrival: the tool and the panel slide in; the hint and the waiting stage come at 1 s, touches at 1.3 s.
   t.at(0.95);
@@ -95,40 +100,62 @@ void Play_Scratch(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
   ASSERT_EQ(z.stageOf(k), 1);
   EXPECT_EQ(z.Busy_Flag, 1);
   EXPECT_EQ(t.timesPlayed("button_touch.mp3"), 1);
-  const int first = t.lastIdOf(c.sound);
-  EXPECT_EQ(t.soundState(first), c.on_contact ? AudioState::kPaused : AudioState::kPlaying);
+  // The statue's hammer ticks instead of a loop.
+  const int first = c.sound ? t.lastIdOf(c.sound) : eng::kInvalidAudioId;
+  if (c.sound) {
+    EXPECT_EQ(t.soundState(first), c.on_contact ? AudioState::kPaused : AudioState::kPlaying);
+  }
+
+  t.frames(30);  // held still: the hammer swings and ticks
 
   // Half the work, then an early release: the tool flies home, the sound stops, the hint comes back.
   scratchMarkers(t, z, c, 12);
-  EXPECT_EQ(t.soundState(first), AudioState::kPlaying);
+  if (c.sound) {
+    EXPECT_EQ(t.soundState(first), AudioState::kPlaying);
+  }
   const int half = c.done(z);
   EXPECT_GE(half, 12);
   EXPECT_EQ(z.Percent_Label->string(), std::to_string(half * 4) + "%");
   EXPECT_FLOAT_EQ(z.Progress_Bar[c.bar]->percentage(), static_cast<float>(half * 4));
   t.lift(tool->position());
   EXPECT_EQ(z.stageOf(k), 0);
-  EXPECT_EQ(t.soundState(first), AudioState::kEnded);
+  if (c.sound) {
+    EXPECT_EQ(t.soundState(first), AudioState::kEnded);
+  }
   EXPECT_EQ(t.timesPlayed("general_tools_back_to_place.mp3"), 1);
+  const int ticks = t.timesPlayed("HS_Hammer.mp3");
+  if (!c.sound) {
+    EXPECT_GT(ticks, 0) << "the hammer ticks while the scraper is held";
+    EXPECT_EQ(z.Hammer_P48->rotation(), 0) << "upright at once on the way home";
+  }
   t.frames(31);
   EXPECT_TRUE(near(tool->position(), c.home));
   EXPECT_GT(t.overlay().Hint_Hand->numberOfRunningActions(), 0);
   EXPECT_EQ(z.Busy_Flag, 1);
   t.frames(6);
   EXPECT_EQ(z.Busy_Flag, 0);
+  EXPECT_EQ(t.timesPlayed("HS_Hammer.mp3"), ticks) << "the ticker ends with the release";
 
   // The second grab goes on from where the first stopped, with a new loop.
   t.press(tool->position());
   ASSERT_EQ(z.stageOf(k), 1);
   EXPECT_EQ(c.done(z), half);
-  const int second = t.lastIdOf(c.sound);
-  EXPECT_NE(second, first);
+  const int second = c.sound ? t.lastIdOf(c.sound) : eng::kInvalidAudioId;
+  if (c.sound) {
+    EXPECT_NE(second, first);
+  }
   played.label_before = scratchMarkers(t, z, c, 25);
   ASSERT_EQ(z.stageOf(k), 2);
   played.completed = t.frame() - 1;
   played.label_done = z.Percent_Label->string();
   EXPECT_FLOAT_EQ(z.Progress_Bar[c.bar]->percentage(), 100);
   EXPECT_FALSE(c.cover(z)->isVisible()) << "the rest of the cover goes at once";
-  EXPECT_FALSE(live(t.soundState(second)));
+  if (c.sound) {
+    EXPECT_FALSE(live(t.soundState(second)));
+  }
+  const int at_end = t.timesPlayed("HS_Hammer.mp3");
+  t.frames(30);
+  EXPECT_EQ(t.timesPlayed("HS_Hammer.mp3"), at_end);
   for (eng::Sprite* marker : c.markers(z)) EXPECT_EQ(marker->opacity(), 254);
 }
 
@@ -192,7 +219,9 @@ TEST_P(ScratchTest, DotsFollowTheTipOnlyOverTheCover) {
   EXPECT_EQ(same.size.height, cut.size.height);
   lift(on);
   EXPECT_EQ(z->stageOf(c.chore - 45), 0);
-  EXPECT_FALSE(live(soundState(lastIdOf(c.sound))));
+  if (c.sound) {
+    EXPECT_FALSE(live(soundState(lastIdOf(c.sound))));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScratchTools, ScratchTest, testing::ValuesIn(kCases),
