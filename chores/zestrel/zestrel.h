@@ -77,6 +77,14 @@ class Zestrel : public eng::Layer {
   void Leg_Change(float);
   void ToolBack_Sound(float);
 
+  // --- dog wash (zestrel_dog.cpp)
+  void Build_Dog_Pictures(int k);
+  void Build_Dog_Tools(int k);
+  void Dog_Pick_Up(int k);
+  void Dog_Move(int k);
+  void Dog_Complete(int k);
+  void Dog_Release(int k);
+
   // --- scratch tools: carving the statue, erasing paint, trimming the cat, cutting the diamond (zestrel_scratch.cpp)
   void Build_Scratch_Pictures(int k);
   void Build_Scratch_Tool(int k);
@@ -111,6 +119,18 @@ class Zestrel : public eng::Layer {
   eng::Sprite* Sock_Baskets_P46[kSocks + 1] = {};
   int Current_Sock = 0;
   int Pair_Count = 0;
+
+  // --- process 2: dog wash
+  static constexpr int kBubbles = 63;
+  eng::Sprite* Dog_Dust_P47 = nullptr;
+  eng::Sprite* Bubbles_P47[kBubbles + 1] = {};
+  eng::Sprite* Shower_P47 = nullptr;
+  eng::ParticleSystem* Shower_Water_P47 = nullptr;
+  eng::ParticleSystem* Soap_Foam_P47 = nullptr;
+  eng::Sprite* Soap_P47 = nullptr;
+  int Done_Count_P47 = 0;
+  int Shower_Sound_Id_P47 = eng::kInvalidAudioId;
+  int Rub_Sound_Id_P47 = eng::kInvalidAudioId;
 
   // --- process 3: carving the statue
   eng::Sprite* Statue_P48 = nullptr;

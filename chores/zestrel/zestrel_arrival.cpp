@@ -42,6 +42,12 @@ constexpr Vec2 kLeft{-1000, 0}, kRight{1000, 0}, kDown{0, -1000}, kUp{0, 1000};
 constexpr Process_Row kRows[] = {
     {.k = 1, .come = {{.sprite = &Z::Legs_P46, .by = kDown, .with_sound = true}}, .out = {},
      .hand_from = {351.599182f, 269.521271f}, .hand_to = {538.799072f, 665.23938f}, .arrival = &Z::Socks_Arrive},
+    {.k = 2,
+     .come = {{.sprite = &Z::Soap_P47, .by = kLeft, .with_sound = true},
+              {.sprite = &Z::Shower_P47, .by = kLeft},
+              {.sprite = &Z::Progress_Back, .by = kDown}},
+     .out = {},
+     .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
     {.k = 3,
      .come = {{.sprite = &Z::Scraper_P48, .by = kLeft, .with_sound = true},
               {.sprite = &Z::Hammer_P48, .by = kLeft},

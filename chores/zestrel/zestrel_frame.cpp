@@ -103,6 +103,8 @@ bool Zestrel::init() {
   if (!Layer::init()) return false;
 
   Overlays.mount(this, {.coin_z = kOverlayZ, .hand_z = kOverlayZ, .coin_first = false});
+  Loops.track(Shower_Sound_Id_P47);
+  Loops.track(Rub_Sound_Id_P47);
   Loops.track(Rub_Sound_Id_P50);
   Loops.track(Loop_Sound_Id_P52);
   Loops.track(Loop_Sound_Id_P54);
@@ -115,9 +117,11 @@ bool Zestrel::init() {
   addChild(Background, 0);
 
   Build_Sock_Pictures(Process);
+  Build_Dog_Pictures(Process);
   Build_Scratch_Pictures(Process);
   Build_Sock_Parts();
   Build_Sock_Baskets(Process);
+  Build_Dog_Tools(Process);
   Build_Scratch_Tool(Process);
 
   Progress_Back = kit::sprite("Back_Prosses_Progzestrel.png", {369, 1970});

@@ -14,6 +14,10 @@ namespace {
 using Z = Zestrel;
 using Rows = std::span<const kit::Route<Z>>;
 
+constexpr kit::Route<Z> kDogBegan[] = {{0, 0, &Z::Dog_Pick_Up}};
+constexpr kit::Route<Z> kDogMoved[] = {{1, 0, &Z::Dog_Move}};
+constexpr kit::Route<Z> kDogEnded[] = {{1, 0, &Z::Dog_Release}};
+
 constexpr kit::Route<Z> kScratchBegan[] = {{0, 0, &Z::Scratch_Pick_Up}};
 constexpr kit::Route<Z> kScratchMoved[] = {{1, 0, &Z::Scratch_Move}};
 constexpr kit::Route<Z> kScratchEnded[] = {{1, 0, &Z::Scratch_Release}};
@@ -31,6 +35,7 @@ struct Process_Touches {
 };
 constexpr Process_Touches kTouches[] = {
     {1, kSockBegan, kSockMoved, kSockEnded, &Z::All_Pairs},
+    {2, kDogBegan, kDogMoved, kDogEnded, nullptr},
     {3, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {5, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {7, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},

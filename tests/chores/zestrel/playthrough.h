@@ -51,5 +51,7 @@ class ZestrelPlaythrough : public ZestrelTest {
 
 void Play_Socks(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Socks(ZestrelPlaythrough&, Zestrel&);
+void Play_Dog(ZestrelPlaythrough&, Zestrel&, Played&);
+void After_Dog(ZestrelPlaythrough&, Zestrel&);
 void Play_Scratch(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Scratch(ZestrelPlaythrough&, Zestrel&);

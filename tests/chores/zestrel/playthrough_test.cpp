@@ -9,6 +9,7 @@ namespace {
 
 const Playthrough kPlaythroughs[] = {
     {46, Play_Socks, After_Socks, "0%", "0%", 4.75},
+    {47, Play_Dog, After_Dog, "95%", "100%", 2.0},
     {48, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
     {50, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
     {52, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
