@@ -77,6 +77,17 @@ class Zestrel : public eng::Layer {
   void Leg_Change(float);
   void ToolBack_Sound(float);
 
+  // --- cleaning accessories (zestrel_accessories.cpp)
+  void Build_Accessories(int k);
+  void Accessory_Pick_Dirty(int k);
+  void Accessory_Pick_Clean(int k);
+  void Accessory_To_Bowl(int k);
+  void Accessory_To_Box(int k);
+  void Accessories_End(int k);
+  void Accessory_Release_Dirty(int k);
+  void Accessory_Release_Clean(int k);
+  void Touchwood_Sound(float);
+
   // --- dog wash (zestrel_dog.cpp)
   void Build_Dog_Pictures(int k);
   void Build_Dog_Tools(int k);
@@ -142,6 +153,16 @@ class Zestrel : public eng::Layer {
   eng::Sprite* Hammer_P48 = nullptr;
   int Done_Count_P48 = 0;
   void Hammer_Sound(float);
+
+  // --- process 4: cleaning accessories
+  static constexpr int kAccessories = 6;
+  eng::ParticleSystem* Splash_P49 = nullptr;
+  eng::ParticleSystem* Splash_Mirror_P49 = nullptr;
+  eng::Sprite* Wash_Cover_P49 = nullptr;
+  eng::Sprite* Accessories_P49[kAccessories + 1] = {};
+  int Dragged_Index = 0;
+  int Placed_Count_P49 = 0;
+  int Water_Sound_Id_P49 = eng::kInvalidAudioId;
 
   // --- process 5: erasing paint
   eng::DrawNode* Scratch_Stencil_P50 = nullptr;

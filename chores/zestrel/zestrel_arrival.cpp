@@ -57,6 +57,7 @@ constexpr Process_Row kRows[] = {
              {.sprite = &Z::Progress_Back, .by = kUp},
              {.bar = 2, .by = kUp}},
      .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
+    {.k = 4, .come = {}, .out = {}, .hand_from = {266.399231f, 176.67627f}, .hand_to = kToolHintTo, .direct = true},
     {.k = 5,
      .come = {{.sprite = &Z::Eraser_P50, .by = kLeft, .with_sound = true}, {.sprite = &Z::Progress_Back, .by = kDown}},
      .out = {{.sprite = &Z::Eraser_P50, .by = kRight, .with_sound = true},

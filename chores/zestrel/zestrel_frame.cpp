@@ -105,6 +105,7 @@ bool Zestrel::init() {
   Overlays.mount(this, {.coin_z = kOverlayZ, .hand_z = kOverlayZ, .coin_first = false});
   Loops.track(Shower_Sound_Id_P47);
   Loops.track(Rub_Sound_Id_P47);
+  Loops.track(Water_Sound_Id_P49);
   Loops.track(Rub_Sound_Id_P50);
   Loops.track(Loop_Sound_Id_P52);
   Loops.track(Loop_Sound_Id_P54);
@@ -118,6 +119,7 @@ bool Zestrel::init() {
 
   Build_Sock_Pictures(Process);
   Build_Dog_Pictures(Process);
+  Build_Accessories(Process);
   Build_Scratch_Pictures(Process);
   Build_Sock_Parts();
   Build_Sock_Baskets(Process);

@@ -18,6 +18,12 @@ constexpr kit::Route<Z> kDogBegan[] = {{0, 0, &Z::Dog_Pick_Up}};
 constexpr kit::Route<Z> kDogMoved[] = {{1, 0, &Z::Dog_Move}};
 constexpr kit::Route<Z> kDogEnded[] = {{1, 0, &Z::Dog_Release}};
 
+constexpr kit::Route<Z> kAccessoryBegan[] = {{0, 0, &Z::Accessory_Pick_Dirty}, {3, 0, &Z::Accessory_Pick_Clean}};
+constexpr kit::Route<Z> kAccessoryMoved[] = {{1, 0, &Z::Accessory_To_Bowl}, {4, 0, &Z::Accessory_To_Box}};
+constexpr kit::Route<Z> kAccessoryEnded[] = {{1, 0, &Z::Accessory_Release_Dirty}, {4, 0, &Z::Accessory_Release_Clean}};
+static_assert(kit::sortedByStage(kAccessoryBegan) && kit::sortedByStage(kAccessoryMoved) &&
+              kit::sortedByStage(kAccessoryEnded));
+
 constexpr kit::Route<Z> kScratchBegan[] = {{0, 0, &Z::Scratch_Pick_Up}};
 constexpr kit::Route<Z> kScratchMoved[] = {{1, 0, &Z::Scratch_Move}};
 constexpr kit::Route<Z> kScratchEnded[] = {{1, 0, &Z::Scratch_Release}};
@@ -37,6 +43,7 @@ constexpr Process_Touches kTouches[] = {
     {1, kSockBegan, kSockMoved, kSockEnded, &Z::All_Pairs},
     {2, kDogBegan, kDogMoved, kDogEnded, nullptr},
     {3, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
+    {4, kAccessoryBegan, kAccessoryMoved, kAccessoryEnded, &Z::Accessories_End},
     {5, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {7, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {9, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},

@@ -29,6 +29,7 @@ struct Playthrough {
   const char* label_done;
   double praise_after;       // from the completing event to the praise text
   double popup_after = 1.0;  // from the praise text to the coin pop-up
+  const char* scenery_loop = nullptr;  // a loop that runs for the whole scene by design
 };
 
 inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
@@ -53,5 +54,7 @@ void Play_Socks(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Socks(ZestrelPlaythrough&, Zestrel&);
 void Play_Dog(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Dog(ZestrelPlaythrough&, Zestrel&);
+void Play_Accessories(ZestrelPlaythrough&, Zestrel&, Played&);
+void After_Accessories(ZestrelPlaythrough&, Zestrel&);
 void Play_Scratch(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Scratch(ZestrelPlaythrough&, Zestrel&);

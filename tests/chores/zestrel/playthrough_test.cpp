@@ -11,6 +11,7 @@ const Playthrough kPlaythroughs[] = {
     {46, Play_Socks, After_Socks, "0%", "0%", 4.75},
     {47, Play_Dog, After_Dog, "95%", "100%", 2.0},
     {48, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
+    {49, Play_Accessories, After_Accessories, "0%", "0%", 2.0, 1.0, "Effect_water.mp3"},
     {50, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
     {52, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
     {54, Play_Scratch, After_Scratch, "80%", "100%", 2.0},
@@ -47,7 +48,18 @@ TEST_P(ProcessPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   const auto popup = firstPlay("pop_up_open.mp3");
   ASSERT_TRUE(popup);
   EXPECT_NEAR(static_cast<double>(*popup - *praised), popupFrames, 2);
-  expectQuietAtCoinPopup(played.tools, "chore " + std::to_string(row.chore));
+  if (row.scenery_loop) {
+    // The scene's own water plays on; nothing else may.
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    for (int id : audio.liveIds()) {
+      if (audio.isLoop(id) && id != soundbg) {
+        EXPECT_EQ(audio.file(id), row.scenery_loop);
+      }
+    }
+    for (const eng::Node* tool : played.tools) EXPECT_EQ(tool->numberOfRunningActions(), 0);
+  } else {
+    expectQuietAtCoinPopup(played.tools, "chore " + std::to_string(row.chore));
+  }
 
   // Completed for good: touches afterwards change nothing.
   const int stage = z.stageOf(k);
