@@ -64,6 +64,9 @@ class Zestrel : public eng::Layer {
   void ToolCome(int k);
   void OneWayHand(int k);
   void ToolOut(int k);
+  // The hint arrow's endless fill, and its stop back at 0 %.
+  void Arrow_Loop(int entry);
+  void Arrow_Stop(int entry);
 
   // --- sock pairing (zestrel_socks.cpp)
   void Build_Sock_Parts();  // for every process
@@ -87,6 +90,13 @@ class Zestrel : public eng::Layer {
   void Accessory_Release_Dirty(int k);
   void Accessory_Release_Clean(int k);
   void Touchwood_Sound(float);
+
+  // --- camera lens (zestrel_lens.cpp)
+  void Build_Lens(int k);
+  void Lens_Grab(int k);
+  void Lens_Swipe(int k);
+  void Lens_Release(int k);
+  void Lense_Sound(float);
 
   // --- dog wash (zestrel_dog.cpp)
   void Build_Dog_Pictures(int k);
@@ -171,6 +181,12 @@ class Zestrel : public eng::Layer {
   eng::Sprite* Eraser_P50 = nullptr;
   int Done_Count_P50 = 0;
   int Rub_Sound_Id_P50 = eng::kInvalidAudioId;
+
+  // --- process 6: camera lens
+  eng::Sprite* Old_Lens_P51 = nullptr;
+  eng::Sprite* New_Lens_P51 = nullptr;
+  int Old_Lens_Turns_P51 = 0;
+  int New_Lens_Turns_P51 = 0;
 
   // --- process 7: trimming the cat
   eng::Sprite* Cat_P52 = nullptr;

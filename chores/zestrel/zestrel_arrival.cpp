@@ -64,6 +64,7 @@ constexpr Process_Row kRows[] = {
              {.sprite = &Z::Progress_Back, .by = kUp},
              {.bar = 3, .by = kUp}},
      .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
+    {.k = 6, .come = {}, .out = {}, .arrow = 1, .direct = true},
     {.k = 7,
      .come = {{.sprite = &Z::Trimmer_P52, .by = kLeft, .with_sound = true}, {.sprite = &Z::Progress_Back, .by = kDown}},
      .out = {{.sprite = &Z::Trimmer_P52, .by = kRight, .with_sound = true},
@@ -123,14 +124,25 @@ void Zestrel::OneWayHand(int k) {
   hand().HideArrow2(1);
   const Process_Row* row = rowOf(k);
   if (!row || !row->has_hint) return;
-  if (row->arrow >= 1 && row->arrow < static_cast<int>(std::size(Hint_Arrows))) {
-    ProgressSprite* arrow = Hint_Arrows[row->arrow];
-    arrow->runAction(RepeatForever::create(
-        Sequence::create(ProgressTo::create(2.0f, 100), ProgressTo::create(0.01f, 0), DelayTime::create(1.0f),
-                         ProgressTo::create(2.0f, 100), ProgressTo::create(0.01f, 0))));
+  if (row->arrow) {
+    Arrow_Loop(row->arrow);
     return;
   }
   hand().OneWayMove(row->hand_from, row->hand_to, 0, 0.0f, 1.0f, -1);
+}
+
+void Zestrel::Arrow_Loop(int entry) {
+  if (entry < 1 || entry >= static_cast<int>(std::size(Hint_Arrows))) return;
+  // Each fill starts from where the arrow stands; running actions on it are left alone.
+  Hint_Arrows[entry]->runAction(RepeatForever::create(
+      Sequence::create(ProgressTo::create(2.0f, 100), ProgressTo::create(0.01f, 0), DelayTime::create(1.0f),
+                       ProgressTo::create(2.0f, 100), ProgressTo::create(0.01f, 0))));
+}
+
+void Zestrel::Arrow_Stop(int entry) {
+  if (entry < 1 || entry >= static_cast<int>(std::size(Hint_Arrows))) return;
+  Hint_Arrows[entry]->stopAllActions();
+  Hint_Arrows[entry]->setPercentage(0);
 }
 
 void Zestrel::ToolOut(int k) {

@@ -24,6 +24,10 @@ constexpr kit::Route<Z> kAccessoryEnded[] = {{1, 0, &Z::Accessory_Release_Dirty}
 static_assert(kit::sortedByStage(kAccessoryBegan) && kit::sortedByStage(kAccessoryMoved) &&
               kit::sortedByStage(kAccessoryEnded));
 
+constexpr kit::Route<Z> kLensBegan[] = {{0, 0, &Z::Lens_Grab}, {4, 0, &Z::Lens_Grab}};
+constexpr kit::Route<Z> kLensMoved[] = {{1, 0, &Z::Lens_Swipe}, {5, 0, &Z::Lens_Swipe}};
+constexpr kit::Route<Z> kLensEnded[] = {{1, 0, &Z::Lens_Release}, {5, 0, &Z::Lens_Release}};
+
 constexpr kit::Route<Z> kScratchBegan[] = {{0, 0, &Z::Scratch_Pick_Up}};
 constexpr kit::Route<Z> kScratchMoved[] = {{1, 0, &Z::Scratch_Move}};
 constexpr kit::Route<Z> kScratchEnded[] = {{1, 0, &Z::Scratch_Release}};
@@ -45,6 +49,7 @@ constexpr Process_Touches kTouches[] = {
     {3, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {4, kAccessoryBegan, kAccessoryMoved, kAccessoryEnded, &Z::Accessories_End},
     {5, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
+    {6, kLensBegan, kLensMoved, kLensEnded, nullptr},
     {7, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {9, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
 };

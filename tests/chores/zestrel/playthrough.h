@@ -56,5 +56,7 @@ void Play_Dog(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Dog(ZestrelPlaythrough&, Zestrel&);
 void Play_Accessories(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Accessories(ZestrelPlaythrough&, Zestrel&);
+void Play_Lens(ZestrelPlaythrough&, Zestrel&, Played&);
+void After_Lens(ZestrelPlaythrough&, Zestrel&);
 void Play_Scratch(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Scratch(ZestrelPlaythrough&, Zestrel&);

@@ -13,6 +13,7 @@ const Playthrough kPlaythroughs[] = {
     {48, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
     {49, Play_Accessories, After_Accessories, "0%", "0%", 2.0, 1.0, "Effect_water.mp3"},
     {50, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
+    {51, Play_Lens, After_Lens, "0%", "0%", 2.0},
     {52, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
     {54, Play_Scratch, After_Scratch, "80%", "100%", 2.0},
 };
