@@ -98,6 +98,12 @@ class Zestrel : public eng::Layer {
   void Lens_Release(int k);
   void Lense_Sound(float);
 
+  // --- gift wrapping (zestrel_gift.cpp)
+  void Build_Gift(int k);
+  void Gift_Pick_Up(int k);
+  void Gift_Drag(int k);
+  void Gift_Release(int k);
+
   // --- dog wash (zestrel_dog.cpp)
   void Build_Dog_Pictures(int k);
   void Build_Dog_Tools(int k);
@@ -197,6 +203,15 @@ class Zestrel : public eng::Layer {
   eng::Sprite* Trimmer_P52 = nullptr;
   int Done_Count_P52 = 0;
   int Loop_Sound_Id_P52 = eng::kInvalidAudioId;
+
+  // --- process 8: gift wrapping
+  static constexpr int kSheets = 4;
+  static constexpr int kRibbons = 5;
+  eng::Sprite* Silver_Papers_P53[kSheets + 1] = {};
+  eng::Sprite* Gift_Box_P53 = nullptr;
+  eng::Sprite* Red_Papers_P53[kSheets + 1] = {};
+  eng::Sprite* Ribbons_P53[kRibbons + 1] = {};
+  int Paper_Step_P53 = 0;
 
   // --- process 9: cutting the diamond
   eng::Sprite* Diamond_P54 = nullptr;

@@ -71,6 +71,7 @@ constexpr Process_Row kRows[] = {
              {.sprite = &Z::Progress_Back, .by = kUp},
              {.bar = 4, .by = kUp}},
      .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
+    {.k = 8, .come = {}, .out = {}, .arrow = 3, .direct = true},
     {.k = 9,
      .come = {{.sprite = &Z::Cutter_P54, .by = kLeft, .with_sound = true}, {.sprite = &Z::Progress_Back, .by = kDown}},
      .out = {{.sprite = &Z::Cutter_P54, .by = kRight, .with_sound = true},

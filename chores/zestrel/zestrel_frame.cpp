@@ -121,6 +121,7 @@ bool Zestrel::init() {
   Build_Dog_Pictures(Process);
   Build_Accessories(Process);
   Build_Lens(Process);
+  Build_Gift(Process);
   Build_Scratch_Pictures(Process);
   Build_Sock_Parts();
   Build_Sock_Baskets(Process);

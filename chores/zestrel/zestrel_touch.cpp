@@ -28,6 +28,10 @@ constexpr kit::Route<Z> kLensBegan[] = {{0, 0, &Z::Lens_Grab}, {4, 0, &Z::Lens_G
 constexpr kit::Route<Z> kLensMoved[] = {{1, 0, &Z::Lens_Swipe}, {5, 0, &Z::Lens_Swipe}};
 constexpr kit::Route<Z> kLensEnded[] = {{1, 0, &Z::Lens_Release}, {5, 0, &Z::Lens_Release}};
 
+constexpr kit::Route<Z> kGiftBegan[] = {{0, 0, &Z::Gift_Pick_Up}};
+constexpr kit::Route<Z> kGiftMoved[] = {{1, 0, &Z::Gift_Drag}};
+constexpr kit::Route<Z> kGiftEnded[] = {{1, 0, &Z::Gift_Release}};
+
 constexpr kit::Route<Z> kScratchBegan[] = {{0, 0, &Z::Scratch_Pick_Up}};
 constexpr kit::Route<Z> kScratchMoved[] = {{1, 0, &Z::Scratch_Move}};
 constexpr kit::Route<Z> kScratchEnded[] = {{1, 0, &Z::Scratch_Release}};
@@ -51,6 +55,7 @@ constexpr Process_Touches kTouches[] = {
     {5, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {6, kLensBegan, kLensMoved, kLensEnded, nullptr},
     {7, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
+    {8, kGiftBegan, kGiftMoved, kGiftEnded, nullptr},
     {9, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
 };
 

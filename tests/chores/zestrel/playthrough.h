@@ -58,5 +58,7 @@ void Play_Accessories(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Accessories(ZestrelPlaythrough&, Zestrel&);
 void Play_Lens(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Lens(ZestrelPlaythrough&, Zestrel&);
+void Play_Gift(ZestrelPlaythrough&, Zestrel&, Played&);
+void After_Gift(ZestrelPlaythrough&, Zestrel&);
 void Play_Scratch(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Scratch(ZestrelPlaythrough&, Zestrel&);

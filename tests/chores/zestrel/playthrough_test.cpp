@@ -15,6 +15,7 @@ const Playthrough kPlaythroughs[] = {
     {50, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
     {51, Play_Lens, After_Lens, "0%", "0%", 2.0},
     {52, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
+    {53, Play_Gift, After_Gift, "0%", "0%", 1.0},
     {54, Play_Scratch, After_Scratch, "80%", "100%", 2.0},
 };
 
