@@ -325,6 +325,14 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 void SettingsStore::flush() {
   ++flushes_;
   trace("flush");
+  if (depth_ > 0) {
+    flushLater_ = true;  // the grouped sets are not in the log before their commit
+    return;
+  }
+  syncLog();
+}
+
+void SettingsStore::syncLog() {
   if (!db_ || !unsynced_) return;
   sqlite3_file* log = wal_ ? logFile() : nullptr;
   int code = log ? log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) : SQLITE_OK;
@@ -333,6 +341,24 @@ void SettingsStore::flush() {
     return;
   }
   unsynced_ = false;
+}
+
+void SettingsStore::together(const std::function<void()>& body) {
+  bool outer = depth_ == 0;
+  bool begun = outer && db_ && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (outer && db_ && !begun) logOnce("settings-begin", kTag, "grouping settings failed: %s", sqlite3_errmsg(db_));
+  ++depth_;
+  body();
+  --depth_;
+  if (!outer) return;
+  if (begun && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    logOnce("settings-write", kTag, "saving settings failed: %s", sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  if (flushLater_) {
+    flushLater_ = false;
+    syncLog();
+  }
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::allKeys() {

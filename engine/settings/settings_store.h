@@ -49,6 +49,9 @@ class SettingsStore {
   void setString(const std::string& key, const std::string& value);
 
   void flush();
+  // Runs body with its sets as one commit, so that a kill keeps all of them or none. A flush asked for inside
+  // happens after the commit. Nested calls join the outer one.
+  void together(const std::function<void()>& body);
 
   std::vector<Entry> allKeys();  // in key order
   int flushCount() const { return flushes_; }
@@ -69,6 +72,7 @@ class SettingsStore {
   bool lookUp(const std::string& key);
   void write(const std::string& key, const char* type, const std::function<void(sqlite3_stmt*)>& bindValue);
   void finalizeAll();
+  void syncLog();
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
@@ -78,6 +82,8 @@ class SettingsStore {
   std::filesystem::path path_;
   bool wal_ = false;
   bool unsynced_ = false;  // a commit since the last fsync of the log
+  int depth_ = 0;          // together() calls running
+  bool flushLater_ = false;
   int flushes_ = 0;
   int sets_ = 0;
 };

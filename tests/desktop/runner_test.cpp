@@ -124,14 +124,14 @@ TEST_F(RunnerTest, TheBackKeyOnTheChooserOpensTheExitPopupNoClosesItAndYesLeaves
 }
 
 
-TEST_F(RunnerTest, ABuyingRunPaysThreeHundredCoinByCoinAndPlayAsksForChoreOne) {
+TEST_F(RunnerTest, ABuyingRunPaysThreeHundredAtOnceAndPlayAsksForChoreOne) {
   RunResult r = run(data() + " --trace --dump-settings", example("buy_and_play.txt"));
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<std::string> balances;
   for (const std::string& l : withEv(r, "set"))
     if (l.find("\"key\":\"TotalGameCoin\"") != std::string::npos) balances.push_back(l.substr(l.rfind(':') + 1));
-  // The first run's 500, then six coins of 50.
-  EXPECT_EQ(balances, (std::vector<std::string>{"500}", "450}", "400}", "350}", "300}", "250}", "200}"}));
+  // The first run's 500, then the price in one write with the option owned.
+  EXPECT_EQ(balances, (std::vector<std::string>{"500}", "200}"}));
   bool ended = false;
   for (const std::string& l : withEv(r, "event")) ended |= l.find("\"name\":\"UpgradeScreenEnd\"") != std::string::npos;
   EXPECT_TRUE(ended);
@@ -196,16 +196,16 @@ TEST_F(RunnerTest, TheWholeLoopPaysForChoreOneAndPlayReachesChoreTwo) {
   EXPECT_NE(scenes[5].find("\"class\":\"Upgrade_Screen\""), std::string::npos);
   EXPECT_NEAR(frameOf(scenes[5]) - closed, 258, 1) << "the decoration screen 4.3 s after Close";
 
-  // 500 coins from the first run, 500 more for chore 1, counted up in ten coins before the screen changes.
+  // 500 coins from the first run, 500 more for chore 1, stored at the Close tap.
   std::vector<std::string> balances;
   for (const std::string& l : withEv(r, "set"))
     if (l.find("\"key\":\"TotalGameCoin\"") != std::string::npos) {
       balances.push_back(l.substr(l.rfind(':') + 1));
-      EXPECT_LT(frameOf(l), frameOf(scenes[5]));
+      if (balances.size() == 2) {
+        EXPECT_EQ(frameOf(l), closed);
+      }
     }
-  ASSERT_EQ(balances.size(), 11u);
-  EXPECT_EQ(balances.front(), "500}");
-  EXPECT_EQ(balances.back(), "1000}");
+  EXPECT_EQ(balances, (std::vector<std::string>{"500}", "1000}"}));
   const std::string& last = r.lines.back();
   EXPECT_NE(last.find("\"TotalGameCoin\":1000"), std::string::npos);
   EXPECT_NE(last.find("\"whichChores\":2"), std::string::npos);
