@@ -1,10 +1,15 @@
 #include "desktop/runner.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -54,14 +59,44 @@ std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
   return std::nullopt;
 }
 
+// Held for the whole run: an advisory lock on a file in the data folder, let go by the system when the process
+// ends, however it ends.
+class DataDirLock {
+ public:
+  explicit DataDirLock(const std::filesystem::path& dir) {
+    fd_ = ::open((dir / ".chores-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~DataDirLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DataDirLock(const DataDirLock&) = delete;
+  DataDirLock& operator=(const DataDirLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// A stored value as JSON: numbers and booleans as they are, anything else (a row whose value does not fit its
+// type) as a string, so the dump stays valid JSON whatever the store holds.
+std::string jsonValue(const eng::SettingsStore::Entry& entry) {
+  static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+  bool asIs = (entry.type == "bool" && (entry.value == "true" || entry.value == "false")) ||
+              ((entry.type == "int" || entry.type == "float") && std::regex_match(entry.value, number));
+  return asIs ? entry.value : eng::jsonEscape(entry.value);
+}
+
 std::string settingsJson() {
   std::string out = "{";
   bool first = true;
   for (const auto& entry : eng::SettingsStore::instance().allKeys()) {
     if (!first) out += ",";
     first = false;
-    out += eng::jsonEscape(entry.key) + ":";
-    out += entry.type == "string" ? eng::jsonEscape(entry.value) : entry.value;
+    out += eng::jsonEscape(entry.key) + ":" + jsonValue(entry);
   }
   return out + "}";
 }
@@ -171,7 +206,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         o.screenshots = v;
       } else if (a == "--seconds") {
         double s = 0;
-        if (!parseDouble(v, s) || s < 0) return "--seconds takes a number of seconds, 0 or more";
+        if (!parseDouble(v, s) || s < 0 || s > kMaxSeconds)
+          return "--seconds takes a number of seconds, from 0 to a day (86400)";
         o.seconds = s;
       } else if (a == "--frame") {
         int w = 0, h = 0;
@@ -219,6 +255,11 @@ int runMain(int argc, char** argv) {
       in << std::cin.rdbuf();
       text = in.str();
     } else {
+      std::error_code ec;
+      if (std::filesystem::is_directory(*options.script, ec)) {
+        std::fprintf(stderr, "chores: the script %s is a folder, not a file\n", options.script->c_str());
+        return 2;
+      }
       std::ifstream in(*options.script);
       if (!in) {
         std::fprintf(stderr, "chores: cannot read script %s\n", options.script->c_str());
@@ -236,12 +277,26 @@ int runMain(int argc, char** argv) {
     commands = std::move(parsed.commands);
   }
 
+  if (std::error_code ec; !std::filesystem::is_directory(options.assets, ec)) {
+    std::fprintf(stderr, "chores: the asset folder %s %s\n", options.assets.c_str(),
+                 std::filesystem::exists(options.assets, ec) ? "is not a folder" : "does not exist");
+    return 2;
+  }
+
   if (auto reason = prepareDataDir(options.dataDir)) {
     std::fprintf(stderr, "chores: the data folder %s is not usable: %s\n", options.dataDir.c_str(), reason->c_str());
     return 1;
   }
+  // Two runners on one folder would each play from a balance the other is changing.
+  DataDirLock lock(options.dataDir);
+  if (!lock.held()) {
+    std::fprintf(stderr, "chores: another chores runner is using the data folder %s; try again when it has ended\n",
+                 options.dataDir.c_str());
+    return 1;
+  }
 
   eng::Recorder recorder;
+  recorder.setKeeping(options.trace);  // nothing reads the events back: without a trace they would only pile up
   eng::ScopedRecorder scoped(recorder);
   if (options.trace)
     recorder.setListener([](const eng::TraceEvent& e) { std::fprintf(stdout, "%s\n", e.toJson().c_str()); });

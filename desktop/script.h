@@ -8,6 +8,10 @@
 
 namespace chores_desktop {
 
+// The longest time one command or the runner's --seconds may ask for: a day. Longer times would overflow the frame
+// count.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+
 struct Command {
   enum class Kind { Wait, Tap, Down, Move, Up, Drag, KeyBack, Screenshot, Dump, Background, Foreground };
   Kind kind = Kind::Wait;

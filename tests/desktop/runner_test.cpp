@@ -1,5 +1,8 @@
 // The runner as scripted checks use it: a real `chores` process, its exit code, its trace on standard output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -233,6 +236,68 @@ TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {
   std::vector<std::string> nodes = withEv(r, "nodes");
   ASSERT_EQ(nodes.size(), 1u);
   EXPECT_NE(nodes[0].find("\"file\":\"Loding_Screen_Title.png\""), std::string::npos);
+}
+
+// Inputs the runner refuses before it plays anything, each with a message that names what is wrong.
+TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
+  std::filesystem::create_directories(dir_ / "folder");
+  struct Case {
+    std::string args, script;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {data(), "wait 1\nwait 1e9\n", 2, "script:2: wait takes at most a day (86400 seconds)\n"},
+      {data(), "wait 35791394\n", 2, "script:1: wait takes at most a day (86400 seconds)\n"},
+      {data() + " --seconds 1e9", "", 2, "chores: --seconds takes a number of seconds, from 0 to a day (86400)\n"},
+      {data() + " --script " + (dir_ / "folder").string(), "", 2,
+       "chores: the script " + (dir_ / "folder").string() + " is a folder, not a file\n"},
+      {data() + " --assets " + (dir_ / "no-such-assets").string(), "wait 0.1\n", 2,
+       "chores: the asset folder " + (dir_ / "no-such-assets").string() + " does not exist\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args + " / " + c.script);
+    RunResult r = run(c.args, c.script);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_TRUE(r.lines.empty());
+  }
+}
+
+TEST_F(RunnerTest, ASecondRunnerOnTheSameDataFolderIsRefused) {
+  ASSERT_EQ(run(data(), "wait 0.1\n").code, 0);
+  // The lock a running runner holds on its data folder.
+  int held = ::open((dir_ / "data" / ".chores-lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  RunResult second = run(data() + " --trace", "wait 0.1\n");
+  EXPECT_EQ(second.code, 1);
+  EXPECT_NE(second.err.find("another chores runner is using the data folder " + (dir_ / "data").string()),
+            std::string::npos)
+      << second.err;
+  EXPECT_TRUE(withEv(second, "set").empty());
+  ::close(held);
+  EXPECT_EQ(run(data(), "wait 0.1\n").code, 0);  // free again once the first has ended
+}
+
+// Rows whose value does not fit their type (written by hand, or by an older build) still dump as valid JSON.
+TEST_F(RunnerTest, DumpedSettingsAreValidJsonWhateverARowHolds) {
+  ASSERT_EQ(run(data(), "wait 0.1\n").code, 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / "data" / "settings.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "UPDATE settings SET value = 'lots' WHERE key = 'TotalGameCoin';"
+                         "INSERT INTO settings VALUES ('a', 'int', NULL), ('b', 'float', 9e999),"
+                         " ('c', 'int', '1,2'), ('d', 'odd', 'x\"y'), ('e', 'int', '-12')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  RunResult r = run(data() + " --trace --dump-settings", "wait 0.1\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string& last = r.lines.back();
+  for (const char* field : {"\"TotalGameCoin\":\"lots\",\"a\":\"\",\"b\":\"inf\",\"c\":\"1,2\",\"d\":\"x\\\"y\",\"e\":-12}}",
+                            "{\"IsFirst\":true,"})
+    EXPECT_NE(last.find(field), std::string::npos) << field;
 }
 
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {

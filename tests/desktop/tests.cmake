@@ -1,1 +1,1 @@
-target_link_libraries(${TEST_TARGET} PRIVATE chores_desktop)
+target_link_libraries(${TEST_TARGET} PRIVATE chores_desktop SQLite::SQLite3)
