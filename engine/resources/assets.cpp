@@ -223,7 +223,13 @@ std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name) {
     return std::nullopt;
   }
   std::ifstream in(*path, std::ios::binary);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    logf(kTag, "cannot read \"%s\": out of memory", name.c_str());
+    return std::nullopt;
+  }
   if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
     logf(kTag, "cannot read \"%s\"", name.c_str());
     return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "engine/base/log.h"
 #include "engine/resources/assets.h"
@@ -91,8 +92,14 @@ bool decode(ReadContext& ctx, Image& out) {
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unsupported pixel layout");
 
-  ctx.pixels.resize(static_cast<size_t>(width) * height * 4);
-  ctx.rows.resize(height);
+  bool allocated = true;
+  try {
+    ctx.pixels.resize(static_cast<size_t>(width) * height * 4);
+    ctx.rows.resize(height);
+  } catch (const std::bad_alloc&) {
+    allocated = false;  // reported through libpng, whose error path frees its own state
+  }
+  if (!allocated) png_error(png, "out of memory");
   for (png_uint_32 y = 0; y < height; ++y) ctx.rows[y] = ctx.pixels.data() + static_cast<size_t>(y) * width * 4;
   png_read_image(png, ctx.rows.data());
   png_read_end(png, nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <new>
 
 #include "engine/base/log.h"
 #include "engine/resources/assets.h"
@@ -12,6 +13,7 @@ namespace eng {
 namespace {
 
 constexpr const char* kTag = "texture";
+constexpr const char* kOutOfMemory = "out of memory";
 constexpr int kMaxPlaceholderSide = 4096;
 constexpr uint8_t kPlaceholderFillAlpha = 160;
 
@@ -138,7 +140,12 @@ bool Texture::assign(const void* data, PixelFormat format, int width, int height
     return false;
   }
   Image next;
-  decodePixels(format, static_cast<const uint8_t*>(data), width, height, next.rgba);
+  try {
+    decodePixels(format, static_cast<const uint8_t*>(data), width, height, next.rgba);
+  } catch (const std::bad_alloc&) {
+    logf(kTag, "ignored pixels for \"%s\": out of memory for %d x %d", name_.c_str(), width, height);
+    return false;
+  }
   next.width = width;
   next.height = height;
   image_ = std::move(next);
@@ -157,7 +164,8 @@ Texture* Texture::createWithImage(const Image& image, const std::string& name) {
 
 Texture* Texture::createWithData(const void* data, PixelFormat format, int width, int height,
                                  const std::string& name) {
-  auto* texture = new Texture();
+  auto* texture = new (std::nothrow) Texture();
+  if (!texture) return nullptr;
   texture->name_ = name;
   if (!texture->assign(data, format, width, height)) {
     delete texture;
@@ -185,7 +193,15 @@ void Texture::paintPlaceholder() const {
   unpainted_ = false;
   Image& image = image_;
   const std::string& name = name_;
-  image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+  try {
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+  } catch (const std::bad_alloc&) {
+    // A box of one pixel still draws, stretched over the placeholder's size by whoever shows it.
+    logf(kTag, "placeholder for \"%s\": out of memory for %d x %d, painted as one pixel", name.c_str(), image.width,
+         image.height);
+    image.width = image.height = 1;
+    image.rgba.assign(4, 0);
+  }
 
   uint32_t h = hashName(name);
   const uint8_t fill[3] = {static_cast<uint8_t>(96 + (h & 0x7F)), static_cast<uint8_t>(96 + ((h >> 8) & 0x7F)),
@@ -233,12 +249,13 @@ Texture* TextureCache::addImage(const std::string& pictureName) {
   } else if (auto bytes = Assets::readFile(pictureName)) {
     Image image;
     std::string error;
-    if (decodePng(bytes->data(), bytes->size(), image, &error)) {
-      texture = new Texture();
+    if (!decodePng(bytes->data(), bytes->size(), image, &error)) {
+      why = error == kOutOfMemory ? error : "corrupt PNG (" + error + ")";
+    } else if (!(texture = new (std::nothrow) Texture())) {
+      why = kOutOfMemory;
+    } else {
       texture->name_ = pictureName;
       texture->image_ = std::move(image);
-    } else {
-      why = "corrupt PNG (" + error + ")";
     }
   } else {
     why = "missing";
