@@ -291,15 +291,26 @@ void TextureCache::removeAllTextures() {
   for (auto& [key, texture] : old) texture->release();
 }
 
+TextureCache::Entries::iterator TextureCache::removeIfUnused(Entries::iterator it) {
+  if (it->second->referenceCount() != 1) return std::next(it);
+  it->second->release();
+  return textures_.erase(it);
+}
+
 void TextureCache::removeUnusedTextures() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second->referenceCount() == 1) {
-      it->second->release();
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  for (auto it = textures_.begin(); it != textures_.end();) it = removeIfUnused(it);
+}
+
+std::vector<std::string> TextureCache::namesInUse() const {
+  std::vector<std::string> names;
+  for (const auto& [name, texture] : textures_)
+    if (texture->referenceCount() > 1) names.push_back(name);
+  return names;
+}
+
+void TextureCache::removeUnusedTextures(const std::vector<std::string>& among) {
+  for (const std::string& name : among)
+    if (auto it = textures_.find(name); it != textures_.end()) removeIfUnused(it);
 }
 
 size_t TextureCache::size() const { return textures_.size(); }

@@ -79,12 +79,19 @@ class TextureCache {
   void addTexture(const std::string& key, Texture* texture);  // replaces what the key held
   void removeAllTextures();
   void removeUnusedTextures();  // those only the cache still holds
+  // The names of the textures something besides the cache holds, and the removal of those among them that nothing
+  // holds any more: what a replaced scene alone showed goes with it, while pictures no scene took yet stay.
+  std::vector<std::string> namesInUse() const;
+  void removeUnusedTextures(const std::vector<std::string>& among);
   size_t size() const;
 
   ~TextureCache();
 
  private:
-  std::map<std::string, Texture*> textures_;
+  using Entries = std::map<std::string, Texture*>;
+  Entries::iterator removeIfUnused(Entries::iterator it);  // the next entry
+
+  Entries textures_;
 };
 
 // A sprite frame: a named rectangle of a texture.
