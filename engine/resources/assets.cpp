@@ -17,7 +17,6 @@ constexpr const char* kTag = "assets";
 constexpr const char* kPlaceholderTable = "placeholders.txt";
 constexpr const char* kSoundTable = "sound_lengths.txt";
 constexpr Size kFallbackPlaceholder{100, 100};
-constexpr float kMaxPlaceholderSide = 4096;
 constexpr uintmax_t kMaxFileBytes = 256u << 20;
 
 struct Pattern {
@@ -108,9 +107,10 @@ void loadPlaceholderTable(State& s) {
   forEachTableRow(*path, [&](const std::string& t, int lineNo) {
     std::string name;
     double v[2] = {0, 0};
-    if (!splitRow(t, 2, name, v) || v[0] < 1 || v[1] < 1 || v[0] > kMaxPlaceholderSide ||
-        v[1] > kMaxPlaceholderSide) {
-      logf(kTag, "%s:%d: expected NAME WIDTH HEIGHT (1..%g), skipped", path->c_str(), lineNo, kMaxPlaceholderSide);
+    if (!splitRow(t, 2, name, v) || v[0] < 1 || v[1] < 1 || v[0] > Assets::kMaxPlaceholderSide ||
+        v[1] > Assets::kMaxPlaceholderSide || v[0] * v[1] > Assets::kMaxPlaceholderPixels) {
+      logf(kTag, "%s:%d: expected NAME WIDTH HEIGHT (1..%d, at most %lld pixels in all), skipped", path->c_str(),
+           lineNo, Assets::kMaxPlaceholderSide, Assets::kMaxPlaceholderPixels);
       return;
     }
     Size size(static_cast<float>(v[0]), static_cast<float>(v[1]));

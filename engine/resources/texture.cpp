@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kTag = "texture";
 constexpr const char* kOutOfMemory = "out of memory";
-constexpr int kMaxPlaceholderSide = 4096;
 constexpr uint8_t kPlaceholderFillAlpha = 160;
 
 inline uint8_t widen5(unsigned v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); }
@@ -176,15 +175,22 @@ Texture* Texture::createWithData(const void* data, PixelFormat format, int width
 }
 
 Texture* Texture::makePlaceholder(const std::string& name, Size size) {
-  auto side = [](float v) {
+  auto side = [](double v) {
     if (!std::isfinite(v)) return 1;
-    return static_cast<int>(std::clamp(std::lround(v), 1L, static_cast<long>(kMaxPlaceholderSide)));
+    return static_cast<int>(std::clamp(std::lround(v), 1L, static_cast<long>(Assets::kMaxPlaceholderSide)));
   };
+  int width = side(size.width), height = side(size.height);
+  if (static_cast<long long>(width) * height > Assets::kMaxPlaceholderPixels) {
+    // Shrunk to the pixel budget with its shape kept; rounding down keeps it within.
+    double scale = std::sqrt(static_cast<double>(Assets::kMaxPlaceholderPixels) / (static_cast<double>(width) * height));
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+  }
   auto* texture = new Texture();
   texture->name_ = name;
   texture->placeholder_ = true;
-  texture->image_.width = side(size.width);
-  texture->image_.height = side(size.height);
+  texture->image_.width = width;
+  texture->image_.height = height;
   texture->unpainted_ = true;
   return texture;
 }
@@ -261,10 +267,9 @@ Texture* TextureCache::addImage(const std::string& pictureName) {
     why = "missing";
   }
   if (!texture) {
-    Size size = Assets::placeholderSize(pictureName);
-    logOnce("picture:" + pictureName, kTag, "picture \"%s\": %s, drawn as a %g x %g placeholder",
-            pictureName.c_str(), why.c_str(), size.width, size.height);
-    texture = Texture::makePlaceholder(pictureName, size);
+    texture = Texture::makePlaceholder(pictureName, Assets::placeholderSize(pictureName));
+    logOnce("picture:" + pictureName, kTag, "picture \"%s\": %s, drawn as a %d x %d placeholder",
+            pictureName.c_str(), why.c_str(), texture->width(), texture->height());
   }
   textures_.emplace(pictureName, texture);
   return texture;

@@ -30,7 +30,8 @@ class Texture : public Ref {
   static Texture* createWithData(const void* data, PixelFormat format, int width, int height,
                                  const std::string& name = {});
   // A tinted box with its name written in it, for a picture that could not be had. The tint comes from the
-  // name, so one picture always looks the same; the size is rounded and kept within 1..4096.
+  // name, so one picture always looks the same; the size is rounded and kept within the placeholder budget
+  // (Assets::kMaxPlaceholderSide, Assets::kMaxPlaceholderPixels), shrunk with its shape kept.
   static Texture* createPlaceholder(const std::string& name, Size size);
 
   // Whole-texture upload (level 0): replaces every pixel, and the size. Bad data is logged and ignored.
