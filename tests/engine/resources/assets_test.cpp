@@ -63,8 +63,8 @@ TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern)
         "broken line\n"
         "huge 99999 5\n"
         "square 4096 4096\n"  // within the old per-side bound, but 64 MiB painted
-        "wide 2048 1025\n"
-        "largest 2048 1024\n");
+        "wide 2048 513\n"
+        "largest 2048 512\n");
   useFolderAsRoot();
   EXPECT_EQ(Assets::placeholderSize("big one.png"), Size(10, 20));
   EXPECT_EQ(Assets::placeholderSize("bigger_x.png"), Size(300, 400));
@@ -74,7 +74,7 @@ TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern)
   EXPECT_EQ(Assets::placeholderSize("huge"), Size(50, 60));
   EXPECT_EQ(Assets::placeholderSize("square"), Size(50, 60));
   EXPECT_EQ(Assets::placeholderSize("wide"), Size(50, 60));
-  EXPECT_EQ(Assets::placeholderSize("largest"), Size(2048, 1024));
+  EXPECT_EQ(Assets::placeholderSize("largest"), Size(2048, 512));
   EXPECT_EQ(logsContaining("skipped"), 4u);
 }
 

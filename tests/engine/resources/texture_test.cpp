@@ -109,9 +109,9 @@ TEST_F(TextureTest, PlaceholderIsATintedBoxWithADarkerBorderAndItsName) {
     Size asked, made;
   };
   const Bounded bounded[] = {{Size(1e9f, 1), Size(2048, 1)},
-                             {Size(4096, 4096), Size(1448, 1448)},
-                             {Size(2048, 2048), Size(1448, 1448)},
-                             {Size(2048, 1024), Size(2048, 1024)},
+                             {Size(4096, 4096), Size(1024, 1024)},
+                             {Size(2048, 1024), Size(1448, 724)},
+                             {Size(2048, 512), Size(2048, 512)},
                              {Size(768, 1024), Size(768, 1024)}};
   for (const Bounded& b : bounded) {
     Texture* box = Texture::createPlaceholder("x", b.asked);
