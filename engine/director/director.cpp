@@ -9,6 +9,7 @@
 #include "engine/director/view.h"
 #include "engine/resources/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/settings/settings_store.h"
 #include "engine/testing/recorder.h"
 
 namespace eng {
@@ -61,6 +62,12 @@ void Director::switchScene() {
 void Director::end() {
   ended_ = true;
   trace("quit");
+  SettingsStore::instance().sync();
+}
+
+void Director::stopAnimation() {
+  animating_ = false;
+  SettingsStore::instance().sync();
 }
 
 void Director::performFunctionInMainThread(std::function<void()> function) {
@@ -148,6 +155,8 @@ void Director::stepFrame(double dt) {
   if (!shownBefore.empty()) TextureCache::instance().removeUnusedTextures(shownBefore);
   // (6)
   if (drawHook_ && running_) drawHook_(running_.get());
+  // (7) The frame's flushes share one sync of the settings log.
+  SettingsStore::instance().sync();
   inFrame_ = false;
 }
 
