@@ -222,7 +222,7 @@ const char* const kUsage =
     "  --data-dir DIR        the data folder (default $XDG_DATA_HOME/chores)\n"
     "  --assets DIR          the assets folder (default: the project's own assets)\n"
     "  --script FILE|-       the script to play, '-' for standard input\n"
-    "  --seconds S           frames to run after the script (default 0 with a script, 10 without)\n"
+    "  --seconds S           frames to run after the script (default 0 with a script, 10 without; at most a day)\n"
     "  --trace               print the trace, one JSON object a line\n"
     "  --dump-settings       print every setting at the end\n"
     "  --set KEY=TYPE:VALUE  write a setting before the game starts (TYPE bool, int, float or string; repeatable),\n"
@@ -238,10 +238,12 @@ const char* const kUsage =
     "\n"
     "Script commands, one a line ('#' starts a comment; design units, 768 x 1024, y up):\n"
     "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S | key back\n"
-    "  screenshot NAME | dump | background | foreground\n"
+    "  screenshot NAME | dump | background | foreground        (times S at most a day)\n"
     "\n"
-    "Exit codes: 0 ran, 1 unusable data folder or settings store, or settings left unsaved, 2 bad options, a\n"
-    "missing assets folder or a bad script. Warnings and errors go to standard error.\n";
+    "One runner at a time may use a data folder.\n"
+    "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, or settings left unsaved,\n"
+    "2 bad options, a missing assets folder, a script that is a folder or a bad script. Warnings and errors go to\n"
+    "standard error.\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();

@@ -182,7 +182,8 @@ Texture* Texture::makePlaceholder(const std::string& name, Size size) {
   int width = side(size.width), height = side(size.height);
   if (static_cast<long long>(width) * height > Assets::kMaxPlaceholderPixels) {
     // Shrunk to the pixel budget with its shape kept; rounding down keeps it within.
-    double scale = std::sqrt(static_cast<double>(Assets::kMaxPlaceholderPixels) / (static_cast<double>(width) * height));
+    double pixels = static_cast<double>(width) * height;
+    double scale = std::sqrt(static_cast<double>(Assets::kMaxPlaceholderPixels) / pixels);
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
   }

@@ -336,8 +336,9 @@ TEST_F(RunnerTest, DumpedSettingsAreValidJsonWhateverARowHolds) {
   RunResult r = run(data() + " --trace --dump-settings", "wait 0.1\n");
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string& last = r.lines.back();
-  for (const char* field : {"\"TotalGameCoin\":\"lots\",\"a\":\"\",\"b\":\"inf\",\"c\":\"1,2\",\"d\":\"x\\\"y\",\"e\":-12}}",
-                            "{\"IsFirst\":true,"})
+  const char* fields[] = {"{\"IsFirst\":true,",
+                          "\"TotalGameCoin\":\"lots\",\"a\":\"\",\"b\":\"inf\",\"c\":\"1,2\",\"d\":\"x\\\"y\",\"e\":-12}}"};
+  for (const char* field : fields)
     EXPECT_NE(last.find(field), std::string::npos) << field;
 }
 
