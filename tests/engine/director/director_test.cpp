@@ -148,18 +148,17 @@ TEST_F(DirectorTest, ReplacedSceneSwitchesAtStepFourAndIsReleased) {
 // Pictures only the replaced scene showed are freed with it; one the next scene shows too, and one loaded ahead
 // for later that no scene has shown yet, stay in the cache.
 TEST_F(DirectorTest, AReplacedScenesOwnPicturesLeaveTheTextureCache) {
-  Log quiet;
   TextureCache& cache = TextureCache::instance();
   cache.removeAllTextures();
   setLogSink([](const std::string&, const std::string&) {});  // every picture here is a placeholder
-  Scene* first = LogScene::make(&quiet, "first");
+  Scene* first = LogScene::make(nullptr, "first");
   first->addChild(Sprite::create("first only.png"));
   first->addChild(Sprite::create("both.png"));
   Director::instance().runWithScene(first);
   cache.addImage("ahead.png");
   Driver().advance(1);
 
-  Scene* second = LogScene::make(&quiet, "second");
+  Scene* second = LogScene::make(nullptr, "second");
   second->addChild(Sprite::create("both.png"));
   Director::instance().replaceScene(second);
   Driver().advance(1);
