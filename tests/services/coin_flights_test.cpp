@@ -8,7 +8,6 @@ namespace {
 
 using eng::Vec2;
 
-constexpr double kHalfFrame = 0.5 / 60;
 constexpr Vec2 kOptionButton{200, 300};
 
 class CoinFlightsTest : public PanelTest {
