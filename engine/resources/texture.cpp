@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <new>
 
 #include "engine/base/log.h"
@@ -83,9 +84,17 @@ int bytesPerPixel(PixelFormat format) {
 }
 
 void decodePixels(PixelFormat format, const uint8_t* src, int width, int height, std::vector<uint8_t>& rgbaOut) {
-  rgbaOut.clear();
-  if (!src || width <= 0 || height <= 0) return;
+  if (!src || width <= 0 || height <= 0) {
+    rgbaOut.clear();
+    return;
+  }
   size_t count = static_cast<size_t>(width) * height;
+  // RGBA8888 is the stored form: one copy into the buffer's own room, which a whole-texture upload of the same
+  // size reuses.
+  if (format == PixelFormat::RGBA8888) {
+    rgbaOut.assign(src, src + count * 4);
+    return;
+  }
   rgbaOut.resize(count * 4);
   uint8_t* d = rgbaOut.data();
   int bpp = bytesPerPixel(format);
@@ -138,16 +147,27 @@ bool Texture::assign(const void* data, PixelFormat format, int width, int height
          height);
     return false;
   }
-  Image next;
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  const std::less<const uint8_t*> before;
+  const bool ownPixels = !image_.rgba.empty() && !before(bytes, image_.rgba.data()) &&
+                         before(bytes, image_.rgba.data() + image_.rgba.size());
+  // In place only when that needs no allocation and reads nothing it writes (its own pixels handed back); else into
+  // a fresh buffer, so that running out of memory leaves the texture as it was.
+  const bool inPlace = !ownPixels && image_.rgba.capacity() >= static_cast<size_t>(width) * height * 4;
   try {
-    decodePixels(format, static_cast<const uint8_t*>(data), width, height, next.rgba);
+    if (inPlace) {
+      decodePixels(format, bytes, width, height, image_.rgba);
+    } else {
+      std::vector<uint8_t> next;
+      decodePixels(format, bytes, width, height, next);
+      image_.rgba = std::move(next);
+    }
   } catch (const std::bad_alloc&) {
     logf(kTag, "ignored pixels for \"%s\": out of memory for %d x %d", name_.c_str(), width, height);
     return false;
   }
-  next.width = width;
-  next.height = height;
-  image_ = std::move(next);
+  image_.width = width;
+  image_.height = height;
   unpainted_ = false;
   format_ = format;
   return true;
