@@ -110,6 +110,14 @@ TEST_F(OutOfMemoryTest, EachLargeEngineAllocationFallsBackWithOneLogLine) {
       {"texture pixels",
        [&] { EXPECT_EQ(Texture::createWithData(pixels.data(), PixelFormat::RGBA8888, 1000, 1000, "raw"), nullptr); },
        "ignored pixels for \"raw\": out of memory"},
+      {"texture upload",
+       [&] {
+         Texture* small = Texture::createWithData(pixels.data(), PixelFormat::RGBA8888, 2, 2, "small");
+         small->upload(pixels.data(), PixelFormat::RGBA8888, 1000, 1000);
+         EXPECT_EQ(small->width(), 2);  // what it had, whole
+         EXPECT_EQ(small->pixels().rgba, std::vector<uint8_t>(16, 7));
+       },
+       "ignored pixels for \"small\": out of memory"},
       {"placeholder painting",
        [] {
          const Image& painted = Texture::createPlaceholder("box.png", {2000, 1000})->pixels();
