@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/globals.h"
+#include "bench/teardown.h"
 #include "chores/process/chores_process.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
@@ -26,12 +27,12 @@ void prepare() {
 void BM_ProcessSceneBuild(benchmark::State& state) {
   prepare();
   whichChores = static_cast<int>(state.range(0));
-  benchmark::DoNotOptimize(C::createScene());  // fills the texture cache before the timing starts
-  eng::AutoreleasePool::instance().drain();
+  bench::discard(C::createScene());  // fills the texture cache before the timing starts
   for (auto _ : state) {
-    benchmark::DoNotOptimize(C::createScene());
+    eng::Scene* scene = C::createScene();
+    benchmark::DoNotOptimize(scene);
     state.PauseTiming();
-    eng::AutoreleasePool::instance().drain();
+    bench::discard(scene);
     state.ResumeTiming();
   }
   eng::Director::instance().reset();
