@@ -420,6 +420,132 @@ void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, cons
   }
 }
 
+// Floor of x / y for y > 0.
+inline int64_t floorDiv(int64_t x, int64_t y) {
+  int64_t q = x / y;
+  return q - (x % y != 0 && x < 0);
+}
+
+// Narrows [first, end) to the pixels i with lo <= a + i * d < hi (a coordinate stepping by d a pixel).
+void keepWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int& first, int& end) {
+  int64_t f = 0, e = 0;
+  if (d == 0) {
+    if (a >= lo && a < hi) return;
+    f = 0, e = 0;
+  } else if (d > 0) {
+    f = -floorDiv(a - lo, d);  // ceil((lo - a) / d)
+    e = -floorDiv(a - hi, d);
+  } else {
+    f = floorDiv(a - hi, -d) + 1;
+    e = floorDiv(a - lo, -d) + 1;
+  }
+  first = static_cast<int>(std::max<int64_t>(first, f));
+  end = static_cast<int>(std::min<int64_t>(end, e));
+  if (end < first) end = first;
+}
+
+// Pixels of a run whose texel taps all lie inside the rect: no clamping, so the samplers below need no checks.
+constexpr int kRun = 64;
+
+// Nearest texels of an inner run, premultiplied, into out.
+void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
+  const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    uint32_t p = load32(base + (v >> 16) * src.stride + (u >> 16) * 4);
+    out[i] = src.premultiplied ? p : premultiply(p);
+  }
+}
+
+// Bilinear texels of an inner run, premultiplied, into out: the same sums as BilinearFetch, two pixels at a time.
+// su and sv are the coordinates already moved to texel centres.
+void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64_t dv, int n, uint32_t* out) {
+  const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+  const size_t stride = src.stride;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255), whole = _mm_set1_epi16(256);
+  auto premultiplied = [&](__m128i x) {
+    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(x)), _mm_and_si128(alphaLanes, full));
+    return mul255x8(x, a);
+  };
+  // (a * (256 - f) + b * f) >> 8 a channel, as lerp does; no sum passes 16 bits.
+  auto mix = [&](__m128i a, __m128i b, __m128i f) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, f)), _mm_mullo_epi16(b, f)), 8);
+  };
+  for (; i + 2 <= n; i += 2) {
+    const int64_t su1 = su + du, sv1 = sv + dv;
+    const uint8_t* a0 = base + (sv >> 16) * stride + (su >> 16) * 4;
+    const uint8_t* a1 = base + (sv1 >> 16) * stride + (su1 >> 16) * 4;
+    // Each row pair of a pixel is one 8-byte load; reorder to [left 0, left 1, right 0, right 1].
+    __m128i top = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a0)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a1)));
+    __m128i bottom = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a0 + stride)),
+                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a1 + stride)));
+    top = _mm_shuffle_epi32(top, _MM_SHUFFLE(3, 1, 2, 0));
+    bottom = _mm_shuffle_epi32(bottom, _MM_SHUFFLE(3, 1, 2, 0));
+    __m128i p00 = _mm_unpacklo_epi8(top, zero), p01 = _mm_unpackhi_epi8(top, zero);
+    __m128i p10 = _mm_unpacklo_epi8(bottom, zero), p11 = _mm_unpackhi_epi8(bottom, zero);
+    if (!src.premultiplied) {
+      p00 = premultiplied(p00), p01 = premultiplied(p01), p10 = premultiplied(p10), p11 = premultiplied(p11);
+    }
+    const auto fx0 = static_cast<int16_t>((su >> 8) & 0xFF), fx1 = static_cast<int16_t>((su1 >> 8) & 0xFF);
+    const auto fy0 = static_cast<int16_t>((sv >> 8) & 0xFF), fy1 = static_cast<int16_t>((sv1 >> 8) & 0xFF);
+    const __m128i fx = _mm_set_epi16(fx1, fx1, fx1, fx1, fx0, fx0, fx0, fx0);
+    const __m128i fy = _mm_set_epi16(fy1, fy1, fy1, fy1, fy0, fy0, fy0, fy0);
+    __m128i texels = mix(mix(p00, p01, fx), mix(p10, p11, fx), fy);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(texels, texels));
+    su += 2 * du, sv += 2 * dv;
+  }
+#endif
+  for (; i < n; ++i, su += du, sv += dv) {
+    const uint8_t* a = base + (sv >> 16) * stride + (su >> 16) * 4;
+    uint32_t p00 = load32(a), p01 = load32(a + 4), p10 = load32(a + stride), p11 = load32(a + stride + 4);
+    if (!src.premultiplied) {
+      p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
+    }
+    uint32_t fx = static_cast<uint32_t>(su >> 8) & 0xFF, fy = static_cast<uint32_t>(sv >> 8) & 0xFF;
+    out[i] = lerp(lerp(p00, p01, fx), lerp(p10, p11, fx), fy);
+  }
+}
+
+// One row of a turned or scaled picture: the ends, whose taps may fall outside the rect, through the clamping
+// fetchers; the inside sampled in runs and blended as upright rows are. Plain blending without a mask only.
+void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv,
+                    bool nearest, const Factors& f) {
+  int first = 0, end = n;
+  const int64_t w = src.w, h = src.h;
+  if (nearest) {
+    keepWithin(u, du, 0, w << 16, first, end);
+    keepWithin(v, dv, 0, h << 16, first, end);
+  } else {
+    keepWithin(u - 0x8000, du, 0, (w - 1) << 16, first, end);
+    keepWithin(v - 0x8000, dv, 0, (h - 1) << 16, first, end);
+  }
+  if (first >= end) first = end = 0;
+  auto ends = [&](int from, int to) {
+    if (from >= to) return;
+    int64_t fu = u + from * du, fv = v + from * dv;
+    if (nearest)
+      blendSpan(dst + from, nullptr, to - from, NearestFetch{src, fu, fv, du, dv}, f, Blend::Normal, Coverage{});
+    else
+      blendSpan(dst + from, nullptr, to - from, BilinearFetch{src, fu, fv, du, dv}, f, Blend::Normal, Coverage{});
+  };
+  ends(0, first);
+  alignas(32) uint32_t run[kRun];
+  for (int i = first; i < end; i += kRun) {
+    int count = std::min(kRun, end - i);
+    int64_t ru = u + i * du, rv = v + i * dv;
+    if (nearest)
+      sampleNearest(src, ru, rv, du, dv, count, run);
+    else
+      sampleBilinear(src, ru - 0x8000, rv - 0x8000, du, dv, count, run);
+    blendRow(dst + i, reinterpret_cast<const uint8_t*>(run), count, true, f);
+  }
+  ends(end, n);
+}
+
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
 int64_t toFixed(double t) { return static_cast<int64_t>(std::llround(std::clamp(t, -1e9, 1e9) * kFixedOne)); }
@@ -431,9 +557,30 @@ void Canvas::resize(int width, int height) {
   height_ = std::max(0, height);
   pixels_.assign(static_cast<size_t>(width_) * height_, 0);
   masks_.clear();
+  touched_ = {};
 }
 
-void Canvas::clear(Color4B colour) { std::fill(pixels_.begin(), pixels_.end(), packPremultiplied(colour)); }
+void Canvas::clear(Color4B colour) {
+  std::fill(pixels_.begin(), pixels_.end(), packPremultiplied(colour));
+  touched_ = {};
+}
+
+void Canvas::clearTouched() {
+  for (int y = touched_.y0; y < touched_.y1; ++y)
+    std::fill_n(&pixels_[static_cast<size_t>(y) * width_ + touched_.x0], touched_.x1 - touched_.x0, 0u);
+  touched_ = {};
+}
+
+void Canvas::touch(int y, int x0, int x1) {
+  if (touched_.empty()) {
+    touched_ = {x0, y, x1, y + 1};
+    return;
+  }
+  touched_.x0 = std::min(touched_.x0, x0);
+  touched_.x1 = std::max(touched_.x1, x1);
+  touched_.y0 = std::min(touched_.y0, y);
+  touched_.y1 = std::max(touched_.y1, y + 1);
+}
 
 Color4B Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
@@ -527,10 +674,12 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   bool unit = near(std::fabs(inv.a), 1) && near(inv.b, 0) && near(inv.c, 0) && near(std::fabs(inv.d), 1);
   int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
   bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
+  bool plainTurned = !unit && !mask && paint.blend == Blend::Normal && !coverage.on;
 
   for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
     int x0, x1;
     if (!spans.span(y, x0, x1)) continue;
+    touch(y, x0, x1);
     double cx = x0 + 0.5, cy = y + 0.5;
     double u = inv.a * cx + inv.c * cy + inv.tx;
     double v = inv.b * cx + inv.d * cy + inv.ty;
@@ -552,6 +701,8 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       }
       blendSpan(dst + first, m ? m + first : nullptr, end - first, UnitFetch{src, tu + step * first, tv, step},
                 factors, paint.blend, coverage);
+    } else if (plainTurned) {
+      transformedRow(dst, n, src, toFixed(u), toFixed(v), du, dv, paint.sampling == Sampling::Nearest, factors);
     } else if (paint.sampling == Sampling::Nearest) {
       blendSpan(dst, m, n, NearestFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
     } else {
@@ -571,6 +722,7 @@ void Canvas::fillPolygon(const Vec2* points, int count, const AffineTransform& t
   for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
     int x0, x1;
     if (!spans.span(y, x0, x1)) continue;
+    touch(y, x0, x1);
     size_t at = static_cast<size_t>(y) * width_ + x0;
     fillSpan(&pixels_[at], mask ? mask + at : nullptr, x1 - x0, c, blend, coverage_);
   }
@@ -602,6 +754,7 @@ void Canvas::fillCircle(Vec2 centre, float radius, const AffineTransform& toCanv
     int x0 = static_cast<int>(std::clamp(std::ceil(t0 - 0.5), 0.0, static_cast<double>(width_)));
     int x1 = static_cast<int>(std::clamp(std::floor(t1 - 0.5) + 1, 0.0, static_cast<double>(width_)));
     if (x0 >= x1) continue;
+    touch(y, x0, x1);
     size_t at = static_cast<size_t>(y) * width_ + x0;
     fillSpan(&pixels_[at], mask ? mask + at : nullptr, x1 - x0, c, blend, coverage_);
   }
