@@ -456,12 +456,84 @@ void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t 
   }
 }
 
+#if defined(__x86_64__)
+// Straight texels in 16-bit lanes, premultiplied as premultiply does.
+__attribute__((target("avx2"))) inline __m256i premultiply16(__m256i x) {
+  const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  __m256i a = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, spreadAlpha16(x)),
+                              _mm256_and_si256(alphaLanes, _mm256_set1_epi16(255)));
+  return mul255x16(x, a);
+}
+
+// (a * (256 - f) + b * f) >> 8 a channel, as lerp does; no sum passes 16 bits.
+__attribute__((target("avx2"))) inline __m256i mix16(__m256i a, __m256i b, __m256i f) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), f)), _mm256_mullo_epi16(b, f)),
+      8);
+}
+
+// Two 8-byte loads, the first in the low half.
+__attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const uint8_t* q) {
+  return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+}
+
+// The inner bilinear run four pixels at a time (AVX2); returns how many it did, a multiple of four. Inside a run
+// every coordinate fits 32 bits, so they step in 32-bit lanes (wrapping only in lanes past the run).
+__attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size_t stride, bool premultiplied,
+                                                       int64_t su, int64_t sv, int64_t du, int64_t dv, int n,
+                                                       uint32_t* out) {
+  if (n < 4) return 0;
+  const __m256i zero = _mm256_setzero_si256();
+  // Bits 8-15 of the first two coordinates of each half, spread over the four channels of their pixel.
+  const __m256i weightBytes = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1, 1, -1, 1, -1,
+                                               1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+  auto at = [](int64_t c) { return static_cast<int32_t>(c); };
+  // Pixels 0 and 1 in the low half, 2 and 3 in the high one, as the texels are laid out below.
+  __m256i u = _mm256_setr_epi32(at(su), at(su + du), 0, 0, at(su + 2 * du), at(su + 3 * du), 0, 0);
+  __m256i v = _mm256_setr_epi32(at(sv), at(sv + dv), 0, 0, at(sv + 2 * dv), at(sv + 3 * dv), 0, 0);
+  const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * du)));
+  const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * dv)));
+  const __m256i rowBytes = _mm256_set1_epi32(static_cast<int32_t>(stride));
+  alignas(32) int32_t offset[8];
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m256i where = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), rowBytes),
+                                     _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offset), where);
+    const uint8_t *a0 = base + offset[0], *a1 = base + offset[1], *a2 = base + offset[4], *a3 = base + offset[5];
+    __m256i top = _mm256_set_m128i(twoPairs(a2, a3), twoPairs(a0, a1));
+    __m256i bottom = _mm256_set_m128i(twoPairs(a2 + stride, a3 + stride), twoPairs(a0 + stride, a1 + stride));
+    top = _mm256_shuffle_epi32(top, _MM_SHUFFLE(3, 1, 2, 0));
+    bottom = _mm256_shuffle_epi32(bottom, _MM_SHUFFLE(3, 1, 2, 0));
+    __m256i p00 = _mm256_unpacklo_epi8(top, zero), p01 = _mm256_unpackhi_epi8(top, zero);
+    __m256i p10 = _mm256_unpacklo_epi8(bottom, zero), p11 = _mm256_unpackhi_epi8(bottom, zero);
+    if (!premultiplied) {
+      p00 = premultiply16(p00), p01 = premultiply16(p01), p10 = premultiply16(p10), p11 = premultiply16(p11);
+    }
+    const __m256i fx = _mm256_shuffle_epi8(u, weightBytes), fy = _mm256_shuffle_epi8(v, weightBytes);
+    __m256i texels = mix16(mix16(p00, p01, fx), mix16(p10, p11, fx), fy);
+    __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(texels, texels), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    u = _mm256_add_epi32(u, stepU);
+    v = _mm256_add_epi32(v, stepV);
+  }
+  return i;
+}
+#endif
+
 // Bilinear texels of an inner run, premultiplied, into out: the same sums as BilinearFetch, two pixels at a time.
 // su and sv are the coordinates already moved to texel centres.
 void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64_t dv, int n, uint32_t* out) {
   const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
   const size_t stride = src.stride;
   int i = 0;
+#if defined(__x86_64__)
+  if (hasAvx2()) {
+    i = sampleBilinearAvx2(base, stride, src.premultiplied, su, sv, du, dv, n, out);
+    su += i * du, sv += i * dv;
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
