@@ -363,6 +363,27 @@ TEST_F(ClipTest, OneStencilServesSeveralClips) {
   EXPECT_EQ(at(canvas_, 20, 20), kRed);
 }
 
+// One renderer draws every stencil in the same target, frame after frame: none may show through another clip.
+TEST_F(ClipTest, EachClipSeesOnlyItsOwnStencilFrameAfterFrame) {
+  stencil_->drawDot({25, 50}, 6, {1, 1, 1, 1});
+  DrawNode* right = DrawNode::create();
+  right->drawDot({75, 50}, 6, {1, 1, 1, 1});
+  ClippingNode* second = ClippingNode::create(right);
+  picture("cover2.png", 100, 100, kGreen);
+  Sprite* cover = Sprite::create("cover2.png");
+  cover->setPosition(50, 50);
+  second->addChild(cover);
+  scene_->addChild(second);
+  Renderer renderer;
+  canvas_.resize(100, 100);
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer.render(scene_.get(), canvas_);
+    EXPECT_EQ(at(canvas_, 25, 50), kRed) << frame;
+    EXPECT_EQ(at(canvas_, 75, 50), kGreen) << frame;
+    EXPECT_EQ(at(canvas_, 50, 50), kBlack) << frame;
+  }
+}
+
 TEST_F(RendererTest, LabelInkStaysInsideItsBox) {
   Assets::setRoot(CHORES_ASSETS_DIR);  // the stand-in font
   Label* label = Label::create("Hi", "any font.ttf", 24);
