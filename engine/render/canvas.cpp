@@ -620,7 +620,14 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
 
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
-int64_t toFixed(double t) { return static_cast<int64_t>(std::llround(std::clamp(t, -1e9, 1e9) * kFixedOne)); }
+// 16.16 fixed point, rounded half away from zero as llround does, without its library call on every row.
+int64_t toFixed(double t) {
+  if (std::isnan(t)) return 0;
+  double x = std::clamp(t, -1e9, 1e9) * kFixedOne;
+  auto whole = static_cast<int64_t>(x);  // towards zero; x - whole is exact
+  double part = x - static_cast<double>(whole);
+  return whole + (part >= 0.5) - (part <= -0.5);
+}
 
 }  // namespace
 
@@ -641,17 +648,6 @@ void Canvas::clearTouched() {
   for (int y = touched_.y0; y < touched_.y1; ++y)
     std::fill_n(&pixels_[static_cast<size_t>(y) * width_ + touched_.x0], touched_.x1 - touched_.x0, 0u);
   touched_ = {};
-}
-
-void Canvas::touch(int y, int x0, int x1) {
-  if (touched_.empty()) {
-    touched_ = {x0, y, x1, y + 1};
-    return;
-  }
-  touched_.x0 = std::min(touched_.x0, x0);
-  touched_.x1 = std::max(touched_.x1, x1);
-  touched_.y0 = std::min(touched_.y0, y);
-  touched_.y1 = std::max(touched_.y1, y + 1);
 }
 
 Color4B Canvas::pixel(int x, int y) const {

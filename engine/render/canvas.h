@@ -115,7 +115,16 @@ class Canvas {
                   Blend blend = Blend::Normal);
 
  private:
-  void touch(int y, int x0, int x1);
+  void touch(int y, int x0, int x1) {
+    if (touched_.empty()) {
+      touched_ = {x0, y, x1, y + 1};
+      return;
+    }
+    touched_.x0 = std::min(touched_.x0, x0);
+    touched_.x1 = std::max(touched_.x1, x1);
+    touched_.y0 = std::min(touched_.y0, y);
+    touched_.y1 = std::max(touched_.y1, y + 1);
+  }
 
   int width_ = 0;
   int height_ = 0;
