@@ -446,6 +446,9 @@ void keepWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int& first, int& e
 
 // Pixels of a run whose texel taps all lie inside the rect: no clamping, so the samplers below need no checks.
 constexpr int kRun = 64;
+// Turned pictures up to this many texels (64 KB) are asked for whole before they are drawn: they fit the nearer
+// caches, and read across their rows they would otherwise miss on nearly every row.
+constexpr size_t kPrefetchTexels = 128 * 128;
 
 // Nearest texels of an inner run, premultiplied, into out.
 void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
@@ -743,6 +746,14 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
   bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
   bool plainTurned = !unit && !mask && paint.blend == Blend::Normal && !coverage.on;
+  // A turned picture is read across its rows, which the processor does not foresee: ask for a small one whole.
+  if (!unit && static_cast<size_t>(src.w) * src.h <= kPrefetchTexels) {
+    for (int ty = 0; ty < src.h; ++ty) {
+      const uint8_t* row = src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4;
+      for (int tx = 0; tx < src.w * 4; tx += 64) __builtin_prefetch(row + tx);
+      __builtin_prefetch(row + src.w * 4 - 1);
+    }
+  }
 
   for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
     int x0, x1;
