@@ -446,9 +446,29 @@ void keepWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int& first, int& e
 
 // Pixels of a run whose texel taps all lie inside the rect: no clamping, so the samplers below need no checks.
 constexpr int kRun = 64;
-// Turned pictures up to this many texels (64 KB) are asked for whole before they are drawn: they fit the nearer
-// caches, and read across their rows they would otherwise miss on nearly every row.
-constexpr size_t kPrefetchTexels = 128 * 128;
+// Turned pictures up to this many texels (64 KB) are brought whole into the nearer caches before they are drawn:
+// read across their rows, they would otherwise miss on nearly every row.
+constexpr size_t kNearTexels = 128 * 128;
+
+// premultiply() over a row of straight texels.
+void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  auto scaled = [&](__m128i x) {
+    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(x)), _mm_and_si128(alphaLanes, full));
+    return mul255x8(x, a);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    __m128i lo = scaled(_mm_unpacklo_epi8(s, zero)), hi = scaled(_mm_unpackhi_epi8(s, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) out[i] = premultiply(load32(src + i * 4));
+}
 
 // Nearest texels of an inner run, premultiplied, into out.
 void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
@@ -746,12 +766,23 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
   bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
   bool plainTurned = !unit && !mask && paint.blend == Blend::Normal && !coverage.on;
-  // A turned picture is read across its rows, which the processor does not foresee: ask for a small one whole.
-  if (!unit && static_cast<size_t>(src.w) * src.h <= kPrefetchTexels) {
-    for (int ty = 0; ty < src.h; ++ty) {
-      const uint8_t* row = src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4;
-      for (int tx = 0; tx < src.w * 4; tx += 64) __builtin_prefetch(row + tx);
-      __builtin_prefetch(row + src.w * 4 - 1);
+  if (!unit && static_cast<size_t>(src.w) * src.h <= kNearTexels) {
+    // Each pixel of a turned picture takes four texels: premultiplying a straight rect once first costs less,
+    // unless the picture is drawn much smaller than it is.
+    if (plainTurned && !src.premultiplied && std::fabs(toCanvas.determinant()) >= 0.25f) {
+      scratch_.resize(static_cast<size_t>(src.w) * src.h);
+      for (int ty = 0; ty < src.h; ++ty)
+        premultiplyRow(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4,
+                       &scratch_[static_cast<size_t>(ty) * src.w], src.w);
+      src = {reinterpret_cast<const uint8_t*>(scratch_.data()), static_cast<size_t>(src.w) * 4, 0, 0, src.w, src.h,
+             true};
+    } else {
+      // Read across its rows, which the processor does not foresee: ask for the picture whole.
+      for (int ty = 0; ty < src.h; ++ty) {
+        const uint8_t* row = src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4;
+        for (int tx = 0; tx < src.w * 4; tx += 64) __builtin_prefetch(row + tx);
+        __builtin_prefetch(row + src.w * 4 - 1);
+      }
     }
   }
 

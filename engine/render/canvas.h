@@ -129,6 +129,7 @@ class Canvas {
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> scratch_;  // a turned picture's texels, premultiplied for the draw in hand
   std::vector<std::vector<uint8_t>> masks_;
   Bounds touched_;
   bool coverage_ = false;

@@ -104,6 +104,7 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
       {"mirrored and shrunk", turn(200, -0.45f, 0.8f, 30, 20)},
       {"nearly upright", turn(0.5f, 1.01f, 0.99f, 3.2f, 9.7f)},
       {"a sliver", turn(75, 0.1f, 6, 20, 1)},
+      {"far smaller", turn(10, 0.4f, 0.3f, 5, 5)},
   };
   for (const ImageView& source : {ImageView(picture), premultipliedSource.view()}) {
     for (const Placing& placing : placings) {
