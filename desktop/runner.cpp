@@ -1,16 +1,20 @@
 #include "desktop/runner.h"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
 #include "desktop/script.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
@@ -138,7 +142,71 @@ class Session {
   const Options& options_;
 };
 
+// "KEY=TYPE:VALUE", checked as the store will read it back: a value the store would not hold as given is refused.
+std::optional<std::string> parseSetting(const std::string& text, SettingOverride& out) {
+  const std::string usage = "--set takes KEY=TYPE:VALUE with TYPE bool, int, float or string, for example "
+                            "whichChores=int:55; '" + text + "' ";
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return usage + "has no KEY=";
+  const size_t colon = text.find(':', equals);
+  if (colon == std::string::npos) return usage + "has no TYPE:";
+  out.key = text.substr(0, equals);
+  out.type = text.substr(equals + 1, colon - equals - 1);
+  out.value = text.substr(colon + 1);
+  const std::string& v = out.value;
+  if (out.type == "bool") {
+    if (v != "true" && v != "false") return usage + "needs true or false";
+  } else if (out.type == "int") {
+    int n = 0;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (error != std::errc() || end != v.data() + v.size()) return usage + "needs a whole number that fits an int";
+  } else if (out.type == "float") {
+    double n = 0;
+    if (!parseDouble(v, n) || std::fabs(n) > std::numeric_limits<float>::max()) return usage + "needs a number";
+  } else if (out.type != "string") {
+    return usage + "has an unknown TYPE '" + out.type + "'";
+  }
+  return std::nullopt;
+}
+
+void writeSetting(const SettingOverride& s) {
+  eng::SettingsStore& store = eng::SettingsStore::instance();
+  if (s.type == "bool") store.setBool(s.key, s.value == "true");
+  else if (s.type == "int") store.setInt(s.key, std::stoi(s.value));
+  else if (s.type == "float") store.setFloat(s.key, static_cast<float>(std::strtod(s.value.c_str(), nullptr)));
+  else store.setString(s.key, s.value);
+}
+
 }  // namespace
+
+const char* const kUsage =
+    "usage: chores [OPTION]...\n"
+    "Plays the game headless: the native entry, a script of touches and keys, then the trace.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR        the data folder (default $XDG_DATA_HOME/chores)\n"
+    "  --assets DIR          the assets folder (default: the project's own assets)\n"
+    "  --script FILE|-       the script to play, '-' for standard input\n"
+    "  --seconds S           frames to run after the script (default 0 with a script, 10 without)\n"
+    "  --trace               print the trace, one JSON object a line\n"
+    "  --dump-settings       print every setting at the end\n"
+    "  --set KEY=TYPE:VALUE  write a setting before the game starts (TYPE bool, int, float or string; repeatable),\n"
+    "                        e.g. --set whichChores=int:55 makes chore 56 the next one\n"
+    "  --frame WxH           the device frame in pixels (default 768x1024)\n"
+    "  --banner-height H     what the host answers for the banner height (default 0)\n"
+    "  --icon-ad yes|no      whether the host has an icon ad loaded (default yes)\n"
+    "  --reward earn|fail|never  how a rewarded video ends (default earn)\n"
+    "  --seed N              the random seed (default 1)\n"
+    "  --screenshots DIR     where screenshots go (default DIR/screenshots of the data folder)\n"
+    "  --realtime            pace frames at 60 a second instead of as fast as possible\n"
+    "  --help                print this and exit\n"
+    "\n"
+    "Script commands, one a line ('#' starts a comment; design units, 768 x 1024, y up):\n"
+    "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S | key back\n"
+    "  screenshot NAME | dump | background | foreground\n"
+    "\n"
+    "Exit codes: 0 ran, 1 unusable data folder or settings store, or settings left unsaved, 2 bad options, a\n"
+    "missing assets folder or a bad script. Warnings and errors go to standard error.\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();
@@ -151,7 +219,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
       return true;
     };
     std::string v;
-    if (a == "--trace") {
+    if (a == "--help") {
+      o.help = true;
+    } else if (a == "--trace") {
       o.trace = true;
     } else if (a == "--dump-settings") {
       o.dumpSettings = true;
@@ -159,7 +229,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
       o.realtime = true;
     } else if (a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seconds" || a == "--frame" ||
                a == "--banner-height" || a == "--icon-ad" || a == "--reward" || a == "--seed" ||
-               a == "--screenshots") {
+               a == "--screenshots" || a == "--set") {
       if (!value(v)) return a + " needs a value";
       if (a == "--data-dir") {
         o.dataDir = v;
@@ -169,6 +239,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         o.script = v;
       } else if (a == "--screenshots") {
         o.screenshots = v;
+      } else if (a == "--set") {
+        SettingOverride setting;
+        if (auto error = parseSetting(v, setting)) return error;
+        o.settings.push_back(std::move(setting));
       } else if (a == "--seconds") {
         double s = 0;
         if (!parseDouble(v, s) || s < 0) return "--seconds takes a number of seconds, 0 or more";
@@ -210,6 +284,10 @@ int runMain(int argc, char** argv) {
     std::fprintf(stderr, "chores: %s\n", error->c_str());
     return 2;
   }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
 
   std::vector<Command> commands;
   if (options.script) {
@@ -236,6 +314,12 @@ int runMain(int argc, char** argv) {
     commands = std::move(parsed.commands);
   }
 
+  std::error_code assetsError;
+  if (!std::filesystem::is_directory(options.assets, assetsError)) {
+    std::fprintf(stderr, "chores: the assets folder %s does not exist\n", options.assets.c_str());
+    return 2;
+  }
+
   if (auto reason = prepareDataDir(options.dataDir)) {
     std::fprintf(stderr, "chores: the data folder %s is not usable: %s\n", options.dataDir.c_str(), reason->c_str());
     return 1;
@@ -245,11 +329,15 @@ int runMain(int argc, char** argv) {
   eng::ScopedRecorder scoped(recorder);
   if (options.trace)
     recorder.setListener([](const eng::TraceEvent& e) { std::fprintf(stdout, "%s\n", e.toJson().c_str()); });
+  // The recorder takes every log line; warnings and errors must still reach the person running the game.
+  eng::echoWarningsToStderr(true);
 
   if (!eng::SettingsStore::instance().open(options.dataDir)) {
     std::fprintf(stderr, "chores: the settings store in %s cannot be opened\n", options.dataDir.c_str());
     return 1;
   }
+  for (const SettingOverride& setting : options.settings) writeSetting(setting);
+  if (!options.settings.empty()) eng::SettingsStore::instance().flush();
   eng::setDataDirectory(options.dataDir);
   eng::seedRandom(options.seed);
   eng::Assets::setRoot(options.assets);
@@ -280,7 +368,13 @@ int runMain(int argc, char** argv) {
 
   if (options.dumpSettings) eng::trace("settings", {{"values", eng::Json{settingsJson()}}});
   std::fflush(stdout);
-  eng::SettingsStore::instance().close();
+  eng::SettingsStore& store = eng::SettingsStore::instance();
+  store.close();  // a last try for what could not be written
+  eng::echoWarningsToStderr(false);
+  if (store.hasUnsaved()) {
+    std::fprintf(stderr, "chores: settings changed in this run could not be saved in %s\n", store.path().c_str());
+    return 1;
+  }
   return 0;
 }
 

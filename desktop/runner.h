@@ -11,6 +11,13 @@
 
 namespace chores_desktop {
 
+// One --set KEY=TYPE:VALUE: a value written to the settings store before the game starts.
+struct SettingOverride {
+  std::string key;
+  std::string type;  // "bool", "int", "float" or "string", as the store keeps them
+  std::string value;
+};
+
 struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path assets;
@@ -25,12 +32,18 @@ struct Options {
   unsigned seed = 1;
   std::optional<std::filesystem::path> screenshots;
   bool realtime = false;
+  std::vector<SettingOverride> settings;  // in command-line order: a later one of a key wins
+  bool help = false;
 };
+
+// What --help prints: the options and the script commands.
+extern const char* const kUsage;
 
 // Parses the command line; on a mistake returns the message and leaves `options` unspecified.
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options);
 
-// The whole program: 0 when it ran, 1 for an unusable data folder, 2 for bad arguments or a bad script.
+// The whole program: 0 when it ran (or printed --help), 1 for an unusable data folder or settings left unsaved at
+// the end, 2 for bad arguments, a missing assets folder or a bad script.
 int runMain(int argc, char** argv);
 
 }  // namespace chores_desktop

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/screen.h"
 #include "chores/process/chores_process.h"
+#include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
 #include "engine/analytics/analytics.h"
 #include "engine/director/director.h"
@@ -65,6 +66,10 @@ Sprite* makeProbe() {
 }  // namespace
 
 Scene* Chores_Process::createScene() { return makeScreenScene<Chores_Process>("Chores_Process"); }
+
+namespace {
+const Chore_Scene_Registration kRoute{"Chores_Process", &Chores_Process::createScene};
+}  // namespace
 
 Chores_Process* Chores_Process::create() {
   auto* layer = new (std::nothrow) Chores_Process();

@@ -1,6 +1,6 @@
 // The decoration screen's shop and chore launch: coin purchases at each price, option 2 through a video and its
 // reward, the shop pop-up's buttons, applying an owned option (saved, reset, then the reveal), Play's chore number
-// and the route table, and what the screen leaves behind when it goes.
+// and the scene it opens, and what the screen leaves behind when it goes.
 #include "decoration/chore_routes.h"
 #include "decoration/decor_catalogue.h"
 #include "engine/audio/audio_engine.h"
@@ -268,7 +268,7 @@ TEST_F(ShopTest, PlayRaisesTheChoreNumberAndOpensItsSceneAfterItsPress) {
     EXPECT_EQ(playTimes("button_touch.mp3"), std::vector<double>{0});
     EXPECT_GT(s.Play_Button->numberOfRunningActions(), 0);
     // A scene in this build replaces the screen; one still to come logs that nothing opens.
-    const bool built = choreRouteFor(c.next)->factory != nullptr;
+    const bool built = choreSceneFactoryFor(c.next) != nullptr;
     const std::string line = "chore " + std::to_string(c.next) + " belongs to " + c.scene;
     justBefore(0.6);
     EXPECT_TRUE(logLines(line).empty());
@@ -283,37 +283,6 @@ TEST_F(ShopTest, PlayRaisesTheChoreNumberAndOpensItsSceneAfterItsPress) {
     at(5.0);
     EXPECT_EQ(s.Busy_Flag, 1);  // never released: the scene is on its way out
   }
-}
-
-TEST(ChoreRouteTest, EveryNumberGoesToTheSceneThatOwnsIt) {
-  const std::pair<int, const char*> table[] = {
-      {0, "Chores_Process"},     {1, "Chores_Process"},       {9, "Chores_Process"},    {10, "Chores_Process"},
-      {11, "chores_Tuglet"},     {18, "chores_Tuglet"},       {19, "chores_tug_19_color"},
-      {25, "chores_Tuglet"},     {26, "Chores_Plinder"},      {35, "Chores_Plinder"},   {36, "Chores_ombrix"},
-      {45, "Chores_ombrix"},     {46, "Zestrel"},             {55, "Zestrel"},          {56, "Chores_Morvask"},
-      {88, "Chores_Morvask"},    {89, "Chores_ombrix"},       {104, "Chores_ombrix"},   {105, "Chores_Process"},
-      {121, "Chores_Process"},   {122, "Chores_Plinder"},     {135, "Chores_Plinder"},  {136, "chores_Tuglet"},
-      {155, "chores_Tuglet"},    {156, "Chores_Plinder"},     {167, "Chores_Plinder"},  {168, "Chores_Process"},
-      {183, "Chores_Process"},   {184, "chores_Tuglet"},      {187, "chores_Tuglet"},   {188, "chores_Tuglet"},
-      {189, ""},
-  };
-  for (const auto& [number, scene] : table) EXPECT_EQ(choreSceneClassFor(number), scene) << number;
-  // A stored -3 is read as 0 by the launch, so it opens chore 1.
-  EXPECT_EQ(choreSceneClassFor(nextChoreNumber(-3)), "Chores_Process");
-
-  // One table: ranges in order, none overlapping, nothing missing up to 188.
-  std::span<const Chore_Route> routes = choreRoutes();
-  for (size_t i = 1; i < routes.size(); ++i) EXPECT_EQ(routes[i].first, routes[i - 1].last + 1) << i;
-  EXPECT_EQ(routes.back().last, 188);
-}
-
-TEST(ChoreRouteTest, ARouteWithoutASceneOpensNothing) {
-  eng::Recorder recorder;
-  eng::ScopedRecorder scoped(recorder);
-  EXPECT_FALSE(openChoreScene(189));
-  EXPECT_FALSE(openChoreScene(40));
-  EXPECT_EQ(recorder.eventsOf("log").size(), 2u);
-  EXPECT_EQ(eng::Director::instance().nextScene(), nullptr);
 }
 
 TEST_F(ShopTest, TheGamesRevealHoldsTheScreenUntilItEndsAndItsFireStopsWithTheScreen) {

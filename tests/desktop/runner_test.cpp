@@ -1,5 +1,6 @@
 // The runner as scripted checks use it: a real `chores` process, its exit code, its trace on standard output.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
@@ -34,7 +35,7 @@ class RunnerTest : public testing::Test {
     std::filesystem::path scriptFile = dir_ / "script.txt";
     std::ofstream(scriptFile) << script;
     std::filesystem::path errFile = dir_ / "stderr.txt";
-    std::string command = std::string(CHORES_BINARY_DIR) + "/chores " + args;
+    std::string command = std::string(CHORES_RUNNER_COMMAND) + " " + args;
     if (!script.empty()) command += " --script " + scriptFile.string();
     command += " 2>" + errFile.string();
     RunResult r;
@@ -226,6 +227,49 @@ TEST_F(RunnerTest, AnUnusableDataFolderIsAClearErrorWithCodeOne) {
   EXPECT_NE(r.err.find("is not usable"), std::string::npos) << r.err;
 }
 
+// Without --trace the log goes nowhere, but warnings and errors still reach stderr; settings that could not be
+// saved end the run with code 1, and a missing assets folder is named.
+TEST_F(RunnerTest, WarningsAndErrorsReachStderrAndUnsavedSettingsEndWithCodeOne) {
+  struct Case {
+    const char* name;
+    const char* sql;      // run on a new store file first, or null
+    const char* content;  // written as the store file, or null
+    std::string args;
+    int code;
+    std::vector<std::string> err;  // parts of stderr, or none for an empty stderr
+  };
+  const std::string missing = (dir_ / "no-assets").string();
+  const Case cases[] = {
+      {"a fresh store", nullptr, nullptr, "", 0, {}},
+      {"a text file as the store", nullptr, "IsFirst=1\n", "", 0, {"moved it to settings.sqlite.corrupt-1"}},
+      {"a store that refuses writes",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+       "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no room'); END",
+       nullptr, "", 1, {"saving settings failed (no room)", "could not be saved"}},
+      {"a missing assets folder", nullptr, nullptr, "--assets " + missing, 2,
+       {"chores: the assets folder " + missing + " does not exist\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path data = dir_ / c.name;
+    std::filesystem::create_directories(data);
+    if (c.content) std::ofstream(data / "settings.sqlite") << c.content;
+    if (c.sql) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((data / "settings.sqlite").c_str(), &db), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    RunResult r = run("--data-dir '" + data.string() + "' " + c.args, "wait 0.1\n");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_TRUE(r.lines.empty()) << "nothing on stdout without --trace";
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    }
+    for (const std::string& part : c.err) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {
   RunResult r = run(data() + " --trace --screenshots " + (dir_ / "shots").string(), "wait 0.5\nscreenshot loading\ndump\n");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -235,10 +279,44 @@ TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {
   EXPECT_NE(nodes[0].find("\"file\":\"Loding_Screen_Title.png\""), std::string::npos);
 }
 
+TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore) {
+  RunResult r = run(data() + " --trace --dump-settings --set whichChores=int:55 --set Probe=float:0.25"
+                             " --set 'Note=string:a b:c' --set Flag=bool:false --set whichChores=int:55",
+                    example("chore_one.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  // Play raised the stored 55: chore 56 belongs to a scene still to come, so the screen stays.
+  bool logged = false;
+  for (const std::string& l : withEv(r, "log")) logged |= l.find("chore 56 belongs to Chores_Morvask") != std::string::npos;
+  EXPECT_TRUE(logged);
+  ASSERT_FALSE(r.lines.empty());
+  const std::string& last = r.lines.back();
+  for (const char* value : {"\"whichChores\":56", "\"Probe\":0.25", "\"Note\":\"a b:c\"", "\"Flag\":false"})
+    EXPECT_NE(last.find(value), std::string::npos) << value;
+}
+
+TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCodeTwo) {
+  RunResult help = run("--help");
+  EXPECT_EQ(help.code, 0);
+  std::string text;
+  for (const std::string& l : help.lines) text += l + "\n";
+  for (const char* word : {"--data-dir", "--set KEY=TYPE:VALUE", "--realtime", "--help", "drag X1 Y1 X2 Y2 S",
+                           "key back", "screenshot NAME"})
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+
+  RunResult bad = run(data() + " --set whichChores=int:many");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--set takes KEY=TYPE:VALUE"), std::string::npos) << bad.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data"));  // refused before anything is written
+}
+
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frame", "768"}, {"--frame", "0x10"}, {"--icon-ad", "maybe"}, {"--reward", "later"},
-      {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}};
+      {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}, {"--set"},
+      {"--set", "whichChores"}, {"--set", "=int:1"}, {"--set", "whichChores=55"}, {"--set", "whichChores=long:55"},
+      {"--set", "whichChores=int:"}, {"--set", "whichChores=int:5.5"}, {"--set", "whichChores=int:1e3"},
+      {"--set", "whichChores=int:2147483648"}, {"--set", "IsFirst=bool:yes"}, {"--set", "Probe=float:nan"},
+      {"--set", "Probe=float:1e39"}};
   for (const auto& args : bad) {
     chores_desktop::Options o;
     EXPECT_TRUE(chores_desktop::parseOptions(args, o).has_value()) << args[0];
@@ -248,6 +326,18 @@ TEST(RunnerOptionsTest, RejectsMalformedOptions) {
   EXPECT_EQ(o.frameWidth, 1080);
   EXPECT_EQ(o.reward, eng::host::RewardOutcome::Never);
   EXPECT_EQ(o.seed, 7u);
+  EXPECT_FALSE(o.help);
+
+  ASSERT_FALSE(chores_desktop::parseOptions(
+      {"--set", "TotalGameCoin=int:-2147483648", "--set", "Name=string:", "--set", "x=float:-1.5", "--help"}, o));
+  ASSERT_EQ(o.settings.size(), 3u);
+  EXPECT_EQ(o.settings[0].key, "TotalGameCoin");
+  EXPECT_EQ(o.settings[0].type, "int");
+  EXPECT_EQ(o.settings[0].value, "-2147483648");
+  EXPECT_EQ(o.settings[1].type, "string");
+  EXPECT_EQ(o.settings[1].value, "");
+  EXPECT_EQ(o.settings[2].value, "-1.5");
+  EXPECT_TRUE(o.help);
 }
 
 }  // namespace

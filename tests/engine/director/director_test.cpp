@@ -169,6 +169,7 @@ TEST_F(DirectorTest, PauseFreezesTimersAndUpdatesButDeliversInput) {
   EXPECT_TRUE(fires.empty());
   driver.advance(1);
   EXPECT_EQ(fires, (std::vector<uint64_t>{130}));
+  director.reset();  // the node writes to `destroyed` as it goes, so it must go while the flag lives
 }
 
 TEST_F(DirectorTest, StoppedAnimationHaltsTheWholeLoopWithoutCatchUp) {
