@@ -450,26 +450,6 @@ constexpr int kRun = 64;
 // read across their rows, they would otherwise miss on nearly every row.
 constexpr size_t kNearTexels = 128 * 128;
 
-// premultiply() over a row of straight texels.
-void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-  const __m128i full = _mm_set1_epi16(255);
-  auto scaled = [&](__m128i x) {
-    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(x)), _mm_and_si128(alphaLanes, full));
-    return mul255x8(x, a);
-  };
-  for (; i + 4 <= n; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
-    __m128i lo = scaled(_mm_unpacklo_epi8(s, zero)), hi = scaled(_mm_unpackhi_epi8(s, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
-  }
-#endif
-  for (; i < n; ++i) out[i] = premultiply(load32(src + i * 4));
-}
-
 // Nearest texels of an inner run, premultiplied, into out.
 void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
   const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
@@ -499,6 +479,18 @@ __attribute__((target("avx2"))) inline __m256i mix16(__m256i a, __m256i b, __m25
 __attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const uint8_t* q) {
   return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+}
+
+// premultiply() over the first n - n % 8 texels of a row; returns how many.
+__attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+    __m256i lo = premultiply16(_mm256_unpacklo_epi8(s, zero)), hi = premultiply16(_mm256_unpackhi_epi8(s, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
 }
 
 // The inner bilinear run four pixels at a time (AVX2); returns how many it did, a multiple of four. Inside a run
@@ -545,6 +537,29 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
 }
 #endif
 
+// premultiply() over a row of straight texels.
+void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
+  int i = 0;
+#if defined(__x86_64__)
+  if (hasAvx2()) i = premultiplyRowAvx2(src, out, n);
+#endif
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  auto scaled = [&](__m128i x) {
+    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(x)), _mm_and_si128(alphaLanes, full));
+    return mul255x8(x, a);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    __m128i lo = scaled(_mm_unpacklo_epi8(s, zero)), hi = scaled(_mm_unpackhi_epi8(s, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) out[i] = premultiply(load32(src + i * 4));
+}
+
 // Bilinear texels of an inner run, premultiplied, into out: the same sums as BilinearFetch, two pixels at a time.
 // su and sv are the coordinates already moved to texel centres.
 void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64_t dv, int n, uint32_t* out) {
@@ -552,7 +567,8 @@ void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64
   const size_t stride = src.stride;
   int i = 0;
 #if defined(__x86_64__)
-  if (hasAvx2()) {
+  // Its texel offsets are 32-bit.
+  if (hasAvx2() && stride * static_cast<size_t>(src.h + 1) < (size_t{1} << 31)) {
     i = sampleBilinearAvx2(base, stride, src.premultiplied, su, sv, du, dv, n, out);
     su += i * du, sv += i * dv;
   }
