@@ -31,7 +31,10 @@ inline eng::RefPtr<eng::Scene> scatteredSprites(Look look) {
   for (int i = 0; i < 500; ++i) {
     RefPtr<Texture> texture = Texture::createPlaceholder("bench " + std::to_string(i % 20) + ".png", {100, 100});
     Sprite* s = Sprite::createWithTexture(texture.get());
-    s->setPosition(randomFloat(0, 768), randomFloat(0, 1024));
+    // One draw after the other: the order of a call's arguments is the compiler's choice.
+    const float y = randomFloat(0, 1024);
+    const float x = randomFloat(0, 768);
+    s->setPosition(x, y);
     if (look == Look::Faded) s->setOpacity(200);
     if (look == Look::Turned) {
       s->setRotation(randomFloat(0, 360));
