@@ -1,7 +1,6 @@
 // Replacing scenes again and again leaves nothing behind: the engine's objects, running actions, timers and
-// listeners come back to what they were after the first round. The chore scene's 300 bubbles run endless
-// actions and the decoration screen's pieces endless emitters, so a scene whose tree is not cleaned up on
-// leaving would stay alive through its own actions.
+// listeners come back to what they were after the first round. The chore scene's 300 bubbles and the decoration
+// screen run endless actions, so a scene whose tree is not cleaned up on leaving would stay alive through them.
 #include "app/level_screen.h"
 #include "chores/process/chores_process.h"
 #include "decoration/upgrade_screen.h"
