@@ -104,6 +104,14 @@ class Zestrel : public eng::Layer {
   void Gift_Drag(int k);
   void Gift_Release(int k);
 
+  // --- letter gluing (zestrel_letter.cpp)
+  void Build_Letter(int k);
+  void Build_Glue_Tube(int k);
+  void Letter_Touch(int k);  // the tube's pick-up, or a tap on the paper
+  void Glue_Drag(int k);
+  void Glue_Release(int k);
+  void Glue_Sound(float);
+
   // --- dog wash (zestrel_dog.cpp)
   void Build_Dog_Pictures(int k);
   void Build_Dog_Tools(int k);
@@ -222,6 +230,13 @@ class Zestrel : public eng::Layer {
   eng::Sprite* Cutter_P54 = nullptr;
   int Done_Count_P54 = 0;
   int Loop_Sound_Id_P54 = eng::kInvalidAudioId;
+
+  // --- process 10: letter gluing
+  static constexpr int kGlueLines = 4;
+  eng::Sprite* Folding_Paper_P55 = nullptr;
+  eng::Sprite* Letter_P55 = nullptr;
+  eng::ProgressSprite* Glue_Lines_P55[kGlueLines + 1] = {};
+  eng::Sprite* Glue_Tube_P55 = nullptr;
 
   kit::Loop_Sounds Loops;
   kit::Overlays Overlays{&Coin_Zestrel, &Hand_Zestrel};

@@ -78,6 +78,10 @@ constexpr Process_Row kRows[] = {
              {.sprite = &Z::Progress_Back, .by = kUp},
              {.bar = 5, .by = kUp}},
      .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
+    {.k = 10,
+     .come = {{.sprite = &Z::Glue_Tube_P55, .by = kLeft, .with_sound = true}},
+     .out = {{.sprite = &Z::Glue_Tube_P55, .by = kRight, .with_sound = true}},
+     .hand_from = {652.79895f, 70.310104f}, .hand_to = {107.999313f, 490.366241f}},
 };
 
 const Process_Row* rowOf(int k) {

@@ -122,11 +122,13 @@ bool Zestrel::init() {
   Build_Accessories(Process);
   Build_Lens(Process);
   Build_Gift(Process);
+  Build_Letter(Process);
   Build_Scratch_Pictures(Process);
   Build_Sock_Parts();
   Build_Sock_Baskets(Process);
   Build_Dog_Tools(Process);
   Build_Scratch_Tool(Process);
+  Build_Glue_Tube(Process);
 
   Progress_Back = kit::sprite("Back_Prosses_Progzestrel.png", {369, 1970});
   Progress_Back->setRotation(90);

@@ -32,6 +32,13 @@ constexpr kit::Route<Z> kGiftBegan[] = {{0, 0, &Z::Gift_Pick_Up}};
 constexpr kit::Route<Z> kGiftMoved[] = {{1, 0, &Z::Gift_Drag}};
 constexpr kit::Route<Z> kGiftEnded[] = {{1, 0, &Z::Gift_Release}};
 
+constexpr kit::Route<Z> kLetterBegan[] = {
+    {0, 0, &Z::Letter_Touch}, {3, 0, &Z::Letter_Touch}, {5, 0, &Z::Letter_Touch},
+    {7, 0, &Z::Letter_Touch}, {9, 0, &Z::Letter_Touch}};
+static_assert(kit::sortedByStage(kLetterBegan));
+constexpr kit::Route<Z> kLetterMoved[] = {{1, 0, &Z::Glue_Drag}};
+constexpr kit::Route<Z> kLetterEnded[] = {{1, 0, &Z::Glue_Release}};
+
 constexpr kit::Route<Z> kScratchBegan[] = {{0, 0, &Z::Scratch_Pick_Up}};
 constexpr kit::Route<Z> kScratchMoved[] = {{1, 0, &Z::Scratch_Move}};
 constexpr kit::Route<Z> kScratchEnded[] = {{1, 0, &Z::Scratch_Release}};
@@ -57,6 +64,7 @@ constexpr Process_Touches kTouches[] = {
     {7, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
     {8, kGiftBegan, kGiftMoved, kGiftEnded, nullptr},
     {9, kScratchBegan, kScratchMoved, kScratchEnded, nullptr},
+    {10, kLetterBegan, kLetterMoved, kLetterEnded, nullptr},
 };
 
 }  // namespace

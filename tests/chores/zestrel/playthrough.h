@@ -60,5 +60,7 @@ void Play_Lens(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Lens(ZestrelPlaythrough&, Zestrel&);
 void Play_Gift(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Gift(ZestrelPlaythrough&, Zestrel&);
+void Play_Letter(ZestrelPlaythrough&, Zestrel&, Played&);
+void After_Letter(ZestrelPlaythrough&, Zestrel&);
 void Play_Scratch(ZestrelPlaythrough&, Zestrel&, Played&);
 void After_Scratch(ZestrelPlaythrough&, Zestrel&);

@@ -17,6 +17,7 @@ const Playthrough kPlaythroughs[] = {
     {52, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
     {53, Play_Gift, After_Gift, "0%", "0%", 1.0},
     {54, Play_Scratch, After_Scratch, "80%", "100%", 2.0},
+    {55, Play_Letter, After_Letter, "0%", "0%", 1.0},
 };
 
 class ProcessPlaythrough : public ZestrelPlaythrough, public testing::WithParamInterface<Playthrough> {};
