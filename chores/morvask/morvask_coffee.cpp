@@ -30,19 +30,13 @@ const char* const kTick = "CoffePer";
 std::span<const Chore_Row> coffeeChores() { return kCoffeeChores; }
 
 void Chores_Morvask::Build_Chore_72(const Chore_Row&) {
-  Cup_M72 = kit::sprite("cup_Morvask.png", {358, 309});
-  Cup_M72->setVisible(false);
-  addChild(Cup_M72, 0);
-  Handle_M72 = kit::sprite("handel_Morvask.png", {573, 541});
-  Handle_M72->setVisible(false);
-  addChild(Handle_M72, 0);
+  Cup_M72 = hiddenSprite(this, "cup_Morvask.png", {358, 309});
+  Handle_M72 = hiddenSprite(this, "handel_Morvask.png", {573, 541});
   constexpr Vec2 kStreams[] = {{343, 403}, {404, 403}};
   for (int k = 1; k <= 2; ++k) {
-    Sprite* stream = kit::sprite("Coffee_anim_1_Morvask.png", kStreams[k - 1]);
-    stream->setVisible(false);
+    Sprite* stream = hiddenSprite(this, "Coffee_anim_1_Morvask.png", kStreams[k - 1]);
     stream->runAction(
         RepeatForever::create(Animate::create({"Coffee_anim_1_Morvask.png", "Coffee_anim_2_Morvask.png"}, 0.2f)));
-    addChild(stream, 0);
     Coffee_Streams_M72[k] = stream;
   }
 }

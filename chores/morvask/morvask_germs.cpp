@@ -46,18 +46,14 @@ std::span<const Chore_Row> germChores() { return kGermChores; }
 
 void Chores_Morvask::Build_Chore_88(const Chore_Row&) {
   for (int n = 1; n <= kGerms; ++n) {
-    Sprite* germ = kit::sprite("germ_Morvask.png", kGermPaths[n - 1].home);
-    germ->setVisible(false);
+    Sprite* germ = hiddenSprite(this, "germ_Morvask.png", kGermPaths[n - 1].home);
     if (n % 2 == 0) {
       germ->setFlippedY(true);
       germ->setRotation(-30);
     }
-    addChild(germ, 0);
     Germs_M88[n] = germ;
   }
-  Tool_M88 = kit::sprite("germ_spray_Morvask.png", {1592, 114});
-  Tool_M88->setVisible(false);
-  addChild(Tool_M88, 0);
+  Tool_M88 = hiddenSprite(this, "germ_spray_Morvask.png", {1592, 114});
   Tool_Particle_M88 = kit::particles("spray_bathroom.plist", {30.499023f, 153.894516f});
   Tool_Particle_M88->setVisible(false);
   Tool_M88->addChild(Tool_Particle_M88);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rub_fade.h"
@@ -50,6 +51,27 @@ struct Chore_Row {
   Chores_Morvask::Hook send_back = nullptr; // a return of its own; null: the held thing home in 0.2 s
   Chores_Morvask::Hook finish = nullptr;    // the family's end of the chore
 };
+
+// The row of `chore` in a family's table of per-chore values; the family's first row for a chore it lacks (the
+// frame only asks a family about its own chores).
+template <class Row, std::size_t N>
+const Row& familyRow(const Row (&rows)[N], int chore) {
+  for (const Row& r : rows)
+    if (r.chore == chore) return r;
+  return rows[0];
+}
+
+// A chore's sprite as set-up makes it: at its place, scale 1, hidden, added to `parent`.
+inline eng::Sprite* hiddenSprite(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0,
+                                 eng::Vec2 anchor = {0.5f, 0.5f}) {
+  eng::Sprite* s = eng::Sprite::create(file);
+  s->setPosition(at);
+  s->setScale(1);
+  s->setAnchorPoint(anchor);
+  s->setVisible(false);
+  parent->addChild(s, z);
+  return s;
+}
 
 // Every row, in chore order.
 std::span<const Chore_Row* const> chores();

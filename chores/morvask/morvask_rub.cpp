@@ -83,13 +83,6 @@ constexpr Drop_Row kDrops[] = {
 };
 static_assert(std::size(kDrops) + 1 == sizeof(Chores_Morvask::Drops_M56) / sizeof(Sprite*));
 
-Sprite* hidden(Node* layer, const char* file, Vec2 at, int z = 0) {
-  Sprite* s = kit::sprite(file, at);
-  s->setVisible(false);
-  layer->addChild(s, z);
-  return s;
-}
-
 // Off the screen for good: shrunk, stopped, hidden and parked.
 void dropGone(Sprite* drop, bool fade) {
   drop->setScale(0);
@@ -104,56 +97,52 @@ void dropGone(Sprite* drop, bool fade) {
 
 std::span<const Chore_Row> rubChores() { return kRubChores; }
 
-const Rub_Row& rubRow(int chore) {
-  for (const Rub_Row& r : kRubRows)
-    if (r.chore == chore) return r;
-  return kRubRows[0];
-}
+const Rub_Row& rubRow(int chore) { return familyRow(kRubRows, chore); }
 
 // --- set-up --------------------------------------------------------------------------------------------------
 
 void Chores_Morvask::Build_Chore_56(const Chore_Row&) {
-  Mirror_Water_M56 = hidden(this, "mirror_cleaning_water_Morvask.png", {393, 519});
+  Mirror_Water_M56 = hiddenSprite(this, "mirror_cleaning_water_Morvask.png", {393, 519});
   for (std::size_t i = 0; i < std::size(kDrops); ++i) {
-    Sprite* drop = hidden(this, "Drop_Morvask.png", {kDrops[i].x, kDrops[i].y_start});
+    Sprite* drop = hiddenSprite(this, "Drop_Morvask.png", {kDrops[i].x, kDrops[i].y_start});
     drop->setScale(kDrops[i].scale);
     Drops_M56[i + 1] = drop;
   }
-  Tool_M56 = hidden(this, "towel_Morvask.png", {1643, 138});
+  Tool_M56 = hiddenSprite(this, "towel_Morvask.png", {1643, 138});
 }
 
 void Chores_Morvask::Build_Chore_57(const Chore_Row&) {
   constexpr Vec2 kSlices[] = {{540, 652}, {538, 268}};
   constexpr Vec2 kJams[] = {{520, 655}, {521, 271}};
   for (int k = 1; k <= 2; ++k) {
-    Plates_M57[k] = hidden(this, "plate_Morvask.png", kSlices[k - 1]);
-    Breads_M57[k] = hidden(this, "bread_Morvask.png", kSlices[k - 1]);
+    Plates_M57[k] = hiddenSprite(this, "plate_Morvask.png", kSlices[k - 1]);
+    Breads_M57[k] = hiddenSprite(this, "bread_Morvask.png", kSlices[k - 1]);
     Jams_M57[k] = kit::sprite("jam_Morvask.png", kJams[k - 1]);
     Jams_M57[k]->setOpacity(0);
     addChild(Jams_M57[k], 0);
   }
-  Tool_M57 = hidden(this, "jam_knife_Morvask.png", {304, 349});
+  Tool_M57 = hiddenSprite(this, "jam_knife_Morvask.png", {304, 349});
   Tool_M57->setAnchorPoint({0.75f, 0.2f});
 }
 
 void Chores_Morvask::Build_Chore_60(const Chore_Row&) {
-  Table_Dust_M60 = hidden(this, "dining_table_dust_Morvask.png", {450, 452});
-  Tool_M60 = hidden(this, "dust_cleanar_Morvask.png", {1643, 138}, 3);
+  Table_Dust_M60 = hiddenSprite(this, "dining_table_dust_Morvask.png", {450, 452});
+  Tool_M60 = hiddenSprite(this, "dust_cleanar_Morvask.png", {1643, 138}, 3);
   Dust_Burst_M60 = kit::particles("dirtDust_1.plist", {79.783081f, 195.129868f});
   Dust_Burst_M60->setVisible(false);
   Tool_M60->addChild(Dust_Burst_M60, -1);
 }
 
 void Chores_Morvask::Build_Chore_74(const Chore_Row&) {
-  Fan_M74 = hidden(this, "outdoor_fan_Morvask.png", {281, 470});
+  Fan_M74 = hiddenSprite(this, "outdoor_fan_Morvask.png", {281, 470});
   Fan_M74->runAction(RepeatForever::create(RotateTo::create(2, 720)));
-  Fan_Dust_M74 = hidden(this, "outdoor_fan_dust_Morvask.png", {281, 470});
+  Fan_Dust_M74 = hiddenSprite(this, "outdoor_fan_dust_Morvask.png", {281, 470});
   Fan_Dust_M74->runAction(RepeatForever::create(RotateTo::create(2, 720)));
   Dust_Burst_M74 = kit::particles("dirtDust_1.plist", {281, 470});
   Dust_Burst_M74->setEndColor({171 / 255.0f, 157 / 255.0f, 127 / 255.0f, 1});
   Dust_Burst_M74->setVisible(false);
   addChild(Dust_Burst_M74, 0);
-  Tool_M74 = hidden(this, "outdoor_fan_cleanar_Morvask.png", {1566, 115});
+  Tool_M74 = hiddenSprite(this, "outdoor_fan_cleanar_Morvask.png", {1566, 115});
   Blow_Burst_M74 = kit::particles("Dryer_Quasp.plist", {11.199265f, 189.64081f});
   Blow_Burst_M74->setVisible(false);
   Tool_M74->addChild(Blow_Burst_M74, -1);
@@ -163,28 +152,28 @@ void Chores_Morvask::Build_Chore_80(const Chore_Row&) {
   constexpr Vec2 kWounds[] = {{502, 601}, {299, 839}};
   constexpr Vec2 kCreams[] = {{509, 603}, {302, 850}};
   for (int k = 1; k <= 2; ++k) {
-    Wounds_M80[k] = hidden(this, kit::numbered("lag_injury_%d_Morvask.png", k).c_str(), kWounds[k - 1]);
+    Wounds_M80[k] = hiddenSprite(this, kit::numbered("lag_injury_%d_Morvask.png", k), kWounds[k - 1]);
     Creams_M80[k] = kit::sprite(kit::numbered("lag_Cream_%d_Morvask.png", k), kCreams[k - 1]);
     Creams_M80[k]->setOpacity(0);
     addChild(Creams_M80[k], 0);
   }
-  Tool_M80 = hidden(this, "creamTube_Morvask.png", {1649, 108});
+  Tool_M80 = hiddenSprite(this, "creamTube_Morvask.png", {1649, 108});
   Tool_M80->setAnchorPoint({0.8f, 0.7f});
 }
 
 void Chores_Morvask::Build_Chore_85(const Chore_Row&) {
-  Leg_Dirt_M85[1] = hidden(this, "Dirt_lag_1_Morvask.png", {275, 640});
-  Leg_Dirt_M85[2] = hidden(this, "Dirt_lag_2_Morvask.png", {508, 626});
-  Water_M85 = hidden(this, "water_image_Morvask.png", {388, 637});
-  Tool_M85 = hidden(this, "scrubber_Morvask.png", {1592, 114});
+  Leg_Dirt_M85[1] = hiddenSprite(this, "Dirt_lag_1_Morvask.png", {275, 640});
+  Leg_Dirt_M85[2] = hiddenSprite(this, "Dirt_lag_2_Morvask.png", {508, 626});
+  Water_M85 = hiddenSprite(this, "water_image_Morvask.png", {388, 637});
+  Tool_M85 = hiddenSprite(this, "scrubber_Morvask.png", {1592, 114});
 }
 
 void Chores_Morvask::Build_Chore_86(const Chore_Row&) {
-  Shirt_M86 = hidden(this, "t_shirt_Morvask.png", {99, 534});
-  Rain_M86 = hidden(this, "rain_anim_1_Morvask.png", {384, 512});
+  Shirt_M86 = hiddenSprite(this, "t_shirt_Morvask.png", {99, 534});
+  Rain_M86 = hiddenSprite(this, "rain_anim_1_Morvask.png", {384, 512});
   Rain_M86->runAction(
       RepeatForever::create(Animate::create({"rain_anim_1_Morvask.png", "rain_anim_2_Morvask.png"}, 0.5f)));
-  Tool_M86 = hidden(this, "umbrella_Morvask.png", {1560, 116});
+  Tool_M86 = hiddenSprite(this, "umbrella_Morvask.png", {1560, 116});
   Tool_M86->setAnchorPoint({0.5f, 0.3f});
 }
 

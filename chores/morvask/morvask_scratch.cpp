@@ -74,11 +74,7 @@ constexpr Chore_Row kScratchChores[] = {
 static_assert(std::size(kScratchRows) == std::size(kScratchChores));
 
 Sprite* hidden(Node* parent, const char* file, Vec2 at, Vec2 anchor = {0.5f, 0.5f}) {
-  Sprite* s = kit::sprite(file, at);
-  s->setAnchorPoint(anchor);
-  s->setVisible(false);
-  parent->addChild(s, 0);
-  return s;
+  return hiddenSprite(parent, file, at, 0, anchor);
 }
 
 // A clipping node on the layer with an empty dot stencil, the engine's default line width.
@@ -98,11 +94,7 @@ void layOut(std::span<Sprite* const> markers, std::span<const Vec2> places) {
 
 std::span<const Chore_Row> scratchChores() { return kScratchChores; }
 
-const Scratch_Row& scratchRow(int chore) {
-  for (const Scratch_Row& r : kScratchRows)
-    if (r.chore == chore) return r;
-  return kScratchRows[0];
-}
+const Scratch_Row& scratchRow(int chore) { return familyRow(kScratchRows, chore); }
 
 // --- set-up --------------------------------------------------------------------------------------------------
 
