@@ -1,5 +1,6 @@
 // The runner as scripted checks use it: a real `chores` process, its exit code, its trace on standard output.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
@@ -224,6 +225,49 @@ TEST_F(RunnerTest, AnUnusableDataFolderIsAClearErrorWithCodeOne) {
   RunResult r = run("--data-dir " + (dir_ / "file" / "sub").string(), "wait 0.1\n");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("is not usable"), std::string::npos) << r.err;
+}
+
+// Without --trace the log goes nowhere, but warnings and errors still reach stderr; settings that could not be
+// saved end the run with code 1, and a missing assets folder is named.
+TEST_F(RunnerTest, WarningsAndErrorsReachStderrAndUnsavedSettingsEndWithCodeOne) {
+  struct Case {
+    const char* name;
+    const char* sql;      // run on a new store file first, or null
+    const char* content;  // written as the store file, or null
+    std::string args;
+    int code;
+    std::vector<std::string> err;  // parts of stderr, or none for an empty stderr
+  };
+  const std::string missing = (dir_ / "no-assets").string();
+  const Case cases[] = {
+      {"a fresh store", nullptr, nullptr, "", 0, {}},
+      {"a text file as the store", nullptr, "IsFirst=1\n", "", 0, {"moved it to settings.sqlite.corrupt-1"}},
+      {"a store that refuses writes",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+       "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no room'); END",
+       nullptr, "", 1, {"saving settings failed (no room)", "could not be saved"}},
+      {"a missing assets folder", nullptr, nullptr, "--assets " + missing, 2,
+       {"chores: the assets folder " + missing + " does not exist\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path data = dir_ / c.name;
+    std::filesystem::create_directories(data);
+    if (c.content) std::ofstream(data / "settings.sqlite") << c.content;
+    if (c.sql) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((data / "settings.sqlite").c_str(), &db), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    RunResult r = run("--data-dir '" + data.string() + "' " + c.args, "wait 0.1\n");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_TRUE(r.lines.empty()) << "nothing on stdout without --trace";
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    }
+    for (const std::string& part : c.err) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {

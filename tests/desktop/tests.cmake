@@ -4,3 +4,5 @@ list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " runner_emulator)
 string(STRIP "${runner_emulator} $<TARGET_FILE:chores>" runner_command)
 target_compile_definitions(${TEST_TARGET} PRIVATE CHORES_RUNNER_COMMAND="${runner_command}")
 add_dependencies(${TEST_TARGET} chores)
+# Store fixtures the runner tests write themselves.
+target_link_libraries(${TEST_TARGET} PRIVATE SQLite::SQLite3)
