@@ -136,6 +136,11 @@ class Chores_Morvask : public eng::Layer {
   void chores_88_process(const Chore_Row&);
   void Release_88(const Chore_Row&);
 
+  // --- fence nails chore 62 (morvask_hammer.cpp)
+  void Build_Chore_62(const Chore_Row&);
+  void Arrive_62(const Chore_Row&);
+  void chores_62_process(const Chore_Row&);
+
   // --- coffee machine chore 72 (morvask_coffee.cpp)
   void Build_Chore_72(const Chore_Row&);
   void Arrive_72(const Chore_Row&);
@@ -181,6 +186,9 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Table_Dust_M60 = nullptr;
   eng::Sprite* Tool_M60 = nullptr;
   eng::ParticleSystem* Dust_Burst_M60 = nullptr;
+  // --- chore 62
+  eng::Sprite* Nails_M62[11] = {};
+  eng::Sprite* Tool_M62 = nullptr;
   // --- chore 72
   eng::Sprite* Cup_M72 = nullptr;
   eng::Sprite* Handle_M72 = nullptr;

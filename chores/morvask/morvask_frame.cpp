@@ -17,6 +17,9 @@
 #include "engine/actions/actions.h"
 #include "engine/analytics/analytics.h"
 #include "engine/base/random.h"
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/events/event_listener.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
 #include "services/vantaro.h"
@@ -126,6 +129,9 @@ bool Chores_Morvask::init() {
                           },
                           .claim_every_touch = true,
                           .cancel_as_ended = true});
+  auto* keys = EventListenerKeyboard::create();
+  keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
+  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
   return true;
 }
 

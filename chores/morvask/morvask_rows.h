@@ -131,5 +131,6 @@ std::span<const Chore_Row> scratchChores();
 const Scratch_Row& scratchRow(int chore);
 std::span<const eng::Vec2> markerLayout(int chore);
 
+std::span<const Chore_Row> hammerChores();
 std::span<const Chore_Row> germChores();
 std::span<const Chore_Row> coffeeChores();

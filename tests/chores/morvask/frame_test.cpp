@@ -99,6 +99,30 @@ INSTANTIATE_TEST_SUITE_P(Families, MorvaskRelease, testing::ValuesIn(kReleases),
                            return "Chore" + std::to_string(info.param.chore);
                          });
 
+TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
+  Chores_Morvask& c = *open(62);
+  ASSERT_TRUE(waitFor(c, 9));
+  press(middleOf(c.Tool_M62));
+  // The head's probe is wide: of the nails under it, the lowest number is taken.
+  move(c.Nails_M62[3]->position() + eng::Vec2{40, -100});
+  ASSERT_EQ(c.Done_Count, 1);
+  EXPECT_EQ(c.Nails_M62[1]->opacity(), 254);
+  // Let go while it works: nothing; it finishes the nail and can be taken again.
+  lift({300, 300});
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 0);
+  ASSERT_TRUE(waitFor(c, 9));
+  frames(30);  // home
+  press(middleOf(c.Tool_M62));
+  ASSERT_EQ(c.Stage, 10);
+  lift({300, 300});
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
+  EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+  ASSERT_TRUE(waitFor(c, 9, 0.3));
+  EXPECT_NEAR(c.Tool_M62->position().x, 660, 0.5f);
+  EXPECT_EQ(c.Percent_Label->string(), "10%");
+  EXPECT_EQ(c.Nails_M62[1]->opacity(), 254);
+}
+
 TEST_F(MorvaskTest, MovesAtAWaitingOrLockedStageRunNoStep) {
   Chores_Morvask& c = *open(56);
   // During the slide the towel cannot be taken.

@@ -124,6 +124,30 @@ void Play_Germs(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   }
 }
 
+void Play_Hammer(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  takeTool(t, c, row);
+  if (testing::Test::HasFatalFailure()) return;
+  for (int n = 1; n <= row.counted; ++n) {
+    if (n > 1) {
+      // The hammer works on its nail and can be taken again 2.1 s after the hit.
+      t.frames(2 * 60 + 4);
+      EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+      t.frames(4);
+      ASSERT_EQ(c.Stage, row.waiting);
+      t.press(middleOf(c.*row.tool));
+      ASSERT_EQ(c.Stage, row.held);
+    }
+    const std::string label = c.Percent_Label->string();
+    t.move(c.Nails_M62[n]->position() - row.tip);
+    ASSERT_EQ(c.Done_Count, n);
+    EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    // A nail already taken never counts again.
+    t.move(c.Nails_M62[n]->position() - row.tip + eng::Vec2{2, 0});
+    EXPECT_EQ(c.Done_Count, n);
+    if (n == row.counted) p = {t.frame() - 2, n - 1, n, label, c.Percent_Label->string()};
+  }
+}
+
 void Play_Coffee(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   // Nothing slides in: the handle waits at once, and a tap beside it does nothing.
   ASSERT_EQ(c.Stage, row.waiting);
@@ -154,6 +178,8 @@ const Play_Row kRows[] = {
      "butter_apply.mp3", 0.2},
     {60, Play_Rub, 5, 6, &M::Tool_M60, 235, true, {{450, 452}, kNone}, {}, 0, nullptr, "94%", "100%",
      "DT_cotton_rub.mp3", 1.2},
+    {62, Play_Hammer, 9, 10, &M::Tool_M62, 10, true, {}, {-40, 100}, 0, &M::Done_Count, "90%", "100%", "hammer.mp3",
+     3.8},
     {72, Play_Coffee, 49, 49, &M::Handle_M72, 1, true, {}, {}, 0, nullptr, "0%", "0%", "coffee_pouring.mp3", 4.0},
     {74, Play_Rub, 45, 46, &M::Tool_M74, 235, true, {{421, 380}, kNone}, {}, 0, nullptr, "94%", "100%", "dryer_.mp3",
      1.2},
