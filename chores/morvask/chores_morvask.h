@@ -136,6 +136,13 @@ class Chores_Morvask : public eng::Layer {
   void chores_88_process(const Chore_Row&);
   void Release_88(const Chore_Row&);
 
+  // --- item drop chore 58 (morvask_drops.cpp)
+  void Build_Chore_58(const Chore_Row&);
+  void Arrive_58(const Chore_Row&);
+  void Pick_Book_58(const Chore_Row&);
+  void chores_58_process(const Chore_Row&);
+  void Return_58(const Chore_Row&);
+
   // --- fence nails chore 62 (morvask_hammer.cpp)
   void Build_Chore_62(const Chore_Row&);
   void Arrive_62(const Chore_Row&);
@@ -182,6 +189,10 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Breads_M57[3] = {};
   eng::Sprite* Jams_M57[3] = {};
   eng::Sprite* Tool_M57 = nullptr;
+  // --- chore 58
+  eng::Sprite* Floor_Books_M58[6] = {};
+  eng::Sprite* Held_Books_M58[6] = {};
+  eng::Sprite* Shelf_Slots_M58[6] = {};
   // --- chore 60
   eng::Sprite* Table_Dust_M60 = nullptr;
   eng::Sprite* Tool_M60 = nullptr;

@@ -234,7 +234,7 @@ void Chores_Morvask::Release(const Chore_Row& row) {
   else
     Standard_Return(row);
   const Hint& h = row.release_hint;
-  Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
+  if (!row.release_hint_none) Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
 }
 
 void Chores_Morvask::Standard_Return(const Chore_Row& row) {

@@ -41,12 +41,13 @@ struct Chore_Row {
   Hint arrival_hint{};
   bool tap_hint = false;  // the arrival hint is a tap on its `from` point
   Hint release_hint{};
+  bool release_hint_none = false;  // an early release starts no hint
   Release_Sound release_sound = Release_Sound::Loop;
   Chores_Morvask::Hook build = nullptr;     // the chore's nodes, at set-up
   Chores_Morvask::Hook arrive = nullptr;    // shows its pieces, before the tool comes
   Chores_Morvask::Hook picked = nullptr;    // extra pick-up work
   Chores_Morvask::Hook step = nullptr;      // each move while held
-  Chores_Morvask::Hook tapped = nullptr;    // a touch at the waiting stage, in place of the pick-up
+  Chores_Morvask::Hook tapped = nullptr;    // a touch at the waiting stage, in place of the common pick-up
   Chores_Morvask::Hook released = nullptr;  // extra clean-up of an early release
   Chores_Morvask::Hook send_back = nullptr; // a return of its own; null: the held thing home in 0.2 s
   Chores_Morvask::Hook finish = nullptr;    // the family's end of the chore
@@ -131,6 +132,7 @@ std::span<const Chore_Row> scratchChores();
 const Scratch_Row& scratchRow(int chore);
 std::span<const eng::Vec2> markerLayout(int chore);
 
+std::span<const Chore_Row> dropChores();
 std::span<const Chore_Row> hammerChores();
 std::span<const Chore_Row> germChores();
 std::span<const Chore_Row> coffeeChores();

@@ -294,19 +294,27 @@ TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore
     EXPECT_NE(last.find(value), std::string::npos) << value;
 }
 
-TEST_F(RunnerTest, TheRubExamplePlaysChore56FromTheDecorationScreenToItsCoinPopup) {
-  RunResult r = run(data() + " --trace --set whichChores=int:55", example("morvask_rub.txt"));
-  ASSERT_EQ(r.code, 0) << r.err;
-  std::vector<std::string> scenes = withEv(r, "scene");
-  ASSERT_FALSE(scenes.empty());
-  EXPECT_NE(scenes.back().find("\"class\":\"Chores_Morvask\""), std::string::npos);
-  int praised = 0, popups = 0;
-  for (const std::string& l : withEv(r, "play")) {
-    praised += l.find("\"file\":\"ViewEndSD_") != std::string::npos;
-    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheDecorationScreenToItsCoinPopup) {
+  struct Example {
+    const char* script;
+    const char* set;
+  };
+  for (const Example e : {Example{"morvask_rub.txt", "whichChores=int:55"},
+                          Example{"morvask_drag.txt", "whichChores=int:57"}}) {
+    SCOPED_TRACE(e.script);
+    RunResult r = run(data() + " --trace --set " + e.set, example(e.script));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> scenes = withEv(r, "scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_NE(scenes.back().find("\"class\":\"Chores_Morvask\""), std::string::npos);
+    int praised = 0, popups = 0;
+    for (const std::string& l : withEv(r, "play")) {
+      praised += l.find("\"file\":\"ViewEndSD_") != std::string::npos;
+      popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+    }
+    EXPECT_EQ(praised, 1);
+    EXPECT_EQ(popups, 1);
   }
-  EXPECT_EQ(praised, 1);
-  EXPECT_EQ(popups, 1);
 }
 
 TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCodeTwo) {

@@ -123,6 +123,26 @@ TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
   EXPECT_EQ(c.Nails_M62[1]->opacity(), 254);
 }
 
+TEST_F(MorvaskTest, ABookLetGoOnItsWayLiesOnTheFloorAgainWithNoHint) {
+  Chores_Morvask& c = *open(58);
+  ASSERT_TRUE(waitFor(c, 7));
+  press({654, 135});
+  ASSERT_EQ(c.Dragged_Index, 2);
+  EXPECT_FALSE(c.Floor_Books_M58[2]->isVisible());
+  move({500, 400});
+  lift({500, 400});
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
+  EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+  frames(13);
+  EXPECT_EQ(c.Stage, 7);
+  EXPECT_FALSE(c.Held_Books_M58[2]->isVisible());
+  EXPECT_TRUE(c.Floor_Books_M58[2]->isVisible());
+  EXPECT_EQ(c.Held_Books_M58[2]->localZOrder(), 1);
+  EXPECT_EQ(c.Done_Count, 0);
+  seconds(1);
+  EXPECT_EQ(Hand_Chores_Morvask->Hint_Hand->opacity(), 0);
+}
+
 TEST_F(MorvaskTest, MovesAtAWaitingOrLockedStageRunNoStep) {
   Chores_Morvask& c = *open(56);
   // During the slide the towel cannot be taken.

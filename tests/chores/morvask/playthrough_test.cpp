@@ -148,6 +148,24 @@ void Play_Hammer(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   }
 }
 
+void Play_Books(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+  ASSERT_TRUE(t.waitFor(c, row.waiting, 0.4));
+  for (int i = 1; i <= row.counted; ++i) {
+    ASSERT_TRUE(t.waitFor(c, row.waiting, 0.7));
+    const eng::Vec2 from = c.Floor_Books_M58[i]->position(), to = c.Shelf_Slots_M58[i]->position();
+    t.press(from);
+    ASSERT_EQ(c.Stage, row.held);
+    EXPECT_EQ(c.Dragged_Index, i);
+    const std::string label = c.Percent_Label->string();
+    for (int k = 1; k <= 20 && c.Stage == row.held; ++k) t.move(from + (to - from) * (k / 20.0f));
+    ASSERT_EQ(c.Done_Count, i);
+    EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    EXPECT_EQ(c.Held_Books_M58[i]->position().x, to.x);
+    if (i == row.counted) p = {t.frame() - 1, i - 1, i, label, c.Percent_Label->string()};
+  }
+}
+
 void Play_Coffee(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   // Nothing slides in: the handle waits at once, and a tap beside it does nothing.
   ASSERT_EQ(c.Stage, row.waiting);
@@ -176,6 +194,7 @@ const Play_Row kRows[] = {
      "DT_cotton_rub.mp3", 1.2},
     {57, Play_Rub, 3, 4, &M::Tool_M57, 470, true, {{620, 555}, {621, 171}}, {}, 0, nullptr, "94%", "100%",
      "butter_apply.mp3", 0.2},
+    {58, Play_Books, 7, 8, nullptr, 5, true, {}, {}, 0, &M::Done_Count, "80%", "100%", "jumping.mp3", 0.6},
     {60, Play_Rub, 5, 6, &M::Tool_M60, 235, true, {{450, 452}, kNone}, {}, 0, nullptr, "94%", "100%",
      "DT_cotton_rub.mp3", 1.2},
     {62, Play_Hammer, 9, 10, &M::Tool_M62, 10, true, {}, {-40, 100}, 0, &M::Done_Count, "90%", "100%", "hammer.mp3",
@@ -257,7 +276,7 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   // Completed for good: a touch on the tool and a drag over the work take nothing.
   const int stage = c.Stage;
   const int touches = timesPlayed("touch_.mp3"), backs = timesPlayed("ToolsBack.mp3");
-  const eng::Vec2 at = middleOf(c.*row.tool);
+  const eng::Vec2 at = row.tool ? middleOf(c.*row.tool) : c.Floor_Books_M58[1]->position();
   press(at);
   move(at + eng::Vec2{30, 30});
   move({384, 512});
