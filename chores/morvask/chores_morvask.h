@@ -148,6 +148,11 @@ class Chores_Morvask : public eng::Layer {
   void Arrive_62(const Chore_Row&);
   void chores_62_process(const Chore_Row&);
 
+  // --- cake cream chore 63 (morvask_cream.cpp)
+  void Build_Chore_63(const Chore_Row&);
+  void Arrive_63(const Chore_Row&);
+  void chores_63_process(const Chore_Row&);
+
   // --- coffee machine chore 72 (morvask_coffee.cpp)
   void Build_Chore_72(const Chore_Row&);
   void Arrive_72(const Chore_Row&);
@@ -200,6 +205,9 @@ class Chores_Morvask : public eng::Layer {
   // --- chore 62
   eng::Sprite* Nails_M62[11] = {};
   eng::Sprite* Tool_M62 = nullptr;
+  // --- chore 63
+  eng::Sprite* Cream_Rosettes_M63[9] = {};
+  eng::Sprite* Tool_M63 = nullptr;
   // --- chore 72
   eng::Sprite* Cup_M72 = nullptr;
   eng::Sprite* Handle_M72 = nullptr;

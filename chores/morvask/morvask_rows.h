@@ -134,5 +134,6 @@ std::span<const eng::Vec2> markerLayout(int chore);
 
 std::span<const Chore_Row> dropChores();
 std::span<const Chore_Row> hammerChores();
+std::span<const Chore_Row> creamChores();
 std::span<const Chore_Row> germChores();
 std::span<const Chore_Row> coffeeChores();

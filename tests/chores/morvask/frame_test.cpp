@@ -123,6 +123,30 @@ TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
   EXPECT_EQ(c.Nails_M62[1]->opacity(), 254);
 }
 
+TEST_F(MorvaskTest, ThePipingBagLetGoBeforeTheCakeGoesHomeAndTheNextPassIsStillTheSecond) {
+  Chores_Morvask& c = *open(63);
+  ASSERT_TRUE(waitFor(c, 17));
+  press(middleOf(c.Tool_M63));
+  move({385, 512});
+  ASSERT_EQ(c.Done_Count, 1);
+  lift({385, 512});  // during the pass: nothing
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 0);
+  ASSERT_TRUE(waitFor(c, 17));
+  frames(14);
+  press(middleOf(c.Tool_M63));
+  move({700, 60});
+  lift({700, 60});
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
+  ASSERT_TRUE(waitFor(c, 17, 0.3));
+  EXPECT_EQ(c.Percent_Label->string(), "25%");
+  EXPECT_EQ(c.Cream_Rosettes_M63[3]->scale(), 0);
+  press(middleOf(c.Tool_M63));
+  move({385, 512});
+  EXPECT_EQ(c.Done_Count, 2);
+  seconds(1.0);
+  EXPECT_EQ(c.Cream_Rosettes_M63[3]->scale(), 1);
+}
+
 TEST_F(MorvaskTest, ABookLetGoOnItsWayLiesOnTheFloorAgainWithNoHint) {
   Chores_Morvask& c = *open(58);
   ASSERT_TRUE(waitFor(c, 7));

@@ -166,6 +166,29 @@ void Play_Books(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   }
 }
 
+void Play_Cream(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  takeTool(t, c, row);
+  if (testing::Test::HasFatalFailure()) return;
+  for (int pass = 1; pass <= row.counted; ++pass) {
+    if (pass > 1) {
+      // The bag pipes its two rosettes and can be taken again 2.0 s after the hit, once it is home.
+      t.frames(2 * 60 - 2);
+      EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+      t.frames(2);
+      ASSERT_EQ(c.Stage, row.waiting);
+      EXPECT_EQ(c.Cream_Rosettes_M63[2 * pass - 2]->scale(), 1);
+      t.frames(14);
+      t.press(middleOf(c.*row.tool));
+      ASSERT_EQ(c.Stage, row.held);
+    }
+    const std::string label = c.Percent_Label->string();
+    t.move({385, 512});
+    ASSERT_EQ(c.Done_Count, pass);
+    EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    if (pass == row.counted) p = {t.frame() - 1, pass - 1, pass, label, c.Percent_Label->string()};
+  }
+}
+
 void Play_Coffee(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   // Nothing slides in: the handle waits at once, and a tap beside it does nothing.
   ASSERT_EQ(c.Stage, row.waiting);
@@ -199,6 +222,7 @@ const Play_Row kRows[] = {
      "DT_cotton_rub.mp3", 1.2},
     {62, Play_Hammer, 9, 10, &M::Tool_M62, 10, true, {}, {-40, 100}, 0, &M::Done_Count, "90%", "100%", "hammer.mp3",
      3.8},
+    {63, Play_Cream, 17, 18, &M::Tool_M63, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "cream 4.mp3", 2.5},
     {72, Play_Coffee, 49, 49, &M::Handle_M72, 1, true, {}, {}, 0, nullptr, "0%", "0%", "coffee_pouring.mp3", 4.0},
     {74, Play_Rub, 45, 46, &M::Tool_M74, 235, true, {{421, 380}, kNone}, {}, 0, nullptr, "94%", "100%", "dryer_.mp3",
      1.2},
