@@ -153,6 +153,13 @@ class Chores_Morvask : public eng::Layer {
   void Arrive_63(const Chore_Row&);
   void chores_63_process(const Chore_Row&);
 
+  // --- fish cutting chore 64 (morvask_fish_cut.cpp)
+  void Build_Chore_64(const Chore_Row&);
+  void Arrive_64(const Chore_Row&);
+  void Picked_64(const Chore_Row&);
+  void chores_64_process(const Chore_Row&);
+  void Rehint_64(const Chore_Row&);
+
   // --- coffee machine chore 72 (morvask_coffee.cpp)
   void Build_Chore_72(const Chore_Row&);
   void Arrive_72(const Chore_Row&);
@@ -208,6 +215,10 @@ class Chores_Morvask : public eng::Layer {
   // --- chore 63
   eng::Sprite* Cream_Rosettes_M63[9] = {};
   eng::Sprite* Tool_M63 = nullptr;
+  // --- chore 64
+  eng::Sprite* Fish_M64 = nullptr;
+  eng::Sprite* Tool_M64 = nullptr;
+  eng::Sprite* Fish_Pieces_M64[7] = {};
   // --- chore 72
   eng::Sprite* Cup_M72 = nullptr;
   eng::Sprite* Handle_M72 = nullptr;

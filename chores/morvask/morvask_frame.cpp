@@ -198,9 +198,9 @@ void Chores_Morvask::Pick_Up(const Chore_Row& row) {
   kit::playOnce("touch_.mp3");
   Overlay.hand().HideHand();
   Progress_Back->setVisible(true);
-  if (row.picked) (this->*row.picked)(row);
   held(row)->setPosition(Touch_Pos);
   Tool_Home_Pos = row.home;
+  if (row.picked) (this->*row.picked)(row);
 }
 
 void Chores_Morvask::onTouchMoved(Touch* touch, Event*) {
@@ -234,7 +234,10 @@ void Chores_Morvask::Release(const Chore_Row& row) {
   else
     Standard_Return(row);
   const Hint& h = row.release_hint;
-  if (!row.release_hint_none) Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
+  if (row.rehint)
+    (this->*row.rehint)(row);
+  else if (!row.release_hint_none)
+    Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
 }
 
 void Chores_Morvask::Standard_Return(const Chore_Row& row) {

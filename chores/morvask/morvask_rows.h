@@ -51,6 +51,7 @@ struct Chore_Row {
   Chores_Morvask::Hook released = nullptr;  // extra clean-up of an early release
   Chores_Morvask::Hook send_back = nullptr; // a return of its own; null: the held thing home in 0.2 s
   Chores_Morvask::Hook finish = nullptr;    // the family's end of the chore
+  Chores_Morvask::Hook rehint = nullptr;    // a release hint that depends on the chore's state
 };
 
 // The row of `chore` in a family's table of per-chore values; the family's first row for a chore it lacks (the
@@ -135,5 +136,6 @@ std::span<const eng::Vec2> markerLayout(int chore);
 std::span<const Chore_Row> dropChores();
 std::span<const Chore_Row> hammerChores();
 std::span<const Chore_Row> creamChores();
+std::span<const Chore_Row> fishCutChores();
 std::span<const Chore_Row> germChores();
 std::span<const Chore_Row> coffeeChores();

@@ -147,6 +147,43 @@ TEST_F(MorvaskTest, ThePipingBagLetGoBeforeTheCakeGoesHomeAndTheNextPassIsStillT
   EXPECT_EQ(c.Cream_Rosettes_M63[3]->scale(), 1);
 }
 
+TEST_F(MorvaskTest, TheKnifeLetGoBetweenCutsGoesHomeAndTheHintFollowsTheCutsMade) {
+  struct Case {
+    int cuts;
+    eng::Vec2 hint_from;
+    float delay;
+  };
+  for (const Case k : {Case{0, {653, 96}, 0.3f}, Case{1, {653, 96}, 1.3f}}) {
+    SCOPED_TRACE(k.cuts);
+    Chores_Morvask& c = *open(64);
+    ASSERT_TRUE(waitFor(c, 19));
+    press(middleOf(c.Tool_M64));
+    if (k.cuts == 1) {
+      move(c.Tool_Probe->position() + eng::Vec2{40, -100});
+      ASSERT_EQ(c.Done_Count, 1);
+      ASSERT_TRUE(waitFor(c, 19));
+      press(middleOf(c.Tool_M64));
+    }
+    ASSERT_EQ(c.Stage, 20);
+    const int backs = timesPlayed("ToolsBack.mp3");
+    lift({600, 900});
+    const uint64_t released = frame() - 1;
+    EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs + 1);
+    const eng::Sprite* hand = Hand_Chores_Morvask->Hint_Hand;
+    EXPECT_NEAR(hand->position().x, k.hint_from.x, 0.5f);
+    frames(13);
+    EXPECT_EQ(c.Stage, 19);
+    EXPECT_NEAR(c.Tool_M64->position().x, 645, 0.5f);
+    EXPECT_NEAR(c.Tool_M64->position().y, 213, 0.5f);
+    frames(static_cast<int>(released + std::lround(k.delay * 60) - 2 - frame()));
+    EXPECT_EQ(hand->opacity(), 0);
+    frames(4);
+    EXPECT_EQ(hand->opacity(), 255);
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::instance().drain();
+  }
+}
+
 TEST_F(MorvaskTest, ABookLetGoOnItsWayLiesOnTheFloorAgainWithNoHint) {
   Chores_Morvask& c = *open(58);
   ASSERT_TRUE(waitFor(c, 7));

@@ -189,6 +189,31 @@ void Play_Cream(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   }
 }
 
+void Play_Fish_Cut(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  takeTool(t, c, row);
+  if (testing::Test::HasFatalFailure()) return;
+  for (int k = 1; k <= row.counted; ++k) {
+    if (k > 1) {
+      // The knife cuts, goes home and can be taken again 1.5 s after the hit.
+      t.frames(88);
+      EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+      t.frames(2);
+      ASSERT_EQ(c.Stage, row.waiting);
+      EXPECT_TRUE(c.Fish_Pieces_M64[k - 1]->isVisible());
+      t.press(middleOf(c.*row.tool));
+      ASSERT_EQ(c.Stage, row.held);
+    }
+    // Over the fish but off the target: nothing.
+    t.move(c.Tool_Probe->position() - row.tip + eng::Vec2{0, 260});
+    EXPECT_EQ(c.Done_Count, k - 1);
+    const std::string label = c.Percent_Label->string();
+    t.move(c.Tool_Probe->position() - row.tip);
+    ASSERT_EQ(c.Done_Count, k);
+    EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    if (k == row.counted) p = {t.frame() - 1, k - 1, k, label, c.Percent_Label->string()};
+  }
+}
+
 void Play_Coffee(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   // Nothing slides in: the handle waits at once, and a tap beside it does nothing.
   ASSERT_EQ(c.Stage, row.waiting);
@@ -223,6 +248,8 @@ const Play_Row kRows[] = {
     {62, Play_Hammer, 9, 10, &M::Tool_M62, 10, true, {}, {-40, 100}, 0, &M::Done_Count, "90%", "100%", "hammer.mp3",
      3.8},
     {63, Play_Cream, 17, 18, &M::Tool_M63, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "cream 4.mp3", 2.5},
+    {64, Play_Fish_Cut, 19, 20, &M::Tool_M64, 6, true, {}, {-40, 100}, 0, &M::Done_Count, "83%", "99%",
+     "maker_knife_cut.mp3", 1.5},
     {72, Play_Coffee, 49, 49, &M::Handle_M72, 1, true, {}, {}, 0, nullptr, "0%", "0%", "coffee_pouring.mp3", 4.0},
     {74, Play_Rub, 45, 46, &M::Tool_M74, 235, true, {{421, 380}, kNone}, {}, 0, nullptr, "94%", "100%", "dryer_.mp3",
      1.2},
