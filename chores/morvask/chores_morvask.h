@@ -160,6 +160,16 @@ class Chores_Morvask : public eng::Layer {
   void chores_64_process(const Chore_Row&);
   void Rehint_64(const Chore_Row&);
 
+  // --- plugging chores 67 and 73 (morvask_plugging.cpp)
+  void Build_Chore_67(const Chore_Row&);
+  void Arrive_67(const Chore_Row&);
+  void Pick_Cable_67(const Chore_Row&);
+  void chores_67_process(const Chore_Row&);
+  void Return_67(const Chore_Row&);
+  void Build_Chore_73(const Chore_Row&);
+  void Arrive_73(const Chore_Row&);
+  void chores_73_process(const Chore_Row&);
+
   // --- coffee machine chore 72 (morvask_coffee.cpp)
   void Build_Chore_72(const Chore_Row&);
   void Arrive_72(const Chore_Row&);
@@ -219,11 +229,20 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Fish_M64 = nullptr;
   eng::Sprite* Tool_M64 = nullptr;
   eng::Sprite* Fish_Pieces_M64[7] = {};
+  // --- chore 67
+  eng::Sprite* Phones_M67[5] = {};
+  eng::Sprite* Charge_Icons_M67[5] = {};
+  eng::Sprite* Cables_M67[5] = {};
+  eng::Sprite* Sockets_M67[5] = {};
   // --- chore 72
   eng::Sprite* Cup_M72 = nullptr;
   eng::Sprite* Handle_M72 = nullptr;
   eng::Sprite* Coffee_Streams_M72[3] = {};
   int Coffee_Ticks_M72 = 0;
+  // --- chore 73
+  eng::Sprite* Battery_Slot_M73 = nullptr;
+  eng::Sprite* Open_Case_M73 = nullptr;
+  eng::Sprite* Battery_M73 = nullptr;
   // --- chore 74
   eng::Sprite* Fan_M74 = nullptr;
   eng::Sprite* Fan_Dust_M74 = nullptr;

@@ -162,12 +162,12 @@ void Chores_Morvask::Arrive(const Chore_Row& row) {
     Sprite* tool = this->*row.tool;
     tool->setVisible(true);
     kit::slideIn(tool, [this, waiting] { Stage = waiting; },
-                 {.by = {-1000, 0}, .seconds = 1.0f, .ease = kit::Ease::Back_In_Out, .sound = "MacroTool_Come.mp3"});
+                 {.by = row.slide_by, .seconds = 1.0f, .ease = kit::Ease::Back_In_Out, .sound = "MacroTool_Come.mp3"});
   } else if (row.arrival_wait > 0) {
     runAction(Sequence::create(DelayTime::create(row.arrival_wait), CallFunc::create([this, waiting] {
       Stage = waiting;
     })));
-  } else {
+  } else if (row.arrival_wait == 0) {
     Stage = waiting;
   }
 
@@ -197,7 +197,7 @@ void Chores_Morvask::Pick_Up(const Chore_Row& row) {
   Stage = row.drag;
   kit::playOnce("touch_.mp3");
   Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
+  if (row.shows_panel) Progress_Back->setVisible(true);
   held(row)->setPosition(Touch_Pos);
   Tool_Home_Pos = row.home;
   if (row.picked) (this->*row.picked)(row);

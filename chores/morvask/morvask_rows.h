@@ -25,6 +25,8 @@ enum class Release_Sound { Loop, Rub, All, All_Then_Loop };
 // How the chore's pieces come: the tool slides in by (-1000, 0) and its end sets the waiting stage, or the
 // layer waits `arrival_wait` seconds (0: at once) and sets it.
 inline constexpr float kSlidesIn = -1;
+// Or the family's arrival brings its pieces and sets the waiting stage itself.
+inline constexpr float kArrivesItself = -2;
 
 using Sprite_Member = eng::Sprite* Chores_Morvask::*;
 using Pair_Member = eng::Sprite* (Chores_Morvask::*)[3];  // a one-based pair
@@ -38,6 +40,8 @@ struct Chore_Row {
   eng::Vec2 home{};
   const char* background = nullptr;  // null: the set-up picture
   float arrival_wait = kSlidesIn;
+  eng::Vec2 slide_by{-1000, 0};
+  bool shows_panel = true;  // the pick-up shows the progress panel
   Hint arrival_hint{};
   bool tap_hint = false;  // the arrival hint is a tap on its `from` point
   Hint release_hint{};
@@ -137,5 +141,6 @@ std::span<const Chore_Row> dropChores();
 std::span<const Chore_Row> hammerChores();
 std::span<const Chore_Row> creamChores();
 std::span<const Chore_Row> fishCutChores();
+std::span<const Chore_Row> pluggingChores();
 std::span<const Chore_Row> germChores();
 std::span<const Chore_Row> coffeeChores();

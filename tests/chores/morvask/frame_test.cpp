@@ -184,6 +184,46 @@ TEST_F(MorvaskTest, TheKnifeLetGoBetweenCutsGoesHomeAndTheHintFollowsTheCutsMade
   }
 }
 
+TEST_F(MorvaskTest, ACableLetGoGoesDownWithNoHintAndTheBatteryGoesHomeWithItsHint) {
+  {
+    Chores_Morvask& c = *open(67);
+    ASSERT_TRUE(waitFor(c, 23));
+    press(middleOf(c.Cables_M67[1]));
+    for (int k = 1; k <= 30 && c.Stage == 24; ++k) move(eng::Vec2{93, 35} + eng::Vec2{0, 10.0f * k});
+    ASSERT_EQ(c.Done_Count, 1);
+    ASSERT_TRUE(waitFor(c, 23, 0.6));
+    // A plugged cable is not taken again.
+    press(middleOf(c.Cables_M67[1]));
+    EXPECT_EQ(c.Stage, 23);
+    lift({93, 300});
+    press(middleOf(c.Cables_M67[2]));
+    ASSERT_EQ(c.Stage, 24);
+    move({305, 120});
+    lift({305, 120});
+    EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
+    frames(13);
+    EXPECT_EQ(c.Stage, 23);
+    EXPECT_NEAR(c.Cables_M67[2]->position().y, 75, 0.5f);
+    EXPECT_EQ(c.Percent_Label->string(), "25%");
+    seconds(1.5);
+    EXPECT_EQ(Hand_Chores_Morvask->Hint_Hand->opacity(), 0);
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::instance().drain();
+  }
+  Chores_Morvask& c = *open(73);
+  ASSERT_TRUE(waitFor(c, 37));
+  press(middleOf(c.Battery_M73));
+  move({300, 250});
+  lift({300, 250});
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 2);
+  EXPECT_NEAR(Hand_Chores_Morvask->Hint_Hand->position().x, 371, 0.5f);
+  frames(13);
+  EXPECT_EQ(c.Stage, 37);
+  EXPECT_NEAR(c.Battery_M73->position().x, 375, 0.5f);
+  EXPECT_NEAR(c.Battery_M73->position().y, 128, 0.5f);
+  EXPECT_FALSE(c.Progress_Back->isVisible());
+}
+
 TEST_F(MorvaskTest, ABookLetGoOnItsWayLiesOnTheFloorAgainWithNoHint) {
   Chores_Morvask& c = *open(58);
   ASSERT_TRUE(waitFor(c, 7));

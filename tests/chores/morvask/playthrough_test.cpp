@@ -48,7 +48,8 @@ void takeTool(MorvaskPlaythrough& t, M& c, const Play_Row& row) {
   EXPECT_TRUE((c.*row.tool)->isVisible());
   t.press(middleOf(c.*row.tool));
   ASSERT_EQ(c.Stage, row.held);
-  EXPECT_TRUE(c.Progress_Back->isVisible());
+  // The camera battery leaves its panel hidden.
+  EXPECT_EQ(c.Progress_Back->isVisible(), row.chore != 73);
 }
 
 void Play_Rub(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
@@ -214,6 +215,38 @@ void Play_Fish_Cut(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) 
   }
 }
 
+void Play_Cables(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+  ASSERT_TRUE(t.waitFor(c, row.waiting, 1.1));
+  // Any order will do: right to left here.
+  for (int n = 1; n <= row.counted; ++n) {
+    const int i = row.counted + 1 - n;
+    if (n > 1) {
+      ASSERT_TRUE(t.waitFor(c, row.waiting, 0.6));
+    }
+    eng::Sprite* cable = c.Cables_M67[i];
+    const eng::Vec2 at = middleOf(cable);
+    t.press(at);
+    ASSERT_EQ(c.Stage, row.held);
+    EXPECT_EQ(c.Dragged_Index_M67, i);
+    const std::string label = c.Percent_Label->string();
+    for (int k = 1; k <= 30 && c.Stage == row.held; ++k) t.move(at + eng::Vec2{0, 10.0f * k});
+    ASSERT_EQ(c.Done_Count, n);
+    EXPECT_EQ(cable->opacity(), 254);
+    if (n == row.counted) p = {t.frame() - 1, n - 1, n, label, c.Percent_Label->string()};
+  }
+}
+
+void Play_Battery(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  takeTool(t, c, row);
+  if (testing::Test::HasFatalFailure()) return;
+  const eng::Vec2 from = c.Battery_M73->position(), to{200, 421};
+  const std::string label = c.Percent_Label->string();
+  for (int k = 1; k <= 20 && c.Stage == row.held; ++k) t.move(from + (to - from) * (k / 20.0f));
+  ASSERT_EQ(c.Stage, Chores_Morvask::kBusy);
+  p = {t.frame() - 1, 0, 1, label, c.Percent_Label->string()};
+}
+
 void Play_Coffee(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   // Nothing slides in: the handle waits at once, and a tap beside it does nothing.
   ASSERT_EQ(c.Stage, row.waiting);
@@ -250,7 +283,9 @@ const Play_Row kRows[] = {
     {63, Play_Cream, 17, 18, &M::Tool_M63, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "cream 4.mp3", 2.5},
     {64, Play_Fish_Cut, 19, 20, &M::Tool_M64, 6, true, {}, {-40, 100}, 0, &M::Done_Count, "83%", "99%",
      "maker_knife_cut.mp3", 1.5},
+    {67, Play_Cables, 23, 24, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "bubble_pop.mp3", 0.5},
     {72, Play_Coffee, 49, 49, &M::Handle_M72, 1, true, {}, {}, 0, nullptr, "0%", "0%", "coffee_pouring.mp3", 4.0},
+    {73, Play_Battery, 37, 38, &M::Battery_M73, 1, true, {}, {}, 0, nullptr, "0%", "0%", "jumping.mp3", 1.1},
     {74, Play_Rub, 45, 46, &M::Tool_M74, 235, true, {{421, 380}, kNone}, {}, 0, nullptr, "94%", "100%", "dryer_.mp3",
      1.2},
     {75, Play_Scratch, 39, 40, &M::Tool_M75, 29, false, {}, {0, 150}, 30, &M::Done_Count, "92%", "100%",
@@ -308,9 +343,12 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   const auto praised = firstPlay("ViewEndSD_");
   ASSERT_TRUE(praised);
   EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  EXPECT_TRUE(c.Progress_Back->isVisible());
-  EXPECT_EQ(c.Progress_Bar->percentage(), 100);
-  EXPECT_EQ(c.Percent_Label->string(), "100%");
+  // The battery chore never shows its panel; the completion alone fills it.
+  if (row.play != Play_Battery) {
+    EXPECT_TRUE(c.Progress_Back->isVisible());
+    EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+    EXPECT_EQ(c.Percent_Label->string(), "100%");
+  }
   // The machine hum stopped with the full bar; the rain stopped at the end.
   EXPECT_EQ(c.Loop_Sound_Id, eng::kInvalidAudioId);
   frames(2.5 * 60 + 6);
@@ -327,7 +365,7 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   // Completed for good: a touch on the tool and a drag over the work take nothing.
   const int stage = c.Stage;
   const int touches = timesPlayed("touch_.mp3"), backs = timesPlayed("ToolsBack.mp3");
-  const eng::Vec2 at = row.tool ? middleOf(c.*row.tool) : c.Floor_Books_M58[1]->position();
+  const eng::Vec2 at = row.tool ? middleOf(c.*row.tool) : eng::Vec2{93, 35};
   press(at);
   move(at + eng::Vec2{30, 30});
   move({384, 512});
