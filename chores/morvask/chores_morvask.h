@@ -160,6 +160,15 @@ class Chores_Morvask : public eng::Layer {
   void chores_64_process(const Chore_Row&);
   void Rehint_64(const Chore_Row&);
 
+  // --- cake cutting chore 66 (morvask_cake_cut.cpp)
+  void Build_Chore_66(const Chore_Row&);
+  void Arrive_66(const Chore_Row&);
+  void Picked_66(const Chore_Row&);
+  void chores_66_process(const Chore_Row&);
+  void Release_66(const Chore_Row&);
+  void Return_66(const Chore_Row&);
+  void Rehint_66(const Chore_Row&);
+
   // --- plugging chores 67 and 73 (morvask_plugging.cpp)
   void Build_Chore_67(const Chore_Row&);
   void Arrive_67(const Chore_Row&);
@@ -229,6 +238,12 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Fish_M64 = nullptr;
   eng::Sprite* Tool_M64 = nullptr;
   eng::Sprite* Fish_Pieces_M64[7] = {};
+  // --- chore 66
+  eng::Sprite* Cake_Pieces_M66[5] = {};
+  eng::Sprite* First_Cut_Line_M66 = nullptr;
+  eng::Sprite* Second_Cut_Line_M66 = nullptr;
+  eng::Sprite* Knife_M66 = nullptr;
+  int Cut_State_M66 = 0;
   // --- chore 67
   eng::Sprite* Phones_M67[5] = {};
   eng::Sprite* Charge_Icons_M67[5] = {};

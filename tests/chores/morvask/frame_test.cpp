@@ -224,6 +224,30 @@ TEST_F(MorvaskTest, ACableLetGoGoesDownWithNoHintAndTheBatteryGoesHomeWithItsHin
   EXPECT_FALSE(c.Progress_Back->isVisible());
 }
 
+TEST_F(MorvaskTest, TheCakeKnifeLetGoOnTheLineStartsTheCutAgainAndPointsAtItsCut) {
+  Chores_Morvask& c = *open(66);
+  ASSERT_TRUE(waitFor(c, 21));
+  press(middleOf(c.Knife_M66));
+  move({389, 452});
+  move({389, 300});
+  ASSERT_EQ(c.Cut_State_M66, 2);
+  lift({389, 300});
+  EXPECT_EQ(c.Cut_State_M66, 0);
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
+  const eng::Sprite* hand = Hand_Chores_Morvask->Hint_Hand;
+  EXPECT_NEAR(hand->position().x, 653, 0.5f);
+  frames(25);
+  EXPECT_EQ(c.Stage, 21);
+  EXPECT_NEAR(c.Knife_M66->position().x, 655, 0.5f);
+  // The guide stays hidden until the next pick-up shows it; the tip must reach the start again.
+  EXPECT_FALSE(c.First_Cut_Line_M66->isVisible());
+  press(middleOf(c.Knife_M66));
+  EXPECT_TRUE(c.First_Cut_Line_M66->isVisible());
+  move({600, 300});
+  EXPECT_EQ(c.Cut_State_M66, 0);
+  EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+}
+
 TEST_F(MorvaskTest, ABookLetGoOnItsWayLiesOnTheFloorAgainWithNoHint) {
   Chores_Morvask& c = *open(58);
   ASSERT_TRUE(waitFor(c, 7));

@@ -215,6 +215,36 @@ void Play_Fish_Cut(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) 
   }
 }
 
+void Play_Cake(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  takeTool(t, c, row);
+  if (testing::Test::HasFatalFailure()) return;
+  EXPECT_TRUE(c.First_Cut_Line_M66->isVisible());
+  // The first cut: the blade tip, 280 above the finger, onto the start point, then down the line.
+  t.move({389, 452});
+  EXPECT_EQ(c.Cut_State_M66, 2);
+  EXPECT_FALSE(c.First_Cut_Line_M66->isVisible());
+  for (float y = 440; y >= 0 && c.Stage == row.held; y -= 20) t.move({389, y});
+  ASSERT_EQ(c.Stage, Chores_Morvask::kBusy);
+  EXPECT_GE(c.Knife_M66->position().y, 45);
+  EXPECT_EQ(c.Percent_Label->string(), "50%");
+  ASSERT_TRUE(t.waitFor(c, row.waiting, 0.6));
+  EXPECT_TRUE(c.Second_Cut_Line_M66->isVisible());
+  t.press(middleOf(c.*row.tool));
+  ASSERT_EQ(c.Stage, row.held);
+  EXPECT_EQ(c.Knife_M66->rotation(), -90);
+  // The second cut: the tip 300 left of the finger, onto its start, then across.
+  t.move({476, 502});
+  EXPECT_EQ(c.Cut_State_M66, 2);
+  std::string label;
+  for (float x = 490; x <= 900 && c.Stage == row.held; x += 20) {
+    label = c.Percent_Label->string();
+    t.move({x, 502});
+  }
+  ASSERT_EQ(c.Stage, Chores_Morvask::kBusy);
+  EXPECT_LE(c.Knife_M66->position().x, 766);
+  p = {t.frame() - 1, 1, 2, label, c.Percent_Label->string()};
+}
+
 void Play_Cables(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
   ASSERT_TRUE(t.waitFor(c, row.waiting, 1.1));
@@ -283,6 +313,7 @@ const Play_Row kRows[] = {
     {63, Play_Cream, 17, 18, &M::Tool_M63, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "cream 4.mp3", 2.5},
     {64, Play_Fish_Cut, 19, 20, &M::Tool_M64, 6, true, {}, {-40, 100}, 0, &M::Done_Count, "83%", "99%",
      "maker_knife_cut.mp3", 1.5},
+    {66, Play_Cake, 21, 22, &M::Knife_M66, 2, true, {}, {}, 0, nullptr, "50%", "100%", nullptr, 1.8},
     {67, Play_Cables, 23, 24, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "bubble_pop.mp3", 0.5},
     {72, Play_Coffee, 49, 49, &M::Handle_M72, 1, true, {}, {}, 0, nullptr, "0%", "0%", "coffee_pouring.mp3", 4.0},
     {73, Play_Battery, 37, 38, &M::Battery_M73, 1, true, {}, {}, 0, nullptr, "0%", "0%", "jumping.mp3", 1.1},
