@@ -179,6 +179,19 @@ class Chores_Morvask : public eng::Layer {
   void Arrive_73(const Chore_Row&);
   void chores_73_process(const Chore_Row&);
 
+  // --- packing drag chores 69 and 78 (morvask_packing.cpp)
+  void Build_Chore_69(const Chore_Row&);
+  void Arrive_69(const Chore_Row&);
+  void Pick_69(const Chore_Row&);
+  void chores_69_process(const Chore_Row&);
+  void Return_69(const Chore_Row&);
+  void Rehint_69(const Chore_Row&);
+  void Build_Chore_78(const Chore_Row&);
+  void Arrive_78(const Chore_Row&);
+  void Pick_78(const Chore_Row&);
+  void chores_78_process(const Chore_Row&);
+  void Return_78(const Chore_Row&);
+
   // --- coffee machine chore 72 (morvask_coffee.cpp)
   void Build_Chore_72(const Chore_Row&);
   void Arrive_72(const Chore_Row&);
@@ -249,6 +262,8 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Charge_Icons_M67[5] = {};
   eng::Sprite* Cables_M67[5] = {};
   eng::Sprite* Sockets_M67[5] = {};
+  // --- chore 69
+  eng::Sprite* Bag_Items_M69[5] = {};
   // --- chore 72
   eng::Sprite* Cup_M72 = nullptr;
   eng::Sprite* Handle_M72 = nullptr;
@@ -278,6 +293,11 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Polished_Nails_M76 = nullptr;
   eng::Sprite* Tool_M76 = nullptr;
   eng::Sprite* Brush_M76 = nullptr;
+  // --- chore 78
+  eng::Sprite* Plate_Diamonds_M78[4] = {};
+  eng::Sprite* Loose_Diamonds_M78[4] = {};
+  eng::Sprite* Ring_Slots_M78[4] = {};
+  eng::ParticleSystem* Shine_Burst_M78 = nullptr;
   // --- chore 80
   eng::Sprite* Wounds_M80[3] = {};
   eng::Sprite* Creams_M80[3] = {};

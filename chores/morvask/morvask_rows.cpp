@@ -9,7 +9,7 @@ namespace {
 const std::vector<const Chore_Row*>& all() {
   static const std::vector<const Chore_Row*> rows = [] {
     std::vector<const Chore_Row*> list;
-    for (std::span<const Chore_Row> family : {rubChores(), scratchChores(), dropChores(), hammerChores(), creamChores(), fishCutChores(), pluggingChores(), cakeCutChores(), germChores(), coffeeChores()})
+    for (std::span<const Chore_Row> family : {rubChores(), scratchChores(), dropChores(), hammerChores(), creamChores(), fishCutChores(), pluggingChores(), cakeCutChores(), packingChores(), germChores(), coffeeChores()})
       for (const Chore_Row& row : family) list.push_back(&row);
     std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->chore < b->chore; });
     return list;

@@ -143,5 +143,6 @@ std::span<const Chore_Row> creamChores();
 std::span<const Chore_Row> fishCutChores();
 std::span<const Chore_Row> pluggingChores();
 std::span<const Chore_Row> cakeCutChores();
+std::span<const Chore_Row> packingChores();
 std::span<const Chore_Row> germChores();
 std::span<const Chore_Row> coffeeChores();

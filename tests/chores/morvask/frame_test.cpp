@@ -248,6 +248,37 @@ TEST_F(MorvaskTest, TheCakeKnifeLetGoOnTheLineStartsTheCutAgainAndPointsAtItsCut
   EXPECT_EQ(c.Progress_Bar->percentage(), 0);
 }
 
+TEST_F(MorvaskTest, PackedThingsLetGoGoBackToWhereTheyLay) {
+  {
+    Chores_Morvask& c = *open(69);
+    press({700, 444});
+    ASSERT_EQ(c.Dragged_Index, 4);
+    move({600, 450});
+    lift({600, 450});
+    EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
+    // The fourth thing's hint comes from its own corner.
+    EXPECT_NEAR(Hand_Chores_Morvask->Hint_Hand->position().x, 699, 0.5f);
+    frames(13);
+    EXPECT_EQ(c.Stage, 25);
+    EXPECT_NEAR(c.Bag_Items_M69[4]->position().x, 700, 0.5f);
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::instance().drain();
+  }
+  Chores_Morvask& c = *open(78);
+  press({685, 123});  // clear of the second diamond, which is tested first
+  ASSERT_EQ(c.Item_Index, 3);
+  EXPECT_FALSE(c.Plate_Diamonds_M78[3]->isVisible());
+  // The first diamond's setting does not take the third.
+  move({295, 460});
+  EXPECT_EQ(c.Done_Count, 0);
+  lift({295, 460});
+  frames(13);
+  EXPECT_EQ(c.Stage, 53);
+  EXPECT_TRUE(c.Plate_Diamonds_M78[3]->isVisible());
+  EXPECT_FALSE(c.Loose_Diamonds_M78[3]->isVisible());
+  EXPECT_NEAR(Hand_Chores_Morvask->Hint_Hand->position().x, 665, 0.5f);
+}
+
 TEST_F(MorvaskTest, ABookLetGoOnItsWayLiesOnTheFloorAgainWithNoHint) {
   Chores_Morvask& c = *open(58);
   ASSERT_TRUE(waitFor(c, 7));

@@ -277,6 +277,24 @@ void Play_Battery(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   p = {t.frame() - 1, 0, 1, label, c.Percent_Label->string()};
 }
 
+// Items carried one at a time from where they lie to a fixed target, each landing holding the chore for a while.
+void Play_Carry(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  ASSERT_EQ(c.Stage, row.waiting);  // nothing slides in
+  for (int i = 1; i <= row.counted; ++i) {
+    ASSERT_TRUE(t.waitFor(c, row.waiting, 1.4));
+    eng::Sprite* item = row.chore == 69 ? c.Bag_Items_M69[i] : c.Plate_Diamonds_M78[i];
+    const eng::Vec2 from = item->position();
+    const eng::Vec2 to = row.chore == 69 ? eng::Vec2{390, 490} : c.Ring_Slots_M78[i]->position();
+    t.press(from);
+    ASSERT_EQ(c.Stage, row.held);
+    const std::string label = c.Percent_Label->string();
+    for (int k = 1; k <= 20 && c.Stage == row.held; ++k) t.move(from + (to - from) * (k / 20.0f));
+    ASSERT_EQ(c.Done_Count, i);
+    EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    if (i == row.counted) p = {t.frame() - 1, i - 1, i, label, c.Percent_Label->string()};
+  }
+}
+
 void Play_Coffee(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   // Nothing slides in: the handle waits at once, and a tap beside it does nothing.
   ASSERT_EQ(c.Stage, row.waiting);
@@ -315,6 +333,7 @@ const Play_Row kRows[] = {
      "maker_knife_cut.mp3", 1.5},
     {66, Play_Cake, 21, 22, &M::Knife_M66, 2, true, {}, {}, 0, nullptr, "50%", "100%", nullptr, 1.8},
     {67, Play_Cables, 23, 24, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "bubble_pop.mp3", 0.5},
+    {69, Play_Carry, 25, 26, nullptr, 4, true, {}, {}, 0, nullptr, "75%", "100%", "bubble_pop.mp3", 1.3},
     {72, Play_Coffee, 49, 49, &M::Handle_M72, 1, true, {}, {}, 0, nullptr, "0%", "0%", "coffee_pouring.mp3", 4.0},
     {73, Play_Battery, 37, 38, &M::Battery_M73, 1, true, {}, {}, 0, nullptr, "0%", "0%", "jumping.mp3", 1.1},
     {74, Play_Rub, 45, 46, &M::Tool_M74, 235, true, {{421, 380}, kNone}, {}, 0, nullptr, "94%", "100%", "dryer_.mp3",
@@ -323,6 +342,7 @@ const Play_Row kRows[] = {
      "Peeling_Process.mp3", 1.7},
     {76, Play_Scratch, 47, 48, &M::Tool_M76, 10, false, {}, {-70, -120}, 10, &M::Done_Count, "90%", "100%",
      "SC_color_paint.mp3", 1.4},
+    {78, Play_Carry, 53, 54, nullptr, 3, true, {}, {}, 0, nullptr, "66%", "99%", "jumping.mp3", 1.2},
     {80, Play_Rub, 57, 58, &M::Tool_M80, 470, true, {{622, 651}, {419, 889}}, {}, 0, nullptr, "94%", "100%",
      "cream_Morvask.mp3", 1.2},
     {83, Play_Scratch, 67, 68, &M::Tool_M83, 90, false, {}, {-100, -50}, 90, &M::Marker_Hits, "95%", "100%",
