@@ -179,7 +179,7 @@ class Chores_Morvask : public eng::Layer {
   void Arrive_73(const Chore_Row&);
   void chores_73_process(const Chore_Row&);
 
-  // --- packing drag chores 69 and 78 (morvask_packing.cpp)
+  // --- packing drag chores 68, 69, 77 and 78 (morvask_packing.cpp)
   void Build_Chore_69(const Chore_Row&);
   void Arrive_69(const Chore_Row&);
   void Pick_69(const Chore_Row&);
@@ -191,6 +191,19 @@ class Chores_Morvask : public eng::Layer {
   void Pick_78(const Chore_Row&);
   void chores_78_process(const Chore_Row&);
   void Return_78(const Chore_Row&);
+  void Build_Chore_68(const Chore_Row&);
+  void Arrive_68(const Chore_Row&);
+  void Pick_68(const Chore_Row&);
+  void chores_68_process(const Chore_Row&);
+  void Close_Kit_68(const Chore_Row&);
+  void Release_68(const Chore_Row&);
+  void Return_68(const Chore_Row&);
+  void Build_Chore_77(const Chore_Row&);
+  void Arrive_77(const Chore_Row&);
+  void Pick_77(const Chore_Row&);
+  void chores_77_process(const Chore_Row&);
+  void Return_77(const Chore_Row&);
+  void Rehint_77(const Chore_Row&);
 
   // --- coffee machine chore 72 (morvask_coffee.cpp)
   void Build_Chore_72(const Chore_Row&);
@@ -262,6 +275,10 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Charge_Icons_M67[5] = {};
   eng::Sprite* Cables_M67[5] = {};
   eng::Sprite* Sockets_M67[5] = {};
+  // --- chore 68
+  eng::Sprite* Kit_Box_M68 = nullptr;
+  eng::Sprite* Kit_Items_M68[6] = {};
+  eng::Sprite* Kit_Shadows_M68[6] = {};
   // --- chore 69
   eng::Sprite* Bag_Items_M69[5] = {};
   // --- chore 72
@@ -293,6 +310,10 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Polished_Nails_M76 = nullptr;
   eng::Sprite* Tool_M76 = nullptr;
   eng::Sprite* Brush_M76 = nullptr;
+  // --- chore 77
+  eng::Sprite* Uninstall_Icon_M77 = nullptr;
+  eng::Sprite* Apps_M77[6] = {};
+  eng::ParticleSystem* Uninstall_Burst_M77 = nullptr;
   // --- chore 78
   eng::Sprite* Plate_Diamonds_M78[4] = {};
   eng::Sprite* Loose_Diamonds_M78[4] = {};

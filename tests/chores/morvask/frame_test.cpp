@@ -264,6 +264,45 @@ TEST_F(MorvaskTest, PackedThingsLetGoGoBackToWhereTheyLay) {
     eng::Director::instance().reset();
     eng::AutoreleasePool::instance().drain();
   }
+  {
+    Chores_Morvask& c = *open(68);
+    press({644, 656});
+    ASSERT_EQ(c.Item_Index, 2);
+    seconds(0.6);
+    EXPECT_GT(c.Kit_Shadows_M68[2]->scale(), 0.5f);  // its place pulses while it is held
+    lift({500, 500});
+    frames(13);
+    EXPECT_EQ(c.Stage, 27);
+    EXPECT_EQ(c.Kit_Shadows_M68[2]->scale(), 0);
+    EXPECT_NEAR(c.Kit_Items_M68[2]->position().x, 644, 0.5f);
+    seconds(1);
+    EXPECT_EQ(Hand_Chores_Morvask->Hint_Hand->opacity(), 0);
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::instance().drain();
+  }
+  {
+    // The hint comes back after a release only while the fifth app is there.
+    Chores_Morvask& c = *open(77);
+    for (int app : {5, 1}) {
+      SCOPED_TRACE(app);
+      ASSERT_TRUE(waitFor(c, 51, 1.4));
+      press(c.Apps_M77[app]->position());
+      ASSERT_EQ(c.Item_Index, app);
+      if (app == 5) {
+        move(c.Uninstall_Icon_M77->position());
+        ASSERT_EQ(c.Done_Count, 1);
+        continue;
+      }
+      move({600, 300});
+      lift({600, 300});
+      EXPECT_NE(Hand_Chores_Morvask->Hint_Hand->position().x, 321);
+      frames(13);
+      EXPECT_EQ(c.Stage, 51);
+      EXPECT_NEAR(c.Apps_M77[1]->position().x, 427, 0.5f);
+    }
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::instance().drain();
+  }
   Chores_Morvask& c = *open(78);
   press({685, 123});  // clear of the second diamond, which is tested first
   ASSERT_EQ(c.Item_Index, 3);

@@ -3,6 +3,7 @@
 // and label before and at the end, the step sound, the completion at its time, and touches afterwards that do
 // nothing.
 #include <cmath>
+#include <utility>
 
 #include "tests/chores/morvask/morvask_fixture.h"
 
@@ -277,14 +278,23 @@ void Play_Battery(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   p = {t.frame() - 1, 0, 1, label, c.Percent_Label->string()};
 }
 
+// What the carry gesture takes, and where it lands.
+std::pair<eng::Sprite*, eng::Vec2> carried(M& c, int chore, int i) {
+  switch (chore) {
+    case 68: return {c.Kit_Items_M68[i], c.Kit_Shadows_M68[i]->position()};
+    case 69: return {c.Bag_Items_M69[i], {390, 490}};
+    case 77: return {c.Apps_M77[i], c.Uninstall_Icon_M77->position()};
+    default: return {c.Plate_Diamonds_M78[i], c.Ring_Slots_M78[i]->position()};
+  }
+}
+
 // Items carried one at a time from where they lie to a fixed target, each landing holding the chore for a while.
 void Play_Carry(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   ASSERT_EQ(c.Stage, row.waiting);  // nothing slides in
   for (int i = 1; i <= row.counted; ++i) {
     ASSERT_TRUE(t.waitFor(c, row.waiting, 1.4));
-    eng::Sprite* item = row.chore == 69 ? c.Bag_Items_M69[i] : c.Plate_Diamonds_M78[i];
+    const auto [item, to] = carried(c, row.chore, i);
     const eng::Vec2 from = item->position();
-    const eng::Vec2 to = row.chore == 69 ? eng::Vec2{390, 490} : c.Ring_Slots_M78[i]->position();
     t.press(from);
     ASSERT_EQ(c.Stage, row.held);
     const std::string label = c.Percent_Label->string();
@@ -293,6 +303,20 @@ void Play_Carry(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
     EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
     if (i == row.counted) p = {t.frame() - 1, i - 1, i, label, c.Percent_Label->string()};
   }
+}
+
+void Play_Kit(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  Play_Carry(t, c, row, p);
+  if (testing::Test::HasFatalFailure()) return;
+  // The full kit waits for the tap that closes it; a tap beside it does nothing.
+  ASSERT_TRUE(t.waitFor(c, 29, 1.4));
+  t.press({700, 950});
+  t.lift({700, 950});
+  EXPECT_EQ(c.Stage, 29);
+  const std::string label = c.Percent_Label->string();
+  t.press({368, 486});
+  EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+  p = {t.frame() - 1, 5, 5, label, c.Percent_Label->string()};
 }
 
 void Play_Coffee(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
@@ -333,6 +357,7 @@ const Play_Row kRows[] = {
      "maker_knife_cut.mp3", 1.5},
     {66, Play_Cake, 21, 22, &M::Knife_M66, 2, true, {}, {}, 0, nullptr, "50%", "100%", nullptr, 1.8},
     {67, Play_Cables, 23, 24, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "bubble_pop.mp3", 0.5},
+    {68, Play_Kit, 27, 28, nullptr, 5, true, {}, {}, 0, nullptr, "100%", "100%", "jumping.mp3", 0.3},
     {69, Play_Carry, 25, 26, nullptr, 4, true, {}, {}, 0, nullptr, "75%", "100%", "bubble_pop.mp3", 1.3},
     {72, Play_Coffee, 49, 49, &M::Handle_M72, 1, true, {}, {}, 0, nullptr, "0%", "0%", "coffee_pouring.mp3", 4.0},
     {73, Play_Battery, 37, 38, &M::Battery_M73, 1, true, {}, {}, 0, nullptr, "0%", "0%", "jumping.mp3", 1.1},
@@ -342,6 +367,7 @@ const Play_Row kRows[] = {
      "Peeling_Process.mp3", 1.7},
     {76, Play_Scratch, 47, 48, &M::Tool_M76, 10, false, {}, {-70, -120}, 10, &M::Done_Count, "90%", "100%",
      "SC_color_paint.mp3", 1.4},
+    {77, Play_Carry, 51, 52, nullptr, 5, true, {}, {}, 0, nullptr, "80%", "100%", "truck_Air_brack.mp3", 1.3},
     {78, Play_Carry, 53, 54, nullptr, 3, true, {}, {}, 0, nullptr, "66%", "99%", "jumping.mp3", 1.2},
     {80, Play_Rub, 57, 58, &M::Tool_M80, 470, true, {{622, 651}, {419, 889}}, {}, 0, nullptr, "94%", "100%",
      "cream_Morvask.mp3", 1.2},
