@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/director/view.h"
+#include "engine/resources/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/settings/settings_store.h"
 #include "engine/testing/recorder.h"
@@ -103,6 +104,11 @@ void Director::queueKey(KeyCode key, bool pressed) {
 }
 
 void Director::advanceClock(double dt) {
+  // An infinite step would leave the clock infinite for good, and every timer due for ever.
+  if (!std::isfinite(dt)) {
+    logf("director", "frame step %g refused: the frame takes no time", dt);
+    dt = 0;
+  }
   if (!(dt > 0)) dt = 0;
   if (std::abs(dt - kFrameStep) < 1e-7) dt = kFrameStep;
   if (dt != step_) {
@@ -143,9 +149,15 @@ void Director::stepFrame(double dt) {
     scheduler_.update(step);
   }
   // (4)
-  if (next_) switchScene();
+  std::vector<std::string> shownBefore;
+  if (next_) {
+    shownBefore = TextureCache::instance().namesInUse();
+    switchScene();
+  }
   // (5)
   AutoreleasePool::instance().drain();
+  // Pictures only the old scene showed are freed with it, or a long run would keep every picture it ever drew.
+  if (!shownBefore.empty()) TextureCache::instance().removeUnusedTextures(shownBefore);
   // (6)
   if (drawHook_ && running_) drawHook_(running_.get());
   // (7) The frame's flushes share one sync of the settings log.

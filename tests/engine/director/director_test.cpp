@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/resources/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/support/log_count.h"
 
 namespace eng {
 namespace {
@@ -142,6 +147,30 @@ TEST_F(DirectorTest, ReplacedSceneSwitchesAtStepFourAndIsReleased) {
   EXPECT_EQ(scenes[1].frame, 2u);
 }
 
+// Pictures only the replaced scene showed are freed with it; one the next scene shows too, and one loaded ahead
+// for later that no scene has shown yet, stay in the cache.
+TEST_F(DirectorTest, AReplacedScenesOwnPicturesLeaveTheTextureCache) {
+  TextureCache& cache = TextureCache::instance();
+  cache.removeAllTextures();
+  setLogSink([](const std::string&, const std::string&) {});  // every picture here is a placeholder
+  Scene* first = LogScene::make(nullptr, "first");
+  first->addChild(Sprite::create("first only.png"));
+  first->addChild(Sprite::create("both.png"));
+  Director::instance().runWithScene(first);
+  cache.addImage("ahead.png");
+  Driver().advance(1);
+
+  Scene* second = LogScene::make(nullptr, "second");
+  second->addChild(Sprite::create("both.png"));
+  Director::instance().replaceScene(second);
+  Driver().advance(1);
+  EXPECT_EQ(cache.textureForKey("first only.png"), nullptr);
+  EXPECT_NE(cache.textureForKey("both.png"), nullptr);
+  EXPECT_NE(cache.textureForKey("ahead.png"), nullptr);
+  setLogSink({});
+  cache.removeAllTextures();
+}
+
 TEST_F(DirectorTest, PauseFreezesTimersAndUpdatesButDeliversInput) {
   bool destroyed = false;
   Scene* scene = Scene::create();
@@ -249,6 +278,26 @@ TEST_F(DirectorTest, TimeCountsFramesWithoutDrift) {
   director.stepFrame(1.0 / 60);
   EXPECT_NEAR(director.time(), 100.5 + 2.0 / 60, 1e-9);
   EXPECT_EQ(director.frameIndex(), 6003u);
+}
+
+// An infinite step would leave the clock infinite for good and every timer due in every frame after it.
+TEST_F(DirectorTest, NonFiniteStepsTakeNoTime) {
+  Log_Count refusals("director");
+  RefPtr<Node> node = Node::create();
+  int runs = 0;
+  node->schedule([&](float) { ++runs; }, "half", 0.5f, 3);
+  driver.advance(6);
+  const double steps[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (double step : steps) {
+    director.stepFrame(step);
+    EXPECT_NEAR(director.time(), 0.1, 1e-12) << step;
+  }
+  EXPECT_EQ(refusals.lines(), 3);
+  EXPECT_EQ(director.frameIndex(), 9u);
+  driver.advance(24);
+  EXPECT_EQ(runs, 1);
+  EXPECT_NEAR(director.time(), 0.5, 1e-12);
 }
 
 TEST_F(DirectorTest, EndIsRecordedAndStopsThePacedLoop) {
