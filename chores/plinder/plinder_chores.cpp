@@ -1,0 +1,94 @@
+// The Plinder scene's 36 chore rows, in the scene's chore order: build, step, pick-up additions, slide, hint,
+// release and exit. Chores whose families are not played here yet keep their parked layer alone.
+#include <algorithm>
+#include <iterator>
+
+#include "chores/plinder/plinder_rows.h"
+
+namespace plinder {
+
+namespace {
+
+constexpr Hint hint(eng::Vec2 from, eng::Vec2 to) { return {.shown = true, .from = from, .to = to}; }
+
+constexpr Plinder_Chore kChores[] = {
+    {.chore = 26, .build = &C::Build_Rub, .step = &C::chores_26_process,
+     .hint = hint({622, 118}, {341, 496}),
+     .release = {.before = kPanel | kParticle, .hint = hint({622, 118}, {341, 496})}},
+    {.chore = 27, .build = &C::Build_Rub, .step = &C::chores_27_process,
+     .hint = hint({655, 132}, {395, 605}),
+     .release = {.before = kPanel | kParticle, .hint = hint({655, 132}, {395, 605})}},
+    {.chore = 28},
+    {.chore = 29, .build = &C::Build_Rub, .step = &C::chores_29_process, .pick = &C::Pick_Up_P29,
+     .hint = hint({644, 179}, {397, 317}),
+     .release = {.before = kSound | kParticle | kPanel, .tool_scale = 0.8f, .straighten = true,
+                 .hint = hint({644, 179}, {397, 317})}},
+    {.chore = 30, .layer_scale = 1},
+    {.chore = 31, .layer_scale = 1},
+    {.chore = 32, .layer_scale = 1, .build = &C::Build_Rub, .step = &C::chores_32_process,
+     .hint = hint({677, 151}, {341, 496}),
+     .release = {.before = kParticle | kPanel, .extra = &C::Release_P32, .rearmed = &C::Rearmed_P32}},
+    {.chore = 33, .layer_scale = 1},
+    {.chore = 34, .layer_scale = 1},
+    {.chore = 35, .layer_scale = 1},
+    {.chore = 122},
+    {.chore = 123},
+    {.chore = 124},
+    {.chore = 125, .build = &C::Build_Rub, .step = &C::chores_125_process,
+     .hint = hint({596, 207}, {233, 395}),
+     .release = {.before = kPanel | kThrottle | kSound, .hint = hint({596, 207}, {233, 395})}},
+    {.chore = 126},
+    {.chore = 127},
+    {.chore = 128, .build = &C::Build_Rub, .step = &C::chores_128_process, .slide = {1000, 0},
+     .hint = hint({212, 767}, {331, 425}),
+     .release = {.before = kPanel | kParticle | kThrottle | kSound, .hint = hint({212, 767}, {331, 425})},
+     .out = {-1000, 0}},
+    {.chore = 129},
+    {.chore = 130},
+    {.chore = 131},
+    {.chore = 132},
+    {.chore = 133},
+    {.chore = 134, .build = &C::Build_Rub, .step = &C::chores_134_process, .pick = &C::Pick_Up_Loop,
+     .hint = hint({673, 150}, {353, 539}),
+     .release = {.before = kSound | kPanel | kParticle, .hint = hint({673, 150}, {353, 539})}},
+    {.chore = 135, .build = &C::Build_Rub, .step = &C::chores_135_process, .pick = &C::Pick_Up_Loop,
+     .hint = hint({656, 82}, {405, 711}), .opened = &C::Open_P135,
+     .release = {.before = kSound | kPanel, .hint = hint({656, 82}, {405, 711})}},
+    {.chore = 156},
+    {.chore = 157},
+    {.chore = 158},
+    {.chore = 159, .build = &C::Build_Rub, .step = &C::chores_159_process, .pick = &C::Pick_Up_P159,
+     .hint = hint({677, 107}, {334, 646}),
+     .release = {.before = kSound | kPanel | kThrottle, .sound_at_end = true, .use_returns = true,
+                 .extra = &C::Release_P159}},
+    {.chore = 160},
+    {.chore = 161},
+    {.chore = 162},
+    {.chore = 163},
+    {.chore = 164},
+    {.chore = 165},
+    {.chore = 166},
+    {.chore = 167, .build = &C::Build_Rub, .step = &C::chores_167_process,
+     .hint = hint({674, 104}, {383, 548}),
+     .release = {.before = kThrottle | kPanel | kSound | kParticle, .sound_at_end = true}},
+};
+static_assert(std::size(kChores) == 36);
+
+constexpr bool inChoreOrder() {
+  for (std::size_t i = 1; i < std::size(kChores); ++i)
+    if (kChores[i - 1].chore >= kChores[i].chore) return false;
+  return true;
+}
+static_assert(inChoreOrder());
+
+}  // namespace
+
+std::span<const Plinder_Chore> chores() { return kChores; }
+
+const Plinder_Chore* rowOf(int chore) {
+  auto it = std::lower_bound(std::begin(kChores), std::end(kChores), chore,
+                             [](const Plinder_Chore& row, int n) { return row.chore < n; });
+  return it != std::end(kChores) && it->chore == chore ? &*it : nullptr;
+}
+
+}  // namespace plinder

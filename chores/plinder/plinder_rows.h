@@ -1,0 +1,58 @@
+// The rows the Plinder frame reads for each of its 36 chores: how the chore is built, what its tool's slide and
+// hint are, which step a move runs, what the pick-up adds, what an early release does and how the tool leaves
+// at the end. One row per chore in the scene's chore order, read by the frame's small loops.
+// Relies on Chores_Plinder.
+#pragma once
+
+#include <span>
+
+#include "chores/plinder/chores_plinder.h"
+
+namespace plinder {
+
+using C = Chores_Plinder;
+
+struct Hint {
+  bool shown = false;
+  eng::Vec2 from{}, to{};
+};
+
+// What the early release does before the return, by the release table's words.
+enum Release_Before : unsigned {
+  kPanel = 1,     // Progress_Back hidden
+  kParticle = 2,  // the tool's particle hidden
+  kSound = 4,     // Rub_Sound_Id stopped
+  kThrottle = 8,  // the background (the sound throttle node) stops its actions
+};
+
+struct Release_Row {
+  unsigned before = 0;
+  float tool_scale = 0;             // 0: the scale is left
+  bool straighten = false;          // rotation back to 0
+  bool sound_at_end = false;        // "tool_back_to_place.mp3" once home, not as the return starts
+  bool use_returns = false;         // the picture in hand returns, not the hidden thumb
+  void (C::*extra)() = nullptr;     // the chore's own additions, run first
+  void (C::*rearmed)() = nullptr;   // what the 0.5 s callback adds
+  Hint hint{};                      // the hint again, after 0.5 s
+};
+
+struct Plinder_Chore {
+  int chore = 0;
+  float layer_scale = 0;                // the parked layer's scale (chores 30-35 keep 1)
+  void (C::*build)(int) = nullptr;      // null: the layer alone
+  void (C::*step)() = nullptr;          // the move step while the tool is in hand; null: not playable here
+  void (C::*pick)(int) = nullptr;       // the pick-up's additions after the common rule
+  bool panel_at_pick = true;
+  eng::Vec2 slide{-1000, 0};
+  Hint hint{};
+  void (C::*opened)(int) = nullptr;     // the chore start's extras, after the hint
+  Release_Row release{};
+  eng::Vec2 out{1000, 0};               // how ToolOut moves the tool; (0, 0): nothing moves
+};
+
+// The 36 rows in chore order.
+std::span<const Plinder_Chore> chores();
+// The row of `chore`, or null.
+const Plinder_Chore* rowOf(int chore);
+
+}  // namespace plinder
