@@ -120,6 +120,24 @@ class Chores_Plinder : public eng::Layer {
   void Rearmed_P32();
   void Release_P159();
 
+  // --- counted chores (plinder_counted.cpp)
+  void Build_Pump(int chore);
+  void Build_Drill(int chore);
+  void Build_Net(int chore);
+  void Build_Piggy(int chore);
+  void chores_133_process();
+  void chores_157_process();
+  void chores_161_process();
+  void chores_166_process();
+  bool Takes_P133(int chore);
+  bool Takes_P166(int chore);
+  void Open_P133(int chore);
+  void Open_P166(int chore);
+  void Pick_Up_P133(int chore);
+  void Pick_Up_In_Use(int chore);  // the thumb hides and the picture in hand shows at the thumb's place
+  void Release_P133();
+  void Release_P157();
+
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);
   void Release(int chore);
@@ -153,6 +171,15 @@ class Chores_Plinder : public eng::Layer {
   int Mop_Animating_P32 = 0;
   eng::Sprite* Eyes_Closed_P135 = nullptr;
   std::array<eng::Sprite*, 16> Drops_P128{};  // from 1
+  eng::Sprite* Ball_P133 = nullptr;
+  eng::Sprite* Pump_Base_P133 = nullptr;
+  eng::Sprite* Arrow_P133 = nullptr;
+  bool Pump_Armed_P133 = false;
+  int Drill_Running_P157 = 0;
+  std::array<eng::Sprite*, 6> Caught_Dust_P161{};  // from 1
+  std::array<eng::Sprite*, 21> Coins_P166{};       // from 1
+  eng::Sprite* Piggy_Front_P166 = nullptr;
+  eng::Sprite* Catch_Probe_P166 = nullptr;
 
   std::array<Chore_Nodes, kLastChore + 1> Chores{};
   kit::Loop_Sounds Loops;

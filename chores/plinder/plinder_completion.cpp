@@ -62,7 +62,7 @@ void Chores_Plinder::ToolOut(float) {
   if (Tool_Out_Flag != 1) return;
   const plinder::Plinder_Chore* row = plinder::rowOf(whichChores);
   if (!row || row->out == Vec2{}) return;
-  if (Sprite* tool = P(row->chore).tool)
+  if (Sprite* tool = row->out_in_use ? P(row->chore).tool_use : P(row->chore).tool)
     tool->runAction(EaseBackInOut::create(MoveBy::create(1.0f, row->out)));
 }
 

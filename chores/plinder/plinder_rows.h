@@ -4,6 +4,7 @@
 // Relies on Chores_Plinder.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "chores/plinder/chores_plinder.h"
@@ -33,6 +34,10 @@ struct Release_Row {
   bool use_returns = false;         // the picture in hand returns, not the hidden thumb
   void (C::*extra)() = nullptr;     // the chore's own additions, run first
   void (C::*rearmed)() = nullptr;   // what the 0.5 s callback adds
+  float ready_after = 0;            // the thumb shows and is ready this long after the callback; 0: at once
+  bool hide_at_home = false;        // the returning picture hides once home
+  bool no_sound = false;
+  std::optional<eng::Vec2> to{};    // where it returns, if not to Tool_Home_Pos (then without ease)
   Hint hint{};                      // the hint again, after 0.5 s
 };
 
@@ -41,13 +46,17 @@ struct Plinder_Chore {
   float layer_scale = 0;                // the parked layer's scale (chores 30-35 keep 1)
   void (C::*build)(int) = nullptr;      // null: the layer alone
   void (C::*step)() = nullptr;          // the move step while the tool is in hand; null: not playable here
+  bool (C::*takes)(int) = nullptr;      // a further test of the pick-up; null: none
   void (C::*pick)(int) = nullptr;       // the pick-up's additions after the common rule
   bool panel_at_pick = true;
+  bool slides = true;                   // false: the tool waits in place, shown by the chore start
   eng::Vec2 slide{-1000, 0};
   Hint hint{};
   void (C::*opened)(int) = nullptr;     // the chore start's extras, after the hint
+  bool releases = true;                 // false: a lift leaves the tool in hand
   Release_Row release{};
   eng::Vec2 out{1000, 0};               // how ToolOut moves the tool; (0, 0): nothing moves
+  bool out_in_use = false;              // ToolOut moves the picture in hand, not the thumb
 };
 
 // The 36 rows in chore order.

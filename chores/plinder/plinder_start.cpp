@@ -18,7 +18,7 @@ void Chores_Plinder::toolIN(int chore) {
   Chore_Nodes& n = P(chore);
   n.layer->setPosition(0, 0);
   n.layer->setScale(1);
-  if (Sprite* tool = n.tool) {
+  if (Sprite* tool = row->slides ? n.tool : nullptr) {
     // The arrival arms a tool that is still arriving; one already taken on the way stays in hand.
     kit::slideIn(
         tool,

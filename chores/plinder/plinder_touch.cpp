@@ -20,6 +20,7 @@ bool Chores_Plinder::onTouchBegan(Touch* touch, Event*) {
     if (!row.step || !tool) continue;
     if (!tool->boundingBox().containsPoint(Touch_Pos) || tool->tag() != kReady) continue;
     if (P(row.chore).layer->scale() != 1.0f) continue;
+    if (row.takes && !(this->*row.takes)(row.chore)) continue;
     Common_Pick_Up(tool, row.panel_at_pick);
     if (row.pick) (this->*row.pick)(row.chore);
     break;
@@ -49,7 +50,7 @@ void Chores_Plinder::onTouchEnded(Touch* touch, Event*) {
   Touch_Pos = convertToNodeSpace(touch->location());
   for (const Plinder_Chore& row : plinder::chores()) {
     Sprite* tool = P(row.chore).tool;
-    if (row.step && tool && tool->tag() == kInHand) Release(row.chore);
+    if (row.step && row.releases && tool && tool->tag() == kInHand) Release(row.chore);
   }
 }
 
@@ -66,16 +67,25 @@ void Chores_Plinder::Release(int chore) {
   if (release.straighten) tool->setRotation(0);
 
   Node* returning = release.use_returns && n.tool_use ? n.tool_use : tool;
-  const char* sound = "tool_back_to_place.mp3";
-  if (release.sound_at_end) returning->runAction(Sequence::create(DelayTime::create(0.5f), kit::soundStep(sound)));
-  // Re-armed 0.5 s later unless the chore has completed meanwhile.
+  const char* sound = release.no_sound ? nullptr : "tool_back_to_place.mp3";
+  if (release.sound_at_end && sound)
+    returning->runAction(Sequence::create(DelayTime::create(0.5f), kit::soundStep(sound)));
+  // Re-armed 0.5 s later (or once the thumb shows again) unless the chore has completed meanwhile.
   void (Chores_Plinder::*rearmed)() = release.rearmed;
+  const float ready_after = release.ready_after;
+  const bool& complete = Chore_Complete;
   kit::sendHome(returning,
-                {.home = Tool_Home_Pos, .seconds = 0.5f, .ease = kit::Ease::Back_In_Out,
-                 .sound = release.sound_at_end ? nullptr : sound},
-                Chore_Complete, [this, tool, rearmed] {
-                  tool->setTag(kReady);
+                {.home = release.to.value_or(Tool_Home_Pos), .seconds = 0.5f,
+                 .ease = release.to ? kit::Ease::None : kit::Ease::Back_In_Out,
+                 .sound = release.sound_at_end ? nullptr : sound, .hide_at_home = release.hide_at_home},
+                Chore_Complete, [this, tool, rearmed, ready_after, &complete] {
                   if (rearmed) (this->*rearmed)();
+                  if (ready_after <= 0) {
+                    tool->setTag(kReady);
+                    return;
+                  }
+                  tool->runAction(Sequence::create(DelayTime::create(ready_after), Show::create(),
+                                                   kit::unlessComplete(complete, [tool] { tool->setTag(kReady); })));
                 });
   tool->setTag(kReturning);
   if (release.hint.shown) Hand().OneWayMove(release.hint.from, release.hint.to, 0, 0.5f, 1.0f, -1);

@@ -13,7 +13,10 @@ namespace {
 
 using namespace plinder_tag;
 
-bool onScreen(const eng::Node* node) { return node->boundingBox().intersectsRect({0, 0, 768, 1024}); }
+// Seen: visible, with its box on the screen (a parked chore layer's children are off it with their layer).
+bool onScreen(const eng::Node* node) {
+  return node->isVisible() && node->boundingBox().intersectsRect({0, 0, 768, 1024});
+}
 
 TEST_F(PlinderTest, ANumberOfAnotherSceneBuildsEveryLayerAndStartsNothing) {
   Chores_Plinder* c = open(1);
@@ -57,7 +60,7 @@ TEST_F(PlinderTest, EveryParkedLayerStaysOffScreenAndNoTouchTakesItsTool) {
     if (!n.tool) continue;
     EXPECT_FALSE(onScreen(n.tool)) << row.chore;
     // Where the tool would work once slid in.
-    const eng::Vec2 place = n.tool->position() + row.slide;
+    const eng::Vec2 place = n.tool->position() + (row.slides ? row.slide : eng::Vec2{});
     press(place);
     EXPECT_NE(n.tool->tag(), kInHand) << row.chore;
     lift(place);

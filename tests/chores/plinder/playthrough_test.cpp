@@ -3,6 +3,7 @@
 // tool out, praise, burst and pop-up at their times, and touches afterwards that change nothing.
 #include <string>
 
+#include "chores/plinder/plinder_rows.h"
 #include "engine/scene/label.h"
 #include "tests/chores/plinder/plinder_fixture.h"
 
@@ -10,39 +11,153 @@ namespace {
 
 using namespace plinder_tag;
 
+struct Playthrough;
+// Plays from the pick-up to the completing move; returns the moves it made.
+using Gesture = int (*)(PlinderTest&, Chores_Plinder&, const Playthrough&, std::string& label_before);
+
 struct Playthrough {
   int chore;
-  eng::Vec2 aim;  // the finger from a target's centre that puts the chore's hit box on it
+  Gesture play;
+  eng::Vec2 aim{};  // the finger from a target's centre that puts the chore's hit box on it
   bool arriving;  // tagged 5 during the slide, so it cannot be taken then
   const char* label_before;
   const char* label_done;
   int moves;      // the moves the chore takes, counted from the pick-up
   int live = 11;  // a target takes rubbing while its opacity is at least this
+  eng::Vec2 grip{};  // where the tool is taken, from its position
+  int done_tag = kReturning;
+  double sparkle_at = 0;  // seconds from the completing move; < 0: no sparkle of its own
+  double out_at = 0.6;    // the tool's exit; < 0: it stays
+  double praise_at = 1.0;
 };
 
 void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
-
-const Playthrough kPlaythroughs[] = {
-    {.chore = 26, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
-    {.chore = 27, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
-    {.chore = 29, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
-    {.chore = 32, .aim = {10, 130}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 940, .live = 21},
-    {.chore = 125, .aim = {72, -70}, .arriving = true, .label_before = "99%", .label_done = "100%", .moves = 1470},
-    // Spots 5 and 8 and others overlap under the shower, so one move rubs several: half the moves of eight.
-    {.chore = 128, .aim = {0, 0}, .arriving = false, .label_before = "99%", .label_done = "100%", .moves = 980},
-    // The blower's probe at scale 2 covers all five patches from each one's aim.
-    {.chore = 134, .aim = {200, 20}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
-    {.chore = 135, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
-    {.chore = 159, .aim = {0, 0}, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 940, .live = 21},
-    {.chore = 167, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "98%", .moves = 490},
-};
-
-class ChorePlaythrough : public PlinderTest, public testing::WithParamInterface<Playthrough> {};
 
 // Whether target k still has rubbing to take.
 bool stillOpen(const eng::Sprite* target, int live) {
   return target->opacity() >= live && !near(target->position(), Chores_Plinder::kFinishedAt);
 }
+
+// Rubs each target in turn until it has no rubbing left, one move a frame.
+int Play_Rub(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std::string& before) {
+  std::vector<eng::Sprite*> targets = c.P(row.chore).targets;
+  if (targets.empty()) targets.push_back(c.Plant_P29);
+  int moves = 0;
+  float jiggle = 1;
+  for (eng::Sprite* target : targets) {
+    const eng::Vec2 centre = target->position();
+    while (!c.Chore_Complete && (target == c.Plant_P29 || stillOpen(target, row.live)) && moves < 3000) {
+      before = c.Percent_Label->string();
+      jiggle = -jiggle;
+      t.moveTo(centre + row.aim + eng::Vec2{jiggle, 0});
+      ++moves;
+    }
+  }
+  return moves;
+}
+
+// Five strokes of the handle: up to the top, down to the probe, let go, take it again once ready.
+int Play_Pump(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  for (int stroke = 1; stroke <= 5; ++stroke) {
+    if (stroke > 1) {
+      t.pressAt({658, 400});
+      EXPECT_EQ(c.P(133).tool->tag(), kInHand) << stroke;
+    }
+    t.moveTo({658, 700});
+    EXPECT_TRUE(c.Pump_Armed_P133);
+    before = c.Percent_Label->string();
+    t.moveTo({658, 420});
+    moves += 2;
+    if (stroke == 5) break;
+    EXPECT_EQ(c.P(133).tool->tag(), kArriving) << stroke;
+    t.liftAt({658, 420});
+    t.wait(12);
+    EXPECT_EQ(c.P(133).tool->tag(), kReady) << stroke;
+  }
+  EXPECT_EQ(c.P(133).tool->rotation(), 1.0f);
+  return moves;
+}
+
+// Drills each stone until it is finished; the bar reads 99 % after 1,000 hits and 100 % from hit 1,001.
+int Play_Drill(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  float jiggle = 1;
+  for (eng::Sprite* stone : c.P(157).targets) {
+    while (!c.Chore_Complete && stone->opacity() == 255 && moves < 1100) {
+      before = c.Percent_Label->string();
+      jiggle = -jiggle;
+      t.moveTo(stone->position() + eng::Vec2{38 + jiggle, 170});
+      ++moves;
+      if (moves == 1000) {
+        EXPECT_EQ(c.Percent_Label->string(), "99%");
+      }
+      if (moves == 1001) {
+        EXPECT_EQ(c.Percent_Label->string(), "100%");
+      }
+    }
+  }
+  return moves;
+}
+
+// Fishes the five pieces out one by one, a second apart so that each catch's sparkle is its own.
+int Play_Net(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  for (eng::Sprite* piece : c.P(161).targets) {
+    if (piece != c.P(161).targets.front()) t.wait(60);
+    before = c.Percent_Label->string();
+    t.moveTo(piece->position() + eng::Vec2{60, 269});
+    ++moves;
+  }
+  return moves;
+}
+
+// Steers the bank under the next coin coming down over the catch probe until ten are caught.
+int Play_Piggy(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  float x = c.P(166).tool->position().x;
+  while (!c.Chore_Complete && moves < 60 * 60) {
+    for (std::size_t k = 1; k < c.Coins_P166.size(); ++k) {
+      const eng::Sprite* coin = c.Coins_P166[k];
+      if (coin->isVisible() && coin->numberOfRunningActions() > 0 && coin->position().y < 520 &&
+          coin->position().y > 300) {
+        x = coin->position().x;
+        break;
+      }
+    }
+    before = c.Percent_Label->string();
+    t.moveTo({x + static_cast<float>(moves % 2), 300});
+    ++moves;
+    EXPECT_GE(c.P(166).tool->position().x, 172);
+    EXPECT_LE(c.P(166).tool->position().x, 592);
+  }
+  return moves;
+}
+
+const Playthrough kPlaythroughs[] = {
+    {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
+    {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
+    {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
+    {.chore = 32, .play = Play_Rub, .aim = {10, 130}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 940, .live = 21},
+    {.chore = 125, .play = Play_Rub, .aim = {72, -70}, .arriving = true, .label_before = "99%", .label_done = "100%", .moves = 1470},
+    // Spots 5 and 8 and others overlap under the shower, so one move rubs several: half the moves of eight.
+    {.chore = 128, .play = Play_Rub, .aim = {0, 0}, .arriving = false, .label_before = "99%", .label_done = "100%", .moves = 980},
+    // The blower's probe at scale 2 covers all five patches from each one's aim.
+    {.chore = 134, .play = Play_Rub, .aim = {200, 20}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
+    {.chore = 135, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
+    {.chore = 159, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 940, .live = 21},
+    {.chore = 167, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "98%", .moves = 490},
+    {.chore = 133, .play = Play_Pump, .arriving = false, .label_before = "80%", .label_done = "100%", .moves = 10,
+     .grip = {0, -38}, .done_tag = kFilled, .sparkle_at = -1, .out_at = -1, .praise_at = 0.1},
+    {.chore = 157, .play = Play_Drill, .arriving = true, .label_before = "100%", .label_done = "100%",
+     .moves = 1005, .done_tag = kFinished},
+    {.chore = 161, .play = Play_Net, .arriving = false, .label_before = "80%", .label_done = "100%", .moves = 5,
+     .done_tag = kArriving, .sparkle_at = 0.6},
+    {.chore = 166, .play = Play_Piggy, .arriving = true, .label_before = "90%", .label_done = "100%", .moves = 0,
+     .done_tag = kFilled, .sparkle_at = -1, .out_at = 0.1},
+};
+
+class ChorePlaythrough : public PlinderTest, public testing::WithParamInterface<Playthrough> {};
 
 TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   const Playthrough& row = GetParam();
@@ -66,51 +181,50 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   }
 
   const int touches = timesPlayed("touch_.mp3");
-  press(home);
+  press(home + row.grip);
   ASSERT_EQ(n.tool->tag(), kInHand);
   EXPECT_EQ(timesPlayed("touch_.mp3"), touches + 1);
   EXPECT_TRUE(c.Progress_Back->isVisible());
   EXPECT_EQ(c.Percent_Label->string(), "0%");
 
-  std::vector<eng::Sprite*> targets = n.targets;
-  if (targets.empty()) targets.push_back(c.Plant_P29);
-  int moves = 0;
   std::string before;
-  float jiggle = 1;
-  for (eng::Sprite* target : targets) {
-    const eng::Vec2 centre = target->position();
-    while (!c.Chore_Complete && (target == c.Plant_P29 || stillOpen(target, row.live)) && moves < 3000) {
-      before = c.Percent_Label->string();
-      jiggle = -jiggle;
-      move(centre + row.aim + eng::Vec2{jiggle, 0});
-      ++moves;
-    }
-  }
+  const int moves = row.play(*this, c, row, before);
+  std::vector<eng::Sprite*> targets = n.targets;
+  if (targets.empty()) targets.push_back(c.Plant_P29 ? c.Plant_P29 : n.tool);
   ASSERT_TRUE(c.Chore_Complete) << "after " << moves << " moves";
   const uint64_t completed = frame();
-  EXPECT_EQ(moves, row.moves);
+  if (row.moves > 0) {
+    EXPECT_EQ(moves, row.moves);
+  }
   EXPECT_EQ(before, row.label_before);
   EXPECT_EQ(c.Percent_Label->string(), row.label_done);
-  EXPECT_EQ(n.tool->tag(), kReturning);
-  ASSERT_NE(c.Last_Sparkle, nullptr);
-  const auto sparkle = firstPlay("NB_Full_Screen1.mp3", completed - 1);
-  ASSERT_TRUE(sparkle);
-  EXPECT_GE(*sparkle + 1, completed);
+  EXPECT_EQ(n.tool->tag(), row.done_tag);
   lift(c.Touch_Pos);
 
-  // 0.6 s tool out, 1 s praise, 3 s burst with its cheer, 4.4 s the coin pop-up; none of them early.
+  // The sparkle, the tool's exit, the praise, the burst with its cheer and the coin pop-up at their times, none
+  // early: 0, 0.6, 1, 3 and 4.4 s for most chores.
   struct Due {
     const char* sound;
     double after;
   };
-  const Due dues[] = {{"ToolCome.mp3", 0.6}, {"ViewEndSD_", 1.0}, {"cheer.mp3", 3.0}, {"pop_up_open.mp3", 4.4}};
+  const Due dues[] = {{"NB_Full_Screen1.mp3", row.sparkle_at}, {"ToolCome.mp3", row.out_at},
+                      {"ViewEndSD_", row.praise_at}, {"cheer.mp3", row.praise_at + 2},
+                      {"pop_up_open.mp3", row.praise_at + 3.4}};
   frames(5 * 60);
+  const uint64_t t0 = completed - 1;  // the frame the completing move was handled in
   for (const Due& due : dues) {
-    const auto played = firstPlay(due.sound, *sparkle + 1);
+    const auto played = firstPlay(due.sound, t0);
+    if (due.after < 0) {
+      EXPECT_FALSE(played) << due.sound;
+      continue;
+    }
     ASSERT_TRUE(played) << due.sound;
-    EXPECT_NEAR(static_cast<double>(*played - *sparkle), due.after * 60, 1.5) << due.sound;
+    EXPECT_NEAR(static_cast<double>(*played - t0), due.after * 60, 1.5) << due.sound;
   }
-  EXPECT_FALSE(n.tool->boundingBox().intersectsRect({0, 0, 768, 1024})) << "the tool left the screen";
+  if (row.out_at >= 0) {
+    const eng::Node* leaving = plinder::rowOf(row.chore)->out_in_use ? n.tool_use : n.tool;
+    EXPECT_FALSE(leaving->boundingBox().intersectsRect({0, 0, 768, 1024})) << "the tool left the screen";
+  }
   EXPECT_FALSE(c.Progress_Back->isVisible());
 
   // Completed for good: touches on the tool's places and the targets change nothing.

@@ -69,6 +69,15 @@ class PlinderTest : public testing::Test {
     driver_.advance();
   }
 
+  // The same for the gestures, which are free functions.
+ public:
+  void pressAt(eng::Vec2 p) { press(p); }
+  void moveTo(eng::Vec2 p) { move(p); }
+  void liftAt(eng::Vec2 p) { lift(p); }
+  void wait(int n) { frames(n); }
+
+ protected:
+
   std::optional<uint64_t> firstPlay(const std::string& prefix, uint64_t from = 0) const {
     for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
       if (e.frame >= from && e.str("file").rfind(prefix, 0) == 0) return e.frame;
