@@ -3,20 +3,18 @@
 #include <cstdio>
 #include <new>
 
-#include "app/chores_application.h"
 #include "app/globals.h"
 #include "app/screen.h"
+#include "chores/kit/chore_screen.h"
 #include "chores/kit/touch_routes.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_rows.h"
 #include "decoration/chore_routes.h"
-#include "engine/analytics/analytics.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
-#include "services/vantaro.h"
 
 using namespace eng;
 
@@ -86,15 +84,7 @@ void Chores_Plinder::onExit() {
 bool Chores_Plinder::init() {
   if (!Layer::init()) return false;
 
-  viewScale(this);
-  Vantaro::removeVantaroRewardListener();
-  Vantaro::showBannerAdsTop();
-  Vantaro::hideIconAd();
-
-  const std::string screen = withChore("ProcessNumber%d");
-  Analytics::instance().setCurrentScreen(screen, screen);
-  Analytics::instance().logEvent(withChore("ProcessNumber%dStart"));
-  ExitName = withChore("ProcessNumber%dExit");
+  kit::Open_Chore_Screen(this);
   NextName = withChore("ProcessNumber%dNext");
 
   // The hint overlay first, then the coin panel at the same z, so the panel is drawn above it.
