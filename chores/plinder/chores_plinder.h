@@ -138,6 +138,22 @@ class Chores_Plinder : public eng::Layer {
   void Release_P133();
   void Release_P157();
 
+  // --- drag and item chores (plinder_items.cpp)
+  void Build_Hammer(int chore);
+  void Build_Shoes(int chore);
+  void Build_Keys(int chore);
+  void chores_122_process();
+  void chores_127_process();
+  void chores_129_process();
+  void Pick_Up_P122(int chore);
+  void Release_P122();
+  void Open_P127(int chore);
+  bool Take_P127(int chore);
+  bool Take_P129(int chore);
+  eng::Sprite* Held_P127(int chore);
+  eng::Sprite* Held_P129(int chore);
+  bool Drop_P127();
+
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);
   void Release(int chore);
@@ -171,6 +187,12 @@ class Chores_Plinder : public eng::Layer {
   int Mop_Animating_P32 = 0;
   eng::Sprite* Eyes_Closed_P135 = nullptr;
   std::array<eng::Sprite*, 16> Drops_P128{};  // from 1
+  int Arrows_Shown_P122 = 0;
+  std::array<eng::Sprite*, 8> Targets_P127{};  // from 1
+  int Item_Index_P127 = 0;
+  std::array<eng::Sprite*, 5> Key_Places_P129{};  // from 1
+  int Dragged_Index_P129 = 0;
+  eng::Vec2 Layer_Touch_Pos_P129{};
   eng::Sprite* Ball_P133 = nullptr;
   eng::Sprite* Pump_Base_P133 = nullptr;
   eng::Sprite* Arrow_P133 = nullptr;

@@ -31,19 +31,25 @@ constexpr Plinder_Chore kChores[] = {
     {.chore = 33, .layer_scale = 1},
     {.chore = 34, .layer_scale = 1},
     {.chore = 35, .layer_scale = 1},
-    {.chore = 122},
+    {.chore = 122, .build = &C::Build_Hammer, .step = &C::chores_122_process, .pick = &C::Pick_Up_P122,
+     .panel_at_pick = false, .hint = hint({596, 207}, {233, 395}),
+     .release = {.before = kSound, .extra = &C::Release_P122}},
     {.chore = 123},
     {.chore = 124},
     {.chore = 125, .build = &C::Build_Rub, .step = &C::chores_125_process,
      .hint = hint({596, 207}, {233, 395}),
      .release = {.before = kPanel | kThrottle | kSound, .hint = hint({596, 207}, {233, 395})}},
     {.chore = 126},
-    {.chore = 127},
+    {.chore = 127, .build = &C::Build_Shoes, .step = &C::chores_127_process, .held = &C::Held_P127,
+     .take = &C::Take_P127, .slides = false, .opened = &C::Open_P127,
+     .release = {.before = kSound, .drop = &C::Drop_P127}, .out = {0, 0}},
     {.chore = 128, .build = &C::Build_Rub, .step = &C::chores_128_process, .slide = {1000, 0},
      .hint = hint({212, 767}, {331, 425}),
      .release = {.before = kPanel | kParticle | kThrottle | kSound, .hint = hint({212, 767}, {331, 425})},
      .out = {-1000, 0}},
-    {.chore = 129},
+    {.chore = 129, .build = &C::Build_Keys, .step = &C::chores_129_process, .held = &C::Held_P129,
+     .take = &C::Take_P129, .slides = false, .hint = hint({142, 104}, {255, 713}),
+     .release = {.before = kSound, .sound_at_end = true, .end_sound = "Noo.mp3"}, .out = {0, 0}},
     {.chore = 130},
     {.chore = 131},
     {.chore = 132},
@@ -93,6 +99,10 @@ static_assert(inChoreOrder());
 }  // namespace
 
 std::span<const Plinder_Chore> chores() { return kChores; }
+
+eng::Sprite* heldOf(C& scene, const Plinder_Chore& row) {
+  return row.held ? (scene.*row.held)(row.chore) : scene.P(row.chore).tool;
+}
 
 const Plinder_Chore* rowOf(int chore) {
   auto it = std::lower_bound(std::begin(kChores), std::end(kChores), chore,

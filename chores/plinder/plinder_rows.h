@@ -32,11 +32,13 @@ struct Release_Row {
   bool straighten = false;          // rotation back to 0
   bool sound_at_end = false;        // "tool_back_to_place.mp3" once home, not as the return starts
   bool use_returns = false;         // the picture in hand returns, not the hidden thumb
+  bool (C::*drop)() = nullptr;      // the drop test; true: the item was placed and does not return
   void (C::*extra)() = nullptr;     // the chore's own additions, run first
   void (C::*rearmed)() = nullptr;   // what the 0.5 s callback adds
   float ready_after = 0;            // the thumb shows and is ready this long after the callback; 0: at once
   bool hide_at_home = false;        // the returning picture hides once home
   bool no_sound = false;
+  const char* end_sound = nullptr;  // the sound once home, where it is not "tool_back_to_place.mp3"
   std::optional<eng::Vec2> to{};    // where it returns, if not to Tool_Home_Pos (then without ease)
   Hint hint{};                      // the hint again, after 0.5 s
 };
@@ -46,6 +48,8 @@ struct Plinder_Chore {
   float layer_scale = 0;                // the parked layer's scale (chores 30-35 keep 1)
   void (C::*build)(int) = nullptr;      // null: the layer alone
   void (C::*step)() = nullptr;          // the move step while the tool is in hand; null: not playable here
+  eng::Sprite* (C::*held)(int) = nullptr;  // the item whose tag is the stage (items in turn); null: the tool
+  bool (C::*take)(int) = nullptr;       // a pick-up of its own over several items; true when it took one
   bool (C::*takes)(int) = nullptr;      // a further test of the pick-up; null: none
   void (C::*pick)(int) = nullptr;       // the pick-up's additions after the common rule
   bool panel_at_pick = true;
@@ -58,6 +62,9 @@ struct Plinder_Chore {
   eng::Vec2 out{1000, 0};               // how ToolOut moves the tool; (0, 0): nothing moves
   bool out_in_use = false;              // ToolOut moves the picture in hand, not the thumb
 };
+
+// The node whose tag is the chore's stage now: the tool, or the item in play.
+eng::Sprite* heldOf(C& scene, const Plinder_Chore& row);
 
 // The 36 rows in chore order.
 std::span<const Plinder_Chore> chores();

@@ -14,8 +14,14 @@ using namespace plinder_tag;
 using plinder::Plinder_Chore;
 
 bool Chores_Plinder::onTouchBegan(Touch* touch, Event*) {
+  // While chore 129 is not played its layer has scale 0; the engine's conversion through it hits no key.
+  if (Layer* keys = P(129).layer) Layer_Touch_Pos_P129 = keys->convertToNodeSpace(touch->location());
   Touch_Pos = convertToNodeSpace(touch->location());
   for (const Plinder_Chore& row : plinder::chores()) {
+    if (row.take) {
+      if ((this->*row.take)(row.chore)) break;
+      continue;
+    }
     Sprite* tool = P(row.chore).tool;
     if (!row.step || !tool) continue;
     if (!tool->boundingBox().containsPoint(Touch_Pos) || tool->tag() != kReady) continue;
@@ -41,7 +47,7 @@ void Chores_Plinder::onTouchMoved(Touch* touch, Event*) {
   Cur_Touch_Pos = convertToNodeSpace(touch->location());
   Prev_Touch_Pos = convertToNodeSpace(touch->previousLocation());
   for (const Plinder_Chore& row : plinder::chores()) {
-    Sprite* tool = P(row.chore).tool;
+    Sprite* tool = plinder::heldOf(*this, row);
     if (row.step && tool && tool->tag() == kInHand) (this->*row.step)();
   }
 }
@@ -49,15 +55,17 @@ void Chores_Plinder::onTouchMoved(Touch* touch, Event*) {
 void Chores_Plinder::onTouchEnded(Touch* touch, Event*) {
   Touch_Pos = convertToNodeSpace(touch->location());
   for (const Plinder_Chore& row : plinder::chores()) {
-    Sprite* tool = P(row.chore).tool;
+    Sprite* tool = plinder::heldOf(*this, row);
     if (row.step && row.releases && tool && tool->tag() == kInHand) Release(row.chore);
   }
 }
 
 void Chores_Plinder::Release(int chore) {
-  const plinder::Release_Row& release = plinder::rowOf(chore)->release;
+  const plinder::Plinder_Chore& row = *plinder::rowOf(chore);
+  const plinder::Release_Row& release = row.release;
   Chore_Nodes& n = P(chore);
-  Sprite* tool = n.tool;
+  Sprite* tool = plinder::heldOf(*this, row);
+  if (release.drop && (this->*release.drop)()) return;
   if (release.extra) (this->*release.extra)();
   if (release.before & plinder::kPanel) Progress_Back->setVisible(false);
   if ((release.before & plinder::kParticle) && n.particle) n.particle->setVisible(false);
@@ -68,6 +76,7 @@ void Chores_Plinder::Release(int chore) {
 
   Node* returning = release.use_returns && n.tool_use ? n.tool_use : tool;
   const char* sound = release.no_sound ? nullptr : "tool_back_to_place.mp3";
+  if (release.sound_at_end && sound && release.end_sound) sound = release.end_sound;
   if (release.sound_at_end && sound)
     returning->runAction(Sequence::create(DelayTime::create(0.5f), kit::soundStep(sound)));
   // Re-armed 0.5 s later (or once the thumb shows again) unless the chore has completed meanwhile.

@@ -29,6 +29,8 @@ struct Playthrough {
   double sparkle_at = 0;  // seconds from the completing move; < 0: no sparkle of its own
   double out_at = 0.6;    // the tool's exit; < 0: it stays
   double praise_at = 1.0;
+  bool panel = true;   // the pick-up shows the progress panel
+  int final_tag = 0;   // the tool's tag once the pop-up is open, where it differs from done_tag
 };
 
 void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
@@ -134,6 +136,67 @@ int Play_Piggy(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::strin
   return moves;
 }
 
+// Four blows: the hammer taken, swung onto the next pin, and taken again once it is back and ready.
+int Play_Hammer(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  const eng::Vec2 home = c.P(122).tool->position();
+  for (eng::Sprite* pin : c.P(122).targets) {
+    if (pin != c.P(122).targets.front()) {
+      t.wait(70);
+      t.pressAt(home);
+    }
+    before = c.Percent_Label->string();
+    t.moveTo(pin->position() + eng::Vec2{97, -19});
+    ++moves;
+    EXPECT_EQ(pin->opacity(), 254);
+    if (c.Chore_Complete) break;
+    // Lifted while it swings back: it is not sent home a second time.
+    EXPECT_EQ(c.P(122).tool->tag(), kReturning);
+    t.liftAt(pin->position());
+  }
+  return moves;
+}
+
+// Seven shoes, each taken when it has arrived and let go on its own place.
+int Play_Shoes(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  for (int k = 1; k <= 7; ++k) {
+    for (int i = 0; k > 1 && i < 200 && !(c.Item_Index_P127 == k && c.Held_P127(127)->tag() == kReady); ++i)
+      t.wait(1);
+    eng::Sprite* shoe = c.Held_P127(127);
+    if (k > 1 && shoe->tag() != kReady) {
+      ADD_FAILURE() << "shoe " << k << " never became ready";
+      return moves;
+    }
+    if (k > 1) t.pressAt(shoe->position());
+    before = c.Percent_Label->string();
+    t.moveTo(c.Targets_P127[static_cast<std::size_t>(k)]->position());
+    t.liftAt(c.Targets_P127[static_cast<std::size_t>(k)]->position());
+    ++moves;
+    EXPECT_EQ(shoe->tag(), kPlaced) << k;
+  }
+  return moves;
+}
+
+// Four keys, each carried until it snaps onto its own place.
+int Play_Keys(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  for (std::size_t k = 1; k <= 4; ++k) {
+    eng::Sprite* key = c.P(129).targets[k - 1];
+    if (k > 1) {
+      t.wait(40);  // so that each key's sparkle is its own
+      t.pressAt(key->position());
+    }
+    EXPECT_EQ(key->tag(), kInHand) << k;
+    before = c.Percent_Label->string();
+    t.moveTo(c.Key_Places_P129[k]->position());
+    ++moves;
+    EXPECT_EQ(key->tag(), kFinished) << k;
+    if (!c.Chore_Complete) t.liftAt(c.Key_Places_P129[k]->position());
+  }
+  return moves;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
@@ -155,6 +218,13 @@ const Playthrough kPlaythroughs[] = {
      .done_tag = kArriving, .sparkle_at = 0.6},
     {.chore = 166, .play = Play_Piggy, .arriving = true, .label_before = "90%", .label_done = "100%", .moves = 0,
      .done_tag = kFilled, .sparkle_at = -1, .out_at = 0.1},
+    // The hammer's re-arm and the chore's end fall due together 1.1 s after the fourth pin: the end wins.
+    {.chore = 122, .play = Play_Hammer, .arriving = true, .label_before = "0%", .label_done = "0%", .moves = 4,
+     .sparkle_at = 0.6, .out_at = 1.1, .praise_at = 1.3, .panel = false, .final_tag = kFinished},
+    {.chore = 127, .play = Play_Shoes, .arriving = true, .label_before = "0%", .label_done = "0%", .moves = 7,
+     .done_tag = kPlaced, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.2, .panel = false},
+    {.chore = 129, .play = Play_Keys, .arriving = false, .label_before = "0%", .label_done = "0%", .moves = 4,
+     .done_tag = kFinished, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.0, .panel = false},
 };
 
 class ChorePlaythrough : public PlinderTest, public testing::WithParamInterface<Playthrough> {};
@@ -165,32 +235,35 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   ASSERT_NE(scene, nullptr);
   Chores_Plinder& c = *scene;
   Chore_Nodes& n = c.P(row.chore);
-  ASSERT_NE(n.tool, nullptr);
+  // The tool, or the first item of an item chore.
+  eng::Sprite* tool = n.tool ? n.tool : plinder::heldOf(c, *plinder::rowOf(row.chore));
+  if (!tool) tool = n.targets.front();
+  ASSERT_NE(tool, nullptr);
 
   // Sliding in: a tool tagged 5 cannot be taken yet.
   at(0.5);
-  const eng::Vec2 sliding = n.tool->position();
-  EXPECT_EQ(n.tool->tag(), row.arriving ? kArriving : kReady);
+  const eng::Vec2 sliding = tool->position();
+  EXPECT_EQ(tool->tag(), row.arriving ? kArriving : kReady);
   at(1.1);
-  EXPECT_EQ(n.tool->tag(), kReady);
-  const eng::Vec2 home = n.tool->position();
+  EXPECT_EQ(tool->tag(), kReady);
+  const eng::Vec2 home = tool->position();
   if (row.arriving) {
     press(sliding);
-    EXPECT_EQ(n.tool->tag(), kReady);
+    EXPECT_EQ(tool->tag(), kReady);
     lift(sliding);
   }
 
   const int touches = timesPlayed("touch_.mp3");
   press(home + row.grip);
-  ASSERT_EQ(n.tool->tag(), kInHand);
+  ASSERT_EQ(tool->tag(), kInHand);
   EXPECT_EQ(timesPlayed("touch_.mp3"), touches + 1);
-  EXPECT_TRUE(c.Progress_Back->isVisible());
+  EXPECT_EQ(c.Progress_Back->isVisible(), row.panel);
   EXPECT_EQ(c.Percent_Label->string(), "0%");
 
   std::string before;
   const int moves = row.play(*this, c, row, before);
   std::vector<eng::Sprite*> targets = n.targets;
-  if (targets.empty()) targets.push_back(c.Plant_P29 ? c.Plant_P29 : n.tool);
+  if (targets.empty()) targets.push_back(c.Plant_P29 ? c.Plant_P29 : tool);
   ASSERT_TRUE(c.Chore_Complete) << "after " << moves << " moves";
   const uint64_t completed = frame();
   if (row.moves > 0) {
@@ -198,7 +271,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   }
   EXPECT_EQ(before, row.label_before);
   EXPECT_EQ(c.Percent_Label->string(), row.label_done);
-  EXPECT_EQ(n.tool->tag(), row.done_tag);
+  EXPECT_EQ(tool->tag(), row.done_tag);
   lift(c.Touch_Pos);
 
   // The sparkle, the tool's exit, the praise, the burst with its cheer and the coin pop-up at their times, none
@@ -222,13 +295,16 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
     EXPECT_NEAR(static_cast<double>(*played - t0), due.after * 60, 1.5) << due.sound;
   }
   if (row.out_at >= 0) {
-    const eng::Node* leaving = plinder::rowOf(row.chore)->out_in_use ? n.tool_use : n.tool;
+    const eng::Node* leaving = plinder::rowOf(row.chore)->out_in_use ? n.tool_use : tool;
     EXPECT_FALSE(leaving->boundingBox().intersectsRect({0, 0, 768, 1024})) << "the tool left the screen";
   }
   EXPECT_FALSE(c.Progress_Back->isVisible());
+  if (row.final_tag != 0) {
+    EXPECT_EQ(tool->tag(), row.final_tag);
+  }
 
   // Completed for good: touches on the tool's places and the targets change nothing.
-  const int done = c.Done_Count, tag = n.tool->tag(), picks = timesPlayed("touch_.mp3");
+  const int done = c.Done_Count, tag = tool->tag(), picks = timesPlayed("touch_.mp3");
   const float bar = c.Progress_Bar->percentage();
   for (eng::Vec2 at : {home, c.Tool_Home_Pos, targets.front()->position() + row.aim}) {
     press(at);
@@ -237,7 +313,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   }
   frames(60);
   EXPECT_EQ(c.Done_Count, done);
-  EXPECT_EQ(n.tool->tag(), tag);
+  EXPECT_EQ(tool->tag(), tag);
   EXPECT_EQ(c.Progress_Bar->percentage(), bar);
   EXPECT_EQ(timesPlayed("touch_.mp3"), picks);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
