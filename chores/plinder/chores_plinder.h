@@ -120,6 +120,13 @@ class Chores_Plinder : public eng::Layer {
   void Rearmed_P32();
   void Release_P159();
 
+  // --- foam and dryer chores (plinder_rub_two.cpp)
+  void Build_Foam(int chore);
+  void Build_Dryer(int chore);
+  void chores_35_process();
+  void chores_158_process();
+  void Pick_Up_Full_Size(int chore);  // the tool at scale 1 while in hand
+
   // --- counted chores (plinder_counted.cpp)
   void Build_Pump(int chore);
   void Build_Drill(int chore);

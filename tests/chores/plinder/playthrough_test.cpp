@@ -197,6 +197,34 @@ int Play_Keys(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string
   return moves;
 }
 
+// Works the sponge over each bubble until it is full, until 24 are.
+int Play_Foam(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  float jiggle = 1;
+  for (eng::Sprite* bubble : c.P(35).targets) {
+    while (!c.Chore_Complete && bubble->opacity() <= 244 && moves < 8000) {
+      before = c.Percent_Label->string();
+      jiggle = -jiggle;
+      t.moveTo(bubble->position() + eng::Vec2{jiggle, 0});
+      ++moves;
+    }
+  }
+  return moves;
+}
+
+// Blows each loose piece away with the dryer's probe, 145 left of and 151 above the finger.
+int Play_Dryer(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  std::vector<eng::Sprite*>& pieces = c.P(158).targets;
+  for (std::size_t i = 0; i < pieces.size() && !c.Chore_Complete; ++i) {
+    if (i == 0 || i == 3 || pieces[i]->rotation() != 0) continue;
+    before = c.Percent_Label->string();
+    t.moveTo(pieces[i]->position() + eng::Vec2{145, -151});
+    ++moves;
+  }
+  return moves;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
@@ -218,6 +246,12 @@ const Playthrough kPlaythroughs[] = {
      .done_tag = kArriving, .sparkle_at = 0.6},
     {.chore = 166, .play = Play_Piggy, .arriving = true, .label_before = "90%", .label_done = "100%", .moves = 0,
      .done_tag = kFilled, .sparkle_at = -1, .out_at = 0.1},
+    // The big bubbles overlap, so one sponge move fills several; the other bubbles' gains add to the bar.
+    {.chore = 35, .play = Play_Foam, .arriving = true, .label_before = "71%", .label_done = "100%", .moves = 980,
+     .sparkle_at = -1},
+    // 22 pieces at 4.3 stand at 94 %; the probe blows overlapping pieces in one move.
+    {.chore = 158, .play = Play_Dryer, .arriving = false, .label_before = "94%", .label_done = "100%", .moves = 12,
+     .sparkle_at = -1},
     // The hammer's re-arm and the chore's end fall due together 1.1 s after the fourth pin: the end wins.
     {.chore = 122, .play = Play_Hammer, .arriving = true, .label_before = "0%", .label_done = "0%", .moves = 4,
      .sparkle_at = 0.6, .out_at = 1.1, .praise_at = 1.3, .panel = false, .final_tag = kFinished},
