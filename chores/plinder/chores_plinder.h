@@ -160,6 +160,18 @@ class Chores_Plinder : public eng::Layer {
   eng::Sprite* Held_P127(int chore);
   eng::Sprite* Held_P129(int chore);
   bool Drop_P127();
+  void Build_Table(int chore);
+  void Build_Rubbish(int chore);
+  void chores_126_process();
+  void chores_131_process();
+  void Open_P126(int chore);
+  void Open_P131(int chore);
+  bool Take_P126(int chore);
+  bool Take_P131(int chore);
+  eng::Sprite* Held_P126(int chore);
+  eng::Sprite* Held_P131(int chore);
+  bool Drop_P126();
+  bool Drop_P131();
 
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);
@@ -195,6 +207,11 @@ class Chores_Plinder : public eng::Layer {
   eng::Sprite* Eyes_Closed_P135 = nullptr;
   std::array<eng::Sprite*, 16> Drops_P128{};  // from 1
   int Arrows_Shown_P122 = 0;
+  std::array<eng::Sprite*, 9> Targets_P126{};  // from 1
+  int Item_Index_P126 = 0;
+  std::array<eng::ParticleSystem*, 8> Glows_P131{};  // from 1
+  eng::Sprite* Bin_P131 = nullptr;
+  int Dragged_Index_P131 = 0;
   std::array<eng::Sprite*, 8> Targets_P127{};  // from 1
   int Item_Index_P127 = 0;
   std::array<eng::Sprite*, 5> Key_Places_P129{};  // from 1

@@ -44,10 +44,18 @@ void Chores_Plinder::eye_blink() {
 }
 
 void Chores_Plinder::object_scalling(float) {
+  constexpr int kPulseTag = 131;
   kit::playOnce("magical_stars.mp3");
-  for (Sprite* item : P(131).targets) {
+  for (std::size_t i = 0; i < P(131).targets.size(); ++i) {
+    Sprite* item = P(131).targets[i];
     if (item->tag() != kReady) continue;
-    item->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1))));
+    if (ParticleSystem* glow = Glows_P131[i + 1])
+      glow->runAction(Sequence::create(Show::create(), DelayTime::create(1.0f), Hide::create()));
+    // A nudge started again replaces the item's pulse instead of stacking another.
+    item->stopActionByTag(kPulseTag);
+    Action* pulse = item->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1))));
+    pulse->setTag(kPulseTag);
   }
   scheduleOnce([this](float dt) { object_scalling(dt); }, 7, "object_scalling");
 }

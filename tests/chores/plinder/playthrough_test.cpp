@@ -31,6 +31,7 @@ struct Playthrough {
   double praise_at = 1.0;
   bool panel = true;   // the pick-up shows the progress panel
   int final_tag = 0;   // the tool's tag once the pop-up is open, where it differs from done_tag
+  bool first_item = false;  // the first of the chore's items is taken, not its tool
 };
 
 void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
@@ -225,6 +226,47 @@ int Play_Dryer(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::strin
   return moves;
 }
 
+// Eight things, each taken once it has arrived and let go on its own place.
+int Play_Table(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  for (int k = 1; k <= 8; ++k) {
+    eng::Sprite* item = c.P(126).targets[static_cast<std::size_t>(k - 1)];
+    if (k > 1) {
+      for (int i = 0; i < 200 && item->opacity() != 255; ++i) t.wait(1);
+      t.pressAt(item->position());
+    }
+    EXPECT_EQ(item->tag(), kInHand) << k;
+    before = c.Percent_Label->string();
+    t.moveTo(c.Targets_P126[static_cast<std::size_t>(k)]->position());
+    t.liftAt(c.Targets_P126[static_cast<std::size_t>(k)]->position());
+    ++moves;
+    EXPECT_EQ(item->tag(), kPlaced) << k;
+  }
+  return moves;
+}
+
+// Seven pieces of rubbish into the bin; the bar stands at 85.2 after six.
+int Play_Rubbish(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  for (std::size_t k = 1; k <= 7; ++k) {
+    eng::Sprite* item = c.P(131).targets[k - 1];
+    if (k > 1) {
+      t.wait(70);  // so that each throw's sparkle is its own
+      t.pressAt(item->position());
+    }
+    EXPECT_EQ(item->tag(), kInHand) << k;
+    before = c.Percent_Label->string();
+    t.moveTo(c.Bin_P131->position());
+    t.liftAt(c.Bin_P131->position());
+    ++moves;
+    EXPECT_EQ(item->tag(), kFinished) << k;
+    if (k == 6) {
+      EXPECT_NEAR(c.Progress_Bar->percentage(), 85.2, 1e-4);
+    }
+  }
+  return moves;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
@@ -256,9 +298,13 @@ const Playthrough kPlaythroughs[] = {
     {.chore = 122, .play = Play_Hammer, .arriving = true, .label_before = "0%", .label_done = "0%", .moves = 4,
      .sparkle_at = 0.6, .out_at = 1.1, .praise_at = 1.3, .panel = false, .final_tag = kFinished},
     {.chore = 127, .play = Play_Shoes, .arriving = true, .label_before = "0%", .label_done = "0%", .moves = 7,
-     .done_tag = kPlaced, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.2, .panel = false},
+     .done_tag = kPlaced, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.2, .panel = false, .first_item = true},
+    {.chore = 126, .play = Play_Table, .arriving = false, .label_before = "87%", .label_done = "100%", .moves = 8,
+     .done_tag = kPlaced, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.2, .first_item = true},
+    {.chore = 131, .play = Play_Rubbish, .arriving = false, .label_before = "85%", .label_done = "100%", .moves = 7,
+     .done_tag = kFinished, .sparkle_at = 1.1, .out_at = 1.1, .praise_at = 2.1, .panel = false, .first_item = true},
     {.chore = 129, .play = Play_Keys, .arriving = false, .label_before = "0%", .label_done = "0%", .moves = 4,
-     .done_tag = kFinished, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.0, .panel = false},
+     .done_tag = kFinished, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.0, .panel = false, .first_item = true},
 };
 
 class ChorePlaythrough : public PlinderTest, public testing::WithParamInterface<Playthrough> {};
@@ -270,8 +316,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   Chores_Plinder& c = *scene;
   Chore_Nodes& n = c.P(row.chore);
   // The tool, or the first item of an item chore.
-  eng::Sprite* tool = n.tool ? n.tool : plinder::heldOf(c, *plinder::rowOf(row.chore));
-  if (!tool) tool = n.targets.front();
+  eng::Sprite* tool = row.first_item ? n.targets.front() : n.tool;
   ASSERT_NE(tool, nullptr);
 
   // Sliding in: a tool tagged 5 cannot be taken yet.
@@ -317,7 +362,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   const Due dues[] = {{"NB_Full_Screen1.mp3", row.sparkle_at}, {"ToolCome.mp3", row.out_at},
                       {"ViewEndSD_", row.praise_at}, {"cheer.mp3", row.praise_at + 2},
                       {"pop_up_open.mp3", row.praise_at + 3.4}};
-  frames(5 * 60);
+  frames(6 * 60);
   const uint64_t t0 = completed - 1;  // the frame the completing move was handled in
   for (const Due& due : dues) {
     const auto played = firstPlay(due.sound, t0);
@@ -329,7 +374,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
     EXPECT_NEAR(static_cast<double>(*played - t0), due.after * 60, 1.5) << due.sound;
   }
   if (row.out_at >= 0) {
-    const eng::Node* leaving = plinder::rowOf(row.chore)->out_in_use ? n.tool_use : tool;
+    const eng::Node* leaving = plinder::rowOf(row.chore)->out_in_use ? n.tool_use : n.tool ? n.tool : tool;
     EXPECT_FALSE(leaving->boundingBox().intersectsRect({0, 0, 768, 1024})) << "the tool left the screen";
   }
   EXPECT_FALSE(c.Progress_Back->isVisible());
