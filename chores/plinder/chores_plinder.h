@@ -160,6 +160,14 @@ class Chores_Plinder : public eng::Layer {
   eng::Sprite* Held_P127(int chore);
   eng::Sprite* Held_P129(int chore);
   bool Drop_P127();
+  void Build_Apples(int chore);
+  void chores_123_process();
+  void Open_P123(int chore);
+  bool Take_P123(int chore);
+  eng::Sprite* Held_P123(int chore);
+  void Release_P123();
+  void Rearmed_P123();
+  void Exit_P123();
   void Build_Table(int chore);
   void Build_Rubbish(int chore);
   void chores_126_process();
@@ -207,6 +215,10 @@ class Chores_Plinder : public eng::Layer {
   eng::Sprite* Eyes_Closed_P135 = nullptr;
   std::array<eng::Sprite*, 16> Drops_P128{};  // from 1
   int Arrows_Shown_P122 = 0;
+  eng::Sprite* Bowl_Back_P123 = nullptr;
+  eng::Sprite* Bowl_P123 = nullptr;
+  eng::Sprite* Bowl_Top_P123 = nullptr;
+  std::array<eng::Sprite*, 11> Bowl_Apples_P123{};  // from 1
   std::array<eng::Sprite*, 9> Targets_P126{};  // from 1
   int Item_Index_P126 = 0;
   std::array<eng::ParticleSystem*, 8> Glows_P131{};  // from 1

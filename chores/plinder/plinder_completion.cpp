@@ -61,6 +61,7 @@ void Chores_Plinder::ToolOut(float) {
   kit::playOnce("ToolCome.mp3");
   if (Tool_Out_Flag != 1) return;
   const plinder::Plinder_Chore* row = plinder::rowOf(whichChores);
+  if (row && row->exits) return (this->*row->exits)();
   if (!row || row->out == Vec2{}) return;
   if (Sprite* tool = row->out_in_use ? P(row->chore).tool_use : P(row->chore).tool)
     tool->runAction(EaseBackInOut::create(MoveBy::create(1.0f, row->out)));

@@ -61,6 +61,7 @@ struct Plinder_Chore {
   Release_Row release{};
   eng::Vec2 out{1000, 0};               // how ToolOut moves the tool; (0, 0): nothing moves
   bool out_in_use = false;              // ToolOut moves the picture in hand, not the thumb
+  void (C::*exits)() = nullptr;         // ToolOut's own moves, in place of the tool's
 };
 
 // The node whose tag is the chore's stage now: the tool, or the item in play.

@@ -267,6 +267,26 @@ int Play_Rubbish(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::str
   return moves;
 }
 
+// Ten apples, each carried until it touches the bowl and jumps in.
+int Play_Apples(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  for (std::size_t k = 1; k <= 10; ++k) {
+    eng::Sprite* apple = c.P(123).targets[k - 1];
+    if (k > 1) {
+      t.wait(40);  // so that each apple's sparkle is its own
+      t.pressAt(apple->position());
+    }
+    EXPECT_EQ(apple->tag(), kInHand) << k;
+    before = c.Percent_Label->string();
+    t.moveTo(c.Bowl_P123->position());
+    ++moves;
+    EXPECT_EQ(apple->tag(), kPlaced) << k;
+    t.liftAt(c.Bowl_P123->position());
+  }
+  EXPECT_EQ(c.Bowl_P123->opacity(), 253);
+  return moves;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
@@ -299,6 +319,8 @@ const Playthrough kPlaythroughs[] = {
      .sparkle_at = 0.6, .out_at = 1.1, .praise_at = 1.3, .panel = false, .final_tag = kFinished},
     {.chore = 127, .play = Play_Shoes, .arriving = true, .label_before = "0%", .label_done = "0%", .moves = 7,
      .done_tag = kPlaced, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.2, .panel = false, .first_item = true},
+    {.chore = 123, .play = Play_Apples, .arriving = false, .label_before = "0%", .label_done = "0%", .moves = 10,
+     .done_tag = kPlaced, .sparkle_at = 0.5, .panel = false, .first_item = true},
     {.chore = 126, .play = Play_Table, .arriving = false, .label_before = "87%", .label_done = "100%", .moves = 8,
      .done_tag = kPlaced, .sparkle_at = 0.5, .out_at = -1, .praise_at = 1.2, .first_item = true},
     {.chore = 131, .play = Play_Rubbish, .arriving = false, .label_before = "85%", .label_done = "100%", .moves = 7,
@@ -373,7 +395,9 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
     ASSERT_TRUE(played) << due.sound;
     EXPECT_NEAR(static_cast<double>(*played - t0), due.after * 60, 1.5) << due.sound;
   }
-  if (row.out_at >= 0) {
+  if (row.out_at >= 0 && row.chore == 123) {
+    EXPECT_FALSE(c.Bowl_P123->boundingBox().intersectsRect({0, 0, 768, 1024})) << "the bowl left the screen";
+  } else if (row.out_at >= 0) {
     const eng::Node* leaving = plinder::rowOf(row.chore)->out_in_use ? n.tool_use : n.tool ? n.tool : tool;
     EXPECT_FALSE(leaving->boundingBox().intersectsRect({0, 0, 768, 1024})) << "the tool left the screen";
   }
