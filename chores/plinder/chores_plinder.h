@@ -121,6 +121,8 @@ class Chores_Plinder : public eng::Layer {
   void Release_P159();
 
   // --- foam and dryer chores (plinder_rub_two.cpp)
+  void Build_Leaves(int chore);
+  void chores_33_process();
   void Build_Foam(int chore);
   void Build_Dryer(int chore);
   void chores_35_process();
@@ -212,6 +214,8 @@ class Chores_Plinder : public eng::Layer {
   // Chore members beyond Chore_Nodes.
   eng::Sprite* Plant_P29 = nullptr;
   int Mop_Animating_P32 = 0;
+  std::array<eng::Sprite*, 41> Leaves_1_P33{}, Leaves_2_P33{};  // from 1
+  int Leaf_Count_P33 = 0;
   eng::Sprite* Eyes_Closed_P135 = nullptr;
   std::array<eng::Sprite*, 16> Drops_P128{};  // from 1
   int Arrows_Shown_P122 = 0;

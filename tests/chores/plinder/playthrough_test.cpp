@@ -287,6 +287,21 @@ int Play_Apples(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::stri
   return moves;
 }
 
+// Gathers the pairs still lying, the probe 20 right of and 138 below the finger on each pair's first leaf.
+int Play_Leaves(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
+  int moves = 0;
+  for (std::size_t k = 1; k <= 40 && !c.Chore_Complete; ++k) {
+    const eng::Sprite* leaf = c.Leaves_1_P33[k];
+    if (leaf->opacity() != 255) continue;
+    before = c.Percent_Label->string();
+    t.moveTo(leaf->position() + eng::Vec2{-20, 138});
+    ++moves;
+    EXPECT_EQ(leaf->opacity(), 254) << k;
+  }
+  EXPECT_FALSE(c.Progress_Back->isVisible());
+  return moves;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
@@ -309,6 +324,9 @@ const Playthrough kPlaythroughs[] = {
     {.chore = 166, .play = Play_Piggy, .arriving = true, .label_before = "90%", .label_done = "100%", .moves = 0,
      .done_tag = kFilled, .sparkle_at = -1, .out_at = 0.1},
     // The big bubbles overlap, so one sponge move fills several; the other bubbles' gains add to the bar.
+    // Neighbouring pairs share a probe, so fewer moves than pairs gather all forty.
+    {.chore = 33, .play = Play_Leaves, .arriving = true, .label_before = "97%", .label_done = "100%", .moves = 11,
+     .sparkle_at = -1, .panel = false},
     {.chore = 35, .play = Play_Foam, .arriving = true, .label_before = "71%", .label_done = "100%", .moves = 980,
      .sparkle_at = -1},
     // 22 pieces at 4.3 stand at 94 %; the probe blows overlapping pieces in one move.
