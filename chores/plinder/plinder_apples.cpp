@@ -11,27 +11,18 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
+#include "chores/plinder/plinder_build.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
 using namespace plinder_tag;
+using plinder::jelly;
+using plinder::numbered;
+using plinder::picture;
 
 namespace {
 
 constexpr uint8_t kBowlReady = 255, kBowlWaiting = 254, kBowlFull = 253;
-
-Sprite* picture(Node* parent, const std::string& file, Vec2 at, int z = 0) {
-  Sprite* s = Sprite::create(file);
-  s->setPosition(at);
-  parent->addChild(s, z);
-  return s;
-}
-
-std::string apple(int k) {
-  char name[40];
-  std::snprintf(name, sizeof name, "apple_0%d_plinder.png", k);
-  return name;
-}
 
 }  // namespace
 
@@ -47,12 +38,12 @@ void Chores_Plinder::Build_Apples(int chore) {
                              {454, 92}, {337, 91}, {374, 76}, {435, 108}, {394, 99}};
   static_assert(std::size(inBowl) + 1 == std::tuple_size_v<decltype(Bowl_Apples_P123)>);
   for (int k = 1; k <= 10; ++k) {
-    Sprite* a = picture(this, apple(k), loose[k - 1]);
+    Sprite* a = picture(this, numbered("apple_0%d_plinder.png", k), loose[k - 1]);
     a->setVisible(false);
     n.targets.push_back(a);
   }
   for (int k = 1; k <= 10; ++k) {
-    Sprite* a = picture(this, apple(k), inBowl[k - 1]);
+    Sprite* a = picture(this, numbered("apple_0%d_plinder.png", k), inBowl[k - 1]);
     a->setVisible(false);
     Bowl_Apples_P123[static_cast<std::size_t>(k)] = a;
   }

@@ -15,36 +15,20 @@
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/plinder/chores_plinder.h"
+#include "chores/plinder/plinder_build.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/base/random.h"
 
 using namespace eng;
 using namespace plinder_tag;
+using plinder::jelly;
+using plinder::numbered;
+using plinder::picture;
 
 namespace {
 
 constexpr Vec2 kCentre{384, 512};
-
-std::string numbered(const char* format, int k) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, k);
-  return name;
-}
-
-Sprite* picture(Node* parent, const std::string& file, Vec2 at, int z = 0) {
-  Sprite* s = Sprite::create(file);
-  s->setPosition(at);
-  parent->addChild(s, z);
-  return s;
-}
-
-// Six 0.1 s scale steps to absolute (x, y) scales.
-Action* jelly(float squash = 0.8f, float stretch = 1.1f, float narrow = 0.9f) {
-  return Sequence::create(ScaleTo::create(0.1f, squash, 1.0f), ScaleTo::create(0.1f, 1.0f, squash),
-                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, stretch, narrow),
-                          ScaleTo::create(0.1f, narrow, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f));
-}
 
 void writeFull(Label* label) { label->setString("100%"); }
 

@@ -12,39 +12,20 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
+#include "chores/plinder/plinder_build.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 
 using namespace eng;
 using namespace plinder_tag;
+using plinder::jelly;
+using plinder::numbered;
+using plinder::picture;
+using plinder::snapOnto;
 
 namespace {
 
 constexpr Vec2 kCentre{384, 512};
-
-std::string numbered(const char* format, int k) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, k);
-  return name;
-}
-
-Sprite* picture(Node* parent, const std::string& file, Vec2 at, int z = 0) {
-  Sprite* s = Sprite::create(file);
-  s->setPosition(at);
-  parent->addChild(s, z);
-  return s;
-}
-
-Action* jelly() {
-  return Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                          ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f));
-}
-
-// An item snapping onto its place: moved, grown to full size and jellied at once.
-Action* snapOnto(Vec2 place) {
-  return Spawn::create(MoveTo::create(0.5f, place), ScaleTo::create(0.5f, 1), jelly());
-}
 
 constexpr Vec2 kPins[] = {{215, 384}, {547, 463}, {228, 658}, {530, 779}};
 constexpr Vec2 kPinArrows[] = {{191, 393}, {524, 471}, {215, 671}, {521, 790}};

@@ -15,6 +15,7 @@
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/plinder/chores_plinder.h"
+#include "chores/plinder/plinder_build.h"
 #include "chores/plinder/plinder_rub.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
@@ -237,12 +238,6 @@ const Rub_Chore kRubChores[] = {
      .particle_at = {-20, 150}, .particle_z = -1, .share = kShare, .sound = "dryer.mp3", .hold = 5.46f, .gate = true,
      .label = Label_Moment::Before_Adding, .finished = finishTeddy},
 };
-
-std::string numbered(const char* format, int k) {
-  char name[96];
-  std::snprintf(name, sizeof name, format, k);
-  return name;
-}
 
 }  // namespace
 

@@ -9,10 +9,14 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/plinder/chores_plinder.h"
+#include "chores/plinder/plinder_build.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
 using namespace plinder_tag;
+using plinder::jelly;
+using plinder::numbered;
+using plinder::picture;
 
 namespace {
 
@@ -36,13 +40,6 @@ static_assert(std::size(kDust) == 25);
 // Pieces 1 and 4 are stains: they fade and are never blown away.
 constexpr std::size_t kStainA = 0, kStainB = 3;
 constexpr int kLoosePieces = 23;
-
-Sprite* picture(Node* parent, const char* file, Vec2 at) {
-  Sprite* s = Sprite::create(file);
-  s->setPosition(at);
-  parent->addChild(s);
-  return s;
-}
 
 ParticleSystem* toolParticle(Sprite* tool, const char* file, Vec2 at) {
   ParticleSystem* p = ParticleSystem::create(file);

@@ -12,34 +12,19 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
+#include "chores/plinder/plinder_build.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
 using namespace plinder_tag;
+using plinder::jelly;
+using plinder::numbered;
+using plinder::picture;
 
 namespace {
 
 constexpr Vec2 kCentre{384, 512};
 constexpr int kBlinkTag = 126;
-
-std::string numbered(const char* format, int k) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, k);
-  return name;
-}
-
-Sprite* picture(Node* parent, const std::string& file, Vec2 at, int z = 0) {
-  Sprite* s = Sprite::create(file);
-  s->setPosition(at);
-  parent->addChild(s, z);
-  return s;
-}
-
-Action* jelly() {
-  return Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                          ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f));
-}
 
 template <std::size_t N>
 Sprite* itemAt(const std::vector<Sprite*>& items, int index) {
