@@ -1,0 +1,186 @@
+// The Ombrix chores, one row each, played from the set-up to the coin pop-up with touches and 1/60 s frames: an
+// early release first, then the tool held over its targets until the bar passes 99, counting the steps; then the
+// praise, the exit move and the pop-up at their times, and touches afterwards that change nothing.
+#include <cmath>
+#include <iterator>
+#include <span>
+#include <string>
+
+#include "chores/kit/layout.h"
+#include "engine/scene/label.h"
+#include "tests/chores/kit/quiet_at_popup.h"
+#include "tests/chores/ombrix/ombrix_fixture.h"
+
+namespace {
+
+using C = Chores_ombrix;
+using Items = std::span<eng::Sprite* const>;
+
+struct Playthrough {
+  int chore;
+  eng::Sprite* C::*tool;
+  Items (*targets)(const C&);
+  eng::Vec2 (*probe)(const C&);  // where the probe stands from the finger
+  double share;                  // of the bar per step
+  int hits;                      // steps up to and including the completing one
+  const char* label_before;      // the label after the step before the completing one
+  const char* rub_sound;         // a throttled rub sound, or null
+  int hold_frames;               // its throttle
+  const char* loop;              // a loop while held, or null
+};
+
+inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
+
+eng::Vec2 fixed(eng::Vec2 v) { return v; }
+
+const Playthrough kPlaythroughs[] = {
+    {36, &C::Water_Pump_P36, [](const C& c) { return Items(&c.Car_Dirt_P36, 1); },
+     [](const C&) { return fixed({-60, 119}); }, 0.4, 248, "98%", nullptr, 0, "shower.mp3"},
+    {89, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
+     [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
+    {90, &C::Nail_File_P90, [](const C& c) { return kit::oneBased(c.Nails_P90); },
+     [](const C& c) { return c.File_Flipped_P90 ? fixed({80, 73}) : fixed({-80, 73}); }, 0.08, 1238, "98%", "Pen.mp3",
+     18, nullptr},
+    {91, &C::Blower_P91, [](const C& c) { return kit::oneBased(c.Dirts_P91); },
+     [](const C&) { return fixed({-236, 187}); }, 0.1, 991, "98%", nullptr, 0, "Quasp_blower.mp3"},
+};
+
+class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<Playthrough> {
+ protected:
+  void press(eng::Vec2 at) {
+    driver_.touchBegan(0, at);
+    driver_.advance();
+  }
+  void move(eng::Vec2 at) {
+    driver_.touchMoved(0, at);
+    driver_.advance();
+  }
+  void lift(eng::Vec2 at) {
+    driver_.touchEnded(0, at);
+    driver_.advance();
+  }
+  std::string label(const C& c) const { return c.Percent_Label->string(); }
+};
+
+TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
+  const Playthrough& row = GetParam();
+  C* scene = open(row.chore);
+  ASSERT_NE(scene, nullptr);
+  C& c = *scene;
+  eng::Sprite* tool = c.*(row.tool);
+  const Items targets = row.targets(c);
+  const eng::Vec2 home = tool->position();
+  EXPECT_EQ(c.Stage, 0);
+  EXPECT_EQ(c.Busy_Flag, 0);
+  for (const eng::Sprite* t : targets) EXPECT_EQ(t->opacity(), 255);
+  EXPECT_TRUE(near(c.Progress_Back->position(), {360, 1480}));
+
+  // A touch beside the tool is claimed and does nothing.
+  press(home + eng::Vec2{-300, 300});
+  EXPECT_EQ(c.Stage, 0);
+  lift(home + eng::Vec2{-300, 300});
+
+  // An early release after one step: the tool glides home and can be taken again only once it is there.
+  press(home);
+  EXPECT_EQ(c.Stage, 1);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  EXPECT_TRUE(near(c.Progress_Back->position(), {360, 988}));
+  EXPECT_EQ(label(c), "0%");
+  if (row.loop) {
+    EXPECT_EQ(timesPlayed(row.loop), 1);
+  }
+  move(targets[0]->position() - row.probe(c));
+  EXPECT_EQ(targets[0]->opacity(), 254);
+  lift(targets[0]->position() - row.probe(c));
+  EXPECT_EQ(c.Stage, 0);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  press(home);  // still gliding: ignored
+  EXPECT_EQ(c.Stage, 0);
+  at(3.0);
+  EXPECT_EQ(c.Busy_Flag, 0);
+  EXPECT_TRUE(near(tool->position(), home));
+
+  // Held again: the panel stays, the steps go on until the bar passes 99.
+  press(home);
+  ASSERT_EQ(c.Stage, 1);
+  EXPECT_TRUE(near(c.Progress_Back->position(), {360, 988}));
+  int hits = 0;  // the steps before the release
+  for (const eng::Sprite* t : targets) hits += t->opacity() != 255;
+  int moves = 0;
+  std::string before;
+  uint64_t completed = 0;
+  for (std::size_t i = 0; i < targets.size() && !completed; ++i) {
+    while (c.Stage == 1 && targets[i]->opacity() >= 8) {
+      std::vector<int> was;
+      for (const eng::Sprite* t : targets) was.push_back(t->opacity());
+      before = label(c);
+      float bar = c.Progress_Bar->percentage();
+      // A small wiggle, so every move is a move.
+      const eng::Vec2 jiggle{static_cast<float>(moves++ % 2), 0};
+      move(targets[i]->position() - row.probe(c) + jiggle);
+      if (c.Stage == 2) {
+        // The completing move steps the live targets under the probe in order until the bar passes 99.
+        completed = driver_.frame();
+        for (std::size_t j = 0; j < targets.size() && bar <= 99; ++j) {
+          if (was[j] < 8 || !c.Tool_Probe->boundingBox().intersectsRect(targets[j]->boundingBox())) continue;
+          bar = static_cast<float>(static_cast<double>(bar) + row.share);
+          ++hits;
+        }
+        break;
+      }
+      for (std::size_t j = 0; j < targets.size(); ++j) hits += targets[j]->opacity() != was[j];
+      ASSERT_LT(moves, 5000) << "never completed";
+    }
+  }
+  ASSERT_NE(completed, 0u);
+  EXPECT_EQ(hits, row.hits);
+  EXPECT_EQ(before, row.label_before);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  EXPECT_EQ(label(c), "100%");
+  EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+  for (const eng::Sprite* t : targets) EXPECT_EQ(t->opacity(), 0);
+  if (row.rub_sound) {
+    const std::vector<uint64_t> plays = playFrames(row.rub_sound);
+    ASSERT_GE(plays.size(), 2u);
+    for (std::size_t i = 1; i < plays.size(); ++i) EXPECT_GE(plays[i] - plays[i - 1], uint64_t(row.hold_frames));
+  }
+
+  // The praise and exit 0.5 s after the completing step, the pop-up 1.0 s later.
+  driver_.advance(27);
+  EXPECT_FALSE(firstPlay("ViewEndSD_"));
+  driver_.advance(6);
+  const auto praised = firstPlay("ViewEndSD_");
+  ASSERT_TRUE(praised);
+  EXPECT_NEAR(double(*praised - completed), 30, 2);
+  EXPECT_TRUE(firstPlay("tool_back.mp3"));
+  EXPECT_TRUE(near(c.Progress_Back->position(), {384, 1488}));
+  EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+  driver_.advance(66);
+  const auto popup = firstPlay("pop_up_open.mp3");
+  ASSERT_TRUE(popup);
+  EXPECT_NEAR(double(*popup - *praised), 60, 2);
+  EXPECT_TRUE(firstPlay("cheer.mp3"));
+  driver_.advance(30);
+  const eng::Node* const quiet[] = {tool};
+  expectQuietAtCoinPopup(quiet, "chore " + std::to_string(row.chore));
+
+  // Touches after the end change nothing.
+  const int taps = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
+  const eng::Vec2 at_rest = tool->position();
+  press(at_rest);
+  move(targets[0]->position() - row.probe(c));
+  lift(targets[0]->position() - row.probe(c));
+  driver_.advance(60);
+  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  EXPECT_EQ(timesPlayed("button_touch.mp3"), taps);
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
+  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OmbrixChores, OmbrixPlaythrough, testing::ValuesIn(kPlaythroughs),
+                         [](const testing::TestParamInfo<Playthrough>& info) {
+                           return "Chore" + std::to_string(info.param.chore);
+                         });
+
+}  // namespace
