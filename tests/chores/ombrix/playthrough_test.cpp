@@ -43,6 +43,16 @@ const Playthrough kPlaythroughs[] = {
      18, nullptr},
     {91, &C::Blower_P91, [](const C& c) { return kit::oneBased(c.Dirts_P91); },
      [](const C&) { return fixed({-236, 187}); }, 0.1, 991, "98%", nullptr, 0, "Quasp_blower.mp3"},
+    {97, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
+     [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
+    {98, &C::Tissue_P98, [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
+     [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
+    {99, &C::Brush_P99, [](const C& c) { return Items(&c.Dirt_P99, 1); },
+     [](const C&) { return fixed({-13, 143}); }, 0.4, 248, "98%", "brush.mp3", 39, nullptr},
+    {102, &C::Napkin_P102, [](const C& c) { return kit::oneBased(c.Oil_Layers_P102); },
+     [](const C&) { return fixed({0, 0}); }, 0.04, 2475, "98%", "towel.mp3", 39, nullptr},
+    {104, &C::Napkin_P104, [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); },
+     [](const C&) { return fixed({0, 0}); }, 0.0666, 1487, "98%", "towel.mp3", 39, nullptr},
 };
 
 class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<Playthrough> {
