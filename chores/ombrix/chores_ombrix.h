@@ -50,6 +50,19 @@ class Chores_ombrix : public eng::Layer {
   // Stage 2 for good, the bar full, the tool home, then praise, the exit move and the coin pop-up.
   void Complete(eng::Sprite* tool, int tool_out, bool panel = true);
 
+  // The praise and exit move after `delay`, the coin pop-up 1 s later; with the panel, it is put away first.
+  void Finish_After(float delay, int tool_out, bool panel);
+
+  // Chore 92's grating and chore 93's spraying.
+  void Grate_Build(int chore);
+  void Grate_Began(int chore);
+  void Grate_Moved(int chore);
+  void Grate_Ended(int chore);
+  void Roach_Build(int chore);
+  void Roach_Began(int chore);
+  void Roach_Moved(int chore);
+  void Roach_Ended(int chore);
+
   // The rub family's blocks (chores 36, 89, 90, 91, 97, 98, 99, 102, 104).
   void Rub_Build(int chore);
   void Rub_Began(int chore);
@@ -102,6 +115,20 @@ class Chores_ombrix : public eng::Layer {
   eng::Sprite* Dirts_P91[5] = {};
   eng::Sprite* Blower_P91 = nullptr;
   eng::ParticleSystem* Blower_Particle_P91 = nullptr;
+
+  // --- chore 92: grating cheese
+  eng::Sprite* Cheese_Spread_P92 = nullptr;
+  eng::Sprite* Sieve_P92 = nullptr;
+  eng::ParticleSystem* Cheese_Particle_P92 = nullptr;
+  eng::Sprite* Cheese_P92 = nullptr;
+
+  // --- chore 93: spraying cockroaches (the catch count, loops and spray are shared with chores 44 and 45)
+  eng::Sprite* Roaches_P93[6] = {};
+  eng::Sprite* Spray_P93 = nullptr;
+  eng::ParticleSystem* Spray_Particle_P45 = nullptr;
+  int Done_Count_P45 = 0;
+  int Loop_Sound_Id_P44 = eng::kInvalidAudioId;
+  int Loop_Sound_Id_P45 = eng::kInvalidAudioId;
 
   // --- chore 97: oil spreads and a foaming sponge
   eng::Sprite* Oil_Spreads_P97[3] = {};

@@ -54,6 +54,8 @@ constexpr Chore_Blocks kChores[] = {
     {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {90, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {91, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {92, &C::Grate_Build, &C::Grate_Began, &C::Grate_Moved, &C::Grate_Ended},
+    {93, &C::Roach_Build, &C::Roach_Began, &C::Roach_Moved, &C::Roach_Ended},
     {97, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -102,6 +104,8 @@ bool Chores_ombrix::init() {
   Overlays.mount(this, {.coin_z = kFrameZ, .hand_z = kFrameZ, .coin_first = true});
   Loops.track(Rub_Sound_Id);
   Loops.track(Loop_Sound_Id_P36);
+  Loops.track(Loop_Sound_Id_P44);
+  Loops.track(Loop_Sound_Id_P45);
 
   Background = kit::sprite("Bg_p36.png", {384, 512});
   addChild(Background, 0);
@@ -215,7 +219,11 @@ void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel) {
   Percent_Label->setString("100%");
   tool->runAction(Spawn::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
                                 kit::soundStep("ToolsBack.mp3")));
-  kit::runTimedSteps(this, {{0.5f,
+  Finish_After(0.5f, tool_out, panel);
+}
+
+void Chores_ombrix::Finish_After(float delay, int tool_out, bool panel) {
+  kit::runTimedSteps(this, {{delay,
                              [this, tool_out, panel] {
                                if (panel) {
                                  Progress_Back->setPosition(kPanelPutAway);
@@ -224,7 +232,7 @@ void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel) {
                                if (coin_panal* coins = Overlays.coin()) coins->ViewCompleteText();
                                ToolOut(tool_out);
                              }},
-                            {1.5f, [this] { ViewComplete(0); }}});
+                            {delay + 1.0f, [this] { ViewComplete(0); }}});
 }
 
 void Chores_ombrix::ViewComplete(float) {

@@ -67,6 +67,7 @@ struct Exit_Move {
 
 constexpr Exit_Move kExits[] = {
     {2, {&C::Water_Pump_P36, nullptr}, {500, 0}},
+    {13, {&C::Spray_P93, nullptr}, {500, 0}},
     {15, {&C::Napkin_P102, nullptr}, {500, 0}},
     {16, {&C::Napkin_P104, nullptr}, {500, 0}},
     {19, {&C::Tissue_P89, &C::Tissue_P98}, {500, 0}},
@@ -74,6 +75,7 @@ constexpr Exit_Move kExits[] = {
     {21, {&C::Sponge_P97, nullptr}, {500, 0}},
     {22, {&C::Brush_P99, nullptr}, {500, 0}},
     {26, {&C::Nail_File_P90, nullptr}, {500, 0}},
+    {27, {&C::Cheese_P92, nullptr}, {500, 0}},
 };
 
 }  // namespace
