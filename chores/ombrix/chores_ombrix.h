@@ -53,15 +53,15 @@ class Chores_ombrix : public eng::Layer {
   // The praise and exit move after `delay`, the coin pop-up 1 s later; with the panel, it is put away first.
   void Finish_After(float delay, int tool_out, bool panel);
 
-  // Chore 92's grating and chore 93's spraying.
+  // Chore 92's grating, and the catch chores 44, 45 and 93.
   void Grate_Build(int chore);
   void Grate_Began(int chore);
   void Grate_Moved(int chore);
   void Grate_Ended(int chore);
-  void Roach_Build(int chore);
-  void Roach_Began(int chore);
-  void Roach_Moved(int chore);
-  void Roach_Ended(int chore);
+  void Catch_Build(int chore);
+  void Catch_Began(int chore);
+  void Catch_Moved(int chore);
+  void Catch_Ended(int chore);
 
   // The rub family's blocks (chores 36, 89, 90, 91, 97, 98, 99, 102, 104).
   void Rub_Build(int chore);
@@ -97,6 +97,15 @@ class Chores_ombrix : public eng::Layer {
   eng::Sprite* Water_Pump_P36 = nullptr;
   eng::ParticleSystem* Spray_Particle_P36 = nullptr;
   int Loop_Sound_Id_P36 = eng::kInvalidAudioId;
+
+  // --- chore 44: swatting flies
+  eng::Sprite* Flies_P44[6] = {};
+  eng::Sprite* Swatter_P44 = nullptr;
+  int Done_Count_P44 = 0;
+
+  // --- chore 45: spraying spiders
+  eng::Sprite* Spiders_P45[6] = {};
+  eng::Sprite* Spray_P45 = nullptr;
 
   // --- chore 89: wiping dirt
   eng::Sprite* Dirts_P89[4] = {};

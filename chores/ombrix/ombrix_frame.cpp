@@ -51,11 +51,13 @@ struct Chore_Blocks {
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
+    {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {90, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {91, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {92, &C::Grate_Build, &C::Grate_Began, &C::Grate_Moved, &C::Grate_Ended},
-    {93, &C::Roach_Build, &C::Roach_Began, &C::Roach_Moved, &C::Roach_Ended},
+    {93, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {97, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},

@@ -22,7 +22,7 @@ struct Playthrough;
 using Gesture = uint64_t (*)(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Spray(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
 
 struct Playthrough {
   int chore;
@@ -45,6 +45,10 @@ inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " 
 eng::Vec2 fixed(eng::Vec2 v) { return v; }
 
 const Playthrough kPlaythroughs[] = {
+    {44, Catch, &C::Swatter_P44, [](const C& c) { return kit::oneBased(c.Flies_P44); },
+     [](const C&) { return fixed({-4, 150}); }, 0, 5, "0%", nullptr, 0, nullptr, false, 48},
+    {45, Catch, &C::Spray_P45, [](const C& c) { return kit::oneBased(c.Spiders_P45); },
+     [](const C&) { return fixed({-30, 60}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
     {36, Rub, &C::Water_Pump_P36, [](const C& c) { return Items(&c.Car_Dirt_P36, 1); },
      [](const C&) { return fixed({-60, 119}); }, 0.4, 248, "98%", nullptr, 0, "shower.mp3"},
     {89, Rub, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
@@ -56,7 +60,7 @@ const Playthrough kPlaythroughs[] = {
      [](const C&) { return fixed({-236, 187}); }, 0.1, 991, "98%", nullptr, 0, "Quasp_blower.mp3"},
     {92, Grate, &C::Cheese_P92, [](const C& c) { return Items(&c.Sieve_P92, 1); },
      [](const C&) { return fixed({0, 0}); }, 0.1, 991, "98%", "Peeling_Process.mp3", 119, nullptr},
-    {93, Spray, &C::Spray_P93, [](const C& c) { return kit::oneBased(c.Roaches_P93); },
+    {93, Catch, &C::Spray_P93, [](const C& c) { return kit::oneBased(c.Roaches_P93); },
      [](const C&) { return fixed({-9, 95}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
     {97, Rub, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
      [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
@@ -89,6 +93,11 @@ class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<
   using OmbrixTest::playFrames;
   using OmbrixTest::timesPlayed;
   eng::Driver& driver() { return driver_; }
+  // Frames until the tool can be taken again; false if it never can within `seconds`.
+  bool waitFor(const C& c, double seconds = 3) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !(c.Busy_Flag == 0 && c.Stage == 0); ++i) driver_.advance();
+    return c.Busy_Flag == 0 && c.Stage == 0;
+  }
   std::string before;  // the label just before the completing move
   int hits = 0;        // the steps counted up to and including the completing one
 };
@@ -144,26 +153,35 @@ uint64_t Grate(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   return 0;
 }
 
-uint64_t Spray(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+// The tool chases the first pest still loose; the swatter of chore 44 leaves the hand after each catch and is
+// taken again once it is home.
+uint64_t Catch(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   // A release over nothing catches nothing.
   earlyRelease(t, c, row, {700, 300});
-  EXPECT_EQ(c.Done_Count_P45, 0);
-  for (int moves = 0; c.Stage == 1 && moves < 600; ++moves) {
-    int k = 0;
-    for (int i = 5; i >= 1; --i)
-      if (c.Roaches_P93[i]->opacity() == 255) k = i;
-    if (k == 0) break;
-    const int caught = c.Done_Count_P45;
-    t.move(c.Roaches_P93[k]->position() - eng::Vec2{-9, 95});
-    if (c.Done_Count_P45 > caught) {
-      EXPECT_EQ(c.Roaches_P93[k]->opacity(), 254);
-    }
-    if (c.Stage == 2) {
-      EXPECT_EQ(c.Done_Count_P45, 6);
-      t.hits = 5;
+  const Items pests = row.targets(c);
+  eng::Sprite* tool = c.*(row.tool);
+  const eng::Vec2 home = tool->position();
+  int caught = 0;
+  for (int moves = 0; moves < 900; ++moves) {
+    if (c.Stage == 2 && c.Chore_Complete) {
+      t.hits = caught;
       t.before = t.label(c);
       return t.driver().frame();
     }
+    if (c.Stage != 1) {
+      // Swung and sent home: once it is there it can be taken again.
+      EXPECT_EQ(c.Stage, 2);
+      EXPECT_TRUE(t.waitFor(c));
+      t.press(home);
+      continue;
+    }
+    std::size_t k = 0;
+    while (k < pests.size() && pests[k]->opacity() != 255) ++k;
+    if (k == pests.size()) break;
+    t.move(pests[k]->position() - row.probe(c));
+    for (const eng::Sprite* pest : pests) EXPECT_TRUE(pest->opacity() == 255 || pest->opacity() == 254);
+    caught = 0;
+    for (const eng::Sprite* pest : pests) caught += pest->opacity() == 254;
   }
   return 0;
 }
