@@ -3,7 +3,6 @@
 // Relies on the chore kit, the coin panel, the hint overlay and the demo scene.
 #include <cstdio>
 #include <iterator>
-#include <new>
 #include <string>
 
 #include "app/demo_class.h"
@@ -83,16 +82,7 @@ const Chore_Scene_Registration kRoute{"Chores_ombrix", &Chores_ombrix::createSce
 
 Scene* Chores_ombrix::createScene() { return makeScreenScene<Chores_ombrix>("Chores_ombrix"); }
 
-Chores_ombrix* Chores_ombrix::create() {
-  auto* layer = new (std::nothrow) Chores_ombrix();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+Chores_ombrix* Chores_ombrix::create() { return createAutoreleased<Chores_ombrix>(); }
 
 bool Chores_ombrix::init() {
   if (!Layer::init()) return false;

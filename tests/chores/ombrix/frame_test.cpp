@@ -62,20 +62,20 @@ TEST_F(OmbrixFrameTest, AnItemHintPointsAtTheFirstItemLeftAndAtNoneWhenAllAreDon
   Hand_Indication& hand = overlay();
   // The set-up's hint glides from the corner to spot 1; with spots 1 and 2 gone the next one points at spot 3.
   at(1.0);
-  EXPECT_TRUE(near(hand.Hint_Hand->position(), c->Sofa_Dirt_P104[1]->position() + eng::Vec2{25, -50}, 2));
+  EXPECT_TRUE(nearPoint(hand.Hint_Hand->position(), c->Sofa_Dirt_P104[1]->position() + eng::Vec2{25, -50}, 2));
   hand.HideHand();
   c->Sofa_Dirt_P104[1]->setOpacity(0);
   c->Sofa_Dirt_P104[2]->setOpacity(0);
   c->OneWayHand(8);
   at(2.0);
-  EXPECT_TRUE(near(hand.Hint_Hand->position(), c->Sofa_Dirt_P104[3]->position() + eng::Vec2{25, -50}, 2));
+  EXPECT_TRUE(nearPoint(hand.Hint_Hand->position(), c->Sofa_Dirt_P104[3]->position() + eng::Vec2{25, -50}, 2));
 
   hand.HideHand();
   const eng::Vec2 parked = hand.Hint_Hand->position();
   for (eng::Sprite* spot : kit::oneBased(c->Sofa_Dirt_P104)) spot->setOpacity(0);
   c->OneWayHand(8);
   at(3.0);
-  EXPECT_TRUE(near(hand.Hint_Hand->position(), parked));
+  EXPECT_TRUE(nearPoint(hand.Hint_Hand->position(), parked));
 }
 
 TEST_F(OmbrixFrameTest, UnknownMoveNumbersOnlyPlayTheirSound) {
@@ -87,7 +87,7 @@ TEST_F(OmbrixFrameTest, UnknownMoveNumbersOnlyPlayTheirSound) {
   at(1.0);
   EXPECT_EQ(timesPlayed("tool_come.mp3"), 1);
   EXPECT_EQ(timesPlayed("tool_back.mp3"), 1);
-  EXPECT_TRUE(near(c->Tissue_P89->position(), tissue));
+  EXPECT_TRUE(nearPoint(c->Tissue_P89->position(), tissue));
 }
 
 TEST_F(OmbrixFrameTest, ANumberTheSceneDoesNotPlayGivesTheFrameOnlyAndTakesNoTouch) {

@@ -76,18 +76,9 @@ const Playthrough kPlaythroughs[] = {
 
 class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<Playthrough> {
  public:
-  void press(eng::Vec2 at) {
-    driver_.touchBegan(0, at);
-    driver_.advance();
-  }
-  void move(eng::Vec2 at) {
-    driver_.touchMoved(0, at);
-    driver_.advance();
-  }
-  void lift(eng::Vec2 at) {
-    driver_.touchEnded(0, at);
-    driver_.advance();
-  }
+  using OmbrixTest::lift;
+  using OmbrixTest::move;
+  using OmbrixTest::press;
   std::string label(const C& c) const { return c.Percent_Label->string(); }
   using OmbrixTest::at;
   using OmbrixTest::playFrames;
@@ -111,7 +102,7 @@ void earlyRelease(OmbrixPlaythrough& t, C& c, const Playthrough& row, eng::Vec2 
   EXPECT_EQ(c.Stage, 1);
   EXPECT_EQ(c.Busy_Flag, 1);
   if (row.panel) {
-    EXPECT_TRUE(near(c.Progress_Back->position(), {360, 988}));
+    EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 988}));
     EXPECT_EQ(t.label(c), "0%");
   }
   if (row.loop) {
@@ -125,10 +116,10 @@ void earlyRelease(OmbrixPlaythrough& t, C& c, const Playthrough& row, eng::Vec2 
   EXPECT_EQ(c.Stage, 0);
   t.at(3.0);
   EXPECT_EQ(c.Busy_Flag, 0);
-  EXPECT_TRUE(near(tool->position(), home));
+  EXPECT_TRUE(nearPoint(tool->position(), home));
   t.press(home);
   EXPECT_EQ(c.Stage, 1);
-  EXPECT_TRUE(near(c.Progress_Back->position(), row.panel ? eng::Vec2{360, 988} : eng::Vec2{360, 1480}));
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), row.panel ? eng::Vec2{360, 988} : eng::Vec2{360, 1480}));
 }
 
 uint64_t Grate(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
@@ -231,7 +222,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   EXPECT_EQ(c.Stage, 0);
   EXPECT_EQ(c.Busy_Flag, 0);
   for (const eng::Sprite* t : targets) EXPECT_EQ(t->opacity(), 255);
-  EXPECT_TRUE(near(c.Progress_Back->position(), {360, 1480}));
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 1480}));
 
   // A touch beside the tool is claimed and does nothing.
   press(home + eng::Vec2{-300, 300});
@@ -264,7 +255,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   ASSERT_TRUE(praised);
   EXPECT_NEAR(double(*praised - completed), row.praise_frames, 2);
   EXPECT_TRUE(firstPlay("tool_back.mp3"));
-  EXPECT_TRUE(near(c.Progress_Back->position(), row.panel ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), row.panel ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
   EXPECT_EQ(c.Progress_Bar->percentage(), 0);
   driver_.advance(66);
   const auto popup = firstPlay("pop_up_open.mp3");
