@@ -46,9 +46,10 @@ class Chores_ombrix : public eng::Layer {
 
   // The common pick-up and release of one tool, and the completion steps every chore ends with.
   bool Pick_Up(eng::Sprite* tool, bool panel);
-  void Send_Home(eng::Sprite* tool, int hint);
+  // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there.
+  void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr);
   // Stage 2 for good, the bar full, the tool home, then praise, the exit move and the coin pop-up.
-  void Complete(eng::Sprite* tool, int tool_out, bool panel = true);
+  void Complete(eng::Sprite* tool, int tool_out, bool panel = true, eng::Sprite* thumb = nullptr);
 
   // The praise and exit move after `delay`, the coin pop-up 1 s later; with the panel, it is put away first.
   void Finish_After(float delay, int tool_out, bool panel);
@@ -63,7 +64,7 @@ class Chores_ombrix : public eng::Layer {
   void Catch_Moved(int chore);
   void Catch_Ended(int chore);
 
-  // The rub family's blocks (chores 36, 89, 90, 91, 97, 98, 99, 102, 104).
+  // The rub family's blocks (chores 36, 89, 90, 91, 94, 97, 98, 99, 102, 104).
   void Rub_Build(int chore);
   void Rub_Began(int chore);
   void Rub_Moved(int chore);
@@ -138,6 +139,18 @@ class Chores_ombrix : public eng::Layer {
   int Done_Count_P45 = 0;
   int Loop_Sound_Id_P44 = eng::kInvalidAudioId;
   int Loop_Sound_Id_P45 = eng::kInvalidAudioId;
+
+  // --- chore 94: feeding the fish
+  eng::Sprite* Bowl_Back_P94 = nullptr;
+  eng::Sprite* Water_P94 = nullptr;
+  eng::Sprite* Sand_P94 = nullptr;
+  eng::Sprite* Plants_P94[7] = {};
+  eng::Sprite* Fish_P94 = nullptr;
+  eng::Sprite* Feed_Zone_P94 = nullptr;
+  eng::ParticleSystem* Food_Particle_P94 = nullptr;
+  eng::Sprite* Bowl_Top_P94 = nullptr;
+  eng::Sprite* Tool_Thumb_P94 = nullptr;
+  eng::Sprite* Tool_Use_P94 = nullptr;
 
   // --- chore 97: oil spreads and a foaming sponge
   eng::Sprite* Oil_Spreads_P97[3] = {};

@@ -57,6 +57,7 @@ constexpr Chore_Blocks kChores[] = {
     {91, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {92, &C::Grate_Build, &C::Grate_Began, &C::Grate_Moved, &C::Grate_Ended},
     {93, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
+    {94, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {97, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -196,21 +197,24 @@ bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel) {
   return true;
 }
 
-void Chores_ombrix::Send_Home(Sprite* tool, int hint) {
+void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb) {
   Stage = 0;
-  kit::sendHome(tool, {.home = Tool_Home_Pos}, Chore_Complete, [this, hint] {
+  kit::sendHome(tool, {.home = Tool_Home_Pos, .hide_at_home = thumb != nullptr}, Chore_Complete, [this, hint] {
     OneWayHand(hint);
     Busy_Flag = 0;
   });
+  if (thumb) thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
 }
 
-void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel) {
+void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel, Sprite* thumb) {
   Stage = 2;
   Chore_Complete = true;
   Progress_Bar->setPercentage(100);
   Percent_Label->setString("100%");
-  tool->runAction(Spawn::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
-                                kit::soundStep("ToolsBack.mp3")));
+  Action* home = Spawn::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
+                               kit::soundStep("ToolsBack.mp3"));
+  tool->runAction(thumb ? Sequence::create(home, Hide::create()) : home);
+  if (thumb) thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
   Finish_After(0.5f, tool_out, panel);
 }
 

@@ -76,6 +76,7 @@ constexpr Exit_Move kExits[] = {
     {20, {&C::Blower_P91, nullptr}, {500, 0}},
     {21, {&C::Sponge_P97, nullptr}, {500, 0}},
     {22, {&C::Brush_P99, nullptr}, {500, 0}},
+    {23, {&C::Tool_Thumb_P94, nullptr}, {500, 0}},
     {26, {&C::Nail_File_P90, nullptr}, {500, 0}},
     {27, {&C::Cheese_P92, nullptr}, {500, 0}},
 };

@@ -1,10 +1,12 @@
-// The rub family (chores 36, 89, 90, 91, 97, 98, 99, 102, 104): a tool held over its targets takes one step of opacity from every target
+// The rub family (chores 36, 89, 90, 91, 94, 97, 98, 99, 102, 104): a tool held over its targets takes one step of opacity from every target
 // it is over on each move, the bar gains the chore's share per step, a target almost gone vanishes with a
 // sparkle, and the bar passing 99 ends the chore. One row per chore read by the kit's rub step; what only one
 // chore does is a hook of its row.
 // Relies on the kit's rub fade, throttle and loop sounds, and the frame's pick-up, release and completion.
 #include <iterator>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
@@ -12,6 +14,7 @@
 #include "chores/kit/sound_throttle.h"
 #include "chores/ombrix/chores_ombrix.h"
 #include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
 
 using namespace eng;
 
@@ -25,7 +28,9 @@ enum class Floor { None, Zero, Sparkle };
 
 struct Rub_Chore {
   int chore;
-  Sprite* C::*tool;
+  Sprite* C::*tool;                 // what follows the finger
+  Sprite* C::*thumb = nullptr;      // a resting picture taken in its place; null: the tool itself
+  bool tool_hits = false;           // the tool's own box meets the targets (else the probe's)
   Items (*targets)(const C&);
   void (*build)(C&);
   Vec2 probe_offset;
@@ -163,6 +168,54 @@ void hideDustP91(C& c) {
   c.Blower_Particle_P91->setVisible(false);
 }
 
+// --- chore 94: the tin opens in the hand over a fish bowl; an invisible zone above the water counts the moves.
+constexpr Vec2 kPlantsP94[] = {{441, 224}, {354, 211}, {387, 251}, {318, 247}, {253, 350}, {495, 296}};
+constexpr Vec2 kFoodP94{-90, 43};
+
+Action* swayFor(float degrees) {
+  return RepeatForever::create(Sequence::create(RotateTo::create(1.0f, -degrees), RotateTo::create(1.0f, degrees)));
+}
+
+void buildP94(C& c) {
+  c.Bowl_Back_P94 = kit::sprite("Bowl_back_p94.png", {384, 400});
+  addTo(c, c.Bowl_Back_P94);
+  c.Water_P94 = kit::sprite("water_p94.png", {384, 412});
+  c.Water_P94->runAction(swayFor(1));
+  addTo(c, c.Water_P94);
+  c.Sand_P94 = kit::sprite("Sand_p94.png", {384, 233});
+  addTo(c, c.Sand_P94);
+  for (int k = 1; k <= 6; ++k) {
+    c.Plants_P94[k] = Sprite::create(kit::numbered("plant_%d_p94.png", k));
+    c.Plants_P94[k]->setScale(1);
+    addTo(c, c.Plants_P94[k]);
+  }
+  for (int k = 1; k <= 6; ++k) {
+    c.Plants_P94[k]->setPosition(kPlantsP94[k - 1]);
+    c.Plants_P94[k]->runAction(swayFor(3));
+  }
+  c.Fish_P94 = kit::sprite("Fish_1_p94.png", {425, 405});
+  c.Fish_P94->runAction(
+      RepeatForever::create(Sequence::create(MoveBy::create(2.0f, {-25, 5}), MoveBy::create(2.0f, {25, -5}))));
+  std::vector<std::string> frames;
+  for (int k = 1; k <= 14; ++k) frames.push_back(kit::numbered("Fish_%d_p94.png", k));
+  c.Fish_P94->runAction(RepeatForever::create(Animate::create(frames, 0.1f)));
+  addTo(c, c.Fish_P94);
+  c.Feed_Zone_P94 = kit::sprite("CloseNormal.png", {375, 743});
+  c.Feed_Zone_P94->setScaleX(10.0f);
+  c.Feed_Zone_P94->setScaleY(5.0f);
+  c.Feed_Zone_P94->setVisible(false);
+  addTo(c, c.Feed_Zone_P94);
+  c.Food_Particle_P94 = kit::hiddenEndless("hand_spa_shower.plist", {15, 104}, false);
+  addTo(c, c.Food_Particle_P94);
+  c.Bowl_Top_P94 = kit::sprite("Bowl_top_p94.png", {384, 400});
+  addTo(c, c.Bowl_Top_P94);
+  c.Tool_Thumb_P94 = kit::sprite("TIn_1_p94.png", {650, 100});
+  addTo(c, c.Tool_Thumb_P94);
+  c.Tool_Use_P94 = kit::sprite("Tin_Oen_p94.png", {650, 100});
+  c.Tool_Use_P94->setVisible(false);
+  addTo(c, c.Tool_Use_P94);
+}
+
 // --- chores 97, 98, 99, 102, 104: wiping.
 void buildP97(C& c) {
   constexpr Vec2 at[] = {{485, 488}, {301, 576}};
@@ -253,6 +306,13 @@ const Rub_Chore kRubChores[] = {
        c.Dust_Particle_P91->setVisible(hit && dirt->opacity() >= 8);
      },
      .clean_up = [](C& c, bool) { hideDustP91(c); }},
+    {.chore = 94, .tool = &C::Tool_Use_P94, .thumb = &C::Tool_Thumb_P94, .tool_hits = true,
+     .targets = [](const C& c) { return Items(&c.Feed_Zone_P94, 1); }, .build = buildP94, .probe_offset = {0, 0},
+     .share = 0.4, .hint = 6, .tool_out = 23, .floor = Floor::None, .throttled = "powder.mp3", .hold = 3.11f,
+     .placed = [](C& c) { c.Food_Particle_P94->setPosition(c.Touch_Pos + kFoodP94); },
+     // The food pours exactly while the tin is over a zone that still counts.
+     .tested = [](C& c, const Sprite* zone, bool hit) { c.Food_Particle_P94->setVisible(hit && zone->opacity() > 7); },
+     .clean_up = [](C& c, bool) { c.Food_Particle_P94->setVisible(false); }},
     {.chore = 97, .tool = &C::Sponge_P97, .targets = [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
      .build = buildP97, .probe_offset = {0, 0}, .share = 0.2, .hint = 13, .tool_out = 21,
      .throttled = "sponge_work.mp3", .hold = 1.75f,
@@ -296,7 +356,12 @@ void Chores_ombrix::Rub_Build(int chore) {
 
 void Chores_ombrix::Rub_Began(int chore) {
   const Rub_Chore* row = rowOf(chore);
-  if (!row || !Pick_Up(this->*(row->tool), true)) return;
+  Sprite* thumb = row && row->thumb ? this->*(row->thumb) : nullptr;
+  if (!row || !Pick_Up(thumb ? thumb : this->*(row->tool), true)) return;
+  if (thumb) {
+    thumb->setVisible(false);
+    (this->*(row->tool))->setVisible(true);
+  }
   if (row->loop) Loops.start(this->*(row->loop_id), row->loop);
   if (row->picked) row->picked(*this);
 }
@@ -312,7 +377,7 @@ void Chores_ombrix::Rub_Moved(int chore) {
   const Items targets = row->targets(*this);
   kit::Rub_Hooks hooks;
   hooks.hit = [this, row](Sprite* target, int) {
-    const bool hit = Tool_Probe->boundingBox().intersectsRect(target->boundingBox());
+    const bool hit = (row->tool_hits ? this->*(row->tool) : Tool_Probe)->boundingBox().intersectsRect(target->boundingBox());
     if (row->tested) row->tested(*this, target, hit);
     return hit && Stage == 1;
   };
@@ -334,7 +399,7 @@ void Chores_ombrix::Rub_Moved(int chore) {
     if (row->loop) kit::Loop_Sounds::stop(this->*(row->loop_id));
     for (Sprite* t : targets) t->setOpacity(0);
     if (row->finish) row->finish(*this);
-    Complete(tool, row->tool_out);
+    Complete(tool, row->tool_out, true, row->thumb ? this->*(row->thumb) : nullptr);
   };
   int counter = 0;
   // The step does the floor itself, before the completion test, so a step that also ends the chore sparkles first.
@@ -348,5 +413,5 @@ void Chores_ombrix::Rub_Ended(int chore) {
   if (row->throttled && row->release_hold) kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
   else if (row->throttled) kit::Loop_Sounds::stop(Rub_Sound_Id);
   if (row->loop) kit::Loop_Sounds::stop(this->*(row->loop_id));
-  Send_Home(this->*(row->tool), row->hint);
+  Send_Home(this->*(row->tool), row->hint, row->thumb ? this->*(row->thumb) : nullptr);
 }

@@ -62,6 +62,8 @@ const Playthrough kPlaythroughs[] = {
      [](const C&) { return fixed({0, 0}); }, 0.1, 991, "98%", "Peeling_Process.mp3", 119, nullptr},
     {93, Catch, &C::Spray_P93, [](const C& c) { return kit::oneBased(c.Roaches_P93); },
      [](const C&) { return fixed({-9, 95}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
+    {94, Rub, &C::Tool_Use_P94, [](const C& c) { return Items(&c.Feed_Zone_P94, 1); },
+     [](const C&) { return fixed({0, 0}); }, 0.4, 248, "98%", "powder.mp3", 186, nullptr},
     {97, Rub, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
      [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
     {98, Rub, &C::Tissue_P98, [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
@@ -91,6 +93,7 @@ class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<
   }
   std::string before;  // the label just before the completing move
   int hits = 0;        // the steps counted up to and including the completing one
+  uint64_t held_again = 0;  // the frame the tool was taken again after the early release
 };
 
 // An early release after one step, then the tool held again: the tool glides home and can be taken again only
@@ -118,6 +121,7 @@ void earlyRelease(OmbrixPlaythrough& t, C& c, const Playthrough& row, eng::Vec2 
   EXPECT_EQ(c.Busy_Flag, 0);
   EXPECT_TRUE(nearPoint(tool->position(), home));
   t.press(home);
+  t.held_again = t.driver().frame();
   EXPECT_EQ(c.Stage, 1);
   EXPECT_TRUE(nearPoint(c.Progress_Back->position(), row.panel ? eng::Vec2{360, 988} : eng::Vec2{360, 1480}));
 }
@@ -242,7 +246,10 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
     EXPECT_EQ(c.Progress_Bar->percentage(), 0);
   }
   if (row.rub_sound) {
-    const std::vector<uint64_t> plays = playFrames(row.rub_sound);
+    // A release clears the hold; while held, the sound starts at most once per hold.
+    std::vector<uint64_t> plays;
+    for (uint64_t f : playFrames(row.rub_sound))
+      if (f >= held_again) plays.push_back(f);
     ASSERT_GE(plays.size(), 2u);
     for (std::size_t i = 1; i < plays.size(); ++i) EXPECT_GE(plays[i] - plays[i - 1], uint64_t(row.hold_frames));
   }
