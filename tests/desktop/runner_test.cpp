@@ -169,6 +169,24 @@ TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
 }
 
+TEST_F(RunnerTest, ThePlinderExamplePolishesTheShoeToItsCoinPopup) {
+  RunResult r = run(data() + " --trace --set whichChores=int:25 --screenshots " + (dir_ / "shots").string(),
+                    example("plinder_rub.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_Plinder\""), std::string::npos);
+  bool started = false, praised = false, popup = false;
+  for (const std::string& l : withEv(r, "event")) started |= l.find("\"name\":\"ProcessNumber26Start\"") != std::string::npos;
+  for (const std::string& l : withEv(r, "play")) {
+    praised |= l.find("\"file\":\"ViewEndSD_") != std::string::npos;
+    popup |= l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(praised);
+  EXPECT_TRUE(popup);
+}
+
 TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup) {
   RunResult r = run(data() + " --set whichChores=int:18 --trace --screenshots " + (dir_ / "shots").string(),
                     example("colouring.txt"));
@@ -205,6 +223,21 @@ TEST_F(RunnerTest, TheZestrelExamplePairsTenSocksToTheCoinPopup) {
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(popups, 1);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "zestrel_coin_popup.png"));
+}
+
+TEST_F(RunnerTest, TheOmbrixExampleWashesTheCarToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:35 --trace", example("ombrix.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_ombrix\""), std::string::npos);
+  int pickups = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    pickups += l.find("\"file\":\"shower.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(pickups, 2);  // an early release, then the wash to its end
+  EXPECT_EQ(popups, 1);
 }
 
 // The frame a trace line was written in.
