@@ -1,0 +1,162 @@
+// The Tuglet chore scene: one of its chores, chosen by `whichChores`, built on a common frame (background, markers,
+// progress panel, probe, the scene's own hint hand, arrows) and played through one stage int per chore.
+// The frame (tuglet_frame.cpp, tuglet_hints.cpp, tuglet_touch.cpp) reads the chore's row of the chore table
+// (tuglet_table.cpp): how the tool arrives and leaves, whether the panel shows, the hint, and the touch routes
+// {stage, chore, handler} of each phase. Each family of chores lives in its own file with its values as tables.
+// Relies on the chore kit, the coin panel and the engine's nodes, actions and audio.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "chores/kit/loop_sounds.h"
+#include "chores/kit/overlays.h"
+#include "chores/kit/touch_routes.h"
+#include "engine/base/geometry.h"
+#include "engine/events/event.h"
+#include "engine/events/touch.h"
+#include "engine/scene/label.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/progress_sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+
+class coin_panal;
+class chores_Tuglet;
+
+// The scene's coin panel while it runs.
+extern coin_panal* chores_TugletCoin;
+
+namespace tuglet {
+
+// How a chore's tool comes in, and how the chore leaves.
+enum class Arrival { Slide_In, At_Once, Wait };
+enum class Departure { Slide_Out, Slide_Down, At_Once };
+
+using Route = kit::Route<chores_Tuglet>;
+
+// One chore of the scene as the frame sees it. Unused route slots stay empty (no handler).
+struct Chore {
+  int chore = 0;
+  int chores_Tuglet::*stage = nullptr;
+  void (chores_Tuglet::*build)() = nullptr;
+  Arrival arrival = Arrival::Wait;
+  eng::Sprite* chores_Tuglet::*tool = nullptr;  // what slides in and out
+  bool panel = false;                             // the progress panel shows at arrival
+  void (chores_Tuglet::*hint)() = nullptr;        // the arrival hint, started again by an early release
+  Route began[3]{};                               // tested in order, each against the stage read afresh
+  Route moved[2]{};
+  Route ended[2]{};
+  Departure departure = Departure::At_Once;
+  bool show_on_departure = false;  // the tool shows again as it leaves
+};
+
+// The row of `chore`, or null for a number the scene does not play.
+const Chore* choreRow(int chore);
+
+inline constexpr eng::Vec2 kParked{10000, 10000};
+inline constexpr int kMarkerCount = 68;
+inline constexpr int kArrowCount = 15;
+// A repeat count of -1 loops the hint until a pick-up stops it.
+inline constexpr int kForever = -1;
+
+}  // namespace tuglet
+
+class chores_Tuglet : public eng::Layer {
+ public:
+  static eng::Scene* createScene();
+  static chores_Tuglet* create();
+  ~chores_Tuglet() override;
+
+  bool init() override;
+  void onExit() override;
+  bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+  void onTouchMoved(eng::Touch* touch, eng::Event* event);
+  void onTouchEnded(eng::Touch* touch, eng::Event* event);
+  void onKeyReleased(eng::KeyCode, eng::Event*) {}
+
+  // Hints, sparkle and completion.
+  void OneWayMove(eng::Vec2 from, eng::Vec2 to, int rotation, float delay, float scale, int repeat);
+  void TapEffect(eng::Vec2 pos, float delay, float scale, int repeat, int rotation);
+  void TapSound();
+  void progressbar_Come();
+  void progressbar_go();
+  void toolEndParticle(eng::Vec2 p);
+  void ViewEndParticle(float ignored);
+
+  // Arrival and departure of the chore `whichChores` names.
+  void toolCome(float chore);
+  void toolGo(float chore);
+
+  // The common release: stage 100, the return sound, `tool` back to `home` in 0.5 s; there `at_home` runs (may be
+  // empty), the arrival hint starts again and the stage is 1 once more, unless the chore has completed meanwhile.
+  void Send_Home(eng::Node* tool, eng::Vec2 home, std::function<void()> at_home);
+  // The probe at the finger plus `offset`, and its box in the layer's space.
+  eng::Rect Probe_At(eng::Vec2 offset);
+  // The running chore's stage (0 when none is built).
+  int& Stage();
+
+  // Chores 11 and 12: mopping a floor, washing a plate.
+  void Build_T11();
+  void Hint_T11();
+  void Pick_Up_T11(int chore);
+  void choresCall_11(int chore);
+  void Release_T11(int chore);
+  void Build_T12();
+  void Hint_T12();
+  void Pick_Up_T12(int chore);
+  void First_Tap_T12(int chore);
+  void Second_Tap_T12(int chore);
+  void choresCall_12(int chore);
+  void Release_T12(int chore);
+
+  // The frame.
+  eng::Vec2 Touch_Pos{};
+  eng::Vec2 Tool_Home_Pos[4]{};  // 1-3: the bowls' homes
+  eng::ParticleSystem* Last_Sparkle = nullptr;
+  eng::ParticleSystem* End_Particle = nullptr;
+  eng::Sprite* Hint_Hand = nullptr;
+  eng::Sprite* Tool_Probe = nullptr;
+  eng::Sprite* Hint_Arrows[tuglet::kArrowCount + 1]{};
+  eng::Sprite* Background = nullptr;
+  eng::Sprite* Checkpoint_Markers[tuglet::kMarkerCount]{};
+  eng::Sprite* Progress_Back = nullptr;
+  eng::Sprite* Progress_Box = nullptr;
+  eng::ProgressSprite* Progress_Bar = nullptr;
+  eng::Label* Percent_Label = nullptr;
+
+  // Chore 11.
+  eng::Sprite* Dust_T11 = nullptr;
+  eng::Sprite* Mop_T11 = nullptr;
+  int Stage_T11 = 0;
+  // Chore 12.
+  eng::Sprite* Tap_T12 = nullptr;
+  eng::Sprite* Plate_T12 = nullptr;
+  eng::Sprite* Plate_Dust_T12 = nullptr;
+  eng::ParticleSystem* Tap_Water_Particle = nullptr;
+  int Stage_T12 = 0;
+
+  eng::Vec2 Cur_Touch_Pos{};
+  eng::Vec2 Prev_Touch_Pos{};
+
+  int Done_Count = 0;
+  int Dragged_Index = 0;
+  // Audio ids start invalid: 0 is a real id.
+  int Loop_Sound_Id = -1;
+  int Rub_Sound_Id = -1;
+  int Shower_Sound_Id = -1;
+  // Set when the chore leaves: no later call-back of its own re-arms it.
+  bool Chore_Complete = false;
+
+  const tuglet::Chore* Row = nullptr;
+
+ private:
+  void Record_Touch(kit::Touch_Phase phase, eng::Touch* touch);
+  void Route_Touch(kit::Touch_Phase phase);
+  void Arrived();
+
+  int No_Stage = 0;  // what Stage() names while no chore is built
+  kit::Loop_Sounds Loops;
+  kit::Overlays Overlays{&chores_TugletCoin, nullptr};
+};
