@@ -16,6 +16,8 @@
 #include "engine/base/geometry.h"
 #include "engine/events/event.h"
 #include "engine/events/touch.h"
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_sprite.h"
@@ -40,11 +42,11 @@ using Route = kit::Route<chores_Tuglet>;
 struct Chore {
   int chore = 0;
   int chores_Tuglet::*stage = nullptr;
-  void (chores_Tuglet::*build)() = nullptr;
+  void (chores_Tuglet::*build)(int chore) = nullptr;
   Arrival arrival = Arrival::Wait;
   eng::Sprite* chores_Tuglet::*tool = nullptr;  // what slides in and out
   bool panel = false;                             // the progress panel shows at arrival
-  void (chores_Tuglet::*hint)() = nullptr;        // the arrival hint, started again by an early release
+  void (chores_Tuglet::*hint)(int chore) = nullptr;  // the arrival hint, started again by an early release
   Route began[3]{};                               // tested in order, each against the stage read afresh
   Route moved[2]{};
   Route ended[2]{};
@@ -90,26 +92,57 @@ class chores_Tuglet : public eng::Layer {
   void toolGo(float chore);
 
   // The common release: stage 100, the return sound, `tool` back to `home` in 0.5 s; there `at_home` runs (may be
-  // empty), the arrival hint starts again and the stage is 1 once more, unless the chore has completed meanwhile.
-  void Send_Home(eng::Node* tool, eng::Vec2 home, std::function<void()> at_home);
+  // empty), the arrival hint starts again (unless `rehint` is false) and the stage is 1 once more, unless the
+  // chore has completed meanwhile.
+  void Send_Home(eng::Node* tool, eng::Vec2 home, std::function<void()> at_home, bool rehint = true);
   // The probe at the finger plus `offset`, and its box in the layer's space.
   eng::Rect Probe_At(eng::Vec2 offset);
   // The running chore's stage (0 when none is built).
   int& Stage();
 
   // Chores 11 and 12: mopping a floor, washing a plate.
-  void Build_T11();
-  void Hint_T11();
+  void Build_T11(int chore);
+  void Hint_T11(int chore);
   void Pick_Up_T11(int chore);
   void choresCall_11(int chore);
   void Release_T11(int chore);
-  void Build_T12();
-  void Hint_T12();
+  void Build_T12(int chore);
+  void Hint_T12(int chore);
   void Pick_Up_T12(int chore);
   void First_Tap_T12(int chore);
   void Second_Tap_T12(int chore);
   void choresCall_12(int chore);
   void Release_T12(int chore);
+  // Chores 16 and 151: sewing, held to run.
+  void Build_Sewing(int chore);
+  void Hint_Sewing(int chore);
+  void Press_Sewing(int chore);
+  void Move_Sewing(int chore);
+  void Release_Sewing(int chore);
+
+  // Chore 20: painting a roof.
+  void Build_T20(int chore);
+  void Hint_T20(int chore);
+  void Pick_Up_T20(int chore);
+  void choresCall_20(int chore);
+  void Release_T20(int chore);
+  // Chore 21: mopping puddles; chore 22: spraying flies.
+  void Build_T21(int chore);
+  void Hint_T21(int chore);
+  void Pick_Up_T21(int chore);
+  void choresCall_21(int chore);
+  void Release_T21(int chore);
+  void Build_T22(int chore);
+  void Hint_T22(int chore);
+  void Pick_Up_T22(int chore);
+  void choresCall_22(int chore);
+  void Release_T22(int chore);
+  // Chore 25: perfuming a dress.
+  void Build_T25(int chore);
+  void Hint_T25(int chore);
+  void Pick_Up_T25(int chore);
+  void choresCall_25(int chore);
+  void Release_T25(int chore);
 
   // The frame.
   eng::Vec2 Touch_Pos{};
@@ -137,6 +170,37 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Tap_Water_Particle = nullptr;
   int Stage_T12 = 0;
 
+  // Chores 16 and 151.
+  eng::Sprite* Shirt_T16 = nullptr;
+  eng::ProgressSprite* Shirt_Line_T16 = nullptr;
+  int Stage_T16 = 0;
+  eng::Sprite* Slipper_T151 = nullptr;
+  eng::ProgressSprite* Slipper_Line_T151 = nullptr;
+  int Stage_T151 = 0;
+  eng::Sprite* Sewing_Machine = nullptr;
+  // Chore 20.
+  eng::Sprite* Black_Roof_T20 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T20 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T20 = nullptr;
+  eng::Sprite* Colour_Roof_T20 = nullptr;
+  eng::Sprite* Brush_T20 = nullptr;
+  int Stage_T20 = 0;
+  // Chore 21.
+  eng::Sprite* Puddles_T21[7]{};  // 1-6
+  eng::Sprite* Mop_T21 = nullptr;
+  int Stage_T21 = 0;
+  // Chore 22.
+  eng::Sprite* Spray_T22 = nullptr;
+  eng::ParticleSystem* Spray_Particle_T22 = nullptr;
+  eng::Sprite* Flies_T22[4]{};  // 1-3
+  int Stage_T22 = 0;
+  // Chore 25.
+  eng::Sprite* Dress_T25 = nullptr;
+  eng::ParticleSystem* Smell_Particle_T25 = nullptr;
+  eng::Sprite* Perfume_T25 = nullptr;
+  eng::ParticleSystem* Spray_Particle_T25 = nullptr;
+  int Stage_T25 = 0;
+
   eng::Vec2 Cur_Touch_Pos{};
   eng::Vec2 Prev_Touch_Pos{};
 
@@ -146,6 +210,9 @@ class chores_Tuglet : public eng::Layer {
   int Loop_Sound_Id = -1;
   int Rub_Sound_Id = -1;
   int Shower_Sound_Id = -1;
+  int Machine_Sound_Id = -1;
+  int Fly_Sound_Id = -1;
+  int Spray_Sound_Id = -1;
   // Set when the chore leaves: no later call-back of its own re-arms it.
   bool Chore_Complete = false;
 

@@ -48,14 +48,14 @@ Action* shake(Node* node) {
 
 }  // namespace
 
-void chores_Tuglet::Build_T11() {
+void chores_Tuglet::Build_T11(int) {
   Dust_T11 = kit::sprite("water_dust_tg.png", kWater_T11);
   addChild(Dust_T11, 0);
   Mop_T11 = kit::sprite("Mop_Handle_1_tg.png", kMop_T11.home + Vec2{1000, 0});
   addChild(Mop_T11, 0);
 }
 
-void chores_Tuglet::Hint_T11() { OneWayMove(kMopHint_T11[0], kMopHint_T11[1], 0, 0, 1, tuglet::kForever); }
+void chores_Tuglet::Hint_T11(int) { OneWayMove(kMopHint_T11[0], kMopHint_T11[1], 0, 0, 1, tuglet::kForever); }
 
 void chores_Tuglet::Pick_Up_T11(int) {
   if (!Mop_T11->boundingBox().containsPoint(Touch_Pos)) return;
@@ -92,7 +92,7 @@ void chores_Tuglet::Release_T11(int) {
   Send_Home(Mop_T11, kMop_T11.home, [this] { Mop_T11->stopAllActions(); });
 }
 
-void chores_Tuglet::Build_T12() {
+void chores_Tuglet::Build_T12(int) {
   Tap_Water_Particle = kit::particles("waternul_particle.plist", {393, 582});
   Tap_Water_Particle->setVisible(false);
   addChild(Tap_Water_Particle, 0);
@@ -104,7 +104,7 @@ void chores_Tuglet::Build_T12() {
   addChild(Plate_Dust_T12, 0);
 }
 
-void chores_Tuglet::Hint_T12() { OneWayMove(kPlateHome_T12, kTap_T12, 0, 0, 1, tuglet::kForever); }
+void chores_Tuglet::Hint_T12(int) { OneWayMove(kPlateHome_T12, kTap_T12, 0, 0, 1, tuglet::kForever); }
 
 void chores_Tuglet::Pick_Up_T12(int) {
   if (!Plate_T12->boundingBox().containsPoint(Touch_Pos)) return;

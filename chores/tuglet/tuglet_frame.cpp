@@ -64,6 +64,9 @@ bool chores_Tuglet::init() {
   Loops.track(Rub_Sound_Id);
   Loops.track(Loop_Sound_Id);
   Loops.track(Shower_Sound_Id);
+  Loops.track(Machine_Sound_Id);
+  Loops.track(Fly_Sound_Id);
+  Loops.track(Spray_Sound_Id);
 
   viewScale(this);
   Vantaro::removeVantaroRewardListener();
@@ -91,7 +94,7 @@ bool chores_Tuglet::init() {
   }
 
   Row = tuglet::choreRow(whichChores);
-  if (Row && Row->build) (this->*(Row->build))();
+  if (Row && Row->build) (this->*(Row->build))(Row->chore);
 
   const kit::Progress_Nodes panel = kit::buildProgressPanel(this, {.at = kPanelAt, .z = 0});
   Progress_Back = panel.back;
@@ -150,7 +153,7 @@ void chores_Tuglet::toolCome(float chore) {
 
 void chores_Tuglet::Arrived() {
   if (Row->panel) progressbar_Come();
-  if (Row->hint) (this->*(Row->hint))();
+  if (Row->hint) (this->*(Row->hint))(Row->chore);
   Stage() = 1;
 }
 
@@ -169,13 +172,13 @@ void chores_Tuglet::toolGo(float chore) {
                {.by = by, .seconds = 1.0f, .ease = kit::Ease::Back_In_Out, .sound = "MacroTool_Come.mp3"});
 }
 
-void chores_Tuglet::Send_Home(Node* tool, Vec2 home, std::function<void()> at_home) {
+void chores_Tuglet::Send_Home(Node* tool, Vec2 home, std::function<void()> at_home, bool rehint) {
   int& stage = Stage();
   stage = 100;
   kit::sendHome(tool, {.home = home, .seconds = 0.5f, .ease = kit::Ease::None, .sound = "ToolsBack.mp3"},
-                Chore_Complete, [this, &stage, at_home = std::move(at_home)] {
+                Chore_Complete, [this, &stage, rehint, at_home = std::move(at_home)] {
                   if (at_home) at_home();
-                  if (Row->hint) (this->*(Row->hint))();
+                  if (rehint && Row->hint) (this->*(Row->hint))(Row->chore);
                   stage = 1;
                 });
 }

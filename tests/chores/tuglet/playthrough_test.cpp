@@ -4,6 +4,7 @@
 // the chore shows it, nothing left running, and touches afterwards doing nothing.
 #include <cmath>
 
+#include "chores/kit/layout.h"
 #include "engine/audio/audio_engine.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 #include "tests/chores/tuglet/tuglet_fixture.h"
@@ -113,6 +114,195 @@ uint64_t Play_Plate(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
+// The work piece is held for 2 s, let go (everything pauses there), pressed again where it stands and held until
+// the stitch line is full; the shirt then ends at the next move, the slipper at the release.
+uint64_t Play_Sewing(TugletPlaythrough& t, chores_Tuglet& c) {
+  const bool shirt = c.Row->chore == 16;
+  eng::Sprite* piece = shirt ? c.Shirt_T16 : c.Slipper_T151;
+  eng::ProgressSprite* line = shirt ? c.Shirt_Line_T16 : c.Slipper_Line_T151;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.press(piece->position());
+  EXPECT_EQ(c.Stage(), 2);
+  EXPECT_GT(c.Sewing_Machine->numberOfRunningActions(), 0);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Machine_Sound_Id));
+  t.frames(120);
+  const Vec2 at = piece->position();
+  t.lift(at);
+  EXPECT_EQ(c.Stage(), 100);
+  EXPECT_EQ(c.Sewing_Machine->numberOfRunningActions(), 0);
+  for (int id : eng::AudioEngine::instance().liveIds()) EXPECT_NE(eng::AudioEngine::instance().file(id), "sewing-machine.mp3");
+  const Vec2 paused = piece->position();
+  const float filled = line->percentage();
+  EXPECT_GT(filled, 0);
+  t.frames(20);
+  EXPECT_TRUE(near(piece->position(), paused, 0.01f));
+  EXPECT_EQ(line->percentage(), filled);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.5));
+  EXPECT_TRUE(near(c.Hint_Hand->position(), paused));
+
+  t.press(paused);
+  EXPECT_EQ(c.Stage(), 2);
+  for (int i = 0; i < 12 * 60 && line->percentage() != 100; ++i) t.frames();
+  EXPECT_EQ(line->percentage(), 100);
+  EXPECT_EQ(c.Stage(), 2);  // holding still ends nothing
+  if (shirt) {
+    t.move(piece->position() + Vec2{3, 3});
+  } else {
+    t.lift(piece->position());
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage(), 100);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), shirt ? 1 : 0);
+  if (!shirt) t.frames(31);  // the slipper finishes its last move
+  return done;
+}
+
+// The mop follows the puddles: each move puts its head on the first puddle still short of the borders, until the
+// 256th hit fills the bar.
+uint64_t Play_Puddles(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {683, 104}));
+  EXPECT_EQ(c.Hint_Hand->rotation(), -140);
+  t.press({497, 265});
+  EXPECT_EQ(c.Stage_T21, 2);
+  // A stroke whose mop head misses every puddle counts nothing.
+  t.move({700, 950});
+  EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+  EXPECT_FALSE(t.firstPlay("mop.mp3"));
+  const Vec2 start = c.Puddles_T21[1]->position();
+  std::string before;
+  for (int i = 0; i < 600 && c.Stage_T21 == 2; ++i) {
+    eng::Sprite* target = nullptr;
+    for (eng::Sprite* p : kit::oneBased(c.Puddles_T21))
+      if (p->position().x < 740 && p->position().y > 40) {
+        target = p;
+        break;
+      }
+    if (!target) break;
+    before = c.Percent_Label->string();
+    t.move(target->position() - Vec2{60, -198} + Vec2{static_cast<float>(i % 2), 0});
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T21, 3);
+  EXPECT_EQ(before, "99%");
+  EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+  EXPECT_GT(c.Puddles_T21[1]->position().x, start.x + 50);  // pushed to the right, and down
+  EXPECT_LT(c.Puddles_T21[1]->position().y, start.y - 50);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 1);
+  t.lift({400, 400});
+  t.frames(60);
+  // Into the corner, shrunk away; pushes still running carry a puddle on past it (moves add up).
+  for (eng::Sprite* p : kit::oneBased(c.Puddles_T21)) {
+    EXPECT_GE(p->position().x, 714.5f);
+    EXPECT_LE(p->position().y, 59.5f);
+    EXPECT_EQ(p->scale(), 0);
+  }
+  return done;
+}
+
+// The spray is carried onto a fly three times; it comes home by itself between the flies.
+uint64_t Play_Flies(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Fly_Sound_Id));
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  uint64_t hit = 0;
+  for (int n = 1; n <= 3; ++n) {
+    t.press(c.Spray_T22->position());
+    EXPECT_EQ(c.Stage_T22, 2) << "fly " << n;
+    eng::Sprite* fly = nullptr;
+    for (eng::Sprite* f : kit::oneBased(c.Flies_T22))
+      if (f->scale() == 1.0f) {
+        fly = f;
+        break;
+      }
+    if (!fly) return 0;
+    t.move(fly->position());
+    hit = t.now();
+    EXPECT_EQ(c.Stage_T22, 3);
+    EXPECT_EQ(fly->numberOfRunningActions(), 1);  // the shrink alone: flight and wings have stopped
+    t.lift(fly->position());
+    EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 0);
+    t.frames(49);
+    EXPECT_EQ(c.Percent_Label->string(), std::to_string(33 * n) + "%");
+    if (n < 3) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.2));
+      t.frames(45);  // the can is home
+      EXPECT_TRUE(near(c.Spray_T22->position(), {667, 141}));
+    }
+  }
+  t.frames(5);
+  EXPECT_EQ(c.Percent_Label->string(), "100%");
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Fly_Sound_Id));
+  return hit;
+}
+
+// The bottle is sprayed over the dress: the smell of our description shrinks from 30 by one a move, over an early
+// release, and is gone after the 29th move.
+uint64_t Play_Dress(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_EQ(c.Smell_Particle_T25->endSize(), 30);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.press({660, 144});
+  EXPECT_EQ(c.Stage_T25, 2);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Spray_Sound_Id));
+  t.move({385, 200});  // beside the dress: nothing shrinks
+  EXPECT_EQ(c.Smell_Particle_T25->endSize(), 30);
+  for (int k = 0; k < 10; ++k) t.move({385.0f + static_cast<float>(k % 2), 502});
+  EXPECT_EQ(c.Smell_Particle_T25->endSize(), 20);
+  t.lift({385, 502});
+  EXPECT_EQ(c.Stage_T25, 100);
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Spray_Sound_Id));
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(near(c.Perfume_T25->position(), {667, 141}));
+  t.press({667, 141});
+  for (int k = 0; k < 18; ++k) t.move({385.0f + static_cast<float>(k % 2), 502});
+  EXPECT_EQ(c.Smell_Particle_T25->endSize(), 2);
+  EXPECT_EQ(c.Stage_T25, 2);
+  t.move({386, 502});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T25, 3);
+  EXPECT_FALSE(c.Smell_Particle_T25->isVisible());
+  t.lift({386, 502});
+  return done;
+}
+
+// The brush is carried over every marker in turn (its tip, where the probe sits, is 34 left of and 56 below the
+// finger); strokes with the tip off the roof paint and count nothing.
+uint64_t Play_Roof(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({615, 143});
+  EXPECT_EQ(c.Stage_T20, 2);
+  t.move({1000, 600});
+  t.move({1010, 600});
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_FALSE(t.firstPlay("butter_apply.mp3"));
+  for (int k = 0; k < 68 && c.Stage_T20 == 2; ++k) {
+    if (c.Checkpoint_Markers[k]->scale() != 1.0f) continue;
+    t.move(c.Checkpoint_Markers[k]->position() + Vec2{34, 56});
+    EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 0.9f) << "marker " << k;
+    if (k == 30) {  // a pause in the painting keeps what was painted and counted
+      const int counted = c.Done_Count;
+      t.lift(c.Checkpoint_Markers[k]->position());
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      t.press({615, 143});
+      EXPECT_EQ(c.Done_Count, counted);
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T20, 3);
+  EXPECT_EQ(c.Done_Count, 68);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 99.96, 0.01);
+  EXPECT_EQ(c.Percent_Label->string(), "99%");
+  EXPECT_EQ(c.Black_Roof_T20->resourceName(), "colour_roof_tg.png");
+  EXPECT_FALSE(c.Colour_Roof_T20->isVisible());
+  const std::vector<uint64_t> brushes = t.playFrames("butter_apply.mp3");
+  EXPECT_FALSE(brushes.empty());
+  for (std::size_t i = 1; i < brushes.size(); ++i) EXPECT_GE(brushes[i] - brushes[i - 1], 69u);
+  t.lift({400, 400});
+  return done;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 11,
      .play = Play_Mop,
@@ -128,6 +318,52 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "0%",
      .praise_after = 0.5,
      .touch_after = {394, 631}},
+    {.chore = 16,
+     .play = Play_Sewing,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Sewing_Machine, c.Shirt_T16, c.Shirt_Line_T16};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0,
+     .touch_after = {374, 437}},
+    {.chore = 20,
+     .play = Play_Roof,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Brush_T20}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {615, 143}},
+    {.chore = 21,
+     .play = Play_Puddles,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Mop_T21}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.5,
+     .touch_after = {497, 265}},
+    {.chore = 22,
+     .play = Play_Flies,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Spray_T22}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.84,
+     .touch_after = {667, 141}},
+    {.chore = 25,
+     .play = Play_Dress,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Perfume_T25}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.5,
+     .touch_after = {667, 141}},
+    {.chore = 151,
+     .play = Play_Sewing,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Sewing_Machine, c.Slipper_T151, c.Slipper_Line_T151};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0,
+     .touch_after = {326, 451}},
 };
 
 TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
@@ -142,10 +378,11 @@ TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   EXPECT_EQ(c.Percent_Label->string(), row.label_at_end);
 
   const auto praiseFrame = done + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  ASSERT_GT(praiseFrame, frame() + 3);
-  frames(static_cast<int>(praiseFrame - frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  frames(6);
+  if (praiseFrame > frame() + 3) {
+    frames(static_cast<int>(praiseFrame - frame()) - 3);
+    EXPECT_FALSE(firstPlay("ViewEndSD_"));
+  }
+  if (praiseFrame + 3 > frame()) frames(static_cast<int>(praiseFrame + 3 - frame()));
   const auto praised = firstPlay("ViewEndSD_");
   ASSERT_TRUE(praised);
   EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
