@@ -120,12 +120,13 @@ class chores_Tuglet : public eng::Layer {
   void Move_Sewing(int chore);
   void Release_Sewing(int chore);
 
-  // Chore 20: painting a roof.
+  // The scratch chores: 15, cleaning a toilet, and 20, painting a roof.
+  void Build_T15(int chore);
   void Build_T20(int chore);
-  void Hint_T20(int chore);
-  void Pick_Up_T20(int chore);
-  void choresCall_20(int chore);
-  void Release_T20(int chore);
+  void Hint_Scratch(int chore);
+  void Pick_Up_Scratch(int chore);
+  void Scratch_Step(int chore);
+  void Release_Scratch(int chore);
   // Chore 21: mopping puddles; chore 22: spraying flies.
   void Build_T21(int chore);
   void Hint_T21(int chore);
@@ -170,6 +171,13 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Tap_Water_Particle = nullptr;
   int Stage_T12 = 0;
 
+  // Chore 15.
+  eng::Sprite* Toilet_T15 = nullptr;
+  eng::Sprite* Toilet_Dust_T15 = nullptr;
+  eng::Sprite* Dust_Tool_T15 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T15 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T15 = nullptr;
+  int Stage_T15 = 0;
   // Chores 16 and 151.
   eng::Sprite* Shirt_T16 = nullptr;
   eng::ProgressSprite* Shirt_Line_T16 = nullptr;

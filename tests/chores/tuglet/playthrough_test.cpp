@@ -266,22 +266,30 @@ uint64_t Play_Dress(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
-// The brush is carried over every marker in turn (its tip, where the probe sits, is 34 left of and 56 below the
-// finger); strokes with the tip off the roof paint and count nothing.
-uint64_t Play_Roof(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+// The tool is carried over every marker in turn, its probe (the toilet tool's 29 left of and 58 above the
+// finger, the brush's 34 left of and 56 below it) on the marker; strokes with the probe off the cover draw,
+// sound and count nothing. Halfway the tool is let go and taken again: what was worked stays.
+uint64_t Play_Scratch(TugletPlaythrough& t, chores_Tuglet& c) {
+  const bool toilet = c.Row->chore == 15;
+  const Vec2 toProbe = toilet ? Vec2{-29, 58} : Vec2{-34, -56};
+  eng::Sprite* tool = toilet ? c.Dust_Tool_T15 : c.Brush_T20;
+  eng::Sprite* cover = toilet ? c.Toilet_Dust_T15 : c.Colour_Roof_T20;
+  const char* sound = toilet ? "towel_face_clean.mp3" : "butter_apply.mp3";
+  const uint64_t hold = toilet ? 42 : 69;
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
+  EXPECT_TRUE(near(tool->position(), {615, 143}));
   EXPECT_EQ(c.Progress_Back->scale(), 1);
   t.press({615, 143});
-  EXPECT_EQ(c.Stage_T20, 2);
-  t.move({1000, 600});
-  t.move({1010, 600});
+  EXPECT_EQ(c.Stage(), 2);
+  t.move({1000, 900});
+  t.move({1010, 900});
   EXPECT_EQ(c.Done_Count, 0);
-  EXPECT_FALSE(t.firstPlay("butter_apply.mp3"));
-  for (int k = 0; k < 68 && c.Stage_T20 == 2; ++k) {
+  EXPECT_FALSE(t.firstPlay(sound));
+  for (int k = 0; k < 68 && c.Stage() == 2; ++k) {
     if (c.Checkpoint_Markers[k]->scale() != 1.0f) continue;
-    t.move(c.Checkpoint_Markers[k]->position() + Vec2{34, 56});
+    t.move(c.Checkpoint_Markers[k]->position() - toProbe);
     EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 0.9f) << "marker " << k;
-    if (k == 30) {  // a pause in the painting keeps what was painted and counted
+    if (k == 30) {
       const int counted = c.Done_Count;
       t.lift(c.Checkpoint_Markers[k]->position());
       EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
@@ -290,15 +298,17 @@ uint64_t Play_Roof(TugletPlaythrough& t, chores_Tuglet& c) {
     }
   }
   const uint64_t done = t.now();
-  EXPECT_EQ(c.Stage_T20, 3);
+  EXPECT_EQ(c.Stage(), 3);
   EXPECT_EQ(c.Done_Count, 68);
   EXPECT_NEAR(c.Progress_Bar->percentage(), 99.96, 0.01);
   EXPECT_EQ(c.Percent_Label->string(), "99%");
-  EXPECT_EQ(c.Black_Roof_T20->resourceName(), "colour_roof_tg.png");
-  EXPECT_FALSE(c.Colour_Roof_T20->isVisible());
-  const std::vector<uint64_t> brushes = t.playFrames("butter_apply.mp3");
-  EXPECT_FALSE(brushes.empty());
-  for (std::size_t i = 1; i < brushes.size(); ++i) EXPECT_GE(brushes[i] - brushes[i - 1], 69u);
+  EXPECT_FALSE(cover->isVisible());
+  if (!toilet) {
+    EXPECT_EQ(c.Black_Roof_T20->resourceName(), "colour_roof_tg.png");
+  }
+  const std::vector<uint64_t> sounds = t.playFrames(sound);
+  EXPECT_FALSE(sounds.empty());
+  for (std::size_t i = 1; i < sounds.size(); ++i) EXPECT_GE(sounds[i] - sounds[i - 1], hold);
   t.lift({400, 400});
   return done;
 }
@@ -318,6 +328,13 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "0%",
      .praise_after = 0.5,
      .touch_after = {394, 631}},
+    {.chore = 15,
+     .play = Play_Scratch,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Dust_Tool_T15}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {615, 143}},
     {.chore = 16,
      .play = Play_Sewing,
      .tools = [](const chores_Tuglet& c) {
@@ -328,7 +345,7 @@ const Playthrough kPlaythroughs[] = {
      .praise_after = 0,
      .touch_after = {374, 437}},
     {.chore = 20,
-     .play = Play_Roof,
+     .play = Play_Scratch,
      .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Brush_T20}; },
      .panel = true,
      .label_at_end = "99%",
