@@ -120,6 +120,17 @@ class chores_Tuglet : public eng::Layer {
   void Move_Sewing(int chore);
   void Release_Sewing(int chore);
 
+  // Chore 14: cutting wheat; chore 18: pouring oil.
+  void Build_T14(int chore);
+  void Hint_T14(int chore);
+  void Pick_Up_T14(int chore);
+  void choresCall_14(int chore);
+  void Release_T14(int chore);
+  void Build_T18(int chore);
+  void Hint_T18(int chore);
+  void Pick_Up_T18(int chore);
+  void choresCall_18(int chore);
+  void Release_T18(int chore);
   // The scratch chores: 15, cleaning a toilet, and 20, painting a roof.
   void Build_T15(int chore);
   void Build_T20(int chore);
@@ -171,6 +182,10 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Tap_Water_Particle = nullptr;
   int Stage_T12 = 0;
 
+  // Chore 14.
+  eng::Sprite* Wheat_T14[80]{};
+  eng::Sprite* Sickle_T14 = nullptr;
+  int Stage_T14 = 0;
   // Chore 15.
   eng::Sprite* Toilet_T15 = nullptr;
   eng::Sprite* Toilet_Dust_T15 = nullptr;
@@ -186,6 +201,13 @@ class chores_Tuglet : public eng::Layer {
   eng::ProgressSprite* Slipper_Line_T151 = nullptr;
   int Stage_T151 = 0;
   eng::Sprite* Sewing_Machine = nullptr;
+  // Chore 18.
+  eng::Sprite* Pan_T18 = nullptr;
+  eng::Sprite* Oil_T18 = nullptr;
+  eng::Sprite* Tool_Thumb_T18 = nullptr;
+  eng::Sprite* Tool_Use_T18 = nullptr;
+  eng::ParticleSystem* Oil_Particle_T18 = nullptr;
+  int Stage_T18 = 0;
   // Chore 20.
   eng::Sprite* Black_Roof_T20 = nullptr;
   eng::DrawNode* Scratch_Stencil_T20 = nullptr;
@@ -221,6 +243,7 @@ class chores_Tuglet : public eng::Layer {
   int Machine_Sound_Id = -1;
   int Fly_Sound_Id = -1;
   int Spray_Sound_Id = -1;
+  int Pour_Sound_Id = -1;
   // Set when the chore leaves: no later call-back of its own re-arms it.
   bool Chore_Complete = false;
 
