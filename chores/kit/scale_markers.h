@@ -13,9 +13,10 @@
 
 namespace kit {
 
-// Counts every marker at scale 1 whose box (in `scene`'s space) `probe` overlaps: its scale becomes `taken` and
-// counted(k) runs (k from 0, the marker's index); counted returns true to stop the pass. Returns how many counted.
+// Counts every marker at scale `fresh` whose box (in `scene`'s space) `probe` overlaps: its scale becomes `taken`
+// and counted(k) runs (k from 0, the marker's index); counted returns true to stop the pass. Returns how many
+// counted. Spots that grow in when reached count from scale 0 (their box is the point they stand on) to 1.
 int countScaledMarkers(std::span<eng::Sprite* const> markers, const eng::Node& scene, eng::Rect probe, float taken,
-                       const std::function<bool(int k)>& counted);
+                       const std::function<bool(int k)>& counted, float fresh = 1.0f);
 
 }  // namespace kit

@@ -149,6 +149,12 @@ class chores_Tuglet : public eng::Layer {
   void Pick_Up_T22(int chore);
   void choresCall_22(int chore);
   void Release_T22(int chore);
+  // Chore 24: sowing seeds.
+  void Build_T24(int chore);
+  void Hint_T24(int chore);
+  void Pick_Up_T24(int chore);
+  void choresCall_24(int chore);
+  void Release_T24(int chore);
   // Chore 25: perfuming a dress.
   void Build_T25(int chore);
   void Hint_T25(int chore);
@@ -224,6 +230,11 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Spray_Particle_T22 = nullptr;
   eng::Sprite* Flies_T22[4]{};  // 1-3
   int Stage_T22 = 0;
+  // Chore 24.
+  eng::Sprite* Seeds_T24[92]{};
+  eng::Sprite* Seed_Box_T24 = nullptr;
+  eng::ParticleSystem* Seed_Particle_T24 = nullptr;
+  int Stage_T24 = 0;
   // Chore 25.
   eng::Sprite* Dress_T25 = nullptr;
   eng::ParticleSystem* Smell_Particle_T25 = nullptr;
@@ -244,6 +255,7 @@ class chores_Tuglet : public eng::Layer {
   int Fly_Sound_Id = -1;
   int Spray_Sound_Id = -1;
   int Pour_Sound_Id = -1;
+  int Seed_Sound_Id = -1;
   // Set when the chore leaves: no later call-back of its own re-arms it.
   bool Chore_Complete = false;
 

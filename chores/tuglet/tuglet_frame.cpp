@@ -68,6 +68,7 @@ bool chores_Tuglet::init() {
   Loops.track(Fly_Sound_Id);
   Loops.track(Spray_Sound_Id);
   Loops.track(Pour_Sound_Id);
+  Loops.track(Seed_Sound_Id);
 
   viewScale(this);
   Vantaro::removeVantaroRewardListener();

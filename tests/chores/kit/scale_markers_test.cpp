@@ -35,4 +35,14 @@ TEST_F(KitScaleMarkerTest, CountsEveryMarkerAtScaleOneUnderTheProbeOnce) {
   EXPECT_FALSE(markers[0]->isVisible());
 }
 
+TEST_F(KitScaleMarkerTest, SpotsAtScaleZeroCountWhenTheProbeCoversTheirPointAndGrowIn) {
+  std::vector<eng::Sprite*> spots{sprite({100, 100}), sprite({150, 100}), sprite({300, 100})};
+  for (eng::Sprite* s : spots) s->setScale(0);
+  const eng::Rect probe{100, 50, 50, 100};  // its edges touch the first two points
+  EXPECT_EQ(kit::countScaledMarkers(spots, *layer_, probe, 1.0f, nullptr, 0.0f), 2);
+  EXPECT_EQ(spots[0]->scale(), 1.0f);
+  EXPECT_EQ(spots[2]->scale(), 0.0f);
+  EXPECT_EQ(kit::countScaledMarkers(spots, *layer_, probe, 1.0f, nullptr, 0.0f), 0);
+}
+
 }  // namespace
