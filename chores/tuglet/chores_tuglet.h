@@ -120,6 +120,15 @@ class chores_Tuglet : public eng::Layer {
   void Move_Sewing(int chore);
   void Release_Sewing(int chore);
 
+  // Chore 17: cutting paper with scissors.
+  void Build_T17(int chore);
+  void Hint_T17(int chore);
+  void Tap_Hint_T17();
+  void Pick_Up_T17(int chore);
+  void choresCall_17(int chore);
+  void Press_T17(int chore);
+  void Release_T17(int chore);
+  void choresCall_17_1(int chore);
   // Chore 14: cutting wheat; chore 18: pouring oil.
   void Build_T14(int chore);
   void Hint_T14(int chore);
@@ -207,6 +216,12 @@ class chores_Tuglet : public eng::Layer {
   eng::ProgressSprite* Slipper_Line_T151 = nullptr;
   int Stage_T151 = 0;
   eng::Sprite* Sewing_Machine = nullptr;
+  // Chore 17.
+  eng::Sprite* Page_T17 = nullptr;
+  eng::Sprite* Cut_Page_T17 = nullptr;
+  eng::ParticleSystem* Cut_Particle_T17 = nullptr;
+  eng::Sprite* Scissors_T17 = nullptr;
+  int Stage_T17 = 0;
   // Chore 18.
   eng::Sprite* Pan_T18 = nullptr;
   eng::Sprite* Oil_T18 = nullptr;
@@ -256,6 +271,7 @@ class chores_Tuglet : public eng::Layer {
   int Spray_Sound_Id = -1;
   int Pour_Sound_Id = -1;
   int Seed_Sound_Id = -1;
+  int Cut_Sound_Id = -1;
   // Set when the chore leaves: no later call-back of its own re-arms it.
   bool Chore_Complete = false;
 

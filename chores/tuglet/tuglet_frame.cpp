@@ -69,6 +69,7 @@ bool chores_Tuglet::init() {
   Loops.track(Spray_Sound_Id);
   Loops.track(Pour_Sound_Id);
   Loops.track(Seed_Sound_Id);
+  Loops.track(Cut_Sound_Id);
 
   viewScale(this);
   Vantaro::removeVantaroRewardListener();

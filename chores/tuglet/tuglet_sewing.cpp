@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "chores/kit/held_run.h"
 #include "chores/kit/layout.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
@@ -104,15 +105,11 @@ void chores_Tuglet::Press_Sewing(int chore) {
   Sewing_Machine->runAction(RepeatForever::create(
       Animate::create({"stitching_machine_use_01_tg.png", "stitching_machine_use_02_tg.png"}, kMachineFrame)));
   Loops.start(Machine_Sound_Id, "sewing-machine.mp3");
-  if (Done_Count != 0) {
-    piece->resume();
-    line->resume();
-    return;
-  }
-  Done_Count = 1;
-  line->runAction(ProgressTo::create(row.fill_seconds, 100));
-  piece->runAction(pathOf(row));
-  line->runAction(pathOf(row));
+  kit::holdRun({piece, line}, Done_Count, [&] {
+    line->runAction(ProgressTo::create(row.fill_seconds, 100));
+    piece->runAction(pathOf(row));
+    line->runAction(pathOf(row));
+  });
 }
 
 void chores_Tuglet::Move_Sewing(int chore) {
@@ -138,8 +135,7 @@ void chores_Tuglet::Release_Sewing(int chore) {
     toolGo(static_cast<float>(chore));
     return;
   }
-  (this->*(row.piece))->pause();
-  (this->*(row.line))->pause();
+  kit::pauseRun({this->*(row.piece), this->*(row.line)});
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this, chore, &stage] {
                                if (Chore_Complete) return;
                                Hint_Sewing(chore);
