@@ -10,6 +10,8 @@
 #include <limits>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "desktop/script.h"
 #include "engine/analytics/analytics.h"
@@ -86,6 +88,30 @@ class Session {
   }
   void stepSeconds(double seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
 
+  // Fingers 0, 1, ... go down at `from` plus their start offsets, move once a frame for round(seconds * 60)
+  // frames (at least one) to `to` plus their end offsets, all in one event a frame, and lift there.
+  void gesture(eng::Vec2 from, eng::Vec2 to, const std::vector<eng::Vec2>& startOffsets,
+               const std::vector<eng::Vec2>& endOffsets, double seconds) {
+    eng::Driver driver;
+    auto fingersAt = [&](float t) {
+      std::vector<std::pair<int, eng::Vec2>> fingers;
+      for (size_t i = 0; i < startOffsets.size(); ++i) {
+        const eng::Vec2 a = from + startOffsets[i], b = to + endOffsets[i];
+        fingers.emplace_back(static_cast<int>(i), a + (b - a) * t);
+      }
+      return fingers;
+    };
+    driver.touches(eng::TouchPhase::Began, fingersAt(0));
+    step();
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    for (int i = 1; i <= frames; ++i) {
+      driver.touches(eng::TouchPhase::Moved, fingersAt(static_cast<float>(i) / frames));
+      step();
+    }
+    driver.touches(eng::TouchPhase::Ended, fingersAt(1));
+    step();
+  }
+
   void run(const Command& c) {
     eng::Driver driver;
     eng::Vec2 p(c.x, c.y);
@@ -100,17 +126,16 @@ class Session {
       case Command::Kind::Down: driver.touchBegan(0, p); step(); break;
       case Command::Kind::Move: driver.touchMoved(0, p); step(); break;
       case Command::Kind::Up: driver.touchEnded(0, p); step(); break;
-      case Command::Kind::Drag: {
-        driver.touchBegan(0, p);
-        step();
-        int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
-        eng::Vec2 to(c.x2, c.y2);
-        for (int i = 1; i <= frames; ++i) {
-          driver.touchMoved(0, p + (to - p) * (static_cast<float>(i) / frames));
-          step();
-        }
-        driver.touchEnded(0, to);
-        step();
+      case Command::Kind::Drag: gesture(p, {c.x2, c.y2}, {{0, 0}}, {{0, 0}}, c.seconds); break;
+      case Command::Kind::Pinch: {
+        // x2 and y2 hold the fingers' distances at the start and at the end.
+        const eng::Vec2 start(c.x2 / 2, 0), end(c.y2 / 2, 0);
+        gesture(p, p, {start * -1.0f, start}, {end * -1.0f, end}, c.seconds);
+        break;
+      }
+      case Command::Kind::Pan2: {
+        const eng::Vec2 half(kTwoFingerGap / 2, 0);
+        gesture(p, {c.x2, c.y2}, {half * -1.0f, half}, {half * -1.0f, half}, c.seconds);
         break;
       }
       case Command::Kind::KeyBack:
@@ -203,6 +228,7 @@ const char* const kUsage =
     "\n"
     "Script commands, one a line ('#' starts a comment; design units, 768 x 1024, y up):\n"
     "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S | key back\n"
+    "  pinch X Y D1 D2 S (two fingers about X Y, D1 apart to D2 apart) | pan2 X1 Y1 X2 Y2 S (two fingers)\n"
     "  screenshot NAME | dump | background | foreground\n"
     "\n"
     "Exit codes: 0 ran, 1 unusable data folder or settings store, or settings left unsaved, 2 bad options, a\n"

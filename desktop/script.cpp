@@ -66,10 +66,11 @@ ParseResult parseScript(const std::string& text) {
         c.x = static_cast<float>(v[0]);
         c.y = static_cast<float>(v[1]);
       }
-    } else if (verb == "drag") {
-      c.kind = Command::Kind::Drag;
+    } else if (verb == "drag" || verb == "pinch" || verb == "pan2") {
+      c.kind = verb == "drag" ? Command::Kind::Drag : verb == "pinch" ? Command::Kind::Pinch : Command::Kind::Pan2;
       error = numbers(w, 5, v);
-      if (error.empty() && v[4] < 0) error = "drag needs a time of 0 or more";
+      if (error.empty() && v[4] < 0) error = verb + " needs a time of 0 or more";
+      if (error.empty() && verb == "pinch" && (v[2] < 0 || v[3] < 0)) error = "pinch needs distances of 0 or more";
       if (error.empty()) {
         c.x = static_cast<float>(v[0]);
         c.y = static_cast<float>(v[1]);

@@ -2,17 +2,15 @@
 #include <cstdio>
 #include <new>
 
-#include "app/chores_application.h"
 #include "app/globals.h"
 #include "app/screen.h"
+#include "chores/kit/chore_screen.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
-#include "engine/analytics/analytics.h"
-#include "services/vantaro.h"
 
 using namespace eng;
 using tuglet::kParked;
@@ -71,15 +69,7 @@ bool chores_Tuglet::init() {
   Loops.track(Seed_Sound_Id);
   Loops.track(Cut_Sound_Id);
 
-  viewScale(this);
-  Vantaro::removeVantaroRewardListener();
-  Vantaro::showBannerAdsTop();
-  Vantaro::hideIconAd();
-
-  const std::string screen = withChore("ProcessNumber%d");
-  Analytics::instance().setCurrentScreen(screen, screen);
-  Analytics::instance().logEvent(withChore("ProcessNumber%dStart"));
-  ExitName = withChore("ProcessNumber%dExit");
+  kit::Open_Chore_Screen(this);
 
   // This scene drives its own hint hand: the coin panel alone is mounted.
   Overlays.mount(this, {.coin_z = kCoinPanelZ, .with_hand = false});

@@ -207,10 +207,21 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& name) {
             name.c_str());
     return std::nullopt;
   }
-  std::filesystem::path p = root() / name;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
-  return p;
+  for (const auto& folder : {root(), generatedRoot()}) {
+    if (folder.empty()) continue;
+    std::filesystem::path p = folder / name;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path Assets::generatedRoot() {
+#ifdef CHORES_GENERATED_ASSETS
+  return CHORES_GENERATED_ASSETS;
+#else
+  return {};
+#endif
 }
 
 std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name) {

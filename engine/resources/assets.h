@@ -1,4 +1,5 @@
-// The asset folder: files named exactly as the game gives them (spaces, case), looked up under one root.
+// The asset folder: files named exactly as the game gives them (spaces, case), looked up under one root, then under
+// the folder of pictures drawn by the build.
 // A name that would leave the folder (absolute, or with a ".." part) is refused with a log line.
 // Also the placeholder sizes of pictures we do not have, and sound lengths, from the tables under assets/.
 #pragma once
@@ -20,6 +21,8 @@ class Assets {
   static const std::filesystem::path& root();
   // The project's assets/ folder; its tables serve any root that has none of its own.
   static std::filesystem::path builtInRoot();
+  // The pictures the build draws (the colouring page's), searched after the root; empty when the build has none.
+  static std::filesystem::path generatedRoot();
 
   // False (no log) for an empty name, an absolute one, one with a ".." part or a NUL byte.
   static bool acceptableName(const std::string& name);

@@ -1,6 +1,7 @@
 #include "engine/resources/texture.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 
@@ -82,9 +83,17 @@ int bytesPerPixel(PixelFormat format) {
 }
 
 void decodePixels(PixelFormat format, const uint8_t* src, int width, int height, std::vector<uint8_t>& rgbaOut) {
-  rgbaOut.clear();
-  if (!src || width <= 0 || height <= 0) return;
+  if (!src || width <= 0 || height <= 0) {
+    rgbaOut.clear();
+    return;
+  }
   size_t count = static_cast<size_t>(width) * height;
+  // RGBA8888 is the stored form: one copy into the buffer's own room, which a whole-texture upload of the same
+  // size reuses.
+  if (format == PixelFormat::RGBA8888) {
+    rgbaOut.assign(src, src + count * 4);
+    return;
+  }
   rgbaOut.resize(count * 4);
   uint8_t* d = rgbaOut.data();
   int bpp = bytesPerPixel(format);
@@ -137,11 +146,20 @@ bool Texture::assign(const void* data, PixelFormat format, int width, int height
          height);
     return false;
   }
-  Image next;
-  decodePixels(format, static_cast<const uint8_t*>(data), width, height, next.rgba);
-  next.width = width;
-  next.height = height;
-  image_ = std::move(next);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  const std::less<const uint8_t*> before;
+  const bool ownPixels = !image_.rgba.empty() && !before(bytes, image_.rgba.data()) &&
+                         before(bytes, image_.rgba.data() + image_.rgba.size());
+  if (ownPixels) {
+    // Its own pixels handed back: decode into a fresh buffer, never over what is being read.
+    std::vector<uint8_t> next;
+    decodePixels(format, bytes, width, height, next);
+    image_.rgba = std::move(next);
+  } else {
+    decodePixels(format, bytes, width, height, image_.rgba);
+  }
+  image_.width = width;
+  image_.height = height;
   unpainted_ = false;
   format_ = format;
   return true;

@@ -178,12 +178,14 @@ TEST_F(ShopTest, ChoresButtonOpensTheNextChoreAtOnce) {
   pressOption(1);
   at(0.6);
   recorder_.clear();
-  press(s.Shop_Chores_Button);
-  EXPECT_EQ(s.Busy_Flag, 1);
+  press(s.Shop_Chores_Button);  // the screen is gone from here on
   EXPECT_EQ(whichChores, 19);
   EXPECT_EQ(setting("whichChores"), 19);
-  EXPECT_EQ(logLines("chore 19 belongs to chores_tug_19_color").size(), 1u);
-  EXPECT_TRUE(fieldsOf("event", "name").empty());  // no "UpgradeScreenEnd"
+  // The colouring page opens at once; the screen's own end is not reported.
+  eng::Scene* next = eng::Director::instance().runningScene();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->className(), "chores_tug_19_color");
+  EXPECT_EQ(fieldsOf("event", "name"), std::vector<std::string>{"ProcessNumber19Start"});
   EXPECT_TRUE(BannerCheck);
 }
 

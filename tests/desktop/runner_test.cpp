@@ -183,6 +183,24 @@ TEST_F(RunnerTest, TugletExamplePlaysChoreElevenToItsCoinPopup) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "tuglet_coin_popup.png"));
 }
 
+TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:18 --trace --screenshots " + (dir_ / "shots").string(),
+                    example("colouring.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"chores_tug_19_color\""), std::string::npos);
+  int paints = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    paints += l.find("\"file\":\"button_cp_new.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(paints, 28);
+  EXPECT_EQ(popups, 1);
+  for (const char* shot : {"colouring_half_painted.png", "colouring_finished.png", "colouring_coin_popup.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
+}
+
 // The frame a trace line was written in.
 long frameOf(const std::string& line) {
   const auto at = line.find("\"frame\":");

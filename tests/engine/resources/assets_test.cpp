@@ -52,6 +52,17 @@ TEST_F(AssetsTest, ReadFileGivesTheBytesAndNothingForMissingOrFolders) {
   EXPECT_TRUE(logs_.empty());
 }
 
+TEST_F(AssetsTest, PicturesTheBuildDrewAreFoundAfterTheRoot) {
+  useFolderAsRoot();
+  const std::string drawn = "Color_Page_1_tg_colorPage.png";
+  ASSERT_FALSE(Assets::generatedRoot().empty());
+  EXPECT_EQ(Assets::resolve(drawn), Assets::generatedRoot() / drawn);
+  // A file of that name under the root comes first.
+  write(drawn, "mine");
+  EXPECT_EQ(Assets::resolve(drawn), folder_ / drawn);
+  EXPECT_FALSE(Assets::resolve("../" + drawn));
+}
+
 TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern) {
   write("placeholders.txt",
         "# comment\n"

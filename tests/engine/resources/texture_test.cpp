@@ -78,6 +78,11 @@ TEST_F(TextureTest, UploadReplacesPixelsFormatAndSize) {
   EXPECT_EQ(texture->width(), 3);  // bad uploads are ignored
   EXPECT_EQ(logsContaining("ignored pixels"), 3u);
   EXPECT_EQ(Texture::createWithData(nullptr, PixelFormat::RGBA8888, 1, 1), nullptr);
+
+  // Its own pixels handed back, in another format that reads them differently, are read before they are replaced.
+  const Px own = texture->pixels().rgba;
+  texture->upload(texture->pixels().rgba.data(), PixelFormat::A8, 2, 1);
+  EXPECT_EQ(texture->pixels().rgba, (Px{255, 255, 255, own[0], 255, 255, 255, own[1]}));
 }
 
 TEST_F(TextureTest, PlaceholderIsATintedBoxWithADarkerBorderAndItsName) {
