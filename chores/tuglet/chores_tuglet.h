@@ -46,12 +46,15 @@ struct Chore {
   Arrival arrival = Arrival::Wait;
   eng::Sprite* chores_Tuglet::*tool = nullptr;  // what slides in and out
   bool panel = false;                             // the progress panel shows at arrival
+  void (chores_Tuglet::*arrive)(int chore) = nullptr;  // what the chore starts before its arrival wait
+  float wait = 0.5f;                                    // the wait before the arrival callback
   void (chores_Tuglet::*hint)(int chore) = nullptr;  // the arrival hint, started again by an early release
   Route began[3]{};                               // tested in order, each against the stage read afresh
   Route moved[2]{};
   Route ended[2]{};
   Departure departure = Departure::At_Once;
   bool show_on_departure = false;  // the tool shows again as it leaves
+  void (chores_Tuglet::*depart)(int chore) = nullptr;  // runs as the chore leaves, beside its departure
 };
 
 // The row of `chore`, or null for a number the scene does not play.
@@ -129,6 +132,15 @@ class chores_Tuglet : public eng::Layer {
   void Press_T17(int chore);
   void Release_T17(int chore);
   void choresCall_17_1(int chore);
+  // Chore 13: making a smoothie in a blender.
+  void Build_T13(int chore);
+  void Arrive_T13(int chore);
+  void Hint_T13(int chore);
+  void Pick_Up_T13(int chore);
+  void choresCall_13(int chore);
+  void Release_T13(int chore);
+  void Blender_Touch_T13(int chore);
+  void Depart_T13(int chore);
   // Chore 14: cutting wheat; chore 18: pouring oil.
   void Build_T14(int chore);
   void Hint_T14(int chore);
@@ -158,6 +170,14 @@ class chores_Tuglet : public eng::Layer {
   void Pick_Up_T22(int chore);
   void choresCall_22(int chore);
   void Release_T22(int chore);
+  // Chore 23: picking dust with tweezers and rinsing.
+  void Build_T23(int chore);
+  void Hint_T23(int chore);
+  void Pick_Up_T23(int chore);
+  void choresCall_23(int chore);
+  void Release_T23(int chore);
+  void First_Tap_T23(int chore);
+  void Second_Tap_T23(int chore);
   // Chore 24: sowing seeds.
   void Build_T24(int chore);
   void Hint_T24(int chore);
@@ -197,6 +217,18 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Tap_Water_Particle = nullptr;
   int Stage_T12 = 0;
 
+  // Chore 13.
+  eng::Layer* Blender_Layer_T13 = nullptr;
+  eng::Sprite* Blender_Down_T13 = nullptr;
+  eng::Sprite* Blender_Back_T13 = nullptr;
+  eng::Sprite* Blender_Up_T13 = nullptr;
+  eng::Sprite* Blender_Lid_T13 = nullptr;
+  eng::Sprite* Milk_T13 = nullptr;
+  eng::Sprite* Fruit_Pieces_T13[4]{};  // 1-3
+  eng::Sprite* Mixer_Button_T13 = nullptr;
+  eng::Sprite* Bowls_T13[4]{};  // 1-3
+  int Stage_T13 = 0;
+  int Blender_Stage_T13 = 0;
   // Chore 14.
   eng::Sprite* Wheat_T14[80]{};
   eng::Sprite* Sickle_T14 = nullptr;
@@ -245,6 +277,11 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Spray_Particle_T22 = nullptr;
   eng::Sprite* Flies_T22[4]{};  // 1-3
   int Stage_T22 = 0;
+  // Chore 23 (its running water is Tap_Water_Particle, chore 12's).
+  eng::Sprite* Tweezers_T23 = nullptr;
+  eng::Sprite* Dusty_Background_T23 = nullptr;
+  eng::Sprite* Dust_T23[9]{};  // 1-8
+  int Stage_T23 = 0;
   // Chore 24.
   eng::Sprite* Seeds_T24[92]{};
   eng::Sprite* Seed_Box_T24 = nullptr;

@@ -139,7 +139,8 @@ void chores_Tuglet::toolCome(float chore) {
       runAction(CallFunc::create([this] { Arrived(); }));
       break;
     case tuglet::Arrival::Wait:
-      runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Arrived(); })));
+      if (Row->arrive) (this->*(Row->arrive))(Row->chore);
+      runAction(Sequence::create(DelayTime::create(Row->wait), CallFunc::create([this] { Arrived(); })));
       break;
   }
 }
@@ -154,6 +155,7 @@ void chores_Tuglet::toolGo(float chore) {
   if (!Row || static_cast<float>(Row->chore) != chore) return;
   Chore_Complete = true;
   if (Row->panel) progressbar_go();
+  if (Row->depart) (this->*(Row->depart))(Row->chore);
   if (Row->departure == tuglet::Departure::At_Once) {
     ViewEndParticle(chore);
     return;

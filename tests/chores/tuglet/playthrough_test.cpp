@@ -473,6 +473,108 @@ uint64_t Play_Scissors(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
+// Each speck is picked by its own pick-up (the tip is 68 left of and 24 below the finger); one early release on
+// the way; then the water is tapped on and, once the picture has rinsed away, off.
+uint64_t Play_Tweezers(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.tap({387, 705});  // the tap before the specks are picked: nothing
+  EXPECT_EQ(c.Stage_T23, 1);
+  for (int k = 1; k <= 8; ++k) {
+    t.press(c.Tweezers_T23->position());
+    EXPECT_EQ(c.Stage_T23, 2) << "speck " << k;
+    if (k == 3) {
+      t.move({200, 900});
+      t.lift({200, 900});
+      EXPECT_EQ(c.Stage_T23, 100);
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_TRUE(near(c.Tweezers_T23->position(), {667, 141}));
+      t.press({667, 141});
+    }
+    t.move(c.Dust_T23[k]->position() - Vec2{-68, -24});
+    EXPECT_EQ(c.Stage_T23, 3);
+    EXPECT_EQ(c.Dust_T23[k]->opacity(), 250) << "speck " << k;  // the lowest-numbered speck under the tip
+    EXPECT_EQ(c.Done_Count, k);
+    t.lift({300, 300});  // carrying: a release does nothing
+    EXPECT_EQ(c.Stage_T23, 3);
+    if (k < 8) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 1.6));
+    }
+  }
+  EXPECT_TRUE(t.waitForStage(c, 4, 2.1));
+  EXPECT_GT(c.Tweezers_T23->position().x, 1000);
+  t.tap({200, 705});  // outside the tap target
+  EXPECT_EQ(c.Stage_T23, 4);
+  t.tap({387, 705});
+  EXPECT_EQ(c.Stage_T23, 5);  // the same touch does not also pass the second tap
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
+  EXPECT_TRUE(t.waitForStage(c, 6, 2.8));
+  EXPECT_EQ(c.Dusty_Background_T23->opacity(), 0);
+  t.press({387, 705});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T23, 7);
+  EXPECT_FALSE(c.Tap_Water_Particle->isVisible());
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
+  t.lift({387, 705});
+  return done;
+}
+
+// Each bowl is dragged over the blender's mouth (the first is let go once on the way); the lid and the button
+// do nothing until their turn; the lid goes on, the button mixes and, once its hint is back, stops.
+uint64_t Play_Blender(TugletPlaythrough& t, chores_Tuglet& c) {
+  auto waitForBlender = [&](int stage, double limit) {
+    for (int i = 0; i < static_cast<int>(limit * 60) && c.Blender_Stage_T13 != stage; ++i) t.frames();
+    return c.Blender_Stage_T13 == stage;
+  };
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.6));
+  t.frames(61);  // the last bowl lands 1 s after the hint starts
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(near(c.Bowls_T13[k]->position(), c.Tool_Home_Pos[k])) << "bowl " << k;
+  t.tap({669, 229});  // the lid before the bowls: nothing
+  EXPECT_EQ(c.Blender_Stage_T13, 0);
+  for (int k = 1; k <= 3; ++k) {
+    t.press(c.Tool_Home_Pos[k]);
+    EXPECT_EQ(c.Stage_T13, 2);
+    EXPECT_EQ(c.Dragged_Index, k);
+    if (k == 1) {
+      t.move({500, 500});
+      t.lift({500, 500});
+      EXPECT_EQ(c.Stage_T13, 100);
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_TRUE(near(c.Bowls_T13[1]->position(), c.Tool_Home_Pos[1]));
+      t.press(c.Tool_Home_Pos[1]);
+    }
+    t.drag(c.Tool_Home_Pos[k], {596, 667});
+    EXPECT_EQ(c.Stage_T13, 3) << "bowl " << k;
+    EXPECT_EQ(c.Bowls_T13[k]->opacity(), 250);
+    t.lift({596, 667});  // pouring: a release does nothing
+    if (k < 3) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 3.3));
+    }
+  }
+  t.press(c.Tool_Home_Pos[1]);  // a poured bowl cannot be taken again
+  EXPECT_NE(c.Stage_T13, 2);
+  t.lift(c.Tool_Home_Pos[1]);
+  EXPECT_TRUE(waitForBlender(1, 3.3));
+  t.tap({603, 347});  // the button before the lid: nothing
+  EXPECT_EQ(c.Blender_Stage_T13, 1);
+  t.tap({669, 229});
+  EXPECT_EQ(c.Blender_Stage_T13, 2);
+  EXPECT_TRUE(waitForBlender(3, 1.1));
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(c.Fruit_Pieces_T13[k]->isVisible());
+  t.tap({603, 347});
+  EXPECT_EQ(c.Blender_Stage_T13, 4);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Loop_Sound_Id));
+  t.tap({603, 347});  // while it mixes: nothing
+  EXPECT_EQ(c.Blender_Stage_T13, 4);
+  EXPECT_TRUE(waitForBlender(5, 3.3));
+  t.press({603, 347});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Blender_Stage_T13, 6);
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Loop_Sound_Id));
+  EXPECT_EQ(c.Milk_T13->resourceName(), "strawberry_mixer_ani_no_5.png");
+  t.lift({603, 347});
+  return done;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 11,
      .play = Play_Mop,
@@ -488,6 +590,16 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "0%",
      .praise_after = 0.5,
      .touch_after = {394, 631}},
+    {.chore = 13,
+     .play = Play_Blender,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Bowls_T13[1], c.Bowls_T13[2], c.Bowls_T13[3], c.Milk_T13,
+                                            c.Blender_Lid_T13, c.Blender_Layer_T13};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0.5,
+     .touch_after = {603, 347}},
     {.chore = 14,
      .play = Play_Wheat,
      .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Sickle_T14}; },
@@ -548,6 +660,13 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "100%",
      .praise_after = 1.84,
      .touch_after = {667, 141}},
+    {.chore = 23,
+     .play = Play_Tweezers,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tweezers_T23}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.0,
+     .touch_after = {387, 705}},
     {.chore = 24,
      .play = Play_Seeds,
      .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Seed_Box_T24}; },
