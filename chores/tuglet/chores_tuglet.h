@@ -191,6 +191,13 @@ class chores_Tuglet : public eng::Layer {
   void choresCall_25(int chore);
   void Release_T25(int chore);
 
+  // Chore 147: sprinkling spice.
+  void Build_T147(int chore);
+  void Hint_T147(int chore);
+  void Pick_Up_T147(int chore);
+  void choresCall_147(int chore);
+  void Release_T147(int chore);
+
   // The frame.
   eng::Vec2 Touch_Pos{};
   eng::Vec2 Tool_Home_Pos[4]{};  // 1-3: the bowls' homes
@@ -240,6 +247,12 @@ class chores_Tuglet : public eng::Layer {
   eng::DrawNode* Scratch_Stencil_T15 = nullptr;
   eng::ClippingNode* Scratch_Clip_T15 = nullptr;
   int Stage_T15 = 0;
+  // Chore 147.
+  eng::Sprite* Spice_Layer_T147 = nullptr;
+  eng::Sprite* Tool_Thumb_T147 = nullptr;
+  eng::ParticleSystem* Powder_Particle_T147 = nullptr;
+  eng::Sprite* Tool_Use_T147 = nullptr;
+  int Stage_T147 = 0;
   // Chores 16 and 151.
   eng::Sprite* Shirt_T16 = nullptr;
   eng::ProgressSprite* Shirt_Line_T16 = nullptr;
