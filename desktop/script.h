@@ -8,6 +8,9 @@
 
 namespace chores_desktop {
 
+// The longest time one command or the runner's --seconds may ask for: a day. Longer times would overflow the frame
+// count.
+constexpr double kMaxSeconds = 24 * 60 * 60;
 // Two-finger pans keep the fingers this far apart, side by side.
 constexpr float kTwoFingerGap = 60;
 

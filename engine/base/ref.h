@@ -2,9 +2,13 @@
 // A new object starts with one reference; create() functions hand it to the pool, and whoever keeps it retains it.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "engine/base/log.h"
 
 namespace eng {
 
@@ -17,13 +21,16 @@ class Ref {
   void release();
   Ref* autorelease();
   unsigned referenceCount() const { return references_; }
+  // Engine objects alive now, in every thread: what leak checks compare before and after.
+  static std::size_t liveObjects() { return live_.load(std::memory_order_relaxed); }
 
  protected:
-  Ref() = default;
+  Ref() { live_.fetch_add(1, std::memory_order_relaxed); }
   virtual ~Ref();
 
  private:
   unsigned references_ = 1;
+  static std::atomic<std::size_t> live_;
 };
 
 class AutoreleasePool {
@@ -37,11 +44,22 @@ class AutoreleasePool {
   std::vector<Ref*> objects_;
 };
 
-// Makes an object, runs its init(args...) and hands it to the pool; a failed init yields null.
+// Makes an object, runs its init(args...) and hands it to the pool; a failed init, or memory running out, yields
+// null: no allocation failure leaves the engine as an exception.
 template <class T, class... Args>
 T* createAutoreleased(Args&&... args) {
-  T* object = new T();
-  if (!object->init(std::forward<Args>(args)...)) {
+  T* object = new (std::nothrow) T();
+  bool made = false;
+  if (object) {
+    try {
+      made = object->init(std::forward<Args>(args)...);
+    } catch (const std::bad_alloc&) {
+      logf("memory", "out of memory for a new object");
+    }
+  } else {
+    logf("memory", "out of memory for a new object");
+  }
+  if (!made) {
     delete object;
     return nullptr;
   }

@@ -36,6 +36,10 @@ class Assets {
   // Size of the placeholder for a missing picture: an exact entry, else the first matching name pattern, else
   // the default.
   static Size placeholderSize(const std::string& pictureName);
+  // Placeholders stay small whatever a table asks, since every one on screen is painted: at most this per side and
+  // in all (a little over the 768 x 1024 design space, the largest picture the game's geometry needs).
+  static constexpr int kMaxPlaceholderSide = 2048;
+  static constexpr long long kMaxPlaceholderPixels = 1024LL * 1024;
   // Length in seconds of a one-shot sound: its table entry, else kDefaultSoundLength.
   static double soundLength(const std::string& soundName);
   static constexpr double kDefaultSoundLength = 1.0;

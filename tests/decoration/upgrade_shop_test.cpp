@@ -4,6 +4,7 @@
 #include "decoration/chore_routes.h"
 #include "decoration/decor_catalogue.h"
 #include "engine/audio/audio_engine.h"
+#include "services/coin_panal.h"
 #include "services/vantaro.h"
 #include "tests/decoration/upgrade_fixture.h"
 
@@ -80,6 +81,33 @@ TEST_F(ShopTest, CoinPurchaseNeedsTheWholePrice) {
     EXPECT_EQ(Total_Coin, 0);
     set(ToolUnlockKey(1, 1, c.option), 0);  // the next case starts with nothing owned
   }
+}
+
+TEST_F(ShopTest, AKillAtAnyFrameOfAPurchaseFindsItOwnedAndPaidOrNeither) {
+  using Stored = std::pair<int, int>;  // balance, owned
+  // What a launch after a kill at this moment would find: a set is committed when it returns, so a second
+  // connection opened now reads what a relaunch would.
+  auto afterKill = [this] {
+    eng::SettingsStore relaunched;
+    EXPECT_TRUE(relaunched.open(dataDir_));
+    return Stored{relaunched.getInt("TotalGameCoin", -1), relaunched.getInt(ToolUnlockKey(1, 1, 1), 0)};
+  };
+  setCoins(500);
+  Upgrade_Screen& s = open(1);
+  openItem(1);
+  const eng::Vec2 option = centre(s.Option_Buttons[0]);
+  driver_.touchBegan(0, option);
+  driver_.advance(1);
+  EXPECT_EQ(afterKill(), (Stored{500, 0}));
+  driver_.touchEnded(0, option);
+  driver_.advance(1);
+  mark();
+  // From the tap until well after the last coin has landed.
+  for (int frame = 0; frame <= 150; ++frame) {
+    ASSERT_EQ(afterKill(), (Stored{200, 1})) << "frame " << frame;
+    driver_.advance(1);
+  }
+  EXPECT_EQ(s.Coin_Panel->Coin_Label->text(), "200");
 }
 
 TEST_F(ShopTest, OptionTapDuringAPurchaseIsIgnored) {

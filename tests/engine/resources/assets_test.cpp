@@ -72,7 +72,10 @@ TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern)
         "big one.png 10 20\n"
         "b?t[0-9].png 7 8\n"
         "broken line\n"
-        "huge 99999 5\n");
+        "huge 99999 5\n"
+        "square 4096 4096\n"  // within the old per-side bound, but 64 MiB painted
+        "wide 2048 513\n"
+        "largest 2048 512\n");
   useFolderAsRoot();
   EXPECT_EQ(Assets::placeholderSize("big one.png"), Size(10, 20));
   EXPECT_EQ(Assets::placeholderSize("bigger_x.png"), Size(300, 400));
@@ -80,7 +83,10 @@ TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern)
   EXPECT_EQ(Assets::placeholderSize("batx.png"), Size(50, 60));
   EXPECT_EQ(Assets::placeholderSize("Big.png"), Size(50, 60));  // case matters
   EXPECT_EQ(Assets::placeholderSize("huge"), Size(50, 60));
-  EXPECT_EQ(logsContaining("skipped"), 2u);
+  EXPECT_EQ(Assets::placeholderSize("square"), Size(50, 60));
+  EXPECT_EQ(Assets::placeholderSize("wide"), Size(50, 60));
+  EXPECT_EQ(Assets::placeholderSize("largest"), Size(2048, 512));
+  EXPECT_EQ(logsContaining("skipped"), 4u);
 }
 
 TEST_F(AssetsTest, ShippedTableSizesBackgroundsButtonsAndTheRest) {
