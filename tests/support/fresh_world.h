@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
