@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/base/log.h"
 #include "engine/testing/recorder.h"
 
@@ -354,6 +356,50 @@ TEST_F(SettingsStoreTest, UnusableFolderGivesAClearErrorAndDefaults) {
     EXPECT_EQ(store.flushCount(), 1);
     EXPECT_EQ(logLines().size(), 2u) << "dropped sets are reported once";
   }
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// A value written into the file by something else (an older build, a damaged file) that no int can hold.
+void writeRaw(const fs::path& folder, const char* key, const char* type, const char* literal) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / SettingsStore::kFileName).c_str(), &db), SQLITE_OK);
+  const std::string sql = std::string("INSERT OR REPLACE INTO settings(key, type, value) VALUES('") + key +
+                          "', '" + type + "', " + literal + ")";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(SettingsStoreTest, StoredNumbersNoIntCanHoldReadAsTheDefault) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(folder.path()));
+    store.setInt("edge", INT_MAX);
+    store.flush();
+  }
+  const struct {
+    const char* key;
+    const char* type;
+    const char* literal;
+    int expected;
+  } cases[] = {
+      {"above", "int", "2147483648", 7},
+      {"below", "int", "-2147483649", 7},
+      {"huge", "int", "9223372036854775807", 7},
+      {"real above", "float", "3.0e9", 7},
+      {"real below", "float", "-3.0e9", 7},
+      {"real inside", "float", "42.9", 42},
+      {"low edge", "int", "-2147483648", INT_MIN},
+  };
+  for (const auto& c : cases) writeRaw(folder.path(), c.key, c.type, c.literal);
+  SettingsStore store;
+  ASSERT_TRUE(store.open(folder.path()));
+  for (const auto& c : cases) EXPECT_EQ(store.getInt(c.key, 7), c.expected) << c.key;
+  EXPECT_EQ(store.getInt("edge", 7), INT_MAX);
 }
 
 }  // namespace

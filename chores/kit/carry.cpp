@@ -1,0 +1,28 @@
+// Carrying to targets in the chore scenes.
+#include "chores/kit/carry.h"
+
+namespace kit {
+
+int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
+              std::span<eng::Sprite* const> targets, const Carry& carry) {
+  if (tool) tool->setPosition(touch + carry.tool_offset);
+  if (!probe) return 0;
+  probe->setPosition(touch + carry.probe_offset);
+  const eng::Rect box = probe->boundingBox();
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    eng::Sprite* target = targets[i];
+    if (!hasMark(target, Mark::Fresh) || !areaOf(scene, target, carry.area).intersectsRect(box)) continue;
+    setMark(target, carry.taken);
+    return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+bool dragStep(const eng::Node& scene, eng::Node* item, eng::Vec2 touch, eng::Vec2 offset, eng::Rect slot,
+              Hit_Area area) {
+  if (!item) return false;
+  item->setPosition(touch + offset);
+  return areaOf(scene, item, area).intersectsRect(slot);
+}
+
+}  // namespace kit

@@ -1,0 +1,47 @@
+// Carrying to targets: the held tool (or item) follows the finger with its probe beside it, and the first free
+// target the probe reaches is taken. Two forms: carry to free targets (a tool serves each target of a span in
+// turn: nuts, cups, cracks, screws) and drag into a slot (an item from a span lands when it reaches its one
+// slot: toys, keys, rats). The scene's hooks start the work or the landing; the mechanism only finds the hit.
+// Relies on the engine's nodes, node_rects.h and opacity_states.h. A scene picks with kit::freeItemAt at the
+// pick-up and calls kit::carryStep / kit::dragStep from its move handler.
+#pragma once
+
+#include <span>
+
+#include "chores/kit/node_rects.h"
+#include "chores/kit/opacity_states.h"
+#include "engine/base/geometry.h"
+#include "engine/scene/sprite.h"
+
+namespace kit {
+
+struct Carry {
+  eng::Vec2 tool_offset{}; // the carried node from the finger
+  eng::Vec2 probe_offset{};// the probe from the finger
+  Hit_Area area = Hit_Area::Picture;  // how a target is hit
+  Mark taken = Mark::Taken;           // what a taken target is marked
+};
+
+// Moves `tool` and `probe` with the finger at `touch` (the scene's space); the first Fresh target the probe
+// overlaps is marked taken and its number (from 1) returned; 0: none.
+int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
+              std::span<eng::Sprite* const> targets, const Carry& carry);
+
+// The number (from 1) of the first Fresh item whose box holds `point`; the lower number wins where items
+// overlap. 0: none.
+template <class T>
+int freeItemAt(std::span<T* const> items, eng::Vec2 point) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (hasMark(items[i], Mark::Fresh) && items[i]->boundingBox().containsPoint(point))
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// Moves `item` to the finger at `touch` + `offset`; true when its hit area (in `scene`'s space) reaches `slot`.
+bool dragStep(const eng::Node& scene, eng::Node* item, eng::Vec2 touch, eng::Vec2 offset, eng::Rect slot,
+              Hit_Area area = Hit_Area::Picture);
+
+// Whether k numbers one of n slots counted from 1 (a counter used as an index is checked before use).
+constexpr bool inRange(int k, std::size_t n) { return k >= 1 && static_cast<std::size_t>(k) <= n; }
+
+}  // namespace kit

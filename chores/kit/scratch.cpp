@@ -1,0 +1,36 @@
+// The scratch mechanism of the chore scenes.
+#include "chores/kit/scratch.h"
+
+#include <cmath>
+
+#include "chores/kit/node_rects.h"
+#include "chores/kit/opacity_states.h"
+
+namespace kit {
+
+void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,
+                eng::Vec2 offset, float dot_size) {
+  if (!stencil) return;
+  const eng::Vec2 back = previous - current;
+  const float d = std::sqrt(back.x * back.x + back.y * back.y);
+  for (int i = 0; static_cast<float>(i) < d; ++i) {
+    const eng::Vec2 at = current + offset + back * (static_cast<float>(i) / d);
+    stencil->drawDot(stencil->convertToNodeSpace(scene.convertToWorldSpace(at)), dot_size / 2,
+                     eng::Color4F{1, 1, 1, 1});
+  }
+}
+
+int countMarkers(std::span<eng::Sprite* const> markers, const eng::Node& scene, eng::Rect probe,
+                 const std::function<bool(int k)>& counted) {
+  int n = 0;
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    eng::Sprite* marker = markers[i];
+    if (!hasMark(marker, Mark::Fresh) || !probe.intersectsRect(sceneBox(scene, marker))) continue;
+    setMark(marker, Mark::Taken);
+    ++n;
+    if (counted && counted(static_cast<int>(i) + 1)) break;
+  }
+  return n;
+}
+
+}  // namespace kit

@@ -1,0 +1,56 @@
+// Tool travel of the chore scenes.
+#include "chores/kit/tool_travel.h"
+
+#include <vector>
+
+#include "chores/kit/completion.h"
+#include "chores/kit/sounds.h"
+#include "engine/actions/actions.h"
+
+using namespace eng;
+
+namespace kit {
+
+namespace {
+
+// The move with its sound beside it, or the move alone.
+Action* withSound(Action* move, const char* sound) { return sound ? Spawn::create(move, soundStep(sound)) : move; }
+
+}  // namespace
+
+Action* eased(Action* move, Ease ease) {
+  switch (ease) {
+    case Ease::None: return move;
+    case Ease::Back_Out: return EaseBackOut::create(move);
+    case Ease::Back_In: return EaseBackIn::create(move);
+    case Ease::Back_In_Out: return EaseBackInOut::create(move);
+  }
+  return move;
+}
+
+void slideIn(Node* node, std::function<void()> arrival, const Slide& slide) {
+  std::vector<Action*> steps{withSound(eased(MoveBy::create(slide.seconds, slide.by), slide.ease), slide.sound)};
+  if (arrival) steps.push_back(CallFunc::create(std::move(arrival)));
+  node->runAction(Sequence::create(steps));
+}
+
+void sendHome(Node* node, const Home_Flight& flight, const bool& complete, std::function<void()> rearm) {
+  std::vector<Action*> steps{
+      withSound(eased(MoveTo::create(flight.seconds, flight.home), flight.ease), flight.sound)};
+  if (flight.hide_at_home) steps.push_back(Hide::create());
+  steps.push_back(unlessComplete(complete, std::move(rearm)));
+  node->runAction(Sequence::create(steps));
+}
+
+void toolExit(Node* tool, Tool_Exit exit) {
+  std::vector<Action*> steps;
+  if (exit.home)
+    steps.push_back(withSound(eased(MoveTo::create(exit.home_seconds, *exit.home), exit.home_ease), exit.home_sound));
+  if (exit.at_home) steps.push_back(CallFunc::create(std::move(exit.at_home)));
+  if (exit.home_wait > 0) steps.push_back(DelayTime::create(exit.home_wait));
+  steps.push_back(withSound(EaseBackIn::create(MoveBy::create(exit.away_seconds, exit.away)), exit.away_sound));
+  if (exit.then) steps.push_back(CallFunc::create(std::move(exit.then)));
+  tool->runAction(Sequence::create(steps));
+}
+
+}  // namespace kit

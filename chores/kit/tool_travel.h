@@ -1,0 +1,55 @@
+// Tool travel in a chore scene: the slide in at the chore start, the flight home when the finger lets go early
+// (re-armed only while the chore is not complete), and the tool exit after the last target (home, a pause, away
+// off the screen, then the scene's completion). Each with named fields, so a row can be checked by eye.
+// Relies on the engine's actions and the completion guard. A scene calls
+// `kit::sendHome(Tool, {.home = Tool_Home_Pos}, Chore_Complete, [this] { Busy_Flag = 0; })`.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/node.h"
+
+namespace kit {
+
+enum class Ease { None, Back_Out, Back_In, Back_In_Out };
+
+struct Slide {
+  eng::Vec2 by{-1000, 0};
+  float seconds = 1.0f;
+  Ease ease = Ease::Back_Out;
+  const char* sound = "ToolCome.mp3";  // plays as the slide starts; null: none
+};
+// The node slides by `slide.by`, then `arrival` runs (may be empty).
+void slideIn(eng::Node* node, std::function<void()> arrival, const Slide& slide = {});
+
+struct Home_Flight {
+  eng::Vec2 home{};
+  float seconds = 0.5f;
+  Ease ease = Ease::Back_In_Out;
+  const char* sound = "ToolsBack.mp3";
+  bool hide_at_home = false;
+};
+// The node flies home; there, unless `complete` is set by then, `rearm` runs (it clears the scene's busy gate).
+void sendHome(eng::Node* node, const Home_Flight& flight, const bool& complete, std::function<void()> rearm);
+
+struct Tool_Exit {
+  std::optional<eng::Vec2> home{};  // the flight home first; none: the tool leaves from where it is
+  float home_seconds = 0.5f;
+  Ease home_ease = Ease::Back_Out;
+  const char* home_sound = "ToolsBack.mp3";
+  std::function<void()> at_home = nullptr;  // runs once home (a resting picture back); may be empty
+  float home_wait = 0.5f;
+  eng::Vec2 away{1000, 0};
+  float away_seconds = 1.0f;
+  const char* away_sound = "ToolCome.mp3";
+  std::function<void()> then = nullptr;  // the scene's completion; runs once the tool is off the screen
+};
+// The tool's exit as one sequence on the tool.
+void toolExit(eng::Node* tool, Tool_Exit exit);
+
+// A timed move wrapped in its ease.
+eng::Action* eased(eng::Action* move, Ease ease);
+
+}  // namespace kit

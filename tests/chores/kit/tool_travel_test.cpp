@@ -1,0 +1,76 @@
+// Tool travel: the slide in, the flight home that re-arms only an open chore, and the tool exit's timeline.
+#include "chores/kit/tool_travel.h"
+
+#include "tests/chores/kit/kit_fixture.h"
+
+namespace {
+
+using eng::Vec2;
+
+using KitToolTravelTest = KitTest;
+
+TEST_F(KitToolTravelTest, SlideInArrivesAfterItsSecondWithItsSound) {
+  eng::Sprite* tool = sprite({1665, 120});
+  int arrived = 0;
+  const uint64_t t0 = driver_.frame();
+  kit::slideIn(tool, [&] { ++arrived; });
+  driver_.advance(58);
+  EXPECT_EQ(arrived, 0);
+  driver_.advance(4);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_TRUE(near(tool->position(), {665, 120}));
+  ASSERT_EQ(playFrames("ToolCome.mp3").size(), 1u);
+  EXPECT_LE(playFrames("ToolCome.mp3")[0] - t0, 1u);
+}
+
+TEST_F(KitToolTravelTest, FlightHomeRearmsOnlyWhileTheChoreIsOpen) {
+  for (bool completesOnTheWay : {false, true}) {
+    eng::Sprite* tool = sprite({300, 300});
+    bool complete = false;
+    int rearmed = 0;
+    kit::sendHome(tool, {.home = {665, 120}, .hide_at_home = true}, complete, [&] { ++rearmed; });
+    driver_.advance(10);
+    complete = completesOnTheWay;
+    driver_.advance(30);
+    EXPECT_TRUE(near(tool->position(), {665, 120}));
+    EXPECT_FALSE(tool->isVisible());
+    EXPECT_EQ(rearmed, completesOnTheWay ? 0 : 1);
+  }
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 2);
+}
+
+struct Exit_Case {
+  const char* name;
+  kit::Tool_Exit exit;
+  double then_after;  // seconds
+  int home_sounds;
+};
+
+TEST_F(KitToolTravelTest, ToolExitGoesHomeWaitsAndLeavesBeforeTheSceneCompletes) {
+  const Exit_Case cases[] = {
+      {"standard", {.home = Vec2{665, 120}}, 2.0, 1},
+      {"long wait", {.home = Vec2{665, 120}, .home_wait = 1.0f}, 2.5, 1},
+      {"from where it is", {.home_wait = 0.5f}, 1.5, 0},
+  };
+  for (const Exit_Case& c : cases) {
+    recorder_.clear();
+    eng::Sprite* tool = sprite({300, 300});
+    int atHome = 0;
+    uint64_t completedAt = 0;
+    kit::Tool_Exit exit = c.exit;
+    exit.at_home = [&] { ++atHome; };
+    exit.then = [&] { completedAt = driver_.frame(); };
+    const uint64_t t0 = driver_.frame();
+    kit::toolExit(tool, exit);
+    driver_.advance(200);
+    EXPECT_EQ(atHome, 1) << c.name;
+    EXPECT_NEAR(static_cast<double>(completedAt - t0), c.then_after * 60, 2) << c.name;
+    EXPECT_EQ(timesPlayed("ToolsBack.mp3"), c.home_sounds) << c.name;
+    EXPECT_EQ(timesPlayed("ToolCome.mp3"), 1) << c.name;
+    const Vec2 from = c.exit.home ? *c.exit.home : Vec2{300, 300};
+    EXPECT_TRUE(near(tool->position(), from + Vec2{1000, 0})) << c.name;
+    EXPECT_EQ(tool->numberOfRunningActions(), 0) << c.name;
+  }
+}
+
+}  // namespace
