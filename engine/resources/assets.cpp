@@ -42,8 +42,7 @@ std::recursive_mutex& stateMutex() {
 State& state() {
   static State s = [] {
     State initial;
-    const char* env = std::getenv("CHORES_ASSETS");
-    initial.root = (env && *env) ? std::filesystem::path(env) : Assets::builtInRoot();
+    initial.root = Assets::defaultRoot();
     return initial;
   }();
   return s;
@@ -76,7 +75,7 @@ bool splitRow(const std::string& line, int numbers, std::string& name, double* v
 // The table file under the root, else the project's own.
 std::optional<std::filesystem::path> tablePath(const std::filesystem::path& root, const char* file) {
   std::error_code ec;
-  for (const auto& folder : {root, Assets::builtInRoot()}) {
+  for (const auto& folder : {root, Assets::defaultRoot()}) {
     std::filesystem::path p = folder / file;
     if (std::filesystem::is_regular_file(p, ec)) return p;
   }
@@ -174,7 +173,17 @@ bool matchSet(const std::string& p, size_t& pi, char c) {
 
 }  // namespace
 
-std::filesystem::path Assets::builtInRoot() { return std::filesystem::path(CHORES_SOURCE_DIR) / "assets"; }
+std::filesystem::path Assets::besideExecutable() {
+  std::error_code ec;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  // Without /proc the working folder stands in for the executable's.
+  return (ec ? std::filesystem::path(".") : executable.parent_path()) / "assets";
+}
+
+std::filesystem::path Assets::defaultRoot() {
+  const char* env = std::getenv("CHORES_ASSETS");
+  return env && *env ? std::filesystem::path(env) : besideExecutable();
+}
 
 void Assets::setRoot(const std::filesystem::path& root) {
   std::lock_guard<std::recursive_mutex> lock(stateMutex());

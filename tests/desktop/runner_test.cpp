@@ -250,6 +250,28 @@ TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore
     EXPECT_NE(last.find(value), std::string::npos) << value;
 }
 
+TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSourceTree) {
+  // A copy of the runner with no assets beside it: the library must not find the source tree's on its own.
+  const std::filesystem::path bin = dir_ / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(std::string(CHORES_BINARY_DIR) + "/chores", bin / "chores");
+  const std::string missing = "no placeholders.txt";
+  auto logsMissingTables = [&](const std::string& args) {
+    const std::string command = "env -u CHORES_ASSETS " + (bin / "chores").string() + " " + data() + " --trace " +
+                                args + " --seconds 0.1 2>" + (dir_ / "stderr.txt").string();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    EXPECT_EQ(::pclose(pipe), 0) << command;
+    return out.find(missing) != std::string::npos;
+  };
+  EXPECT_TRUE(logsMissingTables(""));
+  EXPECT_FALSE(logsMissingTables("--assets " + std::string(CHORES_SOURCE_DIR) + "/assets"));
+  std::filesystem::create_directory_symlink(std::string(CHORES_SOURCE_DIR) + "/assets", bin / "assets");
+  EXPECT_FALSE(logsMissingTables(""));
+}
+
 TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCodeTwo) {
   RunResult help = run("--help");
   EXPECT_EQ(help.code, 0);
