@@ -38,7 +38,7 @@ struct LogScene : Scene {
 };
 
 struct Flagged : Node {
-  bool* destroyed = nullptr;
+  bool* destroyed = nullptr;  // null when the test does not ask: a node may outlive the test's locals
   std::vector<std::string>* log = nullptr;
   static Flagged* make(bool* destroyed, Log* log = nullptr) {
     auto* n = createAutoreleased<Flagged>();
@@ -47,7 +47,7 @@ struct Flagged : Node {
     return n;
   }
   ~Flagged() override {
-    *destroyed = true;
+    if (destroyed) *destroyed = true;
     if (log) log->push_back("destroyed");
   }
   void update(float) override {
@@ -143,10 +143,10 @@ TEST_F(DirectorTest, ReplacedSceneSwitchesAtStepFourAndIsReleased) {
 }
 
 TEST_F(DirectorTest, PauseFreezesTimersAndUpdatesButDeliversInput) {
-  bool destroyed = false;
   Scene* scene = Scene::create();
   director.runWithScene(scene);
-  Flagged* node = Flagged::make(&destroyed, &log);
+  // The scene, and the node with it, lives until the fixture's reset, after this body's locals are gone.
+  Flagged* node = Flagged::make(nullptr, &log);
   scene->addChild(node);
   node->scheduleUpdate();
   std::vector<uint64_t> fires;
