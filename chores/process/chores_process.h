@@ -42,7 +42,7 @@ class Chores_Process : public eng::Layer {
   virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
   virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
   // The back key is the coin panel's; this one reacts to no key.
-  virtual void onKeyReleased(eng::KeyCode key, eng::Event* event) {}
+  virtual void onKeyReleased(eng::KeyCode /*key*/, eng::Event* /*event*/) {}
 
   // --- openers (process_openers.cpp)
   void LevelOpen();
