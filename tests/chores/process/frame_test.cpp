@@ -1,5 +1,5 @@
 // The frame of the Process chore scene: what init reports and builds, what shows before and after an opener,
-// the order things draw in, chore numbers the scene does not serve, and the faults it mends.
+// the order things draw in, chore numbers the scene does not serve, and the faults it guards against.
 #include <algorithm>
 #include <set>
 #include <string>

@@ -137,7 +137,7 @@ TEST_F(HintsTest, PulseSwellsAndSparklesOnlyFreeItemsEveryNineSecondsWithoutStac
   EXPECT_EQ(timesPlayed("magical_stars.mp3"), 1);
   at(10.0);
   EXPECT_EQ(timesPlayed("magical_stars.mp3"), 2);
-  // Mend: the second pulse replaces each item's swelling instead of adding another.
+  // The second pulse replaces each item's swelling instead of adding another.
   for (int k : {1, 2, 4, 5, 6}) {
     EXPECT_EQ(scene->Toys_P1[k]->numberOfRunningActions(), 1) << "toy " << k;
     EXPECT_EQ(scene->Toy_Shadows_P1[k]->numberOfRunningActions(), 1) << "shadow " << k;
