@@ -1,5 +1,7 @@
 // The first run's settings work: 212 sets (the coin total, 210 unlock options, the first-run flag), each followed by
-// a flush, on a new store in a fresh temporary folder. Relies on Google Benchmark and a writable temp folder.
+// a flush, then the end of the frame, which syncs the store once; on a new store in a fresh temporary folder.
+// Reported in wall time: the sync's cost is waiting for the disk, not CPU. Relies on Google Benchmark and a
+// writable temp folder.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -32,6 +34,7 @@ void firstRunSettings(eng::SettingsStore& store) {
       }
   store.setBool("IsFirst", false);
   store.flush();
+  store.sync();  // the end of the frame
 }
 
 void BM_FirstRunSettings(benchmark::State& state) {
@@ -50,7 +53,7 @@ void BM_FirstRunSettings(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstRunSettings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRunSettings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same with opening the new store (folder creation, WAL switch, integrity check, schema) inside the timing.
 void BM_FirstRunSettingsWithOpen(benchmark::State& state) {
@@ -68,6 +71,6 @@ void BM_FirstRunSettingsWithOpen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstRunSettingsWithOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRunSettingsWithOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

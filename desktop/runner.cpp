@@ -14,6 +14,7 @@
 #include "desktop/script.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
@@ -204,7 +205,8 @@ const char* const kUsage =
     "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S | key back\n"
     "  screenshot NAME | dump | background | foreground\n"
     "\n"
-    "Exit codes: 0 ran, 1 unusable data folder or settings store, 2 bad options or a bad script.\n";
+    "Exit codes: 0 ran, 1 unusable data folder or settings store, or settings left unsaved, 2 bad options, a\n"
+    "missing assets folder or a bad script. Warnings and errors go to standard error.\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();
@@ -312,6 +314,12 @@ int runMain(int argc, char** argv) {
     commands = std::move(parsed.commands);
   }
 
+  std::error_code assetsError;
+  if (!std::filesystem::is_directory(options.assets, assetsError)) {
+    std::fprintf(stderr, "chores: the assets folder %s does not exist\n", options.assets.c_str());
+    return 2;
+  }
+
   if (auto reason = prepareDataDir(options.dataDir)) {
     std::fprintf(stderr, "chores: the data folder %s is not usable: %s\n", options.dataDir.c_str(), reason->c_str());
     return 1;
@@ -321,6 +329,8 @@ int runMain(int argc, char** argv) {
   eng::ScopedRecorder scoped(recorder);
   if (options.trace)
     recorder.setListener([](const eng::TraceEvent& e) { std::fprintf(stdout, "%s\n", e.toJson().c_str()); });
+  // The recorder takes every log line; warnings and errors must still reach the person running the game.
+  eng::echoWarningsToStderr(true);
 
   if (!eng::SettingsStore::instance().open(options.dataDir)) {
     std::fprintf(stderr, "chores: the settings store in %s cannot be opened\n", options.dataDir.c_str());
@@ -358,7 +368,13 @@ int runMain(int argc, char** argv) {
 
   if (options.dumpSettings) eng::trace("settings", {{"values", eng::Json{settingsJson()}}});
   std::fflush(stdout);
-  eng::SettingsStore::instance().close();
+  eng::SettingsStore& store = eng::SettingsStore::instance();
+  store.close();  // a last try for what could not be written
+  eng::echoWarningsToStderr(false);
+  if (store.hasUnsaved()) {
+    std::fprintf(stderr, "chores: settings changed in this run could not be saved in %s\n", store.path().c_str());
+    return 1;
+  }
   return 0;
 }
 

@@ -42,7 +42,8 @@ extern const char* const kUsage;
 // Parses the command line; on a mistake returns the message and leaves `options` unspecified.
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options);
 
-// The whole program: 0 when it ran (or printed --help), 1 for an unusable data folder, 2 for bad arguments or a bad script.
+// The whole program: 0 when it ran (or printed --help), 1 for an unusable data folder or settings left unsaved at
+// the end, 2 for bad arguments, a missing assets folder or a bad script.
 int runMain(int argc, char** argv);
 
 }  // namespace chores_desktop

@@ -17,6 +17,10 @@ LogSink& sink() {
   static LogSink s;
   return s;
 }
+bool& echoWarnings() {
+  static bool on = false;
+  return on;
+}
 std::set<std::string>& seenKeys() {
   static std::set<std::string> keys;
   return keys;
@@ -33,17 +37,21 @@ std::string vformat(const char* format, va_list args) {
   return std::string(buffer.data(), static_cast<size_t>(n));
 }
 
-void emit(const char* tag, const std::string& text) {
+void emit(LogLevel level, const char* tag, const std::string& text) {
   LogSink current;
+  bool echo = false;
   {
     std::lock_guard<std::mutex> lock(logMutex());
     current = sink();
+    echo = echoWarnings() && level != LogLevel::kInfo;
   }
-  if (current) {
-    current(tag ? tag : "", text);
-  } else {
-    std::fprintf(stderr, "[%s] %s\n", tag ? tag : "", text.c_str());
-  }
+  if (current) current(tag ? tag : "", text);
+  if (!current || echo) std::fprintf(stderr, "[%s] %s\n", tag ? tag : "", text.c_str());
+}
+
+bool firstTime(const std::string& key) {
+  std::lock_guard<std::mutex> lock(logMutex());
+  return seenKeys().insert(key).second;
 }
 
 }  // namespace
@@ -51,21 +59,36 @@ void emit(const char* tag, const std::string& text) {
 void logf(const char* tag, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string text = vformat(format, args);
+  emit(LogLevel::kInfo, tag, vformat(format, args));
   va_end(args);
-  emit(tag, text);
+}
+
+void logAt(LogLevel level, const char* tag, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  emit(level, tag, vformat(format, args));
+  va_end(args);
 }
 
 void logOnce(const std::string& key, const char* tag, const char* format, ...) {
-  {
-    std::lock_guard<std::mutex> lock(logMutex());
-    if (!seenKeys().insert(key).second) return;
-  }
+  if (!firstTime(key)) return;
   va_list args;
   va_start(args, format);
-  std::string text = vformat(format, args);
+  emit(LogLevel::kInfo, tag, vformat(format, args));
   va_end(args);
-  emit(tag, text);
+}
+
+void logOnceAt(LogLevel level, const std::string& key, const char* tag, const char* format, ...) {
+  if (!firstTime(key)) return;
+  va_list args;
+  va_start(args, format);
+  emit(level, tag, vformat(format, args));
+  va_end(args);
+}
+
+void echoWarningsToStderr(bool on) {
+  std::lock_guard<std::mutex> lock(logMutex());
+  echoWarnings() = on;
 }
 
 LogSink setLogSink(LogSink next) {

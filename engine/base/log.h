@@ -8,9 +8,18 @@ namespace eng {
 
 using LogSink = std::function<void(const std::string& tag, const std::string& text)>;
 
+// Info is for traces; a warning or an error is something the person running the program should see.
+enum class LogLevel { kInfo, kWarning, kError };
+
 void logf(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void logAt(LogLevel level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // Logs a line only the first time this key is seen (missing files are reported once per name).
 void logOnce(const std::string& key, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void logOnceAt(LogLevel level, const std::string& key, const char* tag, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// With a sink installed, warnings and errors go to stderr as well when this is on (the runner without --trace
+// would otherwise hide them).
+void echoWarningsToStderr(bool on);
 // Replaces the sink; returns the previous one. An empty sink restores stderr.
 LogSink setLogSink(LogSink sink);
 void forgetLoggedOnce();  // tests: report missing files again

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/director/view.h"
 #include "engine/scene/scene.h"
+#include "engine/settings/settings_store.h"
 #include "engine/testing/recorder.h"
 
 namespace eng {
@@ -60,6 +61,12 @@ void Director::switchScene() {
 void Director::end() {
   ended_ = true;
   trace("quit");
+  SettingsStore::instance().sync();
+}
+
+void Director::stopAnimation() {
+  animating_ = false;
+  SettingsStore::instance().sync();
 }
 
 void Director::performFunctionInMainThread(std::function<void()> function) {
@@ -141,6 +148,8 @@ void Director::stepFrame(double dt) {
   AutoreleasePool::instance().drain();
   // (6)
   if (drawHook_ && running_) drawHook_(running_.get());
+  // (7) The frame's flushes share one sync of the settings log.
+  SettingsStore::instance().sync();
   inFrame_ = false;
 }
 

@@ -53,11 +53,11 @@ class Director {
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
   bool isPaused() const { return paused_; }
-  // Halts the whole loop (the app is in the background).
-  void stopAnimation() { animating_ = false; }
+  // Halts the whole loop (the app is in the background); the sync a settings flush asked for happens now.
+  void stopAnimation();
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
-  // The app quits: the runner and runPaced stop when they see it.
+  // The app quits: the runner and runPaced stop when they see it. Syncs the settings a flush asked for.
   void end();
   bool hasEnded() const { return ended_; }
 

@@ -32,32 +32,59 @@ void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
   sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Runs a statement and keeps the first column of its first row.
-int query(sqlite3* db, const char* sql, std::string& firstValue) {
+// Runs a statement and keeps the first column of its first row. The message is read at the failure: a later
+// call would replace it (with "not an error").
+int query(sqlite3* db, const char* sql, std::string& firstValue, std::string& error) {
   sqlite3_stmt* stmt = nullptr;
   int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-  if (code != SQLITE_OK) return code;
+  if (code != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    return code;
+  }
   bool first = true;
   while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
     if (first) firstValue = columnText(stmt, 0);
     first = false;
   }
+  if (code != SQLITE_DONE) error = sqlite3_errmsg(db);
   sqlite3_finalize(stmt);
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
+int exec(sqlite3* db, const char* sql, std::string& error) {
+  char* message = nullptr;
+  int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  if (code != SQLITE_OK) error = message ? message : sqlite3_errstr(code);
+  sqlite3_free(message);
+  return code;
+}
+
 // A folder we just made must reach the disk too, or a power loss could take the store with it.
-void syncFolder(const std::filesystem::path& dir) {
+void fsyncFolder(const std::filesystem::path& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
+// The folders create_directories would make, the outermost last.
+std::vector<std::filesystem::path> missingFolders(const std::filesystem::path& dataDir) {
+  std::vector<std::filesystem::path> missing;
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::absolute(dataDir, ec).lexically_normal();
+  if (ec) return missing;
+  if (!folder.has_filename()) folder = folder.parent_path();  // a trailing separator
+  while (!std::filesystem::exists(folder, ec) && !ec && folder.has_relative_path()) {
+    missing.push_back(folder);
+    folder = folder.parent_path();
+  }
+  return missing;
+}
+
 }  // namespace
 
 SettingsStore::OpenResult SettingsStore::classify(int code) {
-  switch (code & 0xff) {
+  switch (code & 0xff) {  // extended codes carry the primary code in their low byte
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return OpenResult::kCorrupt;
@@ -77,21 +104,30 @@ SettingsStore& SettingsStore::instance() {
   return store;
 }
 
-SettingsStore::~SettingsStore() { close(); }
+// No retry here: at exit the log and the recorder may already be gone.
+SettingsStore::~SettingsStore() { closeDatabase(); }
 
-bool SettingsStore::open(const std::filesystem::path& dataDir) {
+bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions& options) {
   close();
+  unsaved_.clear();
+  syncFailed_ = false;
+  options_ = options;
   dir_ = dataDir;
   path_ = dataDir / kFileName;
 
+  std::vector<std::filesystem::path> missing = missingFolders(dataDir);
   std::error_code ec;
-  bool created = std::filesystem::create_directories(dataDir, ec);
+  std::filesystem::create_directories(dataDir, ec);
   if (ec || !std::filesystem::is_directory(dataDir, ec)) {
-    logf(kTag, "cannot use data folder %s (%s); settings will not be saved", dataDir.c_str(),
-         ec ? ec.message().c_str() : "not a folder");
+    logAt(LogLevel::kError, kTag, "cannot use data folder %s (%s); settings will not be saved", dataDir.c_str(),
+          ec ? ec.message().c_str() : "not a folder");
     return false;
   }
-  if (created && dataDir.has_parent_path()) syncFolder(dataDir.parent_path());
+  // Each new folder's entry lives in its parent: sync the parents from the innermost out.
+  for (const std::filesystem::path& folder : missing) {
+    if (options_.syncFolder) options_.syncFolder(folder.parent_path());
+    else fsyncFolder(folder.parent_path());
+  }
 
   std::string error;
   OpenResult result = tryOpen(error);
@@ -102,54 +138,108 @@ bool SettingsStore::open(const std::filesystem::path& dataDir) {
     if (moveAside(error)) result = tryOpen(error);
   }
   if (result != OpenResult::kOk) {
-    logf(kTag, "cannot open %s (%s); settings will not be saved", path_.c_str(), error.c_str());
-    close();
+    logAt(LogLevel::kError, kTag, "cannot open %s (%s); settings will not be saved", path_.c_str(), error.c_str());
+    closeDatabase();
     return false;
   }
   return true;
 }
 
 SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
-  close();
-  int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  closeDatabase();
+  int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   auto fail = [&](int rc) {
-    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    close();
+    closeDatabase();
     return classify(rc);
   };
-  if (code != SQLITE_OK) return fail(code);
+  if (code != SQLITE_OK) {
+    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    return fail(code);
+  }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
+  // Until the file proves to be ours, closing it must neither checkpoint its log into it nor delete the log:
+  // a file moved aside keeps its log beside it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   std::string journal;
-  code = query(db_, "PRAGMA journal_mode=WAL", journal);
+  code = query(db_, "PRAGMA journal_mode=WAL", journal, error);
   if (code != SQLITE_OK) return fail(code);
   std::string verdict;
-  code = query(db_, "PRAGMA quick_check", verdict);
+  code = query(db_, "PRAGMA quick_check", verdict, error);
   if (code != SQLITE_OK) return fail(code);
+  // A damaged page can still open and read, with rows silently missing: only the check's verdict shows it.
   if (verdict != "ok") {
     error = "integrity check: " + verdict;
-    close();
+    closeDatabase();
     return OpenResult::kCorrupt;
   }
 
-  // In WAL mode a commit is in the log file when the set returns, so it survives a kill without an fsync; flush
-  // adds the fsync. Without WAL every commit syncs.
+  // In WAL mode a commit is in the log file when the set returns, so it survives a kill without an fsync; the
+  // sync a flush asks for adds the fsync. Without WAL every commit syncs.
   wal_ = journal == "wal";
-  if (!wal_) logf(kTag, "%s: write-ahead log unavailable (journal mode \"%s\"); every set syncs", path_.c_str(),
-                  journal.c_str());
-  code = sqlite3_exec(db_, wal_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  if (code == SQLITE_OK) code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+  if (!wal_)
+    logAt(LogLevel::kWarning, kTag, "%s: write-ahead log unavailable (journal mode \"%s\"); every set syncs",
+          path_.c_str(), journal.c_str());
+  code = exec(db_, wal_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", error);
+  if (code == SQLITE_OK) code = exec(db_, kSchema, error);
   if (code != SQLITE_OK) return fail(code);
+  if (!isOurSchema(error)) {
+    closeDatabase();
+    return OpenResult::kCorrupt;
+  }
 
-  select_ = prepare("SELECT type, value FROM settings WHERE key = ?1");
-  upsert_ = prepare(
-      "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-  list_ = prepare("SELECT key, type, value FROM settings ORDER BY key");
-  if (!select_ || !upsert_ || !list_) return fail(sqlite3_errcode(db_));
+  const std::pair<sqlite3_stmt**, const char*> statements[] = {
+      {&select_, "SELECT type, value FROM settings WHERE key = ?1"},
+      {&upsert_,
+       "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+      {&list_, "SELECT key, type, value FROM settings ORDER BY key"},
+  };
+  for (const auto& [slot, sql] : statements) {
+    *slot = prepare(sql);
+    if (!*slot) {
+      error = sqlite3_errmsg(db_);
+      return fail(sqlite3_extended_errcode(db_));
+    }
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (wal_) reserveLog();
   return OpenResult::kOk;
+}
+
+// Another program's database, or a settings table we cannot use, would block every launch or save nothing:
+// such a file is treated as corrupt. Extra columns and triggers are left alone (their failures are save errors).
+bool SettingsStore::isOurSchema(std::string& error) {
+  std::string kind;
+  if (query(db_, "SELECT type FROM sqlite_schema WHERE lower(name) = 'settings'", kind, error) != SQLITE_OK)
+    return false;
+  if (kind != "table") {
+    error = "a foreign database: settings is a " + kind;
+    return false;
+  }
+  sqlite3_stmt* columns = prepare("SELECT lower(name), pk FROM pragma_table_info('settings')");
+  if (!columns) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  bool hasKey = false, hasType = false, hasValue = false, otherKey = false;
+  while (sqlite3_step(columns) == SQLITE_ROW) {
+    std::string name = columnText(columns, 0);
+    bool inKey = sqlite3_column_int(columns, 1) != 0;
+    if (name == "key") hasKey = inKey;
+    else if (inKey) otherKey = true;
+    hasType = hasType || name == "type";
+    hasValue = hasValue || name == "value";
+  }
+  sqlite3_finalize(columns);
+  const char* problem = !hasKey || otherKey ? "its primary key is not the column key"
+                        : !hasType          ? "it has no column type"
+                        : !hasValue         ? "it has no column value"
+                                            : nullptr;
+  if (problem) error = std::string("a foreign database: the settings table is not ours (") + problem + ")";
+  return problem == nullptr;
 }
 
 sqlite3_file* SettingsStore::logFile() {
@@ -191,7 +281,8 @@ bool SettingsStore::moveAside(const std::string& reason) {
   }
   std::filesystem::rename(path_, target, ec);
   if (ec) {
-    logf(kTag, "%s is unreadable and could not be moved aside (%s)", path_.c_str(), ec.message().c_str());
+    logAt(LogLevel::kError, kTag, "%s is unreadable and could not be moved aside (%s)", path_.c_str(),
+          ec.message().c_str());
     return false;
   }
   // Its write-ahead log belongs to the old file: replayed onto a new one it would corrupt it.
@@ -203,8 +294,8 @@ bool SettingsStore::moveAside(const std::string& reason) {
   std::filesystem::path shm = path_;
   shm += "-shm";
   std::filesystem::remove(shm, ec);
-  logf(kTag, "%s is not a readable settings store (%s); moved it to %s and starting with empty settings",
-       path_.c_str(), reason.c_str(), target.filename().c_str());
+  logAt(LogLevel::kWarning, kTag, "%s is not a readable settings store (%s); moved it to %s and starting with empty settings",
+        path_.c_str(), reason.c_str(), target.filename().c_str());
   return true;
 }
 
@@ -221,118 +312,174 @@ void SettingsStore::finalizeAll() {
   }
 }
 
-void SettingsStore::close() {
+void SettingsStore::closeDatabase() {
   finalizeAll();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
-  wal_ = unsynced_ = false;
+  wal_ = unsynced_ = syncAsked_ = false;
 }
 
-bool SettingsStore::lookUp(const std::string& key) {
+void SettingsStore::close() {
+  if (db_) {
+    writeUnsaved();
+    sync();
+  }
+  closeDatabase();
+}
+
+bool SettingsStore::lookUp(const std::string& key, Row& row) {
   if (!db_) return false;
+  if (auto kept = unsaved_.find(key); kept != unsaved_.end()) {
+    row = kept->second;
+    return true;
+  }
   sqlite3_reset(select_);
   bindText(select_, 1, key);
   int code = sqlite3_step(select_);
-  if (code == SQLITE_ROW) return true;
-  if (code != SQLITE_DONE) logOnce("settings-read", kTag, "reading settings failed: %s", sqlite3_errmsg(db_));
+  bool found = code == SQLITE_ROW;
+  if (found) {
+    row.type = columnText(select_, 0);
+    switch (sqlite3_column_type(select_, 1)) {
+      case SQLITE_INTEGER: row.value = sqlite3_column_int64(select_, 1); break;
+      case SQLITE_FLOAT: row.value = sqlite3_column_double(select_, 1); break;
+      case SQLITE_TEXT: row.value = columnText(select_, 1); break;
+      default: found = false;  // NULL or a blob: no value of ours
+    }
+  } else if (code != SQLITE_DONE) {
+    logOnceAt(LogLevel::kError, "settings-read", kTag, "reading settings failed: %s", sqlite3_errmsg(db_));
+  }
   sqlite3_reset(select_);
-  return false;
+  return found;
 }
 
 bool SettingsStore::getBool(const std::string& key, bool fallback) {
-  if (!lookUp(key)) return fallback;
-  bool value = fallback;
-  int kind = sqlite3_column_type(select_, 1);
-  if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) value = sqlite3_column_double(select_, 1) != 0;
-  sqlite3_reset(select_);
-  return value;
+  Row row;
+  if (!lookUp(key, row)) return fallback;
+  if (const int64_t* i = std::get_if<int64_t>(&row.value)) return *i != 0;
+  if (const double* d = std::get_if<double>(&row.value)) return *d != 0;
+  return fallback;
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) {
-  if (!lookUp(key)) return fallback;
-  int value = fallback;
-  int kind = sqlite3_column_type(select_, 1);
-  if (kind == SQLITE_INTEGER) {
-    sqlite3_int64 stored = sqlite3_column_int64(select_, 1);
-    if (stored >= INT_MIN && stored <= INT_MAX) value = static_cast<int>(stored);
-  } else if (kind == SQLITE_FLOAT) {
-    double stored = sqlite3_column_double(select_, 1);
-    if (stored >= INT_MIN && stored <= INT_MAX) value = static_cast<int>(stored);
-  }
-  sqlite3_reset(select_);
-  return value;
+  Row row;
+  if (!lookUp(key, row)) return fallback;
+  if (const int64_t* i = std::get_if<int64_t>(&row.value))
+    return *i >= INT_MIN && *i <= INT_MAX ? static_cast<int>(*i) : fallback;
+  if (const double* d = std::get_if<double>(&row.value))
+    return *d >= INT_MIN && *d <= INT_MAX ? static_cast<int>(*d) : fallback;
+  return fallback;
 }
 
 float SettingsStore::getFloat(const std::string& key, float fallback) {
-  if (!lookUp(key)) return fallback;
-  float value = fallback;
-  int kind = sqlite3_column_type(select_, 1);
-  if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) value = static_cast<float>(sqlite3_column_double(select_, 1));
-  sqlite3_reset(select_);
-  return value;
+  Row row;
+  if (!lookUp(key, row)) return fallback;
+  if (const int64_t* i = std::get_if<int64_t>(&row.value)) return static_cast<float>(*i);
+  if (const double* d = std::get_if<double>(&row.value)) return static_cast<float>(*d);
+  return fallback;
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) {
-  if (!lookUp(key)) return fallback;
-  std::string value = sqlite3_column_type(select_, 1) == SQLITE_TEXT ? columnText(select_, 1) : fallback;
-  sqlite3_reset(select_);
-  return value;
+  Row row;
+  if (!lookUp(key, row)) return fallback;
+  if (std::string* text = std::get_if<std::string>(&row.value)) return std::move(*text);
+  return fallback;
 }
 
-void SettingsStore::write(const std::string& key, const char* type,
-                          const std::function<void(sqlite3_stmt*)>& bindValue) {
-  ++sets_;
-  if (!db_) {
-    logOnce("settings-closed", kTag, "settings store is not open; changes are not saved");
-    return;
-  }
+// SQLITE_OK, or the failure with its message.
+int SettingsStore::writeRow(const std::string& key, const Row& row, std::string& error) {
   sqlite3_reset(upsert_);
   bindText(upsert_, 1, key);
-  sqlite3_bind_text(upsert_, 2, type, -1, SQLITE_STATIC);
-  bindValue(upsert_);
+  bindText(upsert_, 2, row.type);
+  if (const int64_t* i = std::get_if<int64_t>(&row.value)) sqlite3_bind_int64(upsert_, 3, *i);
+  else if (const double* d = std::get_if<double>(&row.value)) sqlite3_bind_double(upsert_, 3, *d);
+  else bindText(upsert_, 3, std::get<std::string>(row.value));
   int code = sqlite3_step(upsert_);
+  if (code != SQLITE_DONE) error = sqlite3_errmsg(db_);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
-  if (code != SQLITE_DONE) {
-    logOnce("settings-write", kTag, "saving settings failed: %s", sqlite3_errmsg(db_));
+  if (code != SQLITE_DONE) return code;
+  unsynced_ = wal_;
+  return SQLITE_OK;
+}
+
+void SettingsStore::set(const std::string& key, Row row) {
+  ++sets_;
+  if (!db_) {
+    logOnceAt(LogLevel::kError, "settings-closed", kTag, "settings store is not open; changes are not saved");
     return;
   }
-  unsynced_ = wal_;
+  std::string error;
+  if (writeRow(key, row, error) == SQLITE_OK) {
+    unsaved_.erase(key);
+    return;
+  }
+  // The game reads back what it set for the rest of the run; the next flush writes it again.
+  logOnceAt(LogLevel::kError, "settings-write", kTag,
+            "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
+  unsaved_[key] = std::move(row);
+}
+
+// All or nothing, so that a half-written retry cannot mix old and new values.
+void SettingsStore::writeUnsaved() {
+  if (unsaved_.empty() || !upsert_) return;
+  std::string error;
+  bool written = exec(db_, "BEGIN IMMEDIATE", error) == SQLITE_OK;
+  for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it)
+    written = writeRow(it->first, it->second, error) == SQLITE_OK;
+  if (written) written = exec(db_, "COMMIT", error) == SQLITE_OK;
+  if (!written) {
+    std::string ignored;
+    if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
+    logOnceAt(LogLevel::kError, "settings-retry", kTag, "saving the settings kept in memory failed again (%s)",
+              error.c_str());
+    return;
+  }
+  logf(kTag, "saved %zu settings kept in memory since a failed write", unsaved_.size());
+  unsaved_.clear();
 }
 
 void SettingsStore::setBool(const std::string& key, bool value) {
   trace("set", {{"key", key}, {"type", std::string("bool")}, {"value", value}});
-  write(key, "bool", [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value ? 1 : 0); });
+  set(key, {"bool", int64_t{value ? 1 : 0}});
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
   trace("set", {{"key", key}, {"type", std::string("int")}, {"value", int64_t{value}}});
-  write(key, "int", [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+  set(key, {"int", int64_t{value}});
 }
 
 void SettingsStore::setFloat(const std::string& key, float value) {
   trace("set", {{"key", key}, {"type", std::string("float")}, {"value", static_cast<double>(value)}});
-  write(key, "float", [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+  set(key, {"float", static_cast<double>(value)});
 }
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
   trace("set", {{"key", key}, {"type", std::string("string")}, {"value", value}});
-  write(key, "string", [&value](sqlite3_stmt* s) { bindText(s, 3, value); });
+  set(key, {"string", value});
+}
+
+void SettingsStore::flush() {
+  ++flushes_;
+  trace("flush");
+  writeUnsaved();
+  syncAsked_ = true;
 }
 
 // Durable against power loss with one fsync of the write-ahead log: it holds every commit since the last
 // checkpoint (which synced the main file), so syncing it is what a commit under synchronous=FULL would add.
-void SettingsStore::flush() {
-  ++flushes_;
-  trace("flush");
+void SettingsStore::sync() {
+  if (!syncAsked_) return;
+  syncAsked_ = false;
   if (!db_ || !unsynced_) return;
   sqlite3_file* log = wal_ ? logFile() : nullptr;
   int code = log ? log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) : SQLITE_OK;
   if (code != SQLITE_OK) {
-    logOnce("settings-flush", kTag, "flushing settings failed: %s", sqlite3_errstr(code));
+    logOnceAt(LogLevel::kError, "settings-flush", kTag, "flushing settings failed: %s", sqlite3_errstr(code));
+    syncFailed_ = syncAsked_ = true;  // the next frame tries again
     return;
   }
-  unsynced_ = false;
+  unsynced_ = syncFailed_ = false;
+  trace("sync");
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::allKeys() {

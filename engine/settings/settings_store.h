@@ -1,12 +1,17 @@
 // The settings store: typed values by key in "settings.sqlite" in the data folder (SQLite, WAL). A set is durable
-// against a kill of the process when it returns; flush makes everything so far durable against power loss.
-// A corrupt store is moved aside and the store starts empty; an unusable folder leaves the store closed.
+// against a kill of the process when it returns. A flush asks for a sync of the log: the director syncs once at the
+// end of the frame (and when the app goes to the background or quits), so a frame's flushes cost one sync together.
+// A corrupt store, or a database that is not ours, is moved aside and the store starts empty; an unusable folder
+// leaves the store closed. A set that cannot be written is kept in memory for the rest of the run and written again
+// at the next flush.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -25,6 +30,12 @@ class SettingsStore {
     std::string value;
   };
 
+  // Only tests set these: the store then runs on a test file system and its folder syncs are counted.
+  struct OpenOptions {
+    std::string vfs;  // the name of a registered sqlite3_vfs; empty for the default
+    std::function<void(const std::filesystem::path& folder)> syncFolder;  // empty: fsync the folder
+  };
+
   static SettingsStore& instance();
   SettingsStore() = default;
   ~SettingsStore();
@@ -33,7 +44,8 @@ class SettingsStore {
 
   // Creates the folder if needed. False (with one log line) when the store cannot be used; getters then answer
   // their defaults and sets are dropped.
-  bool open(const std::filesystem::path& dataDir);
+  bool open(const std::filesystem::path& dataDir, const OpenOptions& options = {});
+  // Writes what is kept in memory one last time and syncs what a flush asked for.
   void close();
   bool isOpen() const { return db_ != nullptr; }
   std::filesystem::path path() const { return path_; }
@@ -48,9 +60,16 @@ class SettingsStore {
   void setFloat(const std::string& key, float value);
   void setString(const std::string& key, const std::string& value);
 
+  // Writes the values kept in memory again, and asks for a sync.
   void flush();
+  // The sync a flush asked for, if any; the director calls it at the end of each frame.
+  void sync();
+  bool syncAsked() const { return syncAsked_; }
+  // Values set this run that are not in the file (kept in memory since their write failed), or a sync that
+  // failed; still true after close, until the next open.
+  bool hasUnsaved() const { return !unsaved_.empty() || syncFailed_; }
 
-  std::vector<Entry> allKeys();  // in key order
+  std::vector<Entry> allKeys();  // in key order, as stored in the file
   int flushCount() const { return flushes_; }
   int setCount() const { return sets_; }
   void resetCounts() { flushes_ = sets_ = 0; }
@@ -59,16 +78,27 @@ class SettingsStore {
   enum class OpenResult { kOk, kCorrupt, kUnreadable, kFailed };
   static constexpr int kLogPages = 256;  // checkpoint the write-ahead log at this many pages
 
+  // A value as SQLite holds it: INTEGER, REAL or TEXT.
+  using Stored = std::variant<int64_t, double, std::string>;
+  struct Row {
+    std::string type;
+    Stored value;
+  };
+
   static OpenResult classify(int sqliteCode);
   OpenResult tryOpen(std::string& error);
+  bool isOurSchema(std::string& error);
   sqlite3_file* logFile();  // the write-ahead log, when open
   void reserveLog();
   bool moveAside(const std::string& reason);
   sqlite3_stmt* prepare(const char* sql);
-  // Steps a lookup of the key; the statement is left on its row when true.
-  bool lookUp(const std::string& key);
-  void write(const std::string& key, const char* type, const std::function<void(sqlite3_stmt*)>& bindValue);
+  // The stored row of the key: a value kept in memory first, then the file.
+  bool lookUp(const std::string& key, Row& row);
+  void set(const std::string& key, Row row);
+  int writeRow(const std::string& key, const Row& row, std::string& error);
+  void writeUnsaved();
   void finalizeAll();
+  void closeDatabase();
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
@@ -76,8 +106,12 @@ class SettingsStore {
   sqlite3_stmt* list_ = nullptr;
   std::filesystem::path dir_;
   std::filesystem::path path_;
+  OpenOptions options_;
+  std::map<std::string, Row> unsaved_;  // sets whose write failed, by key
   bool wal_ = false;
-  bool unsynced_ = false;  // a commit since the last fsync of the log
+  bool unsynced_ = false;   // a commit since the last fsync of the log
+  bool syncAsked_ = false;  // a flush since the last sync
+  bool syncFailed_ = false;
   int flushes_ = 0;
   int sets_ = 0;
 };

@@ -23,6 +23,16 @@ TEST_F(AppTest, FirstLaunchWritesCoinsAndOptionKeysThenIsFirstLastWith212Flushes
   EXPECT_TRUE(SettingsStore::instance().getBool("IsFirst", false));
 }
 
+// Every set is in the log when it returns; the 212 flushes share the one sync at the end of the first frame.
+TEST_F(AppTest, FirstLaunchSyncsTheStoreOnceAtTheEndOfTheFirstFrame) {
+  launch();
+  EXPECT_TRUE(recorder_.eventsOf("sync").empty());
+  eng::Director::instance().stepFrame();
+  EXPECT_EQ(recorder_.eventsOf("sync").size(), 1u);
+  eng::Director::instance().stepFrame();
+  EXPECT_EQ(recorder_.eventsOf("sync").size(), 1u);
+}
+
 TEST_F(AppTest, SecondLaunchWritesNothingAndLeavesTheBalanceUnread) {
   SettingsStore::instance().setBool("IsFirst", true);
   SettingsStore::instance().setInt("TotalGameCoin", 1234);

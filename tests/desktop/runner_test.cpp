@@ -1,5 +1,6 @@
 // The runner as scripted checks use it: a real `chores` process, its exit code, its trace on standard output.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
@@ -34,7 +35,7 @@ class RunnerTest : public testing::Test {
     std::filesystem::path scriptFile = dir_ / "script.txt";
     std::ofstream(scriptFile) << script;
     std::filesystem::path errFile = dir_ / "stderr.txt";
-    std::string command = std::string(CHORES_BINARY_DIR) + "/chores " + args;
+    std::string command = std::string(CHORES_RUNNER_COMMAND) + " " + args;
     if (!script.empty()) command += " --script " + scriptFile.string();
     command += " 2>" + errFile.string();
     RunResult r;
@@ -226,6 +227,49 @@ TEST_F(RunnerTest, AnUnusableDataFolderIsAClearErrorWithCodeOne) {
   EXPECT_NE(r.err.find("is not usable"), std::string::npos) << r.err;
 }
 
+// Without --trace the log goes nowhere, but warnings and errors still reach stderr; settings that could not be
+// saved end the run with code 1, and a missing assets folder is named.
+TEST_F(RunnerTest, WarningsAndErrorsReachStderrAndUnsavedSettingsEndWithCodeOne) {
+  struct Case {
+    const char* name;
+    const char* sql;      // run on a new store file first, or null
+    const char* content;  // written as the store file, or null
+    std::string args;
+    int code;
+    std::vector<std::string> err;  // parts of stderr, or none for an empty stderr
+  };
+  const std::string missing = (dir_ / "no-assets").string();
+  const Case cases[] = {
+      {"a fresh store", nullptr, nullptr, "", 0, {}},
+      {"a text file as the store", nullptr, "IsFirst=1\n", "", 0, {"moved it to settings.sqlite.corrupt-1"}},
+      {"a store that refuses writes",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+       "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no room'); END",
+       nullptr, "", 1, {"saving settings failed (no room)", "could not be saved"}},
+      {"a missing assets folder", nullptr, nullptr, "--assets " + missing, 2,
+       {"chores: the assets folder " + missing + " does not exist\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path data = dir_ / c.name;
+    std::filesystem::create_directories(data);
+    if (c.content) std::ofstream(data / "settings.sqlite") << c.content;
+    if (c.sql) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((data / "settings.sqlite").c_str(), &db), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    RunResult r = run("--data-dir '" + data.string() + "' " + c.args, "wait 0.1\n");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_TRUE(r.lines.empty()) << "nothing on stdout without --trace";
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    }
+    for (const std::string& part : c.err) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {
   RunResult r = run(data() + " --trace --screenshots " + (dir_ / "shots").string(), "wait 0.5\nscreenshot loading\ndump\n");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -251,25 +295,43 @@ TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore
 }
 
 TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSourceTree) {
-  // A copy of the runner with no assets beside it: the library must not find the source tree's on its own.
+  // A copy of the runner elsewhere: the library must not find the source tree's assets on its own.
   const std::filesystem::path bin = dir_ / "bin";
   std::filesystem::create_directories(bin);
   std::filesystem::copy_file(std::string(CHORES_BINARY_DIR) + "/chores", bin / "chores");
-  const std::string missing = "no placeholders.txt";
-  auto logsMissingTables = [&](const std::string& args) {
-    const std::string command = "env -u CHORES_ASSETS " + (bin / "chores").string() + " " + data() + " --trace " +
-                                args + " --seconds 0.1 2>" + (dir_ / "stderr.txt").string();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-    return out.find(missing) != std::string::npos;
+  struct Ran {
+    int code;
+    std::string out, err;
   };
-  EXPECT_TRUE(logsMissingTables(""));
-  EXPECT_FALSE(logsMissingTables("--assets " + std::string(CHORES_SOURCE_DIR) + "/assets"));
-  std::filesystem::create_directory_symlink(std::string(CHORES_SOURCE_DIR) + "/assets", bin / "assets");
-  EXPECT_FALSE(logsMissingTables(""));
+  auto runCopy = [&](const std::string& args) {
+    const std::filesystem::path errFile = dir_ / "copy-stderr.txt";
+    const std::string command = "env -u CHORES_ASSETS " + std::string(CHORES_RUNNER_EMULATOR) + " " +
+                                (bin / "chores").string() + " " + data() + " --trace " + args +
+                                " --seconds 0.1 2>" + errFile.string();
+    Ran r{-1, {}, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.out += buffer.data();
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+  };
+  const std::string noTables = "no placeholders.txt";
+
+  Ran none = runCopy("");
+  EXPECT_EQ(none.code, 2);
+  EXPECT_EQ(none.err, "chores: the assets folder " + (bin / "assets").string() + " does not exist\n");
+
+  std::filesystem::create_directory(bin / "assets");  // beside it, but empty
+  Ran empty = runCopy("");
+  EXPECT_EQ(empty.code, 0) << empty.err;
+  EXPECT_NE(empty.out.find(noTables), std::string::npos);
+
+  Ran given = runCopy("--assets " + std::string(CHORES_SOURCE_DIR) + "/assets");
+  EXPECT_EQ(given.code, 0) << given.err;
+  EXPECT_EQ(given.out.find(noTables), std::string::npos);
 }
 
 TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCodeTwo) {

@@ -38,7 +38,7 @@ struct LogScene : Scene {
 };
 
 struct Flagged : Node {
-  bool* destroyed = nullptr;  // null when the test does not ask: a node may outlive the test's locals
+  bool* destroyed = nullptr;
   std::vector<std::string>* log = nullptr;
   static Flagged* make(bool* destroyed, Log* log = nullptr) {
     auto* n = createAutoreleased<Flagged>();
@@ -47,7 +47,7 @@ struct Flagged : Node {
     return n;
   }
   ~Flagged() override {
-    if (destroyed) *destroyed = true;
+    *destroyed = true;
     if (log) log->push_back("destroyed");
   }
   void update(float) override {
@@ -143,10 +143,10 @@ TEST_F(DirectorTest, ReplacedSceneSwitchesAtStepFourAndIsReleased) {
 }
 
 TEST_F(DirectorTest, PauseFreezesTimersAndUpdatesButDeliversInput) {
+  bool destroyed = false;
   Scene* scene = Scene::create();
   director.runWithScene(scene);
-  // The scene, and the node with it, lives until the fixture's reset, after this body's locals are gone.
-  Flagged* node = Flagged::make(nullptr, &log);
+  Flagged* node = Flagged::make(&destroyed, &log);
   scene->addChild(node);
   node->scheduleUpdate();
   std::vector<uint64_t> fires;
@@ -169,6 +169,7 @@ TEST_F(DirectorTest, PauseFreezesTimersAndUpdatesButDeliversInput) {
   EXPECT_TRUE(fires.empty());
   driver.advance(1);
   EXPECT_EQ(fires, (std::vector<uint64_t>{130}));
+  director.reset();  // the node writes to `destroyed` as it goes, so it must go while the flag lives
 }
 
 TEST_F(DirectorTest, StoppedAnimationHaltsTheWholeLoopWithoutCatchUp) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,9 +12,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
-
-#include <sqlite3.h>
 
 #include "engine/base/log.h"
 #include "engine/testing/recorder.h"
@@ -145,6 +145,7 @@ TEST_F(SettingsStoreTest, AbsentKeysGiveDefaultsAndANewSetReplacesTheType) {
 
   store.setInt("Level", 3);
   EXPECT_TRUE(store.getBool("Level", false)) << "numbers read as bools by their truth";
+  EXPECT_EQ(store.getFloat("Level", 0), 3.0f) << "an integer reads as a float";
   EXPECT_EQ(store.getString("Level", "none"), "none") << "a number is not a string";
   store.setString("Level", "three");
   EXPECT_EQ(store.getInt("Level", -1), -1);
@@ -270,6 +271,26 @@ void writeRealStore(const fs::path& dir) {
   fs::remove(dir / "settings.sqlite-shm", ec);
 }
 
+// Lowers the cell count in the header of the first leaf page of the table.
+void dropCellsOfALeaf(const fs::path& dir) {
+  std::fstream file(dir / "settings.sqlite", std::ios::binary | std::ios::in | std::ios::out);
+  constexpr int kPage = 4096;
+  for (std::streamoff page = 1;; ++page) {
+    char header[5] = {};
+    file.seekg(page * kPage);
+    if (!file.read(header, sizeof header)) break;
+    if (header[0] != 0x0a) continue;  // a leaf of an index b-tree, as WITHOUT ROWID tables are
+    int cells = (static_cast<unsigned char>(header[3]) << 8) | static_cast<unsigned char>(header[4]);
+    ASSERT_GT(cells, 3);
+    header[3] = static_cast<char>((cells - 3) >> 8);
+    header[4] = static_cast<char>((cells - 3) & 0xff);
+    file.seekp(page * kPage);
+    file.write(header, sizeof header);
+    return;
+  }
+  FAIL() << "no leaf page";
+}
+
 TEST_F(SettingsStoreTest, UnreadableStoreIsMovedAsideAndTheStoreStartsEmpty) {
   struct Case {
     const char* name;
@@ -291,6 +312,9 @@ TEST_F(SettingsStoreTest, UnreadableStoreIsMovedAsideAndTheStoreStartsEmpty) {
        },
        true},
       {"text file", [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite") << "IsFirst=1\n"; }, true},
+      // Opens and reads without an error, rows silently missing: only the integrity check sees it.
+      {"a page with a wrong cell count", [](const fs::path& dir) { writeRealStore(dir); dropCellsOfALeaf(dir); },
+       true},
       {"folder in its place", [](const fs::path& dir) { fs::create_directory(dir / "settings.sqlite"); }, true},
       {"empty file", [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite"); }, false},
   };
@@ -326,6 +350,123 @@ TEST_F(SettingsStoreTest, EachCorruptFileGetsItsOwnName) {
   std::string text;
   std::getline(first, text);
   EXPECT_EQ(text.rfind("not a database, take 1", 0), 0u);
+}
+
+// Its write-ahead log belongs to the moved file: replayed onto a fresh store it would corrupt it.
+TEST_F(SettingsStoreTest, AMovedAsideStoreKeepsItsLogBesideIt) {
+  std::ofstream(folder.path() / "settings.sqlite") << "not a database" << std::string(5000, '#');
+  std::ofstream(folder.path() / "settings.sqlite-wal") << "the old log";
+  SettingsStore store;
+  ASSERT_TRUE(store.open(folder.path()));
+  std::ifstream moved(folder.path() / "settings.sqlite.corrupt-1-wal");
+  std::string text;
+  std::getline(moved, text);
+  EXPECT_EQ(text, "the old log");
+  store.setInt("TotalGameCoin", 7);
+  store.close();
+  ASSERT_TRUE(store.open(folder.path()));
+  EXPECT_EQ(store.getInt("TotalGameCoin", 0), 7);
+}
+
+// Runs SQL on a store file through a connection of its own.
+void runSql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << sql;
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// A valid database that is not our store would block every launch or save nothing: it is moved aside like a
+// corrupt one, and the log line gives the real reason.
+TEST_F(SettingsStoreTest, ADatabaseThatIsNotOurStoreIsMovedAside) {
+  struct Case {
+    const char* sql;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"CREATE TABLE settings(key TEXT, type TEXT, value); INSERT INTO settings VALUES('IsFirst', 'bool', 1)",
+       "primary key"},
+      {"CREATE TABLE settings(key TEXT PRIMARY KEY, value)", "no column type"},
+      {"CREATE TABLE settings(x INTEGER)", "primary key"},
+      {"CREATE TABLE t(key, type, value); CREATE VIEW settings AS SELECT * FROM t", "settings is a view"},
+      {"CREATE TABLE settings(key TEXT, type TEXT, value, PRIMARY KEY(key, type))", "primary key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    TempFolder dir;
+    runSql(dir.path() / "settings.sqlite", c.sql);
+    recorder.clear();
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("moved it to settings.sqlite.corrupt-1"), std::string::npos) << logLines()[0];
+    EXPECT_NE(logLines()[0].find(c.reason), std::string::npos) << logLines()[0];
+    store.setInt("TotalGameCoin", 5);
+    store.close();
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), 5);
+    EXPECT_FALSE(store.hasUnsaved());
+  }
+}
+
+// Our table with something added that makes every write fail: the file is kept (it may hold progress), the sets
+// live in memory for the run, and the store says they are unsaved even after closing.
+TEST_F(SettingsStoreTest, AStoreThatRefusesWritesKeepsTheRunsValuesInMemory) {
+  const char* const fixtures[] = {
+      "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value, extra NOT NULL) WITHOUT ROWID",
+      "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+      "CREATE TRIGGER no_insert BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'read-only settings'); END",
+  };
+  for (const char* sql : fixtures) {
+    SCOPED_TRACE(sql);
+    TempFolder dir;
+    runSql(dir.path() / "settings.sqlite", sql);
+    recorder.clear();
+    forgetLoggedOnce();
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_FALSE(store.hasUnsaved());
+    store.setInt("TotalGameCoin", 500);
+    store.setString("name", "Room");
+    store.flush();
+    store.setInt("TotalGameCoin", 450);
+    store.flush();
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), 450);
+    EXPECT_EQ(store.getString("name"), "Room");
+    EXPECT_TRUE(store.hasUnsaved());
+    EXPECT_TRUE(logged("saving settings failed")) << "the reason is logged";
+    EXPECT_LE(logLines().size(), 2u) << "once for the write, once for the retries";
+    store.close();
+    EXPECT_TRUE(store.hasUnsaved()) << "the runner asks after closing";
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.sqlite.corrupt-1"));
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_FALSE(store.hasUnsaved());
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), 0);
+  }
+}
+
+// Another connection holding the write lock for a moment does not fail a set: the store waits for it.
+TEST_F(SettingsStoreTest, ASetWaitsForABusyStore) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(folder.path()));
+  store.setInt("TotalGameCoin", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path() / "settings.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  store.setInt("TotalGameCoin", 2);
+  release.join();
+  sqlite3_close(other);
+  EXPECT_FALSE(store.hasUnsaved()) << "the set was written, not kept in memory";
+  EXPECT_TRUE(logLines().empty());
+  store.close();
+  ASSERT_TRUE(store.open(folder.path()));
+  EXPECT_EQ(store.getInt("TotalGameCoin", 0), 2);
 }
 
 // Root ignores folder permissions, so a path under a regular file stands in for an unwritable folder there.
@@ -366,12 +507,8 @@ namespace {
 
 // A value written into the file by something else (an older build, a damaged file) that no int can hold.
 void writeRaw(const fs::path& folder, const char* key, const char* type, const char* literal) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((folder / SettingsStore::kFileName).c_str(), &db), SQLITE_OK);
-  const std::string sql = std::string("INSERT OR REPLACE INTO settings(key, type, value) VALUES('") + key +
-                          "', '" + type + "', " + literal + ")";
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
+  runSql(folder / SettingsStore::kFileName, std::string("INSERT OR REPLACE INTO settings(key, type, value) VALUES('") +
+                                                key + "', '" + type + "', " + literal + ")");
 }
 
 TEST_F(SettingsStoreTest, StoredNumbersNoIntCanHoldReadAsTheDefault) {

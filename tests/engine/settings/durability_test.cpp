@@ -1,0 +1,259 @@
+// The store's promises against power loss, on the test file system: which syncs happen when, what a power cut
+// keeps, how failed calls are classed and what happens to a write that fails.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/settings/settings_store.h"
+#include "engine/testing/recorder.h"
+#include "tests/engine/settings/power_cut_vfs.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PowerCutVfs;
+
+class DurabilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/settings_durability_XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    PowerCutVfs::install();
+    forgetLoggedOnce();
+  }
+  void TearDown() override {
+    PowerCutVfs::clearFaults();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  bool open(SettingsStore& store) { return store.open(dir_, {.vfs = PowerCutVfs::kName, .syncFolder = {}}); }
+  fs::path log() const { return dir_ / "settings.sqlite-wal"; }
+  fs::path file() const { return dir_ / "settings.sqlite"; }
+
+  // The power goes while the store is open: nothing it does afterwards reaches the disk.
+  void cutPowerAndReboot(SettingsStore& store, std::mt19937& random) {
+    PowerCutVfs::cutPower();
+    store.close();
+    PowerCutVfs::restorePower(random);
+  }
+
+  bool logged(const std::string& part) const {
+    for (const TraceEvent& e : recorder_.eventsOf("log"))
+      if (e.str("text").find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  fs::path dir_;
+  Recorder recorder_;
+  ScopedRecorder scope_{recorder_};
+};
+
+std::string key(int i) { return "ToolUnlock_" + std::to_string(i); }
+
+// The first run's shape: every set flushed, then the frame ends. One sync of the log holds all of it, and a cut
+// after it loses nothing, whatever the disk does with writes it was never asked to keep.
+TEST_F(DurabilityTest, AFrameOfFlushesSyncsTheLogOnceAndACutAfterItKeepsEveryValue) {
+  constexpr int kSets = 60;
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    SettingsStore store;
+    ASSERT_TRUE(open(store));
+    // A fresh log's first commit writes and syncs the log's header: SQLite's own, once per log.
+    store.setInt("round", static_cast<int>(seed));
+    store.flush();
+    store.sync();
+    const int logSyncs = PowerCutVfs::syncs(log());
+    const int fileSyncs = PowerCutVfs::syncs(file());
+    for (int i = 0; i < kSets; ++i) {
+      store.setInt(key(i), static_cast<int>(seed) * 1000 + i);
+      store.flush();
+    }
+    EXPECT_EQ(PowerCutVfs::syncs(log()), logSyncs) << "a flush only asks for the sync";
+    EXPECT_TRUE(store.syncAsked());
+    store.sync();
+    EXPECT_EQ(PowerCutVfs::syncs(log()), logSyncs + 1);
+    EXPECT_EQ(PowerCutVfs::syncs(file()), fileSyncs) << "the log alone makes the commits durable";
+    store.sync();
+    store.flush();  // nothing new since the sync
+    store.sync();
+    EXPECT_EQ(PowerCutVfs::syncs(log()), logSyncs + 1) << "nothing asked, or nothing new: no sync";
+
+    cutPowerAndReboot(store, random);
+    ASSERT_TRUE(store.open(dir_));
+    for (int i = 0; i < kSets; ++i) ASSERT_EQ(store.getInt(key(i), -1), static_cast<int>(seed) * 1000 + i) << i;
+    store.close();
+  }
+  EXPECT_FALSE(logged("moved"));
+}
+
+// Without the sync a cut may take any unsynced sector, tearing commits anywhere: the store still opens, and holds
+// a consistent earlier state — every synced set, then a prefix of the later ones.
+TEST_F(DurabilityTest, ACutBeforeTheSyncKeepsAConsistentEarlierState) {
+  constexpr int kSynced = 20;
+  constexpr int kSets = 80;
+  bool someLost = false;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    fs::remove_all(dir_);
+    SettingsStore store;
+    ASSERT_TRUE(open(store));
+    for (int i = 0; i < kSets; ++i) {
+      store.setString(key(i), std::string(static_cast<size_t>(50 + i * 37 % 300), static_cast<char>('a' + i % 26)));
+      store.setInt("last", i);
+      store.flush();
+      if (i == kSynced - 1) store.sync();
+    }
+    cutPowerAndReboot(store, random);
+
+    recorder_.clear();
+    ASSERT_TRUE(store.open(dir_));
+    EXPECT_FALSE(logged("moved")) << "a cut never leaves a corrupt store";
+    int kept = 0;
+    while (kept < kSets && !store.getString(key(kept)).empty()) ++kept;
+    for (int i = kept; i < kSets; ++i) EXPECT_EQ(store.getString(key(i), "absent"), "absent") << i;
+    for (int i = 0; i < kept; ++i)
+      EXPECT_EQ(store.getString(key(i)),
+                std::string(static_cast<size_t>(50 + i * 37 % 300), static_cast<char>('a' + i % 26)));
+    EXPECT_GE(kept, kSynced);
+    const int last = store.getInt("last", -1);
+    EXPECT_TRUE(last == kept - 1 || last == kept - 2) << "last " << last << ", kept " << kept;
+    someLost = someLost || kept < kSets;
+    store.close();
+  }
+  EXPECT_TRUE(someLost) << "the cuts should have taken some unsynced sets";
+}
+
+// The store the game uses is synced by the director: at the end of a frame that flushed, when the app goes to the
+// background and when it quits; a frame without a flush syncs nothing.
+TEST_F(DurabilityTest, TheDirectorSyncsWhatTheFrameFlushedOnce) {
+  struct Case {
+    const char* name;
+    void (*end)(Director&);
+  };
+  const Case cases[] = {
+      {"end of the frame", [](Director& d) { d.stepFrame(); }},
+      {"background", [](Director& d) { d.stopAnimation(); }},
+      {"quit", [](Director& d) { d.end(); }},
+  };
+  SettingsStore& store = SettingsStore::instance();
+  Director& director = Director::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    director.reset();
+    ASSERT_TRUE(open(store));
+    director.stepFrame();
+    const int before = PowerCutVfs::syncs(log());
+    EXPECT_EQ(PowerCutVfs::syncs(log()), before) << "a frame without a flush";
+    for (int i = 0; i < 5; ++i) {
+      store.setInt(key(i), i);
+      store.flush();
+    }
+    c.end(director);
+    EXPECT_EQ(PowerCutVfs::syncs(log()), before + 1);
+    EXPECT_FALSE(store.syncAsked());
+    director.startAnimation();
+    director.stepFrame();
+    EXPECT_EQ(PowerCutVfs::syncs(log()), before + 1);
+    store.close();
+  }
+  director.reset();
+}
+
+// Every folder the store creates is an entry in its parent, which must reach the disk before the store can.
+TEST_F(DurabilityTest, EachNewFolderHasItsParentSynced) {
+  std::vector<fs::path> synced;
+  SettingsStore::OpenOptions options{.vfs = PowerCutVfs::kName,
+                                     .syncFolder = [&](const fs::path& folder) { synced.push_back(folder); }};
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir_ / "a" / "b" / "c", options));
+  EXPECT_EQ(synced, (std::vector<fs::path>{dir_ / "a" / "b", dir_ / "a", dir_}));
+  store.close();
+  synced.clear();
+  ASSERT_TRUE(store.open(dir_ / "a" / "b" / "c/", options));
+  EXPECT_TRUE(synced.empty()) << "an existing folder needs no sync";
+}
+
+// A store with a few pages of rows, written through the default file system.
+void writeStore(const fs::path& dir) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir));
+  for (int i = 0; i < 100; ++i) store.setString(key(i), std::string(100, 'x'));
+}
+
+// SQLite reports most failures with extended codes; they are classed by their primary code like plain ones.
+TEST_F(DurabilityTest, FailuresAfterTheOpenAreClassedByTheirPrimaryCode) {
+  struct Case {
+    const char* name;
+    int code;
+    bool movedAside;
+  };
+  const Case cases[] = {
+      {"plain I/O error", SQLITE_IOERR, true},
+      {"read error", SQLITE_IOERR_READ, true},
+      {"fstat error", SQLITE_IOERR_FSTAT, true},
+      {"corrupt", SQLITE_CORRUPT, true},
+      {"corrupt index", SQLITE_CORRUPT_INDEX, true},
+      {"out of memory", SQLITE_NOMEM, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    writeStore(dir_);
+    recorder_.clear();
+    forgetLoggedOnce();
+    // The first read (the header, under the lock) reaches the caller as a plain code; later ones keep theirs.
+    PowerCutVfs::fail(PowerCutVfs::Call::kRead, "settings.sqlite", c.code, 1, 1);
+    SettingsStore store;
+    EXPECT_EQ(open(store), c.movedAside) << "a fresh store once the file is aside; a failure otherwise";
+    EXPECT_EQ(fs::exists(dir_ / "settings.sqlite.corrupt-1"), c.movedAside);
+    EXPECT_EQ(logged("moved it to settings.sqlite.corrupt-1"), c.movedAside);
+    if (!c.movedAside) {
+      EXPECT_TRUE(logged("settings will not be saved"));
+      PowerCutVfs::clearFaults();
+      ASSERT_TRUE(open(store));
+      EXPECT_EQ(store.getString(key(99)), std::string(100, 'x')) << "the file was left as it was";
+    }
+    PowerCutVfs::clearFaults();
+  }
+}
+
+// A full disk: the set is kept in memory and read back, reported once, and written by the next flush once the
+// disk has room again.
+TEST_F(DurabilityTest, AFailedWriteIsKeptInMemoryAndWrittenAtTheNextFlush) {
+  SettingsStore store;
+  ASSERT_TRUE(open(store));
+  PowerCutVfs::fail(PowerCutVfs::Call::kWrite, "-wal", SQLITE_FULL);
+  store.setInt("TotalGameCoin", 500);
+  store.setBool("IsFirst", true);
+  EXPECT_EQ(store.getInt("TotalGameCoin", 0), 500);
+  EXPECT_TRUE(store.getBool("IsFirst", false));
+  EXPECT_TRUE(store.hasUnsaved());
+  store.flush();
+  EXPECT_TRUE(store.hasUnsaved()) << "the disk is still full";
+  EXPECT_EQ(recorder_.eventsOf("log").size(), 2u) << "one line for the failed write, one for the failed retry";
+  EXPECT_TRUE(logged("database or disk is full"));
+
+  PowerCutVfs::clearFaults();
+  store.flush();
+  EXPECT_FALSE(store.hasUnsaved());
+  store.sync();
+  std::mt19937 random(3);
+  cutPowerAndReboot(store, random);
+  ASSERT_TRUE(store.open(dir_));
+  EXPECT_EQ(store.getInt("TotalGameCoin", 0), 500);
+  EXPECT_TRUE(store.getBool("IsFirst", false));
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,34 @@
+// A test file system for the settings store: an sqlite3_vfs over the default one that counts each file's syncs,
+// fails chosen calls with a chosen code, and simulates a power cut. After cutPower() nothing more reaches the
+// files; restorePower() then leaves each file as a disk might after losing power: what was written since its last
+// sync is kept or lost sector by sector, so a write can be torn at any sector.
+#pragma once
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace eng::testing {
+
+class PowerCutVfs {
+ public:
+  static constexpr const char* kName = "power-cut-test";
+  static constexpr int kSector = 512;
+
+  enum class Call { kRead, kWrite, kSync };
+
+  // Registers the file system (not as the default) on first use and forgets every file, count and fault.
+  static void install();
+
+  // Syncs of the file since install(), by its path.
+  static int syncs(const std::filesystem::path& file);
+
+  // After `skip` calls of this kind on a file whose path ends with `ending`, the next `times` fail with `code`.
+  static void fail(Call call, const std::string& ending, int code, int times = 1 << 30, int skip = 0);
+  static void clearFaults();
+
+  static void cutPower();
+  static void restorePower(std::mt19937& random);
+};
+
+}  // namespace eng::testing
