@@ -1,7 +1,8 @@
 // Hints over the same spans of targets the mechanisms play on: the first target still left (where a hint hand
 // points) and every one still left (where arrows or rings stand), by a Remaining test of opacity_states.h.
 // Relies on the engine's nodes only. A scene's hint writes
-// `if (int k = kit::firstRemaining(targets, Remaining::Not_Cleared)) hand.OneWayMove(from, targets[k - 1]->position(), ...)`.
+// `if (int k = kit::firstRemaining(targets, Remaining::Not_Cleared))`
+// `  hand.OneWayMove(from, targets[k - 1]->position(), ...);`.
 #pragma once
 
 #include <span>

@@ -53,4 +53,14 @@ void toolExit(Node* tool, Tool_Exit exit) {
   tool->runAction(Sequence::create(steps));
 }
 
+void thumbExit(Node* in_hand, Node* thumb, Vec2 home, std::function<void()> then) {
+  in_hand->runAction(Sequence::create(
+      withSound(EaseBackInOut::create(MoveTo::create(0.5f, home)), "ToolsBack.mp3"), Hide::create(),
+      CallFunc::create([thumb] {
+        thumb->runAction(Sequence::create(Show::create(), DelayTime::create(0.5f),
+                                          withSound(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), "ToolCome.mp3")));
+      }),
+      DelayTime::create(1.5f), CallFunc::create(std::move(then))));
+}
+
 }  // namespace kit

@@ -49,6 +49,10 @@ struct Tool_Exit {
 // The tool's exit as one sequence on the tool.
 void toolExit(eng::Node* tool, Tool_Exit exit);
 
+// The exit of a tool held as an in-hand picture over its resting one (a thumb): the in-hand picture flies home
+// (0.5 s) and hides, the thumb shows there, waits 0.5 s and leaves like a tool; `then` runs once it is gone.
+void thumbExit(eng::Node* in_hand, eng::Node* thumb, eng::Vec2 home, std::function<void()> then);
+
 // A timed move wrapped in its ease.
 eng::Action* eased(eng::Action* move, Ease ease);
 

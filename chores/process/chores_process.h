@@ -11,6 +11,10 @@
 #include <functional>
 #include <string>
 
+#include "chores/kit/loop_sounds.h"
+#include "chores/kit/overlays.h"
+#include "chores/kit/progress_panel.h"
+#include "chores/kit/touch_routes.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/geometry.h"
 #include "engine/events/event.h"
@@ -35,12 +39,12 @@ class Chores_Process : public eng::Layer {
   static eng::Scene* createScene();
   static Chores_Process* create();
 
-  ~Chores_Process() override;
   bool init() override;
-  // Bound to the single-touch listener; the cancel handler is the ended one.
-  virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-  virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
-  virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+  // The touch handling the kit's listener calls (a cancelled touch runs the ended path): every touch point is
+  // kept, then Busy_Flag gates the phase, then the phase's route row for Stage runs its chore's block.
+  void Record_Touch(kit::Touch_Phase phase, eng::Touch* touch);
+  bool Touch_Open(kit::Touch_Phase phase) const;
+  void Route_Touch(kit::Touch_Phase phase);
   // The back key is the coin panel's; this one reacts to no key.
   virtual void onKeyReleased(eng::KeyCode /*key*/, eng::Event* /*event*/) {}
 
@@ -48,47 +52,16 @@ class Chores_Process : public eng::Layer {
   void LevelOpen();
   void Process_1_Open();
   void Process_2_Open();
-  void Process_3_Open();
-  void Process_4_Open();
-  void Process_5_Open();
-  void Process_6_Open();
-  void Process_7_Open();
-  void Process_8_Open();
   void Process_9_Open();
-  void Process_10_Open();
-  void Process_105_Open();
-  void Process_106_Open();
-  void Process_107_Open();
-  void Process_108_Open();
-  void Process_109_Open();
   void Process_110_Open();
   void Process_111_Open();
-  void Process_112_Open();
   void Process_113_Open();
-  void Process_114_Open();
-  void Process_115_Open();
-  void Process_116_Open();
-  void Process_117_Open();
-  void Process_118_Open();
-  void Process_119_Open();
-  void Process_120_Open();
   void Process_121_Open();
-  void Process_168_Open();
   void Process_169_Open();
-  void Process_170_Open();
-  void Process_171_Open();
-  void Process_172_Open();
   void Process_173_Open();
   void Process_174_Open();
-  void Process_175_Open();
-  void Process_176_Open();
-  void Process_177_Open();
   void Process_178_Open();
-  void Process_179_Open();
-  void Process_180_Open();
-  void Process_181_Open();
   void Process_182_Open();
-  void Process_183_Open();
 
   // --- hints (process_hints.cpp)
   // Hint `id` of the hint table (2-24); any other id does nothing.
@@ -103,6 +76,8 @@ class Chores_Process : public eng::Layer {
   void object_scalling2(float);  // chore 111's items
   void object_scalling3(float);  // chore 113's garbage
   void RatRunAction(int k);      // rat k (1-5) of chore 182 runs for ever; any other k does nothing
+  // An item taken from the free ones stops swelling, so the pulse does not fight its carry and its fall.
+  void Stop_Pulse(eng::Node* item);
 
   // --- shared play (process_play.cpp)
   void onExit() override;
@@ -132,33 +107,27 @@ class Chores_Process : public eng::Layer {
   bool Chore_Complete = false;
 
   // --- wrench and kettle chores (process_play_tools.cpp)
-  void Pick_Up_P7();
-  void Process_Seven_Move();
-  void Release_P7();
-  void Pick_Up_P8();
-  void Process_Eight_Move();
-  void Release_P8();
   void Tools_Pick_Up(int chore);
   void Tools_Move(int chore);
   void Tools_Release(int chore);
   void Tools_Work(int chore, int k);  // the work sequence on target k, then home or the exit
 
   // --- item chores with pulses (process_play_items.cpp)
-  void Pick_Up_P1();
-  void Process_One_Move();
-  void Release_P1();
-  void Pick_Up_P2();
-  void Process_Two_Move();
-  void Release_P2();
-  void Pick_Up_P9();
-  void Process_Nine_Move();
-  void Release_P9();
-  void Pick_Up_P111();
-  void Process_11One_Move();
-  void Release_P111();
-  void Pick_Up_P113();
-  void Process_11Three_Move();
-  void Release_P113();
+  void Pick_Up_P1(int chore);
+  void Process_One_Move(int chore);
+  void Release_P1(int chore);
+  void Pick_Up_P2(int chore);
+  void Process_Two_Move(int chore);
+  void Release_P2(int chore);
+  void Pick_Up_P9(int chore);
+  void Process_Nine_Move(int chore);
+  void Release_P9(int chore);
+  void Pick_Up_P111(int chore);
+  void Process_11One_Move(int chore);
+  void Release_P111(int chore);
+  void Pick_Up_P113(int chore);
+  void Process_11Three_Move(int chore);
+  void Release_P113(int chore);
   void BoxAction();
   void random_sound();
   int Dragged_Index_P1 = 0, Dragged_Index_P2 = 0, Dragged_Index_P9 = 0, Dragged_Index_P111 = 0,
@@ -169,69 +138,12 @@ class Chores_Process : public eng::Layer {
   void Rub_Move(int chore);
   void Rub_Complete(int chore);
   void Rub_Release(int chore);
-  void Pick_Up_P5();
-  void Process_Five_Move();
-  void Release_P5();
-  void Pick_Up_P105();
-  void Process_10Five_Move();
-  void Release_P105();
-  void Pick_Up_P106();
-  void Process_10Six_Move();
-  void Release_P106();
-  void Pick_Up_P107();
-  void Process_10Seven_Move();
-  void Release_P107();
-  void Pick_Up_P109();
-  void Process_10Nine_Move();
-  void Release_P109();
-  void Pick_Up_P112();
-  void Process_11Two_Move();
-  void Release_P112();
-  void Pick_Up_P114();
-  void Process_11Four_Move();
-  void Release_P114();
-  void Pick_Up_P118();
-  void Process_11Eight_Move();
-  void Release_P118();
-  void Pick_Up_P119();
-  void Process_11Nine_Move();
-  void Release_P119();
-  void Pick_Up_P176();
-  void Process_17Six_Move();
-  void Release_P176();
-  void Pick_Up_P181();
-  void Process_18One_Move();
-  void Release_P181();
 
   // --- scratch chores (process_play_scratch.cpp): one shared pick-up, step, completion and release
   void Scratch_Pick_Up(int chore);
   void Scratch_Move(int chore);
   void Scratch_Complete(int chore);
   void Scratch_Release(int chore);
-  void Pick_Up_P3();
-  void Process_Three_Move();
-  void Release_P3();
-  void Pick_Up_P6();
-  void Process_Six_Move();
-  void Release_P6();
-  void Pick_Up_P10();
-  void Process_Ten_Move();
-  void Release_P10();
-  void Pick_Up_P115();
-  void Process_11Five_Move();
-  void Release_P115();
-  void Pick_Up_P168();
-  void Process_16Eight_Move();
-  void Release_P168();
-  void Pick_Up_P170();
-  void Process_17Zero_Move();
-  void Release_P170();
-  void Pick_Up_P177();
-  void Process_17Seven_Move();
-  void Release_P177();
-  void Pick_Up_P180();
-  void Process_18Zero_Move();
-  void Release_P180();
 
   // --- drop, bubble and fire chores (process_play_drops.cpp)
   // One shared pick-up, step, completion and release for the dryers (4, 120), the soapy hand (171) and the
@@ -240,34 +152,17 @@ class Chores_Process : public eng::Layer {
   void Drops_Move(int chore);
   void Drops_Complete(int chore);
   void Drops_Release(int chore);
-  void Door_Tap_P121();
-  void Pick_Up_P4();
-  void Process_Four_Move();
-  void Release_P4();
-  void Pick_Up_P120();
-  void Process_12Zero_Move();
-  void Release_P120();
-  void Pick_Up_P121();
-  void Process_12One_Move();
-  void Release_P121();
-  void Pick_Up_P171();
-  void Process_17One_Move();
-  void Release_P171();
-  void Pick_Up_P183();
-  void Process_18Three_Move();
-  void Release_P183();
+  void Door_Tap_P121(int chore);
 
   // --- candle and leaf chores (process_play_candle_leaf.cpp)
   // One carry step and one finish serve both: the tool follows the finger with a probe beside it; 116 lights the
   // wicks the probe touches, 117 pushes the leaves under it towards the left edge.
   void Candle_Leaf_Move(int chore);
   void Candle_Leaf_Finish(int chore);  // the chore's own exit, then the completion core
-  void Pick_Up_P116();
-  void Process_11Six_Move();
-  void Release_P116();
-  void Pick_Up_P117();
-  void Process_11Seven_Move();
-  void Release_P117();
+  void Pick_Up_P116(int chore);
+  void Release_P116(int chore);
+  void Pick_Up_P117(int chore);
+  void Release_P117(int chore);
 
   // --- hammer and screwdriver chores (process_play_fixers.cpp)
   // One shared pick-up, step, work and release: the tool is carried until its probe touches an open target, then
@@ -277,22 +172,16 @@ class Chores_Process : public eng::Layer {
   void Fixers_Release(int chore);
   void Fixers_Work(int chore, int k);  // the jump onto target k, the work on it and the flight home
   void Fixers_Home(int chore);         // the tool is home: the next pick-up, or the exit after the last target
-  void Pick_Up_P172();
-  void Process_17Two_Move();
-  void Release_P172();
-  void Pick_Up_P179();
-  void Process_17Nine_Move();
-  void Release_P179();
 
   // --- rat chore (process_play_rats.cpp)
-  void Pick_Up_P182();
-  void Process_18Two_Move();
-  void Release_P182();
+  void Pick_Up_P182(int chore);
+  void Process_18Two_Move(int chore);
+  void Release_P182(int chore);
 
   // --- timing-bar chores and the belts (process_play_timed.cpp)
-  void Pick_Up_P108();
-  void Process_10Eight_Move();
-  void Release_P108();
+  void Pick_Up_P108(int chore);
+  void Process_10Eight_Move(int chore);
+  void Release_P108(int chore);
   void Complete_P108();
   // Chores 173 and 178 share one timing bar: a press anywhere starts the arrow, the every-frame function moves it
   // and tests the good band while the finger is down, the release sends it back to its start.
@@ -300,50 +189,46 @@ class Chores_Process : public eng::Layer {
   void Timing_Frame(int chore);
   void Timing_Complete(int chore);
   void Timing_Release(int chore);
-  void Press_P173();
   void ArrowTap(float dt);
   void ArrowRunAction();
-  void Release_P173();
-  void Press_P178();
   void ArrowTapForBalloon(float dt);
   void ArrowRunActionForBalloon();
-  void Release_P178();
 
   // --- sushi and swim-tube chores (process_play_sushi_tube.cpp)
   // Chore 110: the knife carried onto the roll (47, 48), then tapped there to cut (49).
-  void Pick_Up_P110();
-  void Knife_Move_P110();
-  void Release_P110();
-  void Cut_P110();
+  void Pick_Up_P110(int chore);
+  void Knife_Move_P110(int chore);
+  void Release_P110(int chore);
+  void Cut_P110(int chore);
   void Cut_Roll_P110(int cut, int piece);  // the roll's next picture and the pieces that jump onto the plate
   void After_Cut_P110();                   // the next cut, the flash and the next roll, or the knife's exit
   // Chore 169: the hose carried onto the tube (88, 89), then the pump's four strokes (90-97), one block for all.
-  void Pick_Up_P169();
-  void Hose_Move_P169();
-  void Release_P169();
-  void Grip_P169();
-  void Stroke_Move_P169();
-  void Stroke_Release_P169();
+  void Pick_Up_P169(int chore);
+  void Hose_Move_P169(int chore);
+  void Release_P169(int chore);
+  void Grip_P169(int chore);
+  void Stroke_Move_P169(int chore);
+  void Stroke_Release_P169(int chore);
   void Tube_Full_P169();  // the tube leaves and the next drops in, or the hose leaves and the chore completes
 
 
   // --- lamp-bulb and juice-mixer chores (process_play_lamp_mixer.cpp)
   // Chore 174: the four taps on the bulb share one block, keyed by the waiting stage of the tap.
   void Bulb_Tap_P174(int waiting);
-  void First_Tap_P174();
-  void Second_Tap_P174();
-  void Third_Tap_P174();
-  void Last_Tap_P174();
-  void Pick_Up_P174();
-  void Carry_P174();
-  void Release_P174();
+  void First_Tap_P174(int chore);
+  void Second_Tap_P174(int chore);
+  void Third_Tap_P174(int chore);
+  void Last_Tap_P174(int chore);
+  void Pick_Up_P174(int chore);
+  void Carry_P174(int chore);
+  void Release_P174(int chore);
   // Chore 175: the thumbnail picked up and carried to the bowl, then the mixer gripped and stirred.
-  void Pick_Up_P175();
-  void Carry_P175();
-  void Release_P175();
-  void Grip_P175();
-  void Process_17Five_Move();
-  void Release_Mixer_P175();
+  void Pick_Up_P175(int chore);
+  void Carry_P175(int chore);
+  void Release_P175(int chore);
+  void Grip_P175(int chore);
+  void Process_17Five_Move(int chore);
+  void Release_Mixer_P175(int chore);
   void Complete_P175();
 
   // --- frame members
@@ -697,14 +582,10 @@ class Chores_Process : public eng::Layer {
   int Loop_Sound_Id_P183 = eng::kInvalidAudioId;
 
   // --- helpers of the sections and openers (the game gives them no names)
-  // A new empty chore layer, parked at (10000, 10000) at scale 0 and added to this layer at z 0.
-  eng::Layer* Make_Chore_Layer();
-  // The chore's layer to (0, 0) at scale 1.
-  static void Show_Chore_Layer(eng::Layer* layer);
-  // The common slide: a move by `by` over 1 s with a back-out ease, "ToolCome.mp3" with it, then `arrival`.
-  static void Slide_In(eng::Node* node, std::function<void()> arrival, eng::Vec2 by = {-1000, 0});
   // The opener's last step: touches are accepted from here, at the chore's waiting stage.
   void Wait_At(int stage);
+  // The progress panel's nodes, for the kit's panel slide.
+  kit::Progress_Nodes Progress_Panel() const { return {Progress_Back, Progress_Bar, Progress_Box, Percent_Label}; }
 
   // The section of each chore, in the order init runs them.
   void Build_Chore_1();
@@ -752,8 +633,10 @@ class Chores_Process : public eng::Layer {
   void Build_Chore_182();
   void Build_Chore_183();
 
+  // The loops this scene starts, all stopped when it is left.
+  kit::Loop_Sounds Loops;
+
  private:
-  // What this scene wrote into the overlay globals, so that its destructor clears only its own.
-  coin_panal* Own_Coin_Panel = nullptr;
-  Hand_Indication* Own_Hand_Indication = nullptr;
+  // The coin panel and hint overlay; the globals are cleared with this scene while they still name its own.
+  kit::Overlays Overlays{&CoinPanal_Chores_Process, &HandIndication_Chores_Process};
 };

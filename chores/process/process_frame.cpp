@@ -6,6 +6,11 @@
 #include "app/chores_application.h"
 #include "app/globals.h"
 #include "app/screen.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/tool_travel.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/progress_panel.h"
+#include "chores/kit/touch_routes.h"
 #include "chores/process/chores_process.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
@@ -25,10 +30,9 @@ Hand_Indication* HandIndication_Chores_Process = nullptr;
 
 namespace {
 
-constexpr Vec2 kParked{10000, 10000};
+using kit::kParked;
 constexpr int kOverlayZ = 100;  // the hint overlay and the frame's nodes above the chores
 constexpr int kCoinPanelZ = 200;
-constexpr Color3B kPercentColour{152, 70, 66};
 
 // The chore sections in the scene's chore order; the frame's hint arrows come right after chore 2.
 constexpr void (Chores_Process::*kSections[])() = {
@@ -55,14 +59,6 @@ std::string withChore(const char* format) {
   return text;
 }
 
-Sprite* makeProbe() {
-  Sprite* probe = Sprite::create("CloseSelected.png");
-  probe->setPosition(kParked);
-  probe->setScale(1);
-  probe->setVisible(false);
-  return probe;
-}
-
 }  // namespace
 
 Scene* Chores_Process::createScene() { return makeScreenScene<Chores_Process>("Chores_Process"); }
@@ -82,13 +78,6 @@ Chores_Process* Chores_Process::create() {
   return layer;
 }
 
-Chores_Process::~Chores_Process() {
-  // Mend: the overlay globals never outlive this scene; a newer scene's own values are left alone.
-  if (Own_Coin_Panel && CoinPanal_Chores_Process == Own_Coin_Panel) CoinPanal_Chores_Process = nullptr;
-  if (Own_Hand_Indication && HandIndication_Chores_Process == Own_Hand_Indication)
-    HandIndication_Chores_Process = nullptr;
-}
-
 bool Chores_Process::init() {
   if (!Layer::init()) return false;
 
@@ -96,10 +85,10 @@ bool Chores_Process::init() {
   TextureCache::instance().removeAllTextures();
   TextureCache::instance().removeUnusedTextures();
 
-  Own_Coin_Panel = coin_panal::create();
-  CoinPanal_Chores_Process = Own_Coin_Panel;
-  if (Own_Coin_Panel) addChild(Own_Coin_Panel, kCoinPanelZ);
-  Own_Hand_Indication = Hand_Indication::Mount(this, kOverlayZ, &HandIndication_Chores_Process);
+  Overlays.mount(this, {.coin_z = kCoinPanelZ, .hand_z = kOverlayZ, .coin_first = true});
+  Loops.track(Rub_Sound_Id);
+  Loops.track(Loop_Sound_Id_P182);
+  Loops.track(Loop_Sound_Id_P183);
 
   viewScale(this);
   Vantaro::removeVantaroRewardListener();
@@ -121,32 +110,11 @@ bool Chores_Process::init() {
   Background->setPicture(withChore("process_0%d_bg_Quasp.png"));
 
   // The progress panel waits 500 above its shown place (370, 988).
-  Progress_Back = Sprite::create("Back_Prosses_Prog.png");
-  Progress_Back->setPosition(370, 1488);
-  Progress_Back->setScale(1);
-  addChild(Progress_Back, kOverlayZ);
-
-  Progress_Bar = ProgressSprite::create(Sprite::create("Fill_Prosses_Prog.png"));
-  Progress_Bar->setType(ProgressType::Bar);
-  Progress_Bar->setMidpoint({0, 1});
-  Progress_Bar->setBarChangeRate({1, 0});
-  const Size back = Progress_Back->contentSize();
-  Progress_Bar->setPosition(back.width / 2, back.height / 2);
-  Progress_Bar->setPercentage(0);
-  Progress_Back->addChild(Progress_Bar);
-
-  Progress_Box = Sprite::create("Box_Dawn.png");
-  Progress_Box->setPosition(255, -15);
-  Progress_Box->setScale(1);
-  Progress_Back->addChild(Progress_Box);
-
-  Percent_Label = Label::create("0%", "Cheese Toast.ttf", 30);
-  Percent_Label->setHorizontalAlignment(TextHAlignment::Left);
-  Percent_Label->setVerticalAlignment(TextVAlignment::Top);
-  Percent_Label->setPosition(255, -12);
-  Percent_Label->setColor(kPercentColour);
-  Percent_Label->setBold(true);
-  Progress_Back->addChild(Percent_Label);
+  const kit::Progress_Nodes panel = kit::buildProgressPanel(this, {.at = {370, 1488}, .z = kOverlayZ});
+  Progress_Back = panel.back;
+  Progress_Bar = panel.bar;
+  Progress_Box = panel.box;
+  Percent_Label = panel.label;
 
   End_Particle = ParticleSystem::create("View_End.plist");
   End_Particle->setPosition(384, 512);
@@ -162,9 +130,9 @@ bool Chores_Process::init() {
   White_Flash->setOpacity(0);
   addChild(White_Flash, kOverlayZ);
 
-  Tool_Probe = makeProbe();
+  Tool_Probe = kit::probe("CloseSelected.png");
   addChild(Tool_Probe, kOverlayZ);
-  Second_Tool_Probe = makeProbe();
+  Second_Tool_Probe = kit::probe("CloseSelected.png");
   addChild(Second_Tool_Probe, kOverlayZ);
 
   Sound_Throttle_Node = Sprite::create("pointing.png");
@@ -175,14 +143,9 @@ bool Chores_Process::init() {
 
   for (auto section : kSections) (this->*section)();
 
-  auto* touches = EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  // Mend: a cancelled touch ends like a lifted one, so a held tool never stays held with its sounds running.
-  touches->onTouchCancelled = touches->onTouchEnded;
-  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+  kit::wireTouches(this, {.record = [this](kit::Touch_Phase phase, Touch* touch) { Record_Touch(phase, touch); },
+                          .gate = [this](kit::Touch_Phase phase) { return Touch_Open(phase); },
+                          .act = [this](kit::Touch_Phase phase) { Route_Touch(phase); }});
   auto* keys = EventListenerKeyboard::create();
   keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
   Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
@@ -201,26 +164,6 @@ void Chores_Process::Build_Hint_Arrows() {
     addChild(arrow, 0);
     Hint_Arrows[k] = arrow;
   }
-}
-
-Layer* Chores_Process::Make_Chore_Layer() {
-  Layer* layer = Layer::create();
-  layer->setPosition(kParked);
-  layer->setScale(0);
-  addChild(layer, 0);
-  return layer;
-}
-
-void Chores_Process::Show_Chore_Layer(Layer* layer) {
-  layer->setPosition(0, 0);
-  layer->setScale(1);
-}
-
-void Chores_Process::Slide_In(Node* node, std::function<void()> arrival, Vec2 by) {
-  node->runAction(Sequence::create(
-      Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, by)),
-                    CallFunc::create([] { AudioEngine::instance().play("ToolCome.mp3", false, 1.0f); })),
-      arrival ? CallFunc::create(std::move(arrival)) : nullptr));
 }
 
 void Chores_Process::Wait_At(int stage) {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "chores/process/chores_process.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 
 using namespace eng;
-using namespace process_build;
+using namespace kit;
 
 namespace {
 
@@ -108,7 +108,7 @@ void buildFires(Node* parent, ParticleSystem* (&fires)[3], const char* format, c
 }  // namespace
 
 void Chores_Process::Build_Chore_4() {
-  Chore_Layer_P4 = Make_Chore_Layer();
+  Chore_Layer_P4 = kit::parkedLayer(this);
   Dress_P4 = sprite("dress_P04_QJ.png", {384, 550});
   Chore_Layer_P4->addChild(Dress_P4, 0);
   buildDrops(Chore_Layer_P4, Drops_P4);
@@ -121,7 +121,7 @@ void Chores_Process::Build_Chore_4() {
 
 void Chores_Process::Build_Chore_120() {
   // The picture under the drops is the chore's background; the layer holds only the drops.
-  Chore_Layer_P120 = Make_Chore_Layer();
+  Chore_Layer_P120 = kit::parkedLayer(this);
   buildDrops(Chore_Layer_P120, Drops_P120);
   Tool_P120 = sprite("Dryer_P120_QJ.png", kDryerRestP120 + kSlide);
   Tool_P120->setAnchorPoint({0.8f, 0.3f});
@@ -132,7 +132,7 @@ void Chores_Process::Build_Chore_120() {
 
 void Chores_Process::Build_Chore_121() {
   // The door is the chore's background picture; the layer holds nothing.
-  Chore_Layer_P121 = Make_Chore_Layer();
+  Chore_Layer_P121 = kit::parkedLayer(this);
   buildFires(this, Fires_P121, "DRWSteamParticle_%d.plist", kFirePosP121, false, kFallbackFireP121);
   // The door tap of the play slides the extinguisher in, not the opener.
   Tool_P121 = sprite("Fire_extingusher_P121_QJ.png", kExtinguisherRestP121 + kSlide);
@@ -142,7 +142,7 @@ void Chores_Process::Build_Chore_121() {
 }
 
 void Chores_Process::Build_Chore_171() {
-  Chore_Layer_P171 = Make_Chore_Layer();
+  Chore_Layer_P171 = kit::parkedLayer(this);
   Liquid_P171 = sprite("Liquid_3_P171_QJ.png", {400, 500});
   Chore_Layer_P171->addChild(Liquid_P171, 0);
   // The bubbles hang under the scene, transparent, each wobbling for 0.6 s and resting 1, 2 or 3 s (drawn once),
@@ -167,7 +167,7 @@ void Chores_Process::Build_Chore_171() {
 }
 
 void Chores_Process::Build_Chore_183() {
-  Chore_Layer_P183 = Make_Chore_Layer();
+  Chore_Layer_P183 = kit::parkedLayer(this);
   // Visible but inside the parked layer; the machine's front, added after them, draws over them.
   buildFires(Chore_Layer_P183, Fires_P183, "StoveParticle_%d_QJ.plist", kFirePosP183, true, kFallbackFireP183);
   Machine_P183 = sprite("Machine_front_P183_QJ.png", {384, 512});

@@ -2,11 +2,11 @@
 // wheel's nuts (7), tea into cups (8), cards into a wallet (9), waste into two bins (111), garbage into a
 // dustbin (113). Items are built free (opacity 255); tools and bins wait 1000 to the right of their places.
 #include "chores/process/chores_process.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "chores/process/process_layouts.h"
 
 using namespace eng;
-using namespace process_build;
+using namespace kit;
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr Vec2 kDustbinRestP113{655, 80};
 }  // namespace
 
 void Chores_Process::Build_Chore_1() {
-  Chore_Layer_P1 = Make_Chore_Layer();
+  Chore_Layer_P1 = kit::parkedLayer(this);
   Toy_Box_Back_P1 = sprite("toy_box_back_P01_QJ.png", kToyBoxP1);
   Chore_Layer_P1->addChild(Toy_Box_Back_P1, 0);
   for (int k = 1; k <= 6; ++k) {
@@ -49,7 +49,7 @@ void Chores_Process::Build_Chore_1() {
 }
 
 void Chores_Process::Build_Chore_2() {
-  Chore_Layer_P2 = Make_Chore_Layer();
+  Chore_Layer_P2 = kit::parkedLayer(this);
   for (int k = 1; k <= 7; ++k) {
     Keys_P2[k] = sprite(numbered("Key_%d_P02_QJ.png", k), Key_Home_P2[k]);
     Chore_Layer_P2->addChild(Keys_P2[k], 0);
@@ -57,7 +57,7 @@ void Chores_Process::Build_Chore_2() {
 }
 
 void Chores_Process::Build_Chore_7() {
-  Chore_Layer_P7 = Make_Chore_Layer();
+  Chore_Layer_P7 = kit::parkedLayer(this);
   // The turning nuts come before the wheel plate, so they draw behind it.
   for (int k = 1; k <= 5; ++k) {
     Nut_Bolts_P7[k] = sprite("nut_bolt_P7_QJ.png", kNutBoltPosP7[k]);
@@ -76,7 +76,7 @@ void Chores_Process::Build_Chore_7() {
 }
 
 void Chores_Process::Build_Chore_8() {
-  Chore_Layer_P8 = Make_Chore_Layer();
+  Chore_Layer_P8 = kit::parkedLayer(this);
   for (int k = 1; k <= 3; ++k) {
     Cups_P8[k] = sprite("cup_P8_QJ.png", kCupPosP8[k]);
     Chore_Layer_P8->addChild(Cups_P8[k], 0);
@@ -94,7 +94,7 @@ void Chores_Process::Build_Chore_8() {
 }
 
 void Chores_Process::Build_Chore_9() {
-  Chore_Layer_P9 = Make_Chore_Layer();
+  Chore_Layer_P9 = kit::parkedLayer(this);
   Wallet_P9 = sprite("wallet_P9_QJ.png", {384, 670});
   Chore_Layer_P9->addChild(Wallet_P9, 0);
   for (int k = 1; k <= 3; ++k) {
@@ -111,7 +111,7 @@ void Chores_Process::Build_Chore_9() {
 }
 
 void Chores_Process::Build_Chore_111() {
-  Chore_Layer_P111 = Make_Chore_Layer();
+  Chore_Layer_P111 = kit::parkedLayer(this);
   // At rest the front of bin 2 stands over the back of bin 1 and the other way round.
   for (int k = 1; k <= 2; ++k) {
     Bins_Back_P111[k] = sprite(numbered("DustBin_%d_1_P111_Qj.png", k), kBinBackRestP111[k] + kSlide);
@@ -135,7 +135,7 @@ void Chores_Process::Build_Chore_111() {
 }
 
 void Chores_Process::Build_Chore_113() {
-  Chore_Layer_P113 = Make_Chore_Layer();
+  Chore_Layer_P113 = kit::parkedLayer(this);
   Dustbin_P113 = sprite("Dustbin_P113_QJ.png", kDustbinRestP113 + kSlide);
   addChild(Dustbin_P113, 0);
   for (int k = 1; k <= 11; ++k) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "chores/process/chores_process.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
-using namespace process_build;
+using namespace kit;
 
 namespace {
 
@@ -65,7 +65,7 @@ Action* sway(float degrees) {
 }  // namespace
 
 void Chores_Process::Build_Chore_5() {
-  Chore_Layer_P5 = Make_Chore_Layer();
+  Chore_Layer_P5 = kit::parkedLayer(this);
   // Shirt 1 stays; the dirty shirt 2 lies over it and fades out.
   for (int k = 1; k <= 2; ++k) {
     Shirts_P5[k] = sprite(numbered("t-shirt_%d_P3_QJ.png", k), {384, 512});
@@ -77,7 +77,7 @@ void Chores_Process::Build_Chore_5() {
 }
 
 void Chores_Process::Build_Chore_105() {
-  Chore_Layer_P105 = Make_Chore_Layer();
+  Chore_Layer_P105 = kit::parkedLayer(this);
   Shoe_P105 = sprite("Shiney_Shoe_P105_QJ.png", {384, 512});
   Chore_Layer_P105->addChild(Shoe_P105);
   Dirt_P105 = sprite("Dirt_P105_QJ.png", {392, 512});
@@ -89,14 +89,14 @@ void Chores_Process::Build_Chore_105() {
 }
 
 void Chores_Process::Build_Chore_106() {
-  Chore_Layer_P106 = Make_Chore_Layer();
+  Chore_Layer_P106 = kit::parkedLayer(this);
   spread(Chore_Layer_P106, Dirts_P106, kDirtPosP106, "OvenDirt_%d_P106_QJ.png", 255);
   Tool_P106 = sprite("Tissue_P106_QJ.png", kToolRestP106 + kSlide);
   addChild(Tool_P106);
 }
 
 void Chores_Process::Build_Chore_107() {
-  Chore_Layer_P107 = Make_Chore_Layer();
+  Chore_Layer_P107 = kit::parkedLayer(this);
   // 254 is a free dirt here: the play locks the dirt being cleaned at 255.
   spread(Chore_Layer_P107, Dirts_P107, kDirtPosP107, "HandDirt_%d_P107_QJ.png", 254);
   Tool_P107 = sprite("Cotton_Thumb_P107_QJ.png", kToolRestP107 + kSlide);
@@ -108,7 +108,7 @@ void Chores_Process::Build_Chore_107() {
 }
 
 void Chores_Process::Build_Chore_109() {
-  Chore_Layer_P109 = Make_Chore_Layer();
+  Chore_Layer_P109 = kit::parkedLayer(this);
   // The same picture three times; each part fades in as it is drilled.
   for (int k = 1; k <= 3; ++k) {
     Ro_Parts_P109[k] = sprite("Ro_P109_QJ.png", kPartPosP109[k]);
@@ -123,14 +123,14 @@ void Chores_Process::Build_Chore_109() {
 }
 
 void Chores_Process::Build_Chore_112() {
-  Chore_Layer_P112 = Make_Chore_Layer();
+  Chore_Layer_P112 = kit::parkedLayer(this);
   spread(Chore_Layer_P112, Dirts_P112, kDirtPosP112, "waterDirt_%d_P112_QJ.png", 255);
   Tool_P112 = sprite("mop_P112_QJ.png", kToolRestP112 + kSlide);
   addChild(Tool_P112);
 }
 
 void Chores_Process::Build_Chore_114() {
-  Chore_Layer_P114 = Make_Chore_Layer();
+  Chore_Layer_P114 = kit::parkedLayer(this);
   spread(Chore_Layer_P114, Hairs_P114, kHairPosP114, "Hair_%d_P114_QJ.png", 255);
   Tool_P114 = sprite("Trimmer_P114_QJ.png", kToolRestP114 + kSlide);
   addChild(Tool_P114);
@@ -138,7 +138,7 @@ void Chores_Process::Build_Chore_114() {
 }
 
 void Chores_Process::Build_Chore_118() {
-  Chore_Layer_P118 = Make_Chore_Layer();
+  Chore_Layer_P118 = kit::parkedLayer(this);
   Chilli_Powder_P118 = sprite("Chilli-Powder_P118_QJ.png", {388, 320});
   Chilli_Powder_P118->setOpacity(0);
   Chore_Layer_P118->addChild(Chilli_Powder_P118);
@@ -149,7 +149,7 @@ void Chores_Process::Build_Chore_118() {
 }
 
 void Chores_Process::Build_Chore_119() {
-  Chore_Layer_P119 = Make_Chore_Layer();
+  Chore_Layer_P119 = kit::parkedLayer(this);
   Bowl_Back_P119 = sprite("Bowl_back_p94.png", {384, 400});
   Chore_Layer_P119->addChild(Bowl_Back_P119);
   // The bowl lives from the start: water and plants sway and the fish swims, also while the layer is parked.
@@ -179,7 +179,7 @@ void Chores_Process::Build_Chore_119() {
 }
 
 void Chores_Process::Build_Chore_176() {
-  Chore_Layer_P176 = Make_Chore_Layer();
+  Chore_Layer_P176 = kit::parkedLayer(this);
   Dirt_P176 = sprite("Dirt_P176_QJ.png", {384, 445});
   Chore_Layer_P176->addChild(Dirt_P176);
   Tool_Thumb_P176 = sprite("Toothbrush_thumb_P176_QJ.png", kToolRestP176 + kSlide);
@@ -191,7 +191,7 @@ void Chores_Process::Build_Chore_176() {
 }
 
 void Chores_Process::Build_Chore_181() {
-  Chore_Layer_P181 = Make_Chore_Layer();
+  Chore_Layer_P181 = kit::parkedLayer(this);
   // Each cloth is followed by its drip, which drips from the start.
   for (int k = 1; k <= 10; ++k) {
     Cloths_P181[k] = sprite(numbered("Cloth_%d_P181_QJ.png", k), kClothPosP181[k]);

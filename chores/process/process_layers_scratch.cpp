@@ -6,10 +6,10 @@
 #include <span>
 
 #include "chores/process/chores_process.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 
 using namespace eng;
-using namespace process_build;
+using namespace kit;
 
 namespace {
 
@@ -119,7 +119,7 @@ void addMarkers(Chores_Process& scene, const Scratch_Layout& layout, std::span<S
 
 void buildScratch(Chores_Process& scene, const Scratch_Layout& layout, const Scratch_Members& m,
                   const std::function<void()>& beforeTool = {}) {
-  m.layer = scene.Make_Chore_Layer();
+  m.layer = kit::parkedLayer(&scene);
   const bool markersFirst = layout.base_file != nullptr;
   if (m.base && layout.base_file) {
     *m.base = sprite(layout.base_file, layout.base_at);

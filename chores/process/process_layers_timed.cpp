@@ -2,10 +2,10 @@
 // (110), three swim tubes pumped up (169), bread toasted (173), a lamp's bulb changed (174), juice mixed (175) and
 // a balloon pumped up (178). Nodes under the scene are parked, hidden or one slide away from their places.
 #include "chores/process/chores_process.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 
 using namespace eng;
-using namespace process_build;
+using namespace kit;
 
 namespace {
 
@@ -38,7 +38,7 @@ Sprite* into(Node* parent, const std::string& file, Vec2 at) {
 }  // namespace
 
 void Chores_Process::Build_Chore_108() {
-  Chore_Layer_P108 = Make_Chore_Layer();
+  Chore_Layer_P108 = kit::parkedLayer(this);
   // Empty bars that grow horizontally from their right ends.
   for (int k = 1; k <= 3; ++k) {
     Belts_P108[k] = ProgressSprite::create(Sprite::create(numbered("Belt_%d_P108_QJ.png", k)));
@@ -54,7 +54,7 @@ void Chores_Process::Build_Chore_108() {
 }
 
 void Chores_Process::Build_Chore_110() {
-  Chore_Layer_P110 = Make_Chore_Layer();
+  Chore_Layer_P110 = kit::parkedLayer(this);
   Board_P110 = into(Chore_Layer_P110, "Choping_Board_P110_QJ.png", {405, 500});
   Sushi_Roll_P110 = into(Chore_Layer_P110, "Sushi_1_P110_QJ.png", {318, 515});
   Plate_P110 = into(Chore_Layer_P110, "Plate_P110_QJ.png", {585, 120});
@@ -67,7 +67,7 @@ void Chores_Process::Build_Chore_110() {
 }
 
 void Chores_Process::Build_Chore_169() {
-  Chore_Layer_P169 = Make_Chore_Layer();
+  Chore_Layer_P169 = kit::parkedLayer(this);
   // Stopped until a tube arrives; 0.3 wide and 1.0 high, not 0.3 both ways.
   Splash_P169 = particles("waterSplash1.plist", {380, 394});
   Splash_P169->setScale(0.3f, 1.0f);
@@ -88,7 +88,7 @@ void Chores_Process::Build_Chore_169() {
 }
 
 void Chores_Process::Build_Chore_173() {
-  Chore_Layer_P173 = Make_Chore_Layer();
+  Chore_Layer_P173 = kit::parkedLayer(this);
   // The build order is the toaster's depth: bread 1 behind the front shape, bread 2 in front of it.
   Toaster_Back_P173 = into(Chore_Layer_P173, "Machine_shape_back_New_P173_QJ.png", kToasterP173);
   Breads_P173[1] = into(Chore_Layer_P173, "Bread_1_P173_QJ.png", {411, 521});
@@ -108,7 +108,7 @@ void Chores_Process::Build_Chore_173() {
 }
 
 void Chores_Process::Build_Chore_174() {
-  Chore_Layer_P174 = Make_Chore_Layer();
+  Chore_Layer_P174 = kit::parkedLayer(this);
   // Both bulbs start dusty; the old one sits in the socket between the lamp's back and front.
   Lamp_Back_P174 = into(Chore_Layer_P174, "lamp_back_New_P174_QJ.png", kLampP174);
   Old_Bulb_P174 = into(Chore_Layer_P174, "Bulb_dust_2_New_P174_QJ.png", {362, 656});
@@ -118,7 +118,7 @@ void Chores_Process::Build_Chore_174() {
 }
 
 void Chores_Process::Build_Chore_175() {
-  Chore_Layer_P175 = Make_Chore_Layer();
+  Chore_Layer_P175 = kit::parkedLayer(this);
   Bowl_Back_P175 = into(Chore_Layer_P175, "Bowl_back_P175_QJ.png", kBowlP175);
   Juice_P175 = into(Chore_Layer_P175, "Juice_1_P175_QJ.png", {384, 322});
   // The mixer in the hand and in the bowl, parked until the thumbnail is picked up.
@@ -129,7 +129,7 @@ void Chores_Process::Build_Chore_175() {
 
 void Chores_Process::Build_Chore_178() {
   // The pump stays in the layer: it is never dragged. The timing bar and arrow reuse chore 173's pictures.
-  Chore_Layer_P178 = Make_Chore_Layer();
+  Chore_Layer_P178 = kit::parkedLayer(this);
   Tool_P178 = into(Chore_Layer_P178, "Air_pump_1_P178_QJ.png", {384, 220});
   Balloon_P178 = into(Chore_Layer_P178, "Balloon_1_P178_QJ.png", {397, 562});
   Timing_Bar_P178 = into(Chore_Layer_P178, "Progress_P173_QJ.png", kTimingBarPos);

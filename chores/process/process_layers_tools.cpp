@@ -2,11 +2,11 @@
 // swept with a broom (117), two cracks knocked with a hammer (172), four screws turned (179) and five rats caught
 // into a box (182). Opacities carry the items' states, which the play reads: everything starts at its first state.
 #include "chores/process/chores_process.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "chores/process/process_layouts.h"
 
 using namespace eng;
-using namespace process_build;
+using namespace kit;
 
 namespace {
 
@@ -46,7 +46,7 @@ ParticleSystem* candleParticle(Vec2 at) {
 
 void Chores_Process::Build_Chore_116() {
   // What surrounds the wicks, the candles, is the chore's background picture.
-  Chore_Layer_P116 = Make_Chore_Layer();
+  Chore_Layer_P116 = kit::parkedLayer(this);
   for (int k = 1; k <= 5; ++k) {
     // Nothing burns until a wick is lit.
     Flames_P116[k] = candleParticle({23, 225});
@@ -73,7 +73,7 @@ void Chores_Process::Build_Chore_116() {
 }
 
 void Chores_Process::Build_Chore_117() {
-  Chore_Layer_P117 = Make_Chore_Layer();
+  Chore_Layer_P117 = kit::parkedLayer(this);
   for (int k = 1; k <= 40; ++k) {
     Leaves_P117[k] = sprite(numbered("Leaf_%d_P117_QJ.png", k), kParked);
     Chore_Layer_P117->addChild(Leaves_P117[k]);
@@ -88,7 +88,7 @@ void Chores_Process::Build_Chore_117() {
 }
 
 void Chores_Process::Build_Chore_172() {
-  Chore_Layer_P172 = Make_Chore_Layer();
+  Chore_Layer_P172 = kit::parkedLayer(this);
   for (int k = 1; k <= 2; ++k) {
     Cracks_P172[k] = sprite(numbered("Crack_%d_P171_QJ.png", k), kParked);
     Chore_Layer_P172->addChild(Cracks_P172[k]);
@@ -101,7 +101,7 @@ void Chores_Process::Build_Chore_172() {
 }
 
 void Chores_Process::Build_Chore_179() {
-  Chore_Layer_P179 = Make_Chore_Layer();
+  Chore_Layer_P179 = kit::parkedLayer(this);
   // Both pictures of each nut start invisible: the opener shows the nuts to turn.
   for (int k = 1; k <= 4; ++k) {
     Nuts_Loose_P179[k] = sprite("Nut_3_P179_QJ.png", kParked);
@@ -122,7 +122,7 @@ void Chores_Process::Build_Chore_179() {
 }
 
 void Chores_Process::Build_Chore_182() {
-  Chore_Layer_P182 = Make_Chore_Layer();
+  Chore_Layer_P182 = kit::parkedLayer(this);
   Box_Back_P182 = sprite("Box_back_P182_QJ.png", kBoxP182);
   Chore_Layer_P182->addChild(Box_Back_P182, 0);
   // Built at their homes, so a run restarted from home starts where the rat first stood.

@@ -2,6 +2,8 @@
 // its probes and counter, slides its tool in with "ToolCome.mp3", starts its first hint and, last, clears
 // Busy_Flag at the chore's waiting stage. Most openers follow one pattern with the values of one table row.
 #include "app/globals.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -42,81 +44,104 @@ constexpr First_Hint kCornerHint = oneWay({690, 100}, {433, 521});
 
 struct Opener_Row {
   int chore;
-  void (Chores_Process::*open)();
+  // The chore's own opener; null: the common slide.
+  void (Chores_Process::*open)() = nullptr;
   Layer* Chores_Process::*layer;
-  Probe_Set probe;
-  float second_probe_scale;  // 0: left as built
-  int done_count;
+  Probe_Set probe{};
+  float second_probe_scale = 0;  // 0: left as built
+  int done_count = 0;
   // The node of the common slide; null when the chore slides nothing or slides in its own way.
-  Sprite* Chores_Process::*slid;
+  Sprite* Chores_Process::*slid = nullptr;
   // Empty for the taps placed on a node (173, 174, 178), which their openers start themselves.
-  First_Hint hint;
+  First_Hint hint = kNoHint;
   int waiting;
 };
 
 using C = Chores_Process;
 
 constexpr Opener_Row kOpeners[] = {
-    {1, &C::Process_1_Open, &C::Chore_Layer_P1, placed({376, 352}), 0, 0, nullptr, kNoHint, kWaitingP1},
-    {2, &C::Process_2_Open, &C::Chore_Layer_P2, {}, 0, 0, nullptr, handMethod(2), kWaitingP2},
-    {3, &C::Process_3_Open, &C::Chore_Layer_P3, scaled(1.2f), 0, 0, &C::Tool_P3, kCornerHint, kWaitingP3},
-    {4, &C::Process_4_Open, &C::Chore_Layer_P4, scaled(2), 0, 0, &C::Tool_P4, oneWay({702, 135}, {442, 596}),
-     kWaitingP4},
-    {5, &C::Process_5_Open, &C::Chore_Layer_P5, placed({384, 512}, 5), 0, 0, &C::Tool_P5, kCornerHint, kWaitingP5},
-    {6, &C::Process_6_Open, &C::Chore_Layer_P6, scaled(1.2f), 0, 0, &C::Tool_P6, kCornerHint, kWaitingP6},
-    {7, &C::Process_7_Open, &C::Chore_Layer_P7, scaled(1), 0, 0, &C::Tool_P7, handMethod(3), kWaitingP7},
-    {8, &C::Process_8_Open, &C::Chore_Layer_P8, scaled(1), 0, 0, &C::Tool_P8, handMethod(5), kWaitingP8},
-    {9, &C::Process_9_Open, &C::Chore_Layer_P9, scaled(1), 3, 1, nullptr, handMethod(7), kWaitingP9},
-    {10, &C::Process_10_Open, &C::Chore_Layer_P10, scaled(3), 0, 0, &C::Tool_P10, kCornerHint, kWaitingP10},
-    {105, &C::Process_105_Open, &C::Chore_Layer_P105, {}, 0, 0, &C::Tool_P105, kCornerHint, kWaitingP105},
-    {106, &C::Process_106_Open, &C::Chore_Layer_P106, {}, 0, 0, &C::Tool_P106, handMethod(8), kWaitingP106},
-    {107, &C::Process_107_Open, &C::Chore_Layer_P107, {}, 0, 0, &C::Tool_P107, handMethod(10), kWaitingP107},
-    {108, &C::Process_108_Open, &C::Chore_Layer_P108, placed({356, 538}, 10), 0, 1, &C::Tool_P108,
-     oneWay({690, 100}, {390, 505}), kWaitingP108},
-    {109, &C::Process_109_Open, &C::Chore_Layer_P109, scaled(1), 0, 0, &C::Tool_P109, handMethod(14), kWaitingP109},
-    {110, &C::Process_110_Open, &C::Chore_Layer_P110, placed({317, 521}, 1), 0, 1, nullptr,
-     oneWay({65, 160}, {370, 520}), kWaitingP110},
-    {111, &C::Process_111_Open, &C::Chore_Layer_P111, scaled(1), 0, 0, nullptr, oneWay({450, 500}, {510, 180}),
-     kWaitingP111},
-    {112, &C::Process_112_Open, &C::Chore_Layer_P112, scaled(1), 0, 0, &C::Tool_P112, handMethod(12), kWaitingP112},
-    {113, &C::Process_113_Open, &C::Chore_Layer_P113, {}, 0, 0, nullptr, oneWay({440, 490}, {715, 100}),
-     kWaitingP113},
-    {114, &C::Process_114_Open, &C::Chore_Layer_P114, {}, 0, 0, &C::Tool_P114, handMethod(16), kWaitingP114},
-    {115, &C::Process_115_Open, &C::Chore_Layer_P115, scaled(2.5f), 0, 0, &C::Tool_P115,
-     oneWay({690, 100}, {590, 530}), kWaitingP115},
-    {116, &C::Process_116_Open, &C::Chore_Layer_P116, scaled(0.8f), 0, 0, &C::Matches_P116, handMethod(18),
-     kWaitingP116},
-    {117, &C::Process_117_Open, &C::Chore_Layer_P117, scaled(1), 0, 0, &C::Tool_P117, kNoHint, kWaitingP117},
-    {118, &C::Process_118_Open, &C::Chore_Layer_P118, scaled(3), 0, 0, &C::Tool_P118, kNoHint, kWaitingP118},
-    {119, &C::Process_119_Open, &C::Chore_Layer_P119, placed({371, 669}, 3), 3, 0, &C::Tool_P119, kNoHint,
-     kWaitingP119},
-    {120, &C::Process_120_Open, &C::Chore_Layer_P120, scaled(5), 0, 0, &C::Tool_P120, oneWay({702, 135}, {442, 596}),
-     kWaitingP120},
-    {121, &C::Process_121_Open, &C::Chore_Layer_P121, placed({370, 287}, 6), 0, 0, nullptr, tap({370, 287}, 0.5f),
-     kWaitingP121},
-    {168, &C::Process_168_Open, &C::Chore_Layer_P168, scaled(2), 0, 0, &C::Tool_P168, kCornerHint, kWaitingP168},
-    {169, &C::Process_169_Open, &C::Chore_Layer_P169, scaled(1), 3, 1, nullptr, kCornerHint, kWaitingP169},
-    {170, &C::Process_170_Open, &C::Chore_Layer_P170, scaled(3), 0, 0, &C::Tool_P170, kCornerHint, kWaitingP170},
-    {171, &C::Process_171_Open, &C::Chore_Layer_P171, {}, 0, 0, &C::Tool_P171, kCornerHint, kWaitingP171},
-    {172, &C::Process_172_Open, &C::Chore_Layer_P172, scaled(1), 0, 0, &C::Tool_P172, handMethod(20), kWaitingP172},
-    {173, &C::Process_173_Open, &C::Chore_Layer_P173, {}, 0, kNotWritten, nullptr, kNoHint, kWaitingP173},
-    {174, &C::Process_174_Open, &C::Chore_Layer_P174, placed({291, 589}), 0, kNotWritten, nullptr, kNoHint,
-     kWaitingP174},
-    {175, &C::Process_175_Open, &C::Chore_Layer_P175, placed({378, 333}, 4), 0, 0, &C::Tool_Thumb_P175,
-     oneWay({720, 150}, {398, 330}), kWaitingP175},
-    {176, &C::Process_176_Open, &C::Chore_Layer_P176, scaled(1), 0, 0, &C::Tool_Thumb_P176,
-     oneWay({720, 150}, {400, 300}), kWaitingP176},
-    {177, &C::Process_177_Open, &C::Chore_Layer_P177, scaled(4), 0, 0, &C::Tool_P177, kCornerHint, kWaitingP177},
-    {178, &C::Process_178_Open, &C::Chore_Layer_P178, {}, 0, 0, nullptr, kNoHint, kWaitingP178},
-    {179, &C::Process_179_Open, &C::Chore_Layer_P179, scaled(1), 0, 0, &C::Tool_Thumb_P179, handMethod(21),
-     kWaitingP179},
-    {180, &C::Process_180_Open, &C::Chore_Layer_P180, scaled(4), 0, 0, &C::Tool_P180, kCornerHint, kWaitingP180},
-    {181, &C::Process_181_Open, &C::Chore_Layer_P181, scaled(3), 0, 0, &C::Tool_P181, handMethod(23), kWaitingP181},
-    {182, &C::Process_182_Open, &C::Chore_Layer_P182, placed({381, 195}, 2), 0, 0, nullptr,
-     oneWay({190, 370}, {431, 190}), kWaitingP182},
-    {183, &C::Process_183_Open, &C::Chore_Layer_P183, placed({404, 422}, 12), 4, 0, &C::Tool_P183,
-     oneWay({710, 80}, {420, 460}), kWaitingP183},
+    {.chore = 1, .open = &C::Process_1_Open, .layer = &C::Chore_Layer_P1, .probe = placed({376, 352}),
+     .waiting = kWaitingP1},
+    {.chore = 2, .open = &C::Process_2_Open, .layer = &C::Chore_Layer_P2, .hint = handMethod(2), .waiting = kWaitingP2},
+    {.chore = 3, .layer = &C::Chore_Layer_P3, .probe = scaled(1.2f), .slid = &C::Tool_P3, .hint = kCornerHint,
+     .waiting = kWaitingP3},
+    {.chore = 4, .layer = &C::Chore_Layer_P4, .probe = scaled(2), .slid = &C::Tool_P4,
+     .hint = oneWay({702, 135}, {442, 596}), .waiting = kWaitingP4},
+    {.chore = 5, .layer = &C::Chore_Layer_P5, .probe = placed({384, 512}, 5), .slid = &C::Tool_P5, .hint = kCornerHint,
+     .waiting = kWaitingP5},
+    {.chore = 6, .layer = &C::Chore_Layer_P6, .probe = scaled(1.2f), .slid = &C::Tool_P6, .hint = kCornerHint,
+     .waiting = kWaitingP6},
+    {.chore = 7, .layer = &C::Chore_Layer_P7, .probe = scaled(1), .slid = &C::Tool_P7, .hint = handMethod(3),
+     .waiting = kWaitingP7},
+    {.chore = 8, .layer = &C::Chore_Layer_P8, .probe = scaled(1), .slid = &C::Tool_P8, .hint = handMethod(5),
+     .waiting = kWaitingP8},
+    {.chore = 9, .open = &C::Process_9_Open, .layer = &C::Chore_Layer_P9, .probe = scaled(1), .second_probe_scale = 3,
+     .done_count = 1, .hint = handMethod(7), .waiting = kWaitingP9},
+    {.chore = 10, .layer = &C::Chore_Layer_P10, .probe = scaled(3), .slid = &C::Tool_P10, .hint = kCornerHint,
+     .waiting = kWaitingP10},
+    {.chore = 105, .layer = &C::Chore_Layer_P105, .slid = &C::Tool_P105, .hint = kCornerHint, .waiting = kWaitingP105},
+    {.chore = 106, .layer = &C::Chore_Layer_P106, .slid = &C::Tool_P106, .hint = handMethod(8),
+     .waiting = kWaitingP106},
+    {.chore = 107, .layer = &C::Chore_Layer_P107, .slid = &C::Tool_P107, .hint = handMethod(10),
+     .waiting = kWaitingP107},
+    {.chore = 108, .layer = &C::Chore_Layer_P108, .probe = placed({356, 538}, 10), .done_count = 1,
+     .slid = &C::Tool_P108, .hint = oneWay({690, 100}, {390, 505}), .waiting = kWaitingP108},
+    {.chore = 109, .layer = &C::Chore_Layer_P109, .probe = scaled(1), .slid = &C::Tool_P109, .hint = handMethod(14),
+     .waiting = kWaitingP109},
+    {.chore = 110, .open = &C::Process_110_Open, .layer = &C::Chore_Layer_P110, .probe = placed({317, 521}, 1),
+     .done_count = 1, .hint = oneWay({65, 160}, {370, 520}), .waiting = kWaitingP110},
+    {.chore = 111, .open = &C::Process_111_Open, .layer = &C::Chore_Layer_P111, .probe = scaled(1),
+     .hint = oneWay({450, 500}, {510, 180}), .waiting = kWaitingP111},
+    {.chore = 112, .layer = &C::Chore_Layer_P112, .probe = scaled(1), .slid = &C::Tool_P112, .hint = handMethod(12),
+     .waiting = kWaitingP112},
+    {.chore = 113, .open = &C::Process_113_Open, .layer = &C::Chore_Layer_P113, .hint = oneWay({440, 490}, {715, 100}),
+     .waiting = kWaitingP113},
+    {.chore = 114, .layer = &C::Chore_Layer_P114, .slid = &C::Tool_P114, .hint = handMethod(16),
+     .waiting = kWaitingP114},
+    {.chore = 115, .layer = &C::Chore_Layer_P115, .probe = scaled(2.5f), .slid = &C::Tool_P115,
+     .hint = oneWay({690, 100}, {590, 530}), .waiting = kWaitingP115},
+    {.chore = 116, .layer = &C::Chore_Layer_P116, .probe = scaled(0.8f), .slid = &C::Matches_P116,
+     .hint = handMethod(18), .waiting = kWaitingP116},
+    {.chore = 117, .layer = &C::Chore_Layer_P117, .probe = scaled(1), .slid = &C::Tool_P117, .waiting = kWaitingP117},
+    {.chore = 118, .layer = &C::Chore_Layer_P118, .probe = scaled(3), .slid = &C::Tool_P118, .waiting = kWaitingP118},
+    {.chore = 119, .layer = &C::Chore_Layer_P119, .probe = placed({371, 669}, 3), .second_probe_scale = 3,
+     .slid = &C::Tool_P119, .waiting = kWaitingP119},
+    {.chore = 120, .layer = &C::Chore_Layer_P120, .probe = scaled(5), .slid = &C::Tool_P120,
+     .hint = oneWay({702, 135}, {442, 596}), .waiting = kWaitingP120},
+    {.chore = 121, .open = &C::Process_121_Open, .layer = &C::Chore_Layer_P121, .probe = placed({370, 287}, 6),
+     .hint = tap({370, 287}, 0.5f), .waiting = kWaitingP121},
+    {.chore = 168, .layer = &C::Chore_Layer_P168, .probe = scaled(2), .slid = &C::Tool_P168, .hint = kCornerHint,
+     .waiting = kWaitingP168},
+    {.chore = 169, .open = &C::Process_169_Open, .layer = &C::Chore_Layer_P169, .probe = scaled(1),
+     .second_probe_scale = 3, .done_count = 1, .hint = kCornerHint, .waiting = kWaitingP169},
+    {.chore = 170, .layer = &C::Chore_Layer_P170, .probe = scaled(3), .slid = &C::Tool_P170, .hint = kCornerHint,
+     .waiting = kWaitingP170},
+    {.chore = 171, .layer = &C::Chore_Layer_P171, .slid = &C::Tool_P171, .hint = kCornerHint, .waiting = kWaitingP171},
+    {.chore = 172, .layer = &C::Chore_Layer_P172, .probe = scaled(1), .slid = &C::Tool_P172, .hint = handMethod(20),
+     .waiting = kWaitingP172},
+    {.chore = 173, .open = &C::Process_173_Open, .layer = &C::Chore_Layer_P173, .done_count = kNotWritten,
+     .waiting = kWaitingP173},
+    {.chore = 174, .open = &C::Process_174_Open, .layer = &C::Chore_Layer_P174, .probe = placed({291, 589}),
+     .done_count = kNotWritten, .waiting = kWaitingP174},
+    {.chore = 175, .layer = &C::Chore_Layer_P175, .probe = placed({378, 333}, 4), .slid = &C::Tool_Thumb_P175,
+     .hint = oneWay({720, 150}, {398, 330}), .waiting = kWaitingP175},
+    {.chore = 176, .layer = &C::Chore_Layer_P176, .probe = scaled(1), .slid = &C::Tool_Thumb_P176,
+     .hint = oneWay({720, 150}, {400, 300}), .waiting = kWaitingP176},
+    {.chore = 177, .layer = &C::Chore_Layer_P177, .probe = scaled(4), .slid = &C::Tool_P177, .hint = kCornerHint,
+     .waiting = kWaitingP177},
+    {.chore = 178, .open = &C::Process_178_Open, .layer = &C::Chore_Layer_P178, .waiting = kWaitingP178},
+    {.chore = 179, .layer = &C::Chore_Layer_P179, .probe = scaled(1), .slid = &C::Tool_Thumb_P179,
+     .hint = handMethod(21), .waiting = kWaitingP179},
+    {.chore = 180, .layer = &C::Chore_Layer_P180, .probe = scaled(4), .slid = &C::Tool_P180, .hint = kCornerHint,
+     .waiting = kWaitingP180},
+    {.chore = 181, .layer = &C::Chore_Layer_P181, .probe = scaled(3), .slid = &C::Tool_P181, .hint = handMethod(23),
+     .waiting = kWaitingP181},
+    {.chore = 182, .open = &C::Process_182_Open, .layer = &C::Chore_Layer_P182, .probe = placed({381, 195}, 2),
+     .hint = oneWay({190, 370}, {431, 190}), .waiting = kWaitingP182},
+    {.chore = 183, .layer = &C::Chore_Layer_P183, .probe = placed({404, 422}, 12), .second_probe_scale = 4,
+     .slid = &C::Tool_P183, .hint = oneWay({710, 80}, {420, 460}), .waiting = kWaitingP183},
 };
+static_assert(std::size(kOpeners) == std::size(process_stage::kStageTable), "one opener per chore");
 
 constexpr const Opener_Row& rowOf(int chore) {
   for (const Opener_Row& row : kOpeners)
@@ -143,16 +168,35 @@ void startDripping(Sprite* (&drops)[N]) {
   }
 }
 
-}  // namespace
+// What a chore that opens with the common slide prepares before it, besides the row's values.
+// Chores 6 and 115 keep their clips as built: their pictures show only where the dots are drawn.
+struct Preparation {
+  int chore;
+  void (*prepare)(C&);
+};
+const Preparation kPreparations[] = {
+    {3, [](C& c) { c.Scratch_Clip_P3->setInverted(true); }},
+    {4, [](C& c) { startDripping(c.Drops_P4); }},
+    {10, [](C& c) { c.Scratch_Clip_P10->setInverted(true); }},
+    {120, [](C& c) { startDripping(c.Drops_P120); }},
+    {168, [](C& c) { c.Scratch_Clip_P168->setInverted(true); }},
+    {170, [](C& c) { c.Scratch_Clip_P170->setInverted(true); }},
+    {177, [](C& c) { c.Scratch_Clip_P177->setInverted(true); }},
+    {179, [](C& c) {
+       for (Sprite* nut : kit::oneBased(c.Nuts_P179)) nut->setVisible(true);
+     }},
+    {180, [](C& c) { c.Scratch_Clip_P180->setInverted(true); }},
+    // The fire is heard from the moment the chore opens; the play stops it when the fire is out.
+    {183, [](C& c) { c.Loops.start(c.Loop_Sound_Id_P183, "gorvel_fire_burning.mp3"); }},
+};
 
-void Chores_Process::LevelOpen() {
-  for (const Opener_Row& row : kOpeners)
-    if (row.chore == whichChores) {
-      (this->*row.open)();
-      return;
-    }
-  // Any other number opens nothing: Busy_Flag stays 1, so no touch is ever accepted.
+void (*preparationOf(int chore))(C&) {
+  for (const Preparation& p : kPreparations)
+    if (p.chore == chore) return p.prepare;
+  return nullptr;
 }
+
+}  // namespace
 
 namespace {
 
@@ -163,7 +207,7 @@ struct Common_Opener {
   const Opener_Row& row;
 
   void showAndPrepare(const std::function<void()>& own = {}) const {
-    Chores_Process::Show_Chore_Layer(scene.*row.layer);
+    kit::showLayer(scene.*row.layer);
     setProbe(scene.Tool_Probe, row.probe);
     if (row.second_probe_scale != 0) scene.Second_Tool_Probe->setScale(row.second_probe_scale);
     if (own) own();
@@ -190,7 +234,7 @@ struct Common_Opener {
 
   void open(const std::function<void()>& own = {}) const {
     showAndPrepare(own);
-    Chores_Process::Slide_In(scene.*row.slid, arrival());
+    kit::slideIn(scene.*row.slid, arrival());
   }
 };
 
@@ -198,64 +242,23 @@ Common_Opener common(Chores_Process& scene, int chore) { return {scene, rowOf(ch
 
 }  // namespace
 
+void Chores_Process::LevelOpen() {
+  for (const Opener_Row& row : kOpeners) {
+    if (row.chore != whichChores) continue;
+    if (row.open) {
+      (this->*row.open)();
+    } else if (auto prepare = preparationOf(row.chore)) {
+      Common_Opener{*this, row}.open([this, prepare] { prepare(*this); });
+    } else {
+      Common_Opener{*this, row}.open();
+    }
+    return;
+  }
+  // Any other number opens nothing: Busy_Flag stays 1, so no touch is ever accepted.
+}
+
 // --- openers with the common slide
 
-void Chores_Process::Process_3_Open() {
-  common(*this, 3).open([this] { Scratch_Clip_P3->setInverted(true); });
-}
-void Chores_Process::Process_4_Open() {
-  common(*this, 4).open([this] { startDripping(Drops_P4); });
-}
-void Chores_Process::Process_5_Open() { common(*this, 5).open(); }
-// Chores 6 and 115 keep their clips as built: their pictures show only where the dots are drawn.
-void Chores_Process::Process_6_Open() { common(*this, 6).open(); }
-void Chores_Process::Process_7_Open() { common(*this, 7).open(); }
-void Chores_Process::Process_8_Open() { common(*this, 8).open(); }
-void Chores_Process::Process_10_Open() {
-  common(*this, 10).open([this] { Scratch_Clip_P10->setInverted(true); });
-}
-void Chores_Process::Process_105_Open() { common(*this, 105).open(); }
-void Chores_Process::Process_106_Open() { common(*this, 106).open(); }
-void Chores_Process::Process_107_Open() { common(*this, 107).open(); }
-void Chores_Process::Process_108_Open() { common(*this, 108).open(); }
-void Chores_Process::Process_109_Open() { common(*this, 109).open(); }
-void Chores_Process::Process_112_Open() { common(*this, 112).open(); }
-void Chores_Process::Process_114_Open() { common(*this, 114).open(); }
-void Chores_Process::Process_115_Open() { common(*this, 115).open(); }
-void Chores_Process::Process_116_Open() { common(*this, 116).open(); }
-void Chores_Process::Process_117_Open() { common(*this, 117).open(); }
-void Chores_Process::Process_118_Open() { common(*this, 118).open(); }
-void Chores_Process::Process_119_Open() { common(*this, 119).open(); }
-void Chores_Process::Process_120_Open() {
-  common(*this, 120).open([this] { startDripping(Drops_P120); });
-}
-void Chores_Process::Process_168_Open() {
-  common(*this, 168).open([this] { Scratch_Clip_P168->setInverted(true); });
-}
-void Chores_Process::Process_170_Open() {
-  common(*this, 170).open([this] { Scratch_Clip_P170->setInverted(true); });
-}
-void Chores_Process::Process_171_Open() { common(*this, 171).open(); }
-void Chores_Process::Process_172_Open() { common(*this, 172).open(); }
-void Chores_Process::Process_175_Open() { common(*this, 175).open(); }
-void Chores_Process::Process_176_Open() { common(*this, 176).open(); }
-void Chores_Process::Process_177_Open() {
-  common(*this, 177).open([this] { Scratch_Clip_P177->setInverted(true); });
-}
-void Chores_Process::Process_179_Open() {
-  common(*this, 179).open([this] {
-    for (int k = 1; k <= 4; ++k) Nuts_P179[k]->setVisible(true);
-  });
-}
-void Chores_Process::Process_180_Open() {
-  common(*this, 180).open([this] { Scratch_Clip_P180->setInverted(true); });
-}
-void Chores_Process::Process_181_Open() { common(*this, 181).open(); }
-void Chores_Process::Process_183_Open() {
-  // The fire is heard from the moment the chore opens; the play stops it when the fire is out.
-  common(*this, 183).open(
-      [this] { Loop_Sound_Id_P183 = AudioEngine::instance().play("gorvel_fire_burning.mp3", true, 1.0f); });
-}
 
 // --- openers that accept touches at once
 
@@ -316,7 +319,7 @@ void Chores_Process::Process_182_Open() {
   const Common_Opener opener = common(*this, 182);
   opener.showAndPrepare();
   // The rats are heard from the start; the play stops the sound when the last rat is in the box.
-  Loop_Sound_Id_P182 = AudioEngine::instance().play("mouse_Sound_effect.mp3", true, 1.0f);
+  Loops.start(Loop_Sound_Id_P182, "mouse_Sound_effect.mp3");
   opener.startHint();
   Wait_At(kWaitingP182);
   for (int k = 1; k <= 5; ++k) RatRunAction(k);
@@ -328,7 +331,7 @@ void Chores_Process::Process_110_Open() {
   const Common_Opener opener = common(*this, 110);
   opener.showAndPrepare([this] { Piece_Index_P110 = 1; });
   // The knife comes in from the left.
-  Slide_In(Knife_P110, opener.arrival(), {1000, 0});
+  kit::slideIn(Knife_P110, opener.arrival(), {.by = {1000, 0}});
 }
 
 void Chores_Process::Process_111_Open() {
@@ -336,7 +339,7 @@ void Chores_Process::Process_111_Open() {
   opener.showAndPrepare();
   for (Sprite* bin : {Bins_Back_P111[1], Bins_Back_P111[2], Bins_P111[1]})
     bin->runAction(EaseBackOut::create(MoveBy::create(1.0f, {-1000, 0})));
-  Slide_In(Bins_P111[2], [this] { Wait_At(kWaitingP111); });
+  kit::slideIn(Bins_P111[2], [this] { Wait_At(kWaitingP111); });
   // The hand and the pulse start while the bins still slide; touches wait for the last bin.
   opener.startHint();
   scheduleOnce([this](float dt) { object_scalling2(dt); }, 1.0f, "object_scalling2");
@@ -345,7 +348,7 @@ void Chores_Process::Process_111_Open() {
 void Chores_Process::Process_113_Open() {
   const Common_Opener opener = common(*this, 113);
   opener.showAndPrepare();
-  Slide_In(Dustbin_P113, [this] { Wait_At(kWaitingP113); });
+  kit::slideIn(Dustbin_P113, [this] { Wait_At(kWaitingP113); });
   opener.startHint();
   scheduleOnce([this](float dt) { object_scalling3(dt); }, 1.0f, "object_scalling3");
 }
@@ -353,7 +356,7 @@ void Chores_Process::Process_113_Open() {
 void Chores_Process::Process_169_Open() {
   const Common_Opener opener = common(*this, 169);
   opener.showAndPrepare();
-  Slide_In(Pump_Hose_P169, nullptr);
+  kit::slideIn(Pump_Hose_P169, nullptr);
   // The first tube drops in after the hose has arrived; touches are accepted 1.5 s after the opener.
   Tubes_P169[1]->runAction(Sequence::create(
       DelayTime::create(1.0f),

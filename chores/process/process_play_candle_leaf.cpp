@@ -94,10 +94,12 @@ struct Carry_Chore {
 };
 
 constexpr Carry_Chore kCarryChores[] = {
-    {116, kWaitingP116, kHeldP116, kDoneP116, &C::Matches_P116, &C::Tool_P116, &C::Tool_Particle_P116, {-100, -100},
-     {-144, -130}, lightWicks, kWickCount, {335, 625}},
-    {117, kWaitingP117, kHeldP117, kDoneP117, &C::Tool_P117, &C::Tool_P117, nullptr, {-80, -180}, {-123, -370},
-     pushLeaves, kLeafCount, {384, 115}},
+    {.chore = 116, .waiting = kWaitingP116, .held = kHeldP116, .done = kDoneP116, .grip = &C::Matches_P116,
+     .tool = &C::Tool_P116, .tool_flame = &C::Tool_Particle_P116, .tool_offset = {-100, -100},
+     .probe_offset = {-144, -130}, .touch_targets = lightWicks, .goal = kWickCount, .burst_at = {335, 625}},
+    {.chore = 117, .waiting = kWaitingP117, .held = kHeldP117, .done = kDoneP117, .grip = &C::Tool_P117,
+     .tool = &C::Tool_P117, .tool_flame = nullptr, .tool_offset = {-80, -180}, .probe_offset = {-123, -370},
+     .touch_targets = pushLeaves, .goal = kLeafCount, .burst_at = {384, 115}},
 };
 
 const Carry_Chore* carryChore(int chore) {
@@ -151,7 +153,7 @@ void Chores_Process::Candle_Leaf_Finish(int chore) {
 
 // --- chore 116, five candles lit
 
-void Chores_Process::Pick_Up_P116() {
+void Chores_Process::Pick_Up_P116(int) {
   if (!touched(Matches_P116, Touch_Pos)) return;
   Pick_Up(kHeldP116);
   hand().HideHand();
@@ -164,9 +166,8 @@ void Chores_Process::Pick_Up_P116() {
   HandMethod(kHeldHintP116);
 }
 
-void Chores_Process::Process_11Six_Move() { Candle_Leaf_Move(116); }
 
-void Chores_Process::Release_P116() {
+void Chores_Process::Release_P116(int) {
   if (Stage != kHeldP116) return;
   hand().HideAllArrow2(kWickCount);
   Tool_P116->setLocalZOrder(0);
@@ -182,16 +183,15 @@ void Chores_Process::Release_P116() {
 
 // --- chore 117, leaves swept
 
-void Chores_Process::Pick_Up_P117() {
+void Chores_Process::Pick_Up_P117(int) {
   if (!touched(Tool_P117, Touch_Pos)) return;
   Pick_Up(kHeldP117);
   hand().HideHand();
   Tool_Home_Pos = kBroomHomeP117;
 }
 
-void Chores_Process::Process_11Seven_Move() { Candle_Leaf_Move(117); }
 
-void Chores_Process::Release_P117() {
+void Chores_Process::Release_P117(int) {
   if (Stage != kHeldP117) return;
   // Leaves stay where they were pushed.
   Stop_Throttle();

@@ -1,15 +1,21 @@
 // The play of the hammer and screwdriver chores (172, 179): the tool is carried until its probe touches an open
 // target; the target is taken at once and the tool works it by itself (the hammer knocks a crack, the screwdriver
 // turns a nut), flies home and waits for the next pick-up, or after the last target leaves. One table of
-// per-chore values read by shared steps. Relies on process_play.cpp, the layers and process_layouts.h.
+// per-chore values read by shared steps. Relies on the kit's carry to free targets, tool exit and loop sounds,
+// process_play.cpp, the layers and process_layouts.h.
+#include <span>
 #include <vector>
 
+#include "chores/kit/carry.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
 #include "engine/audio/audio_engine.h"
 #include "services/hand_indication.h"
 
@@ -22,30 +28,68 @@ namespace {
 using C = Chores_Process;
 
 
-constexpr uint8_t kOpen = 255, kTaken = 254;
+// The steps of the work on target k after the landing: the hammer knocks the crack three times, the screwdriver
+// turns the nut with its sound looping.
+void knockCrackP172(C& c, Sprite* tool, int k, std::vector<Action*>& steps) {
+  // The crack shows fixed, at its own fixed place, as the first knock ends.
+  steps.push_back(CallFunc::create([&c, k] {
+    Sprite* crack = c.Cracks_P172[k];
+    crack->runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([crack, k] {
+      crack->setPosition(Crack_Pos_P172[k]);
+      crack->setPicture(kit::numbered("Fix_%d_P171_QJ.png", k));
+    })));
+  }));
+  steps.push_back(Repeat::create(
+      Sequence::create(RotateTo::create(0.3f, -15), sound("hammersound.mp3"), RotateTo::create(0.3f, 15)), 3));
+  steps.push_back(CallFunc::create([tool, k] {
+    hand().Particle(Crack_Pos_P172[k], 1.0f, 0.0f, "Gen_Par.plist");
+    tool->setRotation(0);
+  }));
+}
+
+void turnScrewP179(C& c, Sprite*, int k, std::vector<Action*>& steps) {
+  // The nut turns in step with the screwdriver, which starts turning once it has landed.
+  c.Nuts_P179[k]->runAction(Sequence::create(
+      DelayTime::create(0.5f), Animate::create({"Nut_1_P179_QJ.png", "Nut_2_P179_QJ.png"}, 0.3f, 4)));
+  steps.push_back(CallFunc::create([&c] { c.Loops.start(c.Rub_Sound_Id, "wrench_Quasp.mp3"); }));
+  steps.push_back(Animate::create({"Screw_driver_1_use_P179_QJ.png", "Screw_driver_2_use_P179_QJ.png"}, 0.3f, 4));
+  steps.push_back(CallFunc::create([&c, k] {
+    c.Nuts_P179[k]->setVisible(false);
+    c.Nuts_Loose_P179[k]->setVisible(true);
+    kit::Loop_Sounds::stop(c.Rub_Sound_Id);
+    hand().Particle(c.Nuts_Loose_P179[k]->position(), 1.0f, 0.0f, "buttonShine.plist");
+  }));
+}
 
 struct Fixer_Chore {
   int chore;
   int waiting, held, working;  // the working stage is also the one the chore finishes at
   Sprite* C::*grip;             // what the touch picks up, and what leaves after the last target
   Sprite* C::*carried;          // what the finger carries: the grip itself or its in-hand picture
-  Sprite* (*target)(C&, int k);
-  int targets;
+  std::span<Sprite* const> (*targets)(const C&);  // taken in any order, each once
   const Vec2* landing;  // [1..targets]: where the tool lands to work target k
   bool home_at_grip;    // home is where the grip lies, else `home`
   Vec2 home;
-  Vec2 tool_offset, probe_offset;  // from the finger
-  int idle_hint, held_hint;        // held_hint 0: none
-  bool home_back_in_out;           // the flight home after the work (else back-out)
+  kit::Carry carry;
+  int idle_hint, held_hint;  // held_hint 0: none
+  bool home_back_in_out;     // the flight home after the work (else back-out)
+  void (*work)(C&, Sprite* tool, int k, std::vector<Action*>& steps);
 };
 
 constexpr Fixer_Chore kFixerChores[] = {
-    {172, kWaitingP172, kHeldP172, kDoneP172, &C::Tool_P172, &C::Tool_P172,
-     [](C& c, int k) { return c.Cracks_P172[k]; }, 2, Crack_Pos_2_P172, false, {530, 35}, {0, 0}, {0, 0}, 20, 0,
-     true},
-    {179, kWaitingP179, kHeldP179, kDoneP179, &C::Tool_Thumb_P179, &C::Tool_Use_P179,
-     [](C& c, int k) { return c.Nuts_P179[k]; }, 4, Nut_Pos_P179, true, {}, {0, 150}, {5, 58}, 21, 22, false},
+    {.chore = 172, .waiting = kWaitingP172, .held = kHeldP172, .working = kDoneP172, .grip = &C::Tool_P172,
+     .carried = &C::Tool_P172, .targets = [](const C& c) { return kit::oneBased(c.Cracks_P172); },
+     .landing = Crack_Pos_2_P172, .home_at_grip = false, .home = {530, 35},
+     .carry = {.tool_offset = {0, 0}, .probe_offset = {0, 0}, .area = kit::Hit_Area::Scene_Box}, .idle_hint = 20,
+     .held_hint = 0, .home_back_in_out = true, .work = knockCrackP172},
+    {.chore = 179, .waiting = kWaitingP179, .held = kHeldP179, .working = kDoneP179, .grip = &C::Tool_Thumb_P179,
+     .carried = &C::Tool_Use_P179, .targets = [](const C& c) { return kit::oneBased(c.Nuts_P179); },
+     .landing = Nut_Pos_P179, .home_at_grip = true, .home = {},
+     .carry = {.tool_offset = {0, 150}, .probe_offset = {5, 58}, .area = kit::Hit_Area::Scene_Box},
+     .idle_hint = 21, .held_hint = 22, .home_back_in_out = false, .work = turnScrewP179},
 };
+
+int targetCount(const C& c, const Fixer_Chore& row) { return static_cast<int>(row.targets(c).size()); }
 
 const Fixer_Chore* fixerChore(int chore) {
   for (const Fixer_Chore& row : kFixerChores)
@@ -54,8 +98,8 @@ const Fixer_Chore* fixerChore(int chore) {
 }
 
 // The held hint's arrows, one per target (chore 172 has none).
-void hideHeldHint(const Fixer_Chore& row) {
-  if (row.held_hint) hand().HideAllArrow2(row.targets);
+void hideHeldHint(const C& c, const Fixer_Chore& row) {
+  if (row.held_hint) hand().HideAllArrow2(targetCount(c, row));
 }
 
 }  // namespace
@@ -80,29 +124,21 @@ void Chores_Process::Fixers_Pick_Up(int chore) {
 void Chores_Process::Fixers_Move(int chore) {
   const Fixer_Chore* row = fixerChore(chore);
   if (!row || Stage != row->held) return;
-  (this->*(row->carried))->setPosition(Touch_Pos + row->tool_offset);
-  Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
-  // The targets' parents stand at (0, 0) at scale 1 once the chore is open, so their boxes are in this layer's space.
-  for (int k = 1; k <= row->targets; ++k) {
-    Sprite* target = row->target(*this, k);
-    if (!target || target->opacity() != kOpen) continue;
-    if (!target->boundingBox().intersectsRect(Tool_Probe->boundingBox())) continue;
-    // Taken: the held stage is left, so the finger's further moves and its lifting do nothing.
-    Stage = row->working;
-    target->setOpacity(kTaken);
-    hideHeldHint(*row);
-    Done_Count += 1;
-    if (Done_Count >= row->targets) Chore_Complete = true;
-    Intersects_Sound();
-    Fixers_Work(chore, k);
-    return;
-  }
+  const int k = kit::carryStep(*this, this->*(row->carried), Tool_Probe, Touch_Pos, row->targets(*this), row->carry);
+  if (k == 0) return;
+  // Taken: the held stage is left, so the finger's further moves and its lifting do nothing.
+  Stage = row->working;
+  hideHeldHint(*this, *row);
+  Done_Count += 1;
+  if (Done_Count >= targetCount(*this, *row)) Chore_Complete = true;
+  Intersects_Sound();
+  Fixers_Work(chore, k);
 }
 
 void Chores_Process::Fixers_Release(int chore) {
   const Fixer_Chore* row = fixerChore(chore);
   if (!row || Stage != row->held) return;
-  hideHeldHint(*row);
+  hideHeldHint(*this, *row);
   Sprite* grip = this->*(row->grip);
   Sprite* carried = this->*(row->carried);
   Send_Home(
@@ -116,45 +152,12 @@ void Chores_Process::Fixers_Release(int chore) {
 
 void Chores_Process::Fixers_Work(int chore, int k) {
   const Fixer_Chore* row = fixerChore(chore);
-  if (!row || k < 1 || k > row->targets) return;
+  if (!row || !kit::inRange(k, row->targets(*this).size())) return;
   Sprite* tool = this->*(row->carried);
   std::vector<Action*> steps{JumpTo::create(0.5f, row->landing[k], 100, 1)};
-  if (chore == 172) {
-    // The crack shows fixed, at its own fixed place, as the first knock ends.
-    steps.push_back(CallFunc::create([this, k] {
-      Sprite* crack = Cracks_P172[k];
-      crack->runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([crack, k] {
-        crack->setPosition(Crack_Pos_P172[k]);
-        crack->setPicture(process_build::numbered("Fix_%d_P171_QJ.png", k));
-      })));
-    }));
-    steps.push_back(Repeat::create(
-        Sequence::create(RotateTo::create(0.3f, -15), sound("hammersound.mp3"), RotateTo::create(0.3f, 15)), 3));
-    steps.push_back(CallFunc::create([tool, k] {
-      hand().Particle(Crack_Pos_P172[k], 1.0f, 0.0f, "Gen_Par.plist");
-      tool->setRotation(0);
-    }));
-  } else {
-    // The nut turns in step with the screwdriver, which starts turning once it has landed.
-    Nuts_P179[k]->runAction(Sequence::create(
-        DelayTime::create(0.5f), Animate::create({"Nut_1_P179_QJ.png", "Nut_2_P179_QJ.png"}, 0.3f, 4)));
-    steps.push_back(CallFunc::create([this] {
-      // A loop started again first stops the one it replaces.
-      if (Rub_Sound_Id != kInvalidAudioId) AudioEngine::instance().stop(Rub_Sound_Id);
-      Rub_Sound_Id = AudioEngine::instance().play("wrench_Quasp.mp3", true, 1.0f);
-    }));
-    steps.push_back(
-        Animate::create({"Screw_driver_1_use_P179_QJ.png", "Screw_driver_2_use_P179_QJ.png"}, 0.3f, 4));
-    steps.push_back(CallFunc::create([this, k] {
-      Nuts_P179[k]->setVisible(false);
-      Nuts_Loose_P179[k]->setVisible(true);
-      if (Rub_Sound_Id != kInvalidAudioId) AudioEngine::instance().stop(Rub_Sound_Id);
-      Rub_Sound_Id = kInvalidAudioId;
-      hand().Particle(Nuts_Loose_P179[k]->position(), 1.0f, 0.0f, "buttonShine.plist");
-    }));
-  }
+  row->work(*this, tool, k, steps);
   Action* home = MoveTo::create(0.5f, Tool_Home_Pos);
-  home = row->home_back_in_out ? static_cast<Action*>(EaseBackInOut::create(home)) : EaseBackOut::create(home);
+  home = kit::eased(home, row->home_back_in_out ? kit::Ease::Back_In_Out : kit::Ease::Back_Out);
   steps.push_back(Spawn::create(home, sound("ToolsBack.mp3")));
   if (row->carried != row->grip) steps.push_back(Hide::create());
   steps.push_back(CallFunc::create([this, chore] { Fixers_Home(chore); }));
@@ -174,15 +177,6 @@ void Chores_Process::Fixers_Home(int chore) {
     Stage = row->waiting;
     return;
   }
-  grip->runAction(Sequence::create(DelayTime::create(0.5f),
-                                   Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
-                                                 sound("ToolCome.mp3")),
-                                   CallFunc::create([this] { Complete_Chore(); })));
+  kit::toolExit(grip, {.then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Pick_Up_P172() { Fixers_Pick_Up(172); }
-void Chores_Process::Process_17Two_Move() { Fixers_Move(172); }
-void Chores_Process::Release_P172() { Fixers_Release(172); }
-void Chores_Process::Pick_Up_P179() { Fixers_Pick_Up(179); }
-void Chores_Process::Process_17Nine_Move() { Fixers_Move(179); }
-void Chores_Process::Release_P179() { Fixers_Release(179); }

@@ -4,7 +4,10 @@
 // 255 free, 254 in the hand, 253 or 250 placed. Relies on process_play.cpp and the layouts of the items.
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
-#include "chores/process/process_items.h"
+#include "chores/kit/carry.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/opacity_states.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -13,7 +16,10 @@
 #include "services/hand_indication.h"
 
 using namespace eng;
-using namespace process_items;
+using kit::Mark;
+using kit::freeItemAt;
+using kit::oneBased;
+using kit::setMark;
 using namespace process_stage;
 using namespace process_play;
 
@@ -52,13 +58,13 @@ void Chores_Process::random_sound() {
 
 // --- chore 1, toys into the box
 
-void Chores_Process::Pick_Up_P1() {
-  const int k = freeItemAt(Toys_P1, Touch_Pos_P1);
+void Chores_Process::Pick_Up_P1(int) {
+  const int k = freeItemAt(oneBased(Toys_P1), Touch_Pos_P1);
   if (k == 0) return;
   Pick_Up(kHeldP1);
   hand().HideAllArrow2(6);
   Dragged_Index_P1 = k;
-  Toys_P1[k]->setOpacity(kInHand);
+  setMark(Toys_P1[k], Mark::Taken);
   Toy_Shadows_P1[k]->setVisible(false);
   Tool_Home_Pos = Toy_Home_P1[k];
   Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ + 1);
@@ -68,18 +74,17 @@ void Chores_Process::Pick_Up_P1() {
   for (int i = 1; i <= 6; ++i) Toy_Sparkles_P1[i]->setVisible(false);
 }
 
-void Chores_Process::Process_One_Move() {
+void Chores_Process::Process_One_Move(int) {
   const int k = Dragged_Index_P1;
-  if (!inRange<7>(k)) return;
+  if (!kit::inRange(k, oneBased(Toys_P1).size())) return;
   Sprite* toy = Toys_P1[k];
-  toy->setPosition(Touch_Pos + Vec2(0, 80));
-  if (!pictureRect(*this, toy).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!kit::dragStep(*this, toy, Touch_Pos, Vec2(0, 80), Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP1;
   ++Done_Count;
   hand().HideArrow1();
   Intersects_Sound();
-  toy->setOpacity(kPlaced);
+  setMark(toy, Mark::Placed);
   toy->stopAllActions();
   toy->runAction(Sequence::create(
       JumpTo::create(0.6f, {367, 447}, 100, 1), CallFunc::create([this, toy] {
@@ -103,13 +108,13 @@ void Chores_Process::Process_One_Move() {
       })));
 }
 
-void Chores_Process::Release_P1() {
+void Chores_Process::Release_P1(int) {
   const int k = Dragged_Index_P1;
-  if (!inRange<7>(k)) return;
+  if (!kit::inRange(k, oneBased(Toys_P1).size())) return;
   hand().HideArrow1();
   Send_Home(Toys_P1[k], kWaitingP1, [this, k] {
     Toy_Shadows_P1[k]->setVisible(true);
-    Toys_P1[k]->setOpacity(kFree);
+    setMark(Toys_P1[k], Mark::Fresh);
     Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ - 1);
   });
   scheduleOnce([this](float dt) { object_scalling(dt); }, 3.0f, "object_scalling");
@@ -117,13 +122,13 @@ void Chores_Process::Release_P1() {
 
 // --- chore 2, keys onto their own hooks
 
-void Chores_Process::Pick_Up_P2() {
-  const int k = freeItemAt(Keys_P2, Touch_Pos_P2);
+void Chores_Process::Pick_Up_P2(int) {
+  const int k = freeItemAt(oneBased(Keys_P2), Touch_Pos_P2);
   if (k == 0) return;
   Pick_Up(kHeldP2);
   AllArrowHide(7);
   Dragged_Index_P2 = k;
-  Keys_P2[k]->setOpacity(kInHand);
+  setMark(Keys_P2[k], Mark::Taken);
   Tool_Home_Pos = Key_Home_P2[k];
   Keys_P2[k]->setLocalZOrder(2);
   // Only its own hook takes the key.
@@ -131,18 +136,17 @@ void Chores_Process::Pick_Up_P2() {
   ArrowEffect(Hook_Pos_P2[k] + Vec2(30, 0), 90, 0.0f, 1.0f, -1, 1);
 }
 
-void Chores_Process::Process_Two_Move() {
+void Chores_Process::Process_Two_Move(int) {
   const int k = Dragged_Index_P2;
-  if (!inRange<8>(k)) return;
+  if (!kit::inRange(k, oneBased(Keys_P2).size())) return;
   Sprite* key = Keys_P2[k];
-  key->setPosition(Touch_Pos + Vec2(110, 0));
-  if (!pictureRect(*this, key).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!kit::dragStep(*this, key, Touch_Pos, Vec2(110, 0), Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP2;
   ++Done_Count;
   ArrowHide();
   Intersects_Sound();
-  key->setOpacity(kPlaced);
+  setMark(key, Mark::Placed);
   const Vec2 hook = Hook_Pos_P2[k];
   key->runAction(Sequence::create(
       JumpTo::create(0.3f, hook + Vec2(100, 0), 0, 1), JumpTo::create(0.2f, hook, 0, 1), sound("key_press.mp3"),
@@ -160,12 +164,12 @@ void Chores_Process::Process_Two_Move() {
       })));
 }
 
-void Chores_Process::Release_P2() {
+void Chores_Process::Release_P2(int) {
   const int k = Dragged_Index_P2;
-  if (!inRange<8>(k)) return;
+  if (!kit::inRange(k, oneBased(Keys_P2).size())) return;
   ArrowHide();
   Send_Home(Keys_P2[k], kWaitingP2, [this, k] {
-    Keys_P2[k]->setOpacity(kFree);
+    setMark(Keys_P2[k], Mark::Fresh);
     Keys_P2[k]->setLocalZOrder(0);
     HandMethod(2);
   });
@@ -173,33 +177,33 @@ void Chores_Process::Release_P2() {
 
 // --- chore 9, cards into the wallet; Done_Count numbers the slot being filled
 
-void Chores_Process::Pick_Up_P9() {
-  const int k = freeItemAt(Cards_P9, Touch_Pos_P9);
+void Chores_Process::Pick_Up_P9(int) {
+  const int k = freeItemAt(oneBased(Cards_P9), Touch_Pos_P9);
   if (k == 0) return;
   Pick_Up(kHeldP9);
   hand().HideHand();
   Dragged_Index_P9 = k;
-  Cards_P9[k]->setOpacity(kInHand);
+  setMark(Cards_P9[k], Mark::Taken);
   Tool_Home_Pos = Card_Home_P9[k];
   Cards_P9[k]->setLocalZOrder(2);
   static constexpr Vec2 kSlotProbe[4] = {{}, {324, 811}, {324, 773}, {324, 735}};
-  if (inRange<4>(Done_Count)) Tool_Probe->setPosition(kSlotProbe[Done_Count]);
+  if (kit::inRange(Done_Count, oneBased(Cards_P9).size())) Tool_Probe->setPosition(kSlotProbe[Done_Count]);
   hand().Arrow1Indi(Tool_Probe->position() + Vec2(0, 65), 0.0f, 1.0f, -1);
 }
 
-void Chores_Process::Process_Nine_Move() {
+void Chores_Process::Process_Nine_Move(int) {
   const int k = Dragged_Index_P9;
-  if (!inRange<4>(k)) return;
+  if (!kit::inRange(k, oneBased(Cards_P9).size())) return;
   ProgressSprite* card = Cards_P9[k];
   card->setPosition(Touch_Pos + Vec2(0, 100));
   // The finger itself, not the card, has to reach the slot.
   Second_Tool_Probe->setPosition(Touch_Pos);
   if (!Second_Tool_Probe->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
   const int n = Done_Count;
-  if (!inRange<4>(n)) return;
+  if (!kit::inRange(n, oneBased(Cards_P9).size())) return;
 
   Stage = kDoneP9;
-  card->setOpacity(kPlaced);
+  setMark(card, Mark::Placed);
   hand().HideArrow1();
   Intersects_Sound();
   card->runAction(Sequence::create(
@@ -219,12 +223,12 @@ void Chores_Process::Process_Nine_Move() {
       })));
 }
 
-void Chores_Process::Release_P9() {
+void Chores_Process::Release_P9(int) {
   const int k = Dragged_Index_P9;
-  if (!inRange<4>(k)) return;
+  if (!kit::inRange(k, oneBased(Cards_P9).size())) return;
   hand().HideArrow1();
   Send_Home(Cards_P9[k], kWaitingP9, [this, k] {
-    Cards_P9[k]->setOpacity(kFree);
+    setMark(Cards_P9[k], Mark::Fresh);
     Cards_P9[k]->setLocalZOrder(0);
     HandMethod(7);
   });
@@ -232,13 +236,14 @@ void Chores_Process::Release_P9() {
 
 // --- chore 111, waste sorted into two bins; the item's tag names its bin
 
-void Chores_Process::Pick_Up_P111() {
-  const int k = freeItemAt(Item_Thumbs_P111, Touch_Pos_P111);
+void Chores_Process::Pick_Up_P111(int) {
+  const int k = freeItemAt(oneBased(Item_Thumbs_P111), Touch_Pos_P111);
   if (k == 0) return;
   Pick_Up(kHeldP111);
   hand().HideHand();
   Dragged_Index_P111 = k;
-  Item_Thumbs_P111[k]->setOpacity(kInHand);
+  setMark(Item_Thumbs_P111[k], Mark::Taken);
+  Stop_Pulse(Item_Thumbs_P111[k]);
   Item_Thumbs_P111[k]->setVisible(false);
   Item_Uses_P111[k]->setPosition(Item_Thumbs_P111[k]->position());
   Item_Uses_P111[k]->setVisible(true);
@@ -248,9 +253,9 @@ void Chores_Process::Pick_Up_P111() {
   AudioEngine::instance().stop(Magic_Sound_Id);
 }
 
-void Chores_Process::Process_11One_Move() {
+void Chores_Process::Process_11One_Move(int) {
   const int k = Dragged_Index_P111;
-  if (!inRange<11>(k)) return;
+  if (!kit::inRange(k, oneBased(Item_Uses_P111).size())) return;
   Sprite* item = Item_Uses_P111[k];
   item->setPosition(Touch_Pos + Vec2(0, 100));
   const Rect box = item->boundingBox();
@@ -266,7 +271,7 @@ void Chores_Process::Process_11One_Move() {
   if (back) {
     Stage = kDoneP111;
     ++Done_Count;
-    Item_Thumbs_P111[k]->setOpacity(kBinned);
+    setMark(Item_Thumbs_P111[k], Mark::Binned);
     item->setPosition({x, 200});
     item->runAction(fallInto({x, 200}, {x, 110}));
     scheduleOnce([this](float dt) { object_scalling2(dt); }, 2.5f, "object_scalling2");
@@ -287,15 +292,12 @@ void Chores_Process::Process_11One_Move() {
   hand().Particle({564, 125}, 1.0f, 0.0f, "All_tool_final_pa.plist");
   for (Sprite* bin : {Bins_Back_P111[1], Bins_Back_P111[2], Bins_P111[1]})
     bin->runAction(Sequence::create(DelayTime::create(1.0f), EaseBackIn::create(MoveBy::create(1.0f, {1000, 0}))));
-  Bins_P111[2]->runAction(
-      Sequence::create(DelayTime::create(1.0f),
-                       Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
-                       CallFunc::create([this] { Complete_Chore(); })));
+  kit::toolExit(Bins_P111[2], {.home_wait = 1.0f, .then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Release_P111() {
+void Chores_Process::Release_P111(int) {
   const int k = Dragged_Index_P111;
-  if (!inRange<11>(k)) return;
+  if (!kit::inRange(k, oneBased(Item_Uses_P111).size())) return;
   Sprite* item = Item_Uses_P111[k];
   // A wrong bin is answered only here, at the release.
   const Rect box = item->boundingBox();
@@ -305,7 +307,7 @@ void Chores_Process::Release_P111() {
       item, kWaitingP111,
       [this, k] {
         Item_Thumbs_P111[k]->setVisible(true);
-        Item_Thumbs_P111[k]->setOpacity(kFree);
+        setMark(Item_Thumbs_P111[k], Mark::Fresh);
       },
       true);
   scheduleOnce([this](float dt) { object_scalling2(dt); }, 3.0f, "object_scalling2");
@@ -314,28 +316,28 @@ void Chores_Process::Release_P111() {
 
 // --- chore 113, garbage into the dustbin
 
-void Chores_Process::Pick_Up_P113() {
-  const int k = freeItemAt(Garbage_P113, Touch_Pos_P113);
+void Chores_Process::Pick_Up_P113(int) {
+  const int k = freeItemAt(oneBased(Garbage_P113), Touch_Pos_P113);
   if (k == 0) return;
   Pick_Up(kHeldP113);
   hand().HideHand();
   Dragged_Index_P113 = k;
-  Garbage_P113[k]->setOpacity(kInHand);
+  setMark(Garbage_P113[k], Mark::Taken);
+  Stop_Pulse(Garbage_P113[k]);
   Tool_Home_Pos = Garbage_Home_P113[k];
   for (int i = 1; i <= 11; ++i) Garbage_Sparkles_P113[i]->setVisible(false);
   unschedule("object_scalling3");
   AudioEngine::instance().stop(Magic_Sound_Id);
 }
 
-void Chores_Process::Process_11Three_Move() {
+void Chores_Process::Process_11Three_Move(int) {
   const int k = Dragged_Index_P113;
-  if (!inRange<12>(k)) return;
+  if (!kit::inRange(k, oneBased(Garbage_P113).size())) return;
   Sprite* garbage = Garbage_P113[k];
-  garbage->setPosition(Touch_Pos + Vec2(0, 100));
-  if (pictureRect(*this, garbage).intersectsRect(Dustbin_P113->boundingBox())) {
+  if (kit::dragStep(*this, garbage, Touch_Pos, {0, 100}, Dustbin_P113->boundingBox())) {
     Stage = kDoneP113;
     ++Done_Count;
-    garbage->setOpacity(kBinned);
+    setMark(garbage, Mark::Binned);
     garbage->setPosition({650, 215});
     garbage->runAction(Sequence::create(fallInto({650, 180}, {650, 70}), Unless_Complete([this] {
                                           Busy_Flag = 0;
@@ -354,16 +356,13 @@ void Chores_Process::Process_11Three_Move() {
   unschedule("object_scalling3");
   AudioEngine::instance().stop(Magic_Sound_Id);
   hand().Particle(Dustbin_P113->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
-  Dustbin_P113->runAction(
-      Sequence::create(DelayTime::create(1.0f),
-                       Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
-                       CallFunc::create([this] { Complete_Chore(); })));
+  kit::toolExit(Dustbin_P113, {.home_wait = 1.0f, .then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Release_P113() {
+void Chores_Process::Release_P113(int) {
   const int k = Dragged_Index_P113;
-  if (!inRange<12>(k)) return;
-  Send_Home(Garbage_P113[k], kWaitingP113, [this, k] { Garbage_P113[k]->setOpacity(kFree); });
+  if (!kit::inRange(k, oneBased(Garbage_P113).size())) return;
+  Send_Home(Garbage_P113[k], kWaitingP113, [this, k] { setMark(Garbage_P113[k], Mark::Fresh); });
   scheduleOnce([this](float dt) { object_scalling3(dt); }, 3.0f, "object_scalling3");
   if (Done_Count == 0) hand().OneWayMove({440, 490}, {715, 100}, 0, 0.5f, 1.0f, -1);
 }

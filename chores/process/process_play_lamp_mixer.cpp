@@ -4,6 +4,7 @@
 // the invisible probe's opacity counts the mixing down. Relies on process_play.cpp and the timed chores' layers.
 #include <cstdint>
 
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -134,19 +135,19 @@ void Chores_Process::Bulb_Tap_P174(int waiting) {
   }
 }
 
-void Chores_Process::First_Tap_P174() { Bulb_Tap_P174(kStep1WaitingP174); }
-void Chores_Process::Second_Tap_P174() { Bulb_Tap_P174(kStep2WaitingP174); }
-void Chores_Process::Third_Tap_P174() { Bulb_Tap_P174(kStep4WaitingP174); }
-void Chores_Process::Last_Tap_P174() { Bulb_Tap_P174(kStep5WaitingP174); }
+void Chores_Process::First_Tap_P174(int) { Bulb_Tap_P174(kStep1WaitingP174); }
+void Chores_Process::Second_Tap_P174(int) { Bulb_Tap_P174(kStep2WaitingP174); }
+void Chores_Process::Third_Tap_P174(int) { Bulb_Tap_P174(kStep4WaitingP174); }
+void Chores_Process::Last_Tap_P174(int) { Bulb_Tap_P174(kStep5WaitingP174); }
 
-void Chores_Process::Pick_Up_P174() {
+void Chores_Process::Pick_Up_P174(int) {
   if (!New_Bulb_P174->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kStep3RunningP174);
   hand().HideHand();
   Tool_Home_Pos = kBulbCornerP174;
 }
 
-void Chores_Process::Carry_P174() {
+void Chores_Process::Carry_P174(int) {
   Sprite* carried = New_Bulb_P174;
   carried->setPosition(Touch_Pos + kCarryOffsetP174);
   if (!carried->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
@@ -165,11 +166,11 @@ void Chores_Process::Carry_P174() {
                                       })));
 }
 
-void Chores_Process::Release_P174() { Send_Home(New_Bulb_P174, kStep3WaitingP174, carryHintP174); }
+void Chores_Process::Release_P174(int) { Send_Home(New_Bulb_P174, kStep3WaitingP174, carryHintP174); }
 
 // --- chore 175, juice mixed
 
-void Chores_Process::Pick_Up_P175() {
+void Chores_Process::Pick_Up_P175(int) {
   if (!Tool_Thumb_P175->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP175);
   hand().HideHand();
@@ -180,7 +181,7 @@ void Chores_Process::Pick_Up_P175() {
   Tool_Home_Pos = kMixerHomeP175;
 }
 
-void Chores_Process::Carry_P175() {
+void Chores_Process::Carry_P175(int) {
   Sprite* mixer = Tool_Use_P175;
   mixer->setPosition(Touch_Pos);
   if (!pictureRect(*this, mixer).intersectsRect(Tool_Probe->boundingBox())) return;
@@ -195,7 +196,7 @@ void Chores_Process::Carry_P175() {
                                     })));
 }
 
-void Chores_Process::Release_P175() {
+void Chores_Process::Release_P175(int) {
   Send_Home(
       Tool_Use_P175, kWaitingP175,
       [this] {
@@ -206,14 +207,14 @@ void Chores_Process::Release_P175() {
       true);
 }
 
-void Chores_Process::Grip_P175() {
+void Chores_Process::Grip_P175(int) {
   if (!Tool_Use_P175->boundingBox().containsPoint(Touch_Pos_P175)) return;
   Pick_Up(kMixerHeldP175);
   hand().HideHand();
   ProgressPanel_Come(0);
 }
 
-void Chores_Process::Process_17Five_Move() {
+void Chores_Process::Process_17Five_Move(int) {
   if (Stage != kMixerHeldP175) return;
   Sprite* mixer = Tool_Use_P175;
   mixer->setPosition(insideBowl(Touch_Pos));
@@ -233,7 +234,7 @@ void Chores_Process::Process_17Five_Move() {
   if (Tool_Probe->opacity() <= kCounterEndP175) Complete_P175();
 }
 
-void Chores_Process::Release_Mixer_P175() {
+void Chores_Process::Release_Mixer_P175(int) {
   Busy_Flag = 0;
   Stage = kMixerWaitingP175;
   Stop_Throttle();
@@ -260,12 +261,5 @@ void Chores_Process::Complete_P175() {
   Stop_Throttle();
   hand().Particle(kBurstP175, 1.0f, 0.0f, "All_tool_final_pa.plist");
   ProgressPanel_Go(0.5f);
-  mixer->runAction(Sequence::create(
-      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)), sound("ToolsBack.mp3")),
-      Hide::create(), CallFunc::create([this] {
-        Tool_Thumb_P175->runAction(Sequence::create(
-            Show::create(), DelayTime::create(0.5f),
-            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3"))));
-      }),
-      DelayTime::create(1.5f), CallFunc::create([this] { Complete_Chore(); })));
+  kit::thumbExit(mixer, Tool_Thumb_P175, Tool_Home_Pos, [this] { Complete_Chore(); });
 }

@@ -4,7 +4,9 @@
 // Relies on process_play.cpp, the item helpers and RatRunAction (process_pulses.cpp).
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
-#include "chores/process/process_items.h"
+#include "chores/kit/carry.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/opacity_states.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -12,7 +14,10 @@
 #include "services/hand_indication.h"
 
 using namespace eng;
-using namespace process_items;
+using kit::Mark;
+using kit::freeItemAt;
+using kit::oneBased;
+using kit::setMark;
 using namespace process_stage;
 using namespace process_play;
 
@@ -26,29 +31,28 @@ constexpr Vec2 kArrowOverBox{0, 50};  // the bouncing arrow stands this far abov
 
 }  // namespace
 
-void Chores_Process::Pick_Up_P182() {
-  const int k = freeItemAt(Rats_P182, Touch_Pos_P182);
+void Chores_Process::Pick_Up_P182(int) {
+  const int k = freeItemAt(oneBased(Rats_P182), Touch_Pos_P182);
   if (k == 0) return;
   Pick_Up(kHeldP182);
   hand().HideHand();
   Dragged_Index_P182 = k;
   Sprite* rat = Rats_P182[k];
   rat->stopAllActions();  // its run ends where it was caught
-  rat->setOpacity(kInHand);
+  setMark(rat, Mark::Taken);
   rat->setLocalZOrder(Box_Front_P182->localZOrder() + 1);
   Tool_Home_Pos = Rat_Home_P182[k];
   if (Done_Count == 0) hand().Arrow1Indi(Tool_Probe->position() + kArrowOverBox, 0.0f, 1.0f, -1);
 }
 
-void Chores_Process::Process_18Two_Move() {
+void Chores_Process::Process_18Two_Move(int) {
   const int k = Dragged_Index_P182;
-  if (!inRange<kRats + 1>(k)) return;
+  if (!kit::inRange(k, oneBased(Rats_P182).size())) return;
   Sprite* rat = Rats_P182[k];
-  rat->setPosition(Touch_Pos + kCarry);
-  if (!pictureRect(*this, rat).intersectsRect(Tool_Probe->boundingBox())) return;
+  if (!kit::dragStep(*this, rat, Touch_Pos, kCarry, Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP182;
-  rat->setOpacity(kPlaced);
+  setMark(rat, Mark::Placed);
   hand().HideArrow1();
   ++Done_Count;
   Intersects_Sound();
@@ -63,8 +67,7 @@ void Chores_Process::Process_18Two_Move() {
           [this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
       DelayTime::create(1.0f), CallFunc::create([this] {
         if (Done_Count >= kRats) {
-          AudioEngine::instance().stop(Loop_Sound_Id_P182);
-          Loop_Sound_Id_P182 = kInvalidAudioId;
+          kit::Loop_Sounds::stop(Loop_Sound_Id_P182);
           Complete_Chore();
           return;
         }
@@ -73,14 +76,14 @@ void Chores_Process::Process_18Two_Move() {
       })));
 }
 
-void Chores_Process::Release_P182() {
+void Chores_Process::Release_P182(int) {
   const int k = Dragged_Index_P182;
-  if (!inRange<kRats + 1>(k)) return;
+  if (!kit::inRange(k, oneBased(Rats_P182).size())) return;
   hand().HideArrow1();
   // Home, not where it was caught; the new run draws fresh leg times.
   Send_Home(Rats_P182[k], kWaitingP182, [this, k] {
     RatRunAction(k);
-    Rats_P182[k]->setOpacity(kFree);
+    setMark(Rats_P182[k], Mark::Fresh);
     Rats_P182[k]->setLocalZOrder(0);
   });
 }

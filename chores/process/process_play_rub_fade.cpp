@@ -1,11 +1,17 @@
 // The play of the rub-fade chores (5, 105, 106, 107, 109, 112, 114, 118, 119, 176, 181): the tool is picked up and
 // rubbed over its targets; every qualifying move steps a target's opacity by one and adds a share to the bar, and
 // the chore completes when every target has faded out (or in). Target progress is the target's own opacity.
-// Relies on process_play.cpp (pick-up, release, throttle, tool exit), the hints and the rub-fade layers.
-#include <cstdio>
+// One row per chore read by the kit's rub-fade step; what only one chore does is a hook of its row.
+// Relies on the kit's rub-fade, process_play.cpp (pick-up, release, throttle, tool exit) and the hints.
 #include <functional>
+#include <span>
 #include <string>
 
+#include "chores/kit/carry.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/opacity_states.h"
+#include "chores/kit/rub_fade.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -20,62 +26,149 @@ using namespace process_play;
 
 namespace {
 
+using C = Chores_Process;
+using Targets = std::span<Sprite* const>;
+
 constexpr double kShare = 0.41;
 constexpr double kThirdShare = 0.41 / 3;
+// Raised above the dirt while held, so the child sees the tool over what it cleans.
 constexpr int kHeldZ = 150;
-// Chore 107's dirts: 255 locked (another dirt is being cleaned), 254 free.
-constexpr int kLocked = 255, kFree = 254;
-
+constexpr Vec2 kCornerHintFrom{690, 100};
 
 enum class Hitter { Tool, Probe, Tool_Rect_On_Probe, Probes };
+// How the chore leaves after the last target.
+enum class Exit { Standard, Dropped_Out, Thumb_Back };
+// What the tool does once home after an early release.
+enum class Rearm { Hand_Method, Corner_Hint, Resting_Picture, Thumb_Back };
 
 struct Rub_Chore {
   int chore;
   int waiting, held, done;
-  Sprite* Chores_Process::*tool;
+  Sprite* C::*tool;
+  Sprite* C::*grip = nullptr;  // what the touch takes when the tool is its in-hand picture; null: the tool
+  Targets (*targets)(const C&);
   Vec2 tool_offset;
   Hitter hitter;
-  bool moves_probe;  // Tool_Probe (chore 119: Second_Tool_Probe) follows the finger at probe_offset
-  Vec2 probe_offset;
-  bool every_second;  // the target changes on every second qualifying event
-  bool fade_in;
-  int delta;
-  double share;
+  Sprite* C::*moving_probe = nullptr;  // follows the finger at probe_offset; null: none
+  Vec2 probe_offset{};
+  bool every_second = false;  // the target changes on every second qualifying event
+  int delta = -1;
+  double share = kShare;
   const char* sound;
   float throttle;
-  ParticleSystem* Chores_Process::*particle;  // null: none
+  ParticleSystem* C::*particle = nullptr;
   Vec2 burst_at;
-  int pick_up_hint;  // 0: none
-  int rearm_hint;    // 0: none
-  int arrows;        // hidden at release
-  bool raise_tool;   // z-order 150 while held
+  int pick_up_hint = 0;  // 0: none
+  int rearm_hint = 0;
+  int arrows = 0;        // hidden at release
+  bool raise_tool = false;
+  const char* held_picture = nullptr;     // the tool's picture while held
+  const char* resting_picture = nullptr;  // and back at home
+  const char* work_frames[2] = {};        // an animation the tool runs while it works (stopped as it leaves)
+  Exit exit = Exit::Standard;
+  bool exit_back_out = false;  // the standard exit's flight home eases back out (else back in and out)
+  Rearm rearm = Rearm::Hand_Method;
+  bool snap = true;  // a finished target is set fully out (or in)
+  // What only one chore does at a hit, a step and a finished target; null: nothing.
+  bool (*is_open)(const Sprite* target) = nullptr;
+  void (*touched)(C&, int k) = nullptr;
+  void (*stepped)(C&) = nullptr;
+  void (*finished)(C&, int k) = nullptr;
 };
 
-using C = Chores_Process;
+// --- chore 107: one dirt at a time. The one being cleaned locks the others (Fresh); cleaned, they are freed
+// (Taken) and the cotton drops out to come back clean.
+bool unlockedP107(const Sprite* dirt) { return !kit::hasMark(dirt, kit::Mark::Fresh); }
+void lockOthersP107(C& c, int k) {
+  c.Current_Dirt_P107 = k;
+  for (int j = 1; j <= 3; ++j)
+    if (j != k && c.Dirts_P107[j]->opacity() != 0) kit::setMark(c.Dirts_P107[j], kit::Mark::Fresh);
+}
+void soilCottonP107(C& c) {
+  if (c.Tool_Dirt_P107->opacity() <= 246) c.Tool_Dirt_P107->setOpacity(c.Tool_Dirt_P107->opacity() + 2);
+}
+void nextDirtP107(C& c, int k) {
+  c.Stage = kSpotCleanedP107;
+  for (int j = 1; j <= 3; ++j)
+    if (j != k && c.Dirts_P107[j]->opacity() != 0) kit::setMark(c.Dirts_P107[j], kit::Mark::Taken);
+  Sprite* tool = c.Tool_P107;
+  tool->runAction(Sequence::create(
+      EaseBackIn::create(MoveBy::create(0.5f, {0, -1500})), Place::create({1620, 105}), CallFunc::create([&c, tool] {
+        c.Tool_Dirt_P107->setOpacity(0);
+        if (c.Done_Count >= 3) return;
+        tool->runAction(Sequence::create(
+            Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {-1000, 0})), sound("ToolCome.mp3")),
+            c.Unless_Complete([&c, tool] {
+              tool->setLocalZOrder(0);
+              c.HandMethod(10);
+              c.Busy_Flag = 0;
+              c.Stage = kWaitingP107;
+            })));
+      })));
+}
+
+// --- chore 181: a dried cloth stops dripping.
+void stopDripP181(C& c, int k) {
+  if (kit::inRange(k, kit::oneBased(c.Cloth_Drips_P181).size())) c.Cloth_Drips_P181[k]->setVisible(false);
+}
 
 const Rub_Chore kRubChores[] = {
-    {5, kWaitingP5, kHeldP5, kDoneP5, &C::Tool_P5, {0, 80}, Hitter::Tool_Rect_On_Probe, false, {}, true, false, -1,
-     kShare, "soap_rubbing.mp3", 0.42f, &C::Tool_Particle_P5, {384, 512}, 0, 0, 0, false},
-    {105, kWaitingP105, kHeldP105, kDoneP105, &C::Tool_P105, {0, 50}, Hitter::Tool, false, {}, true, false, -1,
-     kShare, "Towel_Rub_Quasp.mp3", 0.5f, &C::Tool_Particle_P105, {384, 512}, 0, 0, 0, false},
-    {106, kWaitingP106, kHeldP106, kDoneP106, &C::Tool_P106, {0, 50}, Hitter::Tool, false, {}, false, false, -1,
-     kThirdShare, "Gorvel_towelGlass.mp3", 0.65f, nullptr, {372, 687}, 9, 8, 3, true},
-    {107, kWaitingP107, kHeldP107, kDoneP107, &C::Tool_P107, {0, 80}, Hitter::Tool, false, {}, false, false, -1,
-     kThirdShare, "BB_Cream.mp3", 1.6f, nullptr, {372, 687}, 11, 10, 3, true},
-    {109, kWaitingP109, kHeldP109, kDoneP109, &C::Tool_P109, {-100, -150}, Hitter::Probe, true, {-209, -245}, false,
-     true, 1, kThirdShare, "DrippC9.mp3", 2.71f, &C::Tool_Particle_P109, {384, 512}, 15, 14, 3, true},
-    {112, kWaitingP112, kHeldP112, kDoneP112, &C::Tool_P112, {0, 50}, Hitter::Probe, true, {-5, -160}, false, false,
-     -1, kThirdShare, "mop2.mp3", 0.68f, nullptr, {375, 135}, 13, 12, 3, true},
-    {114, kWaitingP114, kHeldP114, kDoneP114, &C::Tool_P114, {0, 100}, Hitter::Tool, false, {}, false, false, -1,
-     0.082, "Trimmer.mp3", 4.02f, &C::Tool_Particle_P114, {378, 460}, 17, 16, 5, true},
-    {118, kWaitingP118, kHeldP118, kDoneP118, &C::Tool_P118, {-50, -150}, Hitter::Probe, true, {-198, -496}, true,
-     true, 1, kShare, "SaltSound.mp3", 1.43f, &C::Tool_Particle_P118, {384, 328}, 0, 0, 0, false},
-    {119, kWaitingP119, kHeldP119, kDoneP119, &C::Tool_P119, {0, 0}, Hitter::Probes, true, {-110, -255}, false,
-     false, -2, 0.81, "drop.mp3", 0.4f, &C::Tool_Particle_P119, {384, 412}, 0, 0, 0, false},
-    {176, kWaitingP176, kHeldP176, kDoneP176, &C::Tool_Use_P176, {0, 0}, Hitter::Probe, true, {198, 25}, true, false,
-     -1, kShare, "brushing_teeth.mp3", 3.11f, &C::Tool_Particle_P176, {384, 583}, 0, 0, 0, false},
-    {181, kWaitingP181, kHeldP181, kDoneP181, &C::Tool_P181, {0, 50}, Hitter::Probe, true, {-117, 128}, false, false,
-     -1, 0.041, "vacuumCleaner.mp3", 5.04f, &C::Tool_Particle_P181, {385, 475}, 24, 23, 10, true},
+    {.chore = 5, .waiting = kWaitingP5, .held = kHeldP5, .done = kDoneP5, .tool = &C::Tool_P5,
+     .targets = [](const C& c) { return Targets(&c.Shirts_P5[2], 1); }, .tool_offset = {0, 80},
+     .hitter = Hitter::Tool_Rect_On_Probe, .every_second = true, .sound = "soap_rubbing.mp3", .throttle = 0.42f,
+     .particle = &C::Tool_Particle_P5, .burst_at = {384, 512}, .exit_back_out = true, .rearm = Rearm::Corner_Hint},
+    {.chore = 105, .waiting = kWaitingP105, .held = kHeldP105, .done = kDoneP105, .tool = &C::Tool_P105,
+     .targets = [](const C& c) { return Targets(&c.Dirt_P105, 1); }, .tool_offset = {0, 50}, .hitter = Hitter::Tool,
+     .every_second = true, .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .particle = &C::Tool_Particle_P105,
+     .burst_at = {384, 512}, .rearm = Rearm::Corner_Hint},
+    {.chore = 106, .waiting = kWaitingP106, .held = kHeldP106, .done = kDoneP106, .tool = &C::Tool_P106,
+     .targets = [](const C& c) { return kit::oneBased(c.Dirts_P106); }, .tool_offset = {0, 50},
+     .hitter = Hitter::Tool, .share = kThirdShare, .sound = "Gorvel_towelGlass.mp3", .throttle = 0.65f,
+     .burst_at = {372, 687}, .pick_up_hint = 9, .rearm_hint = 8, .arrows = 3, .raise_tool = true},
+    {.chore = 107, .waiting = kWaitingP107, .held = kHeldP107, .done = kDoneP107, .tool = &C::Tool_P107,
+     .targets = [](const C& c) { return kit::oneBased(c.Dirts_P107); }, .tool_offset = {0, 80},
+     .hitter = Hitter::Tool, .share = kThirdShare, .sound = "BB_Cream.mp3", .throttle = 1.6f, .burst_at = {372, 687},
+     .pick_up_hint = 11, .rearm_hint = 10, .arrows = 3, .raise_tool = true, .exit = Exit::Dropped_Out,
+     .is_open = unlockedP107, .touched = lockOthersP107, .stepped = soilCottonP107, .finished = nextDirtP107},
+    {.chore = 109, .waiting = kWaitingP109, .held = kHeldP109, .done = kDoneP109, .tool = &C::Tool_P109,
+     .targets = [](const C& c) { return kit::oneBased(c.Ro_Parts_P109); }, .tool_offset = {-100, -150},
+     .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {-209, -245}, .delta = 1,
+     .share = kThirdShare, .sound = "DrippC9.mp3", .throttle = 2.71f, .particle = &C::Tool_Particle_P109,
+     .burst_at = {384, 512}, .pick_up_hint = 15, .rearm_hint = 14, .arrows = 3, .raise_tool = true,
+     .work_frames = {"Drill_1_P109_QJ.png", "Drill_2_P109_QJ.png"}},
+    {.chore = 112, .waiting = kWaitingP112, .held = kHeldP112, .done = kDoneP112, .tool = &C::Tool_P112,
+     .targets = [](const C& c) { return kit::oneBased(c.Dirts_P112); }, .tool_offset = {0, 50},
+     .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {-5, -160}, .share = kThirdShare,
+     .sound = "mop2.mp3", .throttle = 0.68f, .burst_at = {375, 135}, .pick_up_hint = 13, .rearm_hint = 12,
+     .arrows = 3, .raise_tool = true},
+    {.chore = 114, .waiting = kWaitingP114, .held = kHeldP114, .done = kDoneP114, .tool = &C::Tool_P114,
+     .targets = [](const C& c) { return kit::oneBased(c.Hairs_P114); }, .tool_offset = {0, 100},
+     .hitter = Hitter::Tool, .share = 0.082, .sound = "Trimmer.mp3", .throttle = 4.02f,
+     .particle = &C::Tool_Particle_P114, .burst_at = {378, 460}, .pick_up_hint = 17, .rearm_hint = 16, .arrows = 5,
+     .raise_tool = true},
+    {.chore = 118, .waiting = kWaitingP118, .held = kHeldP118, .done = kDoneP118, .tool = &C::Tool_P118,
+     .targets = [](const C& c) { return Targets(&c.Chilli_Powder_P118, 1); }, .tool_offset = {-50, -150},
+     .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {-198, -496}, .every_second = true,
+     .delta = 1, .sound = "SaltSound.mp3", .throttle = 1.43f, .particle = &C::Tool_Particle_P118,
+     .burst_at = {384, 328}, .held_picture = "Chilli_P118_QJ.png", .resting_picture = "Chilli_Thumb_P118_QJ.png",
+     .rearm = Rearm::Resting_Picture},
+    // The dropper's drops count down on its frame probe; the probe itself never snaps.
+    {.chore = 119, .waiting = kWaitingP119, .held = kHeldP119, .done = kDoneP119, .tool = &C::Tool_P119,
+     .targets = [](const C& c) { return Targets(&c.Tool_Probe, 1); }, .tool_offset = {0, 0},
+     .hitter = Hitter::Probes, .moving_probe = &C::Second_Tool_Probe, .probe_offset = {-110, -255}, .delta = -2,
+     .share = 0.81, .sound = "drop.mp3", .throttle = 0.4f, .particle = &C::Tool_Particle_P119,
+     .burst_at = {384, 412}, .held_picture = "Dropper_Use_P119_QJ.png", .resting_picture = "Dropper_P119_QJ.png",
+     .rearm = Rearm::Resting_Picture, .snap = false},
+    {.chore = 176, .waiting = kWaitingP176, .held = kHeldP176, .done = kDoneP176, .tool = &C::Tool_Use_P176,
+     .grip = &C::Tool_Thumb_P176, .targets = [](const C& c) { return Targets(&c.Dirt_P176, 1); },
+     .tool_offset = {0, 0}, .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {198, 25},
+     .every_second = true, .sound = "brushing_teeth.mp3", .throttle = 3.11f, .particle = &C::Tool_Particle_P176,
+     .burst_at = {384, 583}, .exit = Exit::Thumb_Back, .rearm = Rearm::Thumb_Back},
+    {.chore = 181, .waiting = kWaitingP181, .held = kHeldP181, .done = kDoneP181, .tool = &C::Tool_P181,
+     .targets = [](const C& c) { return kit::oneBased(c.Cloths_P181); }, .tool_offset = {0, 50},
+     .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {-117, 128}, .share = 0.041,
+     .sound = "vacuumCleaner.mp3", .throttle = 5.04f, .particle = &C::Tool_Particle_P181, .burst_at = {385, 475},
+     .pick_up_hint = 24, .rearm_hint = 23, .arrows = 10, .raise_tool = true, .finished = stopDripP181},
 };
 
 const Rub_Chore* rubChore(int chore) {
@@ -84,47 +177,20 @@ const Rub_Chore* rubChore(int chore) {
   return nullptr;
 }
 
-// The resting tool pictures of the two chores that change the tool's picture while it is held.
-const char* restingPicture(int chore) {
-  return chore == 118 ? "Chilli_Thumb_P118_QJ.png" : chore == 119 ? "Dropper_P119_QJ.png" : nullptr;
-}
-const char* heldPicture(int chore) {
-  return chore == 118 ? "Chilli_P118_QJ.png" : chore == 119 ? "Dropper_Use_P119_QJ.png" : nullptr;
+bool hits(const C& c, const Rub_Chore& row, const Sprite* target, const Sprite* tool) {
+  switch (row.hitter) {
+    case Hitter::Tool: return pictureRect(c, target).intersectsRect(tool->boundingBox());
+    case Hitter::Probe: return pictureRect(c, target).intersectsRect(c.Tool_Probe->boundingBox());
+    case Hitter::Tool_Rect_On_Probe: return pictureRect(c, tool).intersectsRect(c.Tool_Probe->boundingBox());
+    case Hitter::Probes: return c.Second_Tool_Probe->boundingBox().intersectsRect(c.Tool_Probe->boundingBox());
+  }
+  return false;
 }
 
-// The chore's targets, numbered from 1 (shirt 2 for chore 5; chore 119 counts on its frame probe).
-struct Targets {
-  Sprite* at[11] = {};
-  int n = 0;
-};
-template <std::size_t N>
-Targets many(Sprite* const (&sprites)[N], int n) {
-  Targets t;
-  for (int k = 1; k <= n; ++k) t.at[k] = sprites[k];
-  t.n = n;
-  return t;
-}
-Targets one(Sprite* sprite) {
-  Targets t;
-  t.at[1] = sprite;
-  t.n = 1;
-  return t;
-}
-Targets targetsOf(const C& c, int chore) {
-  switch (chore) {
-    case 5: return one(c.Shirts_P5[2]);
-    case 105: return one(c.Dirt_P105);
-    case 106: return many(c.Dirts_P106, 3);
-    case 107: return many(c.Dirts_P107, 3);
-    case 109: return many(c.Ro_Parts_P109, 3);
-    case 112: return many(c.Dirts_P112, 3);
-    case 114: return many(c.Hairs_P114, 5);
-    case 118: return one(c.Chilli_Powder_P118);
-    case 119: return one(c.Tool_Probe);
-    case 176: return one(c.Dirt_P176);
-    case 181: return many(c.Cloths_P181, 10);
-  }
-  return {};
+kit::Rub_Fade ruleOf(const Rub_Chore& row) {
+  const bool in = row.delta > 0;
+  return {.delta = row.delta, .live = in ? 244 : 16, .done = in ? 245 : 15, .every_second = row.every_second,
+          .snap = row.snap};
 }
 
 }  // namespace
@@ -132,22 +198,20 @@ Targets targetsOf(const C& c, int chore) {
 void Chores_Process::Rub_Pick_Up(int chore) {
   const Rub_Chore* row = rubChore(chore);
   if (!row) return;
-  Sprite* grip = chore == 176 ? Tool_Thumb_P176 : this->*row->tool;
+  Sprite* tool = this->*row->tool;
+  Sprite* grip = row->grip ? this->*row->grip : tool;
   if (!grip || !grip->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(row->held);
   hand().HideHand();
   ProgressPanel_Come(0);
   if (row->pick_up_hint) HandMethod(row->pick_up_hint);
-  Sprite* tool = this->*row->tool;
   if (row->raise_tool) tool->setLocalZOrder(kHeldZ);
-  if (const char* picture = heldPicture(chore)) tool->setPicture(picture);
-  if (chore == 176) {
-    Tool_Home_Pos = Tool_Thumb_P176->position();
-    Tool_Thumb_P176->setVisible(false);
-    Tool_Use_P176->setPosition(Tool_Thumb_P176->position());
-    Tool_Use_P176->setVisible(true);
-  } else {
-    Tool_Home_Pos = tool->position();
+  if (row->held_picture) tool->setPicture(row->held_picture);
+  Tool_Home_Pos = grip->position();
+  if (grip != tool) {
+    grip->setVisible(false);
+    tool->setPosition(grip->position());
+    tool->setVisible(true);
   }
 }
 
@@ -157,79 +221,43 @@ void Chores_Process::Rub_Move(int chore) {
   Sprite* tool = this->*row->tool;
   ParticleSystem* particle = row->particle ? this->*row->particle : nullptr;
   tool->setPosition(Touch_Pos + row->tool_offset);
-  Sprite* moving = chore == 119 ? Second_Tool_Probe : Tool_Probe;
-  if (row->moves_probe) moving->setPosition(Touch_Pos + row->probe_offset);
+  if (row->moving_probe) (this->*row->moving_probe)->setPosition(Touch_Pos + row->probe_offset);
 
-  const Targets targets = targetsOf(*this, chore);
-  const bool single = targets.n == 1;
-  bool finished_single = false, hit_any = false;
-  for (int k = 1; k <= targets.n; ++k) {
-    Sprite* target = targets.at[k];
-    bool hit = false;
-    switch (row->hitter) {
-      case Hitter::Tool: hit = pictureRect(*this, target).intersectsRect(tool->boundingBox()); break;
-      case Hitter::Probe: hit = pictureRect(*this, target).intersectsRect(Tool_Probe->boundingBox()); break;
-      case Hitter::Tool_Rect_On_Probe:
-        hit = pictureRect(*this, tool).intersectsRect(Tool_Probe->boundingBox());
-        break;
-      case Hitter::Probes: hit = Second_Tool_Probe->boundingBox().intersectsRect(Tool_Probe->boundingBox()); break;
-    }
-    const int before = target->opacity();
-    const bool open = row->fade_in ? before <= 244 : before >= 16 && !(chore == 107 && before == kLocked);
-    if (!hit || !open) continue;
-    hit_any = true;
-
-    if (chore == 107) {
-      Current_Dirt_P107 = k;
-      for (int j = 1; j <= 3; ++j)
-        if (j != k && targets.at[j]->opacity() != 0) targets.at[j]->setOpacity(kLocked);
-    }
-    if (particle) particle->setVisible(true);
-    Throttled_Rub_Sound(row->sound, row->throttle);
-    if (chore == 109 && Drill_On_P109 == 0) {
-      Drill_On_P109 = 1;
-      tool->runAction(RepeatForever::create(Animate::create({"Drill_1_P109_QJ.png", "Drill_2_P109_QJ.png"}, 0.3f)));
-    }
-    if (row->every_second && ++Done_Count % 2 != 0) continue;
-
-    const int now = before + row->delta;
-    target->setOpacity(static_cast<uint8_t>(now));
-    Add_Progress(row->share);
-    if (chore == 107 && Tool_Dirt_P107->opacity() <= 246) Tool_Dirt_P107->setOpacity(Tool_Dirt_P107->opacity() + 2);
-
-    const bool finished = row->fade_in ? now >= 245 : now <= 15;
-    if (!finished) continue;
-    if (chore != 119) target->setOpacity(row->fade_in ? 255 : 0);
-    if (single) {
-      finished_single = true;
-      continue;
-    }
-    ++Done_Count;
-    hand().HideArrow2(k);
-    if (chore == 181) Cloth_Drips_P181[k]->setVisible(false);
-    if (chore == 107) {
-      Stage = kSpotCleanedP107;
-      for (int j = 1; j <= 3; ++j)
-        if (j != k && targets.at[j]->opacity() != 0) targets.at[j]->setOpacity(kFree);
-      tool->runAction(Sequence::create(
-          EaseBackIn::create(MoveBy::create(0.5f, {0, -1500})), Place::create({1620, 105}),
-          CallFunc::create([this, tool] {
-            Tool_Dirt_P107->setOpacity(0);
-            if (Done_Count >= 3) return;
-            tool->runAction(Sequence::create(
-                Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {-1000, 0})),
-                              sound("ToolCome.mp3")),
-                Unless_Complete([this, tool] {
-                  tool->setLocalZOrder(0);
-                  HandMethod(10);
-                  Busy_Flag = 0;
-                  Stage = kWaitingP107;
-                })));
-          })));
-    }
-  }
-  if (single && !hit_any && particle) particle->setVisible(false);
-  if (single ? finished_single : Done_Count >= targets.n) Rub_Complete(chore);
+  const Targets targets = row->targets(*this);
+  const bool single = targets.size() == 1;
+  bool finished_single = false;
+  const kit::Rub_Hooks hooks{
+      .hit = [&](Sprite* target, int) { return hits(*this, *row, target, tool); },
+      .open = [&](Sprite* target, int) { return !row->is_open || row->is_open(target); },
+      .touched =
+          [&](Sprite*, int k) {
+            if (row->touched) row->touched(*this, k);
+            if (particle) particle->setVisible(true);
+            Throttled_Rub_Sound(row->sound, row->throttle);
+            if (row->work_frames[0] && Drill_On_P109 == 0) {
+              Drill_On_P109 = 1;
+              tool->runAction(RepeatForever::create(Animate::create({row->work_frames[0], row->work_frames[1]}, 0.3f)));
+            }
+          },
+      .stepped =
+          [&](Sprite*, int) {
+            Add_Progress(row->share);
+            if (row->stepped) row->stepped(*this);
+          },
+      .finished =
+          [&](Sprite*, int k) {
+            if (single) {
+              finished_single = true;
+              return;
+            }
+            ++Done_Count;
+            hand().HideArrow2(k);
+            if (row->finished) row->finished(*this, k);
+          },
+  };
+  const kit::Rub_Result result = kit::rubStep(targets, ruleOf(*row), hooks, Done_Count);
+  if (single && !result.hit_any && particle) particle->setVisible(false);
+  if (single ? finished_single : Done_Count >= static_cast<int>(targets.size())) Rub_Complete(chore);
 }
 
 void Chores_Process::Rub_Complete(int chore) {
@@ -240,32 +268,24 @@ void Chores_Process::Rub_Complete(int chore) {
   Chore_Complete = true;
   Percent_Label->setString("100%");
   if (row->particle) (this->*row->particle)->setVisible(false);
-  if (chore == 109) tool->stopAllActions();
+  // The work animation stops as the tool leaves.
+  if (row->work_frames[0]) tool->stopAllActions();
 
-  if (chore != 107 && chore != 176) {
+  if (row->exit == Exit::Standard) {
     std::function<void()> at_home;
-    if (const char* picture = restingPicture(chore)) at_home = [tool, picture] { tool->setPicture(picture); };
-    Standard_Tool_Exit(tool, row->done, row->burst_at, chore != 5, at_home);
+    if (const char* picture = row->resting_picture) at_home = [tool, picture] { tool->setPicture(picture); };
+    Standard_Tool_Exit(tool, row->done, row->burst_at, !row->exit_back_out, at_home);
     return;
   }
   Stop_Throttle();
   hand().Particle(row->burst_at, 1.0f, 0.0f, "All_tool_final_pa.plist");
   ProgressPanel_Go(0.5f);
-  if (chore == 107) {
+  if (row->exit == Exit::Dropped_Out) {
     // The cotton is already dropping out of the screen.
     tool->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Complete_Chore(); })));
     return;
   }
-  tool->runAction(Sequence::create(
-      Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
-                    sound("ToolsBack.mp3")),
-      Hide::create(), CallFunc::create([this] {
-        Tool_Thumb_P176->runAction(Sequence::create(
-            Show::create(), DelayTime::create(0.5f),
-            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
-                          sound("ToolCome.mp3"))));
-      }),
-      DelayTime::create(1.5f), CallFunc::create([this] { Complete_Chore(); })));
+  kit::thumbExit(tool, this->*row->grip, Tool_Home_Pos, [this] { Complete_Chore(); });
 }
 
 void Chores_Process::Rub_Release(int chore) {
@@ -273,7 +293,7 @@ void Chores_Process::Rub_Release(int chore) {
   if (!row) return;
   Sprite* tool = this->*row->tool;
   Stop_Throttle();
-  if (chore == 109) {
+  if (row->work_frames[0]) {
     Drill_On_P109 = 0;
     tool->stopAllActions();
   }
@@ -281,36 +301,18 @@ void Chores_Process::Rub_Release(int chore) {
   if (row->particle) (this->*row->particle)->setVisible(false);
   if (row->raise_tool) tool->setLocalZOrder(0);
   std::function<void()> rearm;
-  switch (chore) {
-    case 5:
-    case 105: rearm = [] { hand().OneWayMove({690, 100}, {433, 521}, 0, 0.0f, 1.0f, -1); }; break;
-    case 118:
-    case 119: rearm = [tool, chore] { tool->setPicture(restingPicture(chore)); }; break;
-    case 176:
-      rearm = [this] {
-        Tool_Thumb_P176->setVisible(true);
+  switch (row->rearm) {
+    case Rearm::Corner_Hint:
+      rearm = [] { hand().OneWayMove(kCornerHintFrom, {433, 521}, 0, 0.0f, 1.0f, -1); };
+      break;
+    case Rearm::Resting_Picture: rearm = [tool, picture = row->resting_picture] { tool->setPicture(picture); }; break;
+    case Rearm::Thumb_Back:
+      rearm = [grip = this->*row->grip] {
+        grip->setVisible(true);
         hand().OneWayMove({720, 150}, {400, 300}, 0, 0.0f, 1.0f, -1);
       };
       break;
-    default: rearm = [this, id = row->rearm_hint] { HandMethod(id); }; break;
+    case Rearm::Hand_Method: rearm = [this, id = row->rearm_hint] { HandMethod(id); }; break;
   }
-  Send_Home(tool, row->waiting, std::move(rearm), chore == 176);
+  Send_Home(tool, row->waiting, std::move(rearm), row->grip != nullptr);
 }
-
-// The blocks the touch dispatch names, one set per chore.
-#define RUB_FADE_BLOCKS(N, MOVE)                      \
-  void Chores_Process::Pick_Up_P##N() { Rub_Pick_Up(N); } \
-  void Chores_Process::MOVE() { Rub_Move(N); }          \
-  void Chores_Process::Release_P##N() { Rub_Release(N); }
-RUB_FADE_BLOCKS(5, Process_Five_Move)
-RUB_FADE_BLOCKS(105, Process_10Five_Move)
-RUB_FADE_BLOCKS(106, Process_10Six_Move)
-RUB_FADE_BLOCKS(107, Process_10Seven_Move)
-RUB_FADE_BLOCKS(109, Process_10Nine_Move)
-RUB_FADE_BLOCKS(112, Process_11Two_Move)
-RUB_FADE_BLOCKS(114, Process_11Four_Move)
-RUB_FADE_BLOCKS(118, Process_11Eight_Move)
-RUB_FADE_BLOCKS(119, Process_11Nine_Move)
-RUB_FADE_BLOCKS(176, Process_17Six_Move)
-RUB_FADE_BLOCKS(181, Process_18One_Move)
-#undef RUB_FADE_BLOCKS

@@ -1,11 +1,12 @@
 // The play of the scratch chores (3, 6, 10, 115, 168, 170, 177, 180): the tool is dragged over the work area; while
 // its probe overlaps the cover, each move draws a line of dots into the clip node's stencil, and every checkpoint
-// marker under the probe counts once (opacity 255 to 254) towards the bar. The last marker completes the chore.
-// Relies on process_play.cpp (pick-up, release, throttle, tool exit), the hints and the scratch layers.
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
+// marker under the probe counts once (Fresh to Taken) towards the bar. The last marker completes the chore.
+// Relies on the kit's scratch step, process_play.cpp (pick-up, release, throttle, tool exit) and the scratch layers.
+#include <span>
 
+#include "chores/kit/layout.h"
+#include "chores/kit/node_rects.h"
+#include "chores/kit/scratch.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -19,21 +20,21 @@ using namespace process_play;
 
 namespace {
 
-constexpr int kUncounted = 255, kCounted = 254;
 constexpr Vec2 kHintFrom{690, 100};
 
 using C = Chores_Process;
+
+using Markers = std::span<Sprite* const>;
 
 struct Scratch_Chore {
   int chore;
   int waiting, held, done;
   Sprite* C::*tool;
-  ParticleSystem* C::*particle;  // null: none
+  ParticleSystem* C::*particle = nullptr;
   Sprite* C::*cover;
   DrawNode* C::*stencil;
   ClippingNode* C::*clip;
-  Sprite* const* markers;  // one-based
-  int n;
+  Markers (*markers)(const C&);  // every checkpoint marker of the chore; the count is theirs
   Vec2 tool_offset, probe_offset, dot_offset;
   float dot_size;
   double share;
@@ -41,156 +42,134 @@ struct Scratch_Chore {
   float throttle;
   Vec2 burst_at;
   Vec2 home;
-  Vec2 hint_at;
-  bool reveals;      // the dots reveal a picture; completion inverts the clip instead of hiding the cover
-  bool reset_probe;  // completion sets the probe back to scale 1
+  Vec2 hint_at{433, 521};
+  bool reveals = false;      // the dots reveal a picture; completion inverts the clip instead of hiding the cover
+  bool reset_probe = false;  // completion sets the probe back to scale 1
+  ParticleSystem* C::*while_held = nullptr;  // shown only while the tool is held (chore 10's snowfall)
 };
 
-// The marker arrays live in the scene object, so the table is built per scene.
-struct Table {
-  Scratch_Chore rows[8];
+const Scratch_Chore kScratchChores[] = {
+    {.chore = 3, .waiting = kWaitingP3, .held = kHeldP3, .done = kDoneP3, .tool = &C::Tool_P3,
+     .particle = &C::Tool_Particle_P3, .cover = &C::Dirt_P3, .stencil = &C::Scratch_Stencil_P3,
+     .clip = &C::Scratch_Clip_P3, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P3); },
+     .tool_offset = {0, 50}, .probe_offset = {0, 90}, .dot_offset = {0, 60}, .dot_size = 80, .share = 4,
+     .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {384, 580}, .home = {665, 120}},
+    {.chore = 6, .waiting = kWaitingP6, .held = kHeldP6, .done = kDoneP6, .tool = &C::Tool_P6,
+     .particle = &C::Tool_Particle_P6, .cover = &C::Shirt_Cover_P6, .stencil = &C::Scratch_Stencil_P6,
+     .clip = &C::Scratch_Clip_P6, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P6); },
+     .tool_offset = {0, 50}, .probe_offset = {-170, 180}, .dot_offset = {-150, 180}, .dot_size = 70, .share = 5,
+     .sound = "spray_QJ.mp3", .throttle = 5.62f, .burst_at = {384, 520}, .home = {665, 120}, .reveals = true},
+    {.chore = 10, .waiting = kWaitingP10, .held = kHeldP10, .done = kDoneP10, .tool = &C::Tool_P10,
+     .particle = &C::Tool_Particle_P10, .cover = &C::Ice_P10, .stencil = &C::Scratch_Stencil_P10,
+     .clip = &C::Scratch_Clip_P10, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P10); },
+     .tool_offset = {-150, 150}, .probe_offset = {28, 68}, .dot_offset = {5, 68}, .dot_size = 80, .share = 3.22,
+     .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {384, 512}, .home = {515, 145},
+     .while_held = &C::Snowfall_P10},
+    {.chore = 115, .waiting = kWaitingP115, .held = kHeldP115, .done = kDoneP115, .tool = &C::Tool_P115,
+     .particle = &C::Tool_Particle_P115, .cover = &C::Hair_P115, .stencil = &C::Scratch_Stencil_P115,
+     .clip = &C::Scratch_Clip_P115, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P115); },
+     .tool_offset = {0, 50}, .probe_offset = {-10, 170}, .dot_offset = {-10, 170}, .dot_size = 80, .share = 4,
+     .sound = "spray_QJ.mp3", .throttle = 5.62f, .burst_at = {384, 580}, .home = {665, 160}, .hint_at = {590, 530},
+     .reveals = true},
+    {.chore = 168, .waiting = kWaitingP168, .held = kHeldP168, .done = kDoneP168, .tool = &C::Tool_P168,
+     .cover = &C::Dirt_P168, .stencil = &C::Scratch_Stencil_P168, .clip = &C::Scratch_Clip_P168,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P168); }, .tool_offset = {0, 100},
+     .probe_offset = {-8, 190}, .dot_offset = {-2, 190}, .dot_size = 60, .share = 3.22,
+     .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {414, 521}, .home = {630, 160}},
+    {.chore = 170, .waiting = kWaitingP170, .held = kHeldP170, .done = kDoneP170, .tool = &C::Tool_P170,
+     .particle = &C::Tool_Particle_P170, .cover = &C::Dirt_P170, .stencil = &C::Scratch_Stencil_P170,
+     .clip = &C::Scratch_Clip_P170, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P170); },
+     .tool_offset = {0, 0}, .probe_offset = {-158, 80}, .dot_offset = {-158, 80}, .dot_size = 80, .share = 3.22,
+     .sound = "watering.mp3", .throttle = 2.51f, .burst_at = {378, 445}, .home = {675, 100}, .reset_probe = true},
+    {.chore = 177, .waiting = kWaitingP177, .held = kHeldP177, .done = kDoneP177, .tool = &C::Tool_P177,
+     .particle = &C::Tool_Particle_P177, .cover = &C::Dirt_P177, .stencil = &C::Scratch_Stencil_P177,
+     .clip = &C::Scratch_Clip_P177, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P177); },
+     .tool_offset = {0, 100}, .probe_offset = {-127, 145}, .dot_offset = {-115, 145}, .dot_size = 60,
+     .share = 2.04, .sound = "vacuumCleaner.mp3", .throttle = 5.04f, .burst_at = {331, 404}, .home = {605, 70},
+     .reset_probe = true},
+    {.chore = 180, .waiting = kWaitingP180, .held = kHeldP180, .done = kDoneP180, .tool = &C::Tool_P180,
+     .particle = &C::Tool_Particle_P180, .cover = &C::Dirt_P180, .stencil = &C::Scratch_Stencil_P180,
+     .clip = &C::Scratch_Clip_P180, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P180); },
+     .tool_offset = {0, 100}, .probe_offset = {-8, 130}, .dot_offset = {-2, 190}, .dot_size = 70, .share = 3.22,
+     .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {384, 600}, .home = {630, 160}},
 };
 
-Table tableOf(C& c) {
-  return {{
-      {3, kWaitingP3, kHeldP3, kDoneP3, &C::Tool_P3, &C::Tool_Particle_P3, &C::Dirt_P3, &C::Scratch_Stencil_P3,
-       &C::Scratch_Clip_P3, c.Checkpoint_Markers_P3, 25, {0, 50}, {0, 90}, {0, 60}, 80, 4, "Towel_Rub_Quasp.mp3",
-       0.5f, {384, 580}, {665, 120}, {433, 521}, false, false},
-      {6, kWaitingP6, kHeldP6, kDoneP6, &C::Tool_P6, &C::Tool_Particle_P6, &C::Shirt_Cover_P6,
-       &C::Scratch_Stencil_P6, &C::Scratch_Clip_P6, c.Checkpoint_Markers_P6, 20, {0, 50}, {-170, 180}, {-150, 180},
-       70, 5, "spray_QJ.mp3", 5.62f, {384, 520}, {665, 120}, {433, 521}, true, false},
-      {10, kWaitingP10, kHeldP10, kDoneP10, &C::Tool_P10, &C::Tool_Particle_P10, &C::Ice_P10,
-       &C::Scratch_Stencil_P10, &C::Scratch_Clip_P10, c.Checkpoint_Markers_P10, 31, {-150, 150}, {28, 68}, {5, 68},
-       80, 3.22, "Towel_Rub_Quasp.mp3", 0.5f, {384, 512}, {515, 145}, {433, 521}, false, false},
-      {115, kWaitingP115, kHeldP115, kDoneP115, &C::Tool_P115, &C::Tool_Particle_P115, &C::Hair_P115,
-       &C::Scratch_Stencil_P115, &C::Scratch_Clip_P115, c.Checkpoint_Markers_P115, 25, {0, 50}, {-10, 170},
-       {-10, 170}, 80, 4, "spray_QJ.mp3", 5.62f, {384, 580}, {665, 160}, {590, 530}, true, false},
-      {168, kWaitingP168, kHeldP168, kDoneP168, &C::Tool_P168, nullptr, &C::Dirt_P168, &C::Scratch_Stencil_P168,
-       &C::Scratch_Clip_P168, c.Checkpoint_Markers_P168, 31, {0, 100}, {-8, 190}, {-2, 190}, 60, 3.22,
-       "Towel_Rub_Quasp.mp3", 0.5f, {414, 521}, {630, 160}, {433, 521}, false, false},
-      {170, kWaitingP170, kHeldP170, kDoneP170, &C::Tool_P170, &C::Tool_Particle_P170, &C::Dirt_P170,
-       &C::Scratch_Stencil_P170, &C::Scratch_Clip_P170, c.Checkpoint_Markers_P170, 31, {0, 0}, {-158, 80},
-       {-158, 80}, 80, 3.22, "watering.mp3", 2.51f, {378, 445}, {675, 100}, {433, 521}, false, true},
-      {177, kWaitingP177, kHeldP177, kDoneP177, &C::Tool_P177, &C::Tool_Particle_P177, &C::Dirt_P177,
-       &C::Scratch_Stencil_P177, &C::Scratch_Clip_P177, c.Checkpoint_Markers_P177, 49, {0, 100}, {-127, 145},
-       {-115, 145}, 60, 2.04, "vacuumCleaner.mp3", 5.04f, {331, 404}, {605, 70}, {433, 521}, false, true},
-      {180, kWaitingP180, kHeldP180, kDoneP180, &C::Tool_P180, &C::Tool_Particle_P180, &C::Dirt_P180,
-       &C::Scratch_Stencil_P180, &C::Scratch_Clip_P180, c.Checkpoint_Markers_P180, 31, {0, 100}, {-8, 130},
-       {-2, 190}, 70, 3.22, "Towel_Rub_Quasp.mp3", 0.5f, {384, 600}, {630, 160}, {433, 521}, false, false},
-  }};
+const Scratch_Chore* scratchChore(int chore) {
+  for (const Scratch_Chore& row : kScratchChores)
+    if (row.chore == chore) return &row;
+  return nullptr;
 }
 
-bool rowOf(C& c, int chore, Scratch_Chore& out) {
-  for (const Scratch_Chore& row : tableOf(c).rows)
-    if (row.chore == chore) {
-      out = row;
-      return true;
-    }
-  return false;
-}
-
-
-// A node's bounding box carried into the scene's space (the chore layers may sit anywhere).
-Rect sceneBox(const Node& scene, const Node* node) {
-  const Rect box = node->boundingBox();
-  const Node* parent = node->parent();
-  if (!parent || parent == &scene) return box;
-  const Vec2 lo = scene.convertToNodeSpace(parent->convertToWorldSpace({box.origin.x, box.origin.y}));
-  const Vec2 hi = scene.convertToNodeSpace(
-      parent->convertToWorldSpace({box.origin.x + box.size.width, box.origin.y + box.size.height}));
-  return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+void showWhileHeld(C& c, const Scratch_Chore& row, bool shown) {
+  if (row.while_held && c.*row.while_held) (c.*row.while_held)->setVisible(shown);
 }
 
 }  // namespace
 
 void Chores_Process::Scratch_Pick_Up(int chore) {
-  Scratch_Chore row;
-  if (!rowOf(*this, chore, row)) return;
-  Sprite* tool = this->*row.tool;
-  if (!tool || !sceneBox(*this, tool).containsPoint(Touch_Pos)) return;
-  Pick_Up(row.held);
+  const Scratch_Chore* row = scratchChore(chore);
+  if (!row) return;
+  Sprite* tool = this->*row->tool;
+  if (!tool || !kit::sceneBox(*this, tool).containsPoint(Touch_Pos)) return;
+  Pick_Up(row->held);
   hand().HideHand();
-  if (chore == 10 && Snowfall_P10) Snowfall_P10->setVisible(true);
+  showWhileHeld(*this, *row, true);
   ProgressPanel_Come(0);
-  Tool_Home_Pos = row.home;
+  Tool_Home_Pos = row->home;
 }
 
 void Chores_Process::Scratch_Move(int chore) {
-  Scratch_Chore row;
-  if (!rowOf(*this, chore, row) || Chore_Complete) return;
-  Sprite* tool = this->*row.tool;
-  ParticleSystem* particle = row.particle ? this->*row.particle : nullptr;
-  tool->setPosition(Touch_Pos + row.tool_offset);
-  Tool_Probe->setPosition(Touch_Pos + row.probe_offset);
+  const Scratch_Chore* row = scratchChore(chore);
+  if (!row || Chore_Complete) return;
+  Sprite* tool = this->*row->tool;
+  ParticleSystem* particle = row->particle ? this->*row->particle : nullptr;
+  tool->setPosition(Touch_Pos + row->tool_offset);
+  Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
   const Rect probe = Tool_Probe->boundingBox();
 
-  if (probe.intersectsRect(sceneBox(*this, this->*row.cover))) {
+  if (probe.intersectsRect(kit::sceneBox(*this, this->*row->cover))) {
     if (particle) particle->setVisible(true);
-    Throttled_Rub_Sound(row.sound, row.throttle);
-    DrawNode* stencil = this->*row.stencil;
-    const Vec2 back = Prev_Touch_Pos - Cur_Touch_Pos;
-    const float d = std::sqrt(back.x * back.x + back.y * back.y);
-    for (int i = 0; static_cast<float>(i) < d; ++i) {
-      const Vec2 at = Cur_Touch_Pos + row.dot_offset + back * (static_cast<float>(i) / d);
-      stencil->drawDot(stencil->convertToNodeSpace(convertToWorldSpace(at)), row.dot_size / 2, Color4F{1, 1, 1, 1});
-    }
+    Throttled_Rub_Sound(row->sound, row->throttle);
+    kit::drawStroke(this->*row->stencil, *this, Prev_Touch_Pos, Cur_Touch_Pos, row->dot_offset, row->dot_size);
   } else if (particle) {
     particle->setVisible(false);
   }
 
-  for (int k = 1; k <= row.n; ++k) {
-    Sprite* marker = row.markers[k];
-    if (!marker || marker->opacity() != kUncounted || !probe.intersectsRect(sceneBox(*this, marker))) continue;
+  const Markers markers = row->markers(*this);
+  kit::countMarkers(markers, *this, probe, [&](int) {
     ++Done_Count;
-    marker->setOpacity(kCounted);
-    Add_Progress(row.share);
-    if (Done_Count >= row.n) {
-      Scratch_Complete(chore);
-      return;
-    }
-  }
+    Add_Progress(row->share);
+    if (Done_Count < static_cast<int>(markers.size())) return false;
+    Scratch_Complete(chore);
+    return true;
+  });
 }
 
 void Chores_Process::Scratch_Complete(int chore) {
-  Scratch_Chore row;
-  if (!rowOf(*this, chore, row) || Chore_Complete) return;
-  Stage = row.done;
+  const Scratch_Chore* row = scratchChore(chore);
+  if (!row || Chore_Complete) return;
+  Stage = row->done;
   Done_Count = 0;
-  if (row.reveals) {
-    (this->*row.stencil)->clear();
-    (this->*row.clip)->setInverted(true);
+  if (row->reveals) {
+    (this->*row->stencil)->clear();
+    (this->*row->clip)->setInverted(true);
   } else {
-    if (row.reset_probe) Tool_Probe->setScale(1);
-    (this->*row.cover)->setVisible(false);
-    (this->*row.stencil)->clear();
+    if (row->reset_probe) Tool_Probe->setScale(1);
+    (this->*row->cover)->setVisible(false);
+    (this->*row->stencil)->clear();
   }
-  if (chore == 10 && Snowfall_P10) Snowfall_P10->setVisible(false);
-  if (row.particle) (this->*row.particle)->setVisible(false);
-  Standard_Tool_Exit(this->*row.tool, row.done, row.burst_at, false);
+  showWhileHeld(*this, *row, false);
+  if (row->particle) (this->*row->particle)->setVisible(false);
+  Standard_Tool_Exit(this->*row->tool, row->done, row->burst_at, false);
 }
 
 void Chores_Process::Scratch_Release(int chore) {
-  Scratch_Chore row;
-  if (!rowOf(*this, chore, row)) return;
-  Stage = row.waiting;
-  if (chore == 10 && Snowfall_P10) Snowfall_P10->setVisible(false);
-  if (row.particle) (this->*row.particle)->setVisible(false);
+  const Scratch_Chore* row = scratchChore(chore);
+  if (!row) return;
+  Stage = row->waiting;
+  showWhileHeld(*this, *row, false);
+  if (row->particle) (this->*row->particle)->setVisible(false);
   Stop_Throttle();
-  Send_Home(this->*row.tool, row.waiting,
-            [hint = row.hint_at] { hand().OneWayMove(kHintFrom, hint, 0, 0.0f, 1.0f, -1); });
+  Send_Home(this->*row->tool, row->waiting,
+            [hint = row->hint_at] { hand().OneWayMove(kHintFrom, hint, 0, 0.0f, 1.0f, -1); });
 }
-
-// The blocks the touch dispatch names, one set per chore.
-#define SCRATCH_BLOCKS(N, MOVE)                              \
-  void Chores_Process::Pick_Up_P##N() { Scratch_Pick_Up(N); } \
-  void Chores_Process::MOVE() { Scratch_Move(N); }            \
-  void Chores_Process::Release_P##N() { Scratch_Release(N); }
-SCRATCH_BLOCKS(3, Process_Three_Move)
-SCRATCH_BLOCKS(6, Process_Six_Move)
-SCRATCH_BLOCKS(10, Process_Ten_Move)
-SCRATCH_BLOCKS(115, Process_11Five_Move)
-SCRATCH_BLOCKS(168, Process_16Eight_Move)
-SCRATCH_BLOCKS(170, Process_17Zero_Move)
-SCRATCH_BLOCKS(177, Process_17Seven_Move)
-SCRATCH_BLOCKS(180, Process_18Zero_Move)
-#undef SCRATCH_BLOCKS

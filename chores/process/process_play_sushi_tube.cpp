@@ -3,9 +3,10 @@
 // pieces jump onto the plate and a white flash brings the second roll. Chore 169: the hose is carried onto a
 // tube, then the pump handle makes four strokes (up, down, up, down), three tubes. Relies on process_play.cpp
 // (pick-up, release, completion core), the layers of the timed chores and the hint overlay.
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
-#include "chores/process/process_build.h"
+#include "chores/kit/layout.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -78,18 +79,18 @@ const Stroke* strokeAt(int stage) {
 
 // --- chore 110
 
-void Chores_Process::Pick_Up_P110() {
+void Chores_Process::Pick_Up_P110(int) {
   if (Knife_P110->opacity() != kKnifeFreeP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP110);
   hand().HideHand();
   Tool_Home_Pos = kKnifeHomeP110;
 }
 
-void Chores_Process::Knife_Move_P110() {
+void Chores_Process::Knife_Move_P110(int) {
   Knife_P110->setPosition(Touch_Pos + kKnifeHoldP110);
   if (!Knife_P110->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
   const int cut = Done_Count;
-  if (cut < 1 || cut > kCutsPerRollP110) return;  // mend: a counter indexes only what exists
+  if (cut < 1 || cut > kCutsPerRollP110) return;  // a counter indexes only what exists
   Stage = kKnifeLandedP110;
   Knife_P110->setOpacity(kKnifeOnRollP110);
   Intersects_Sound();
@@ -101,14 +102,14 @@ void Chores_Process::Knife_Move_P110() {
   hand().Particle(Tool_Probe->position(), 1.0f, 1.0f, "Gen_Par.plist");
 }
 
-void Chores_Process::Release_P110() {
+void Chores_Process::Release_P110(int) {
   Send_Home(Knife_P110, kWaitingP110, [] { showHint(kKnifeHintP110); });
 }
 
-void Chores_Process::Cut_P110() {
+void Chores_Process::Cut_P110(int) {
   if (Knife_P110->opacity() != kKnifeOnRollP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
   const int cut = Done_Count, piece = Piece_Index_P110;
-  // Mend: the cut and the pieces it sends are checked against the tables before use.
+  // The cut and the pieces it sends are checked against the tables before use: a counter is no safe index.
   if (cut < 1 || cut > kCutsPerRollP110 || piece < 1 || piece + cut - 1 > kPiecesP110) return;
   Busy_Flag = 1;  // the stage stays at the landed knife until the cut is over
   Knife_P110->setOpacity(kKnifeFreeP110);
@@ -123,7 +124,7 @@ void Chores_Process::Cut_P110() {
 }
 
 void Chores_Process::Cut_Roll_P110(int cut, int piece) {
-  Sushi_Roll_P110->setPicture(process_build::numbered("Sushi_%d_P110_QJ.png", cut + 1));
+  Sushi_Roll_P110->setPicture(kit::numbered("Sushi_%d_P110_QJ.png", cut + 1));
   Sushi_Pieces_P110[piece]->runAction(Sequence::create(Show::create(), toPlate(piece)));
   if (cut < kCutsPerRollP110) return;
   // The last cut takes the rest of the roll with the second piece; the roll waits whole, hidden, for the flash.
@@ -164,17 +165,17 @@ void Chores_Process::After_Cut_P110() {
 
 // --- chore 169
 
-void Chores_Process::Pick_Up_P169() {
+void Chores_Process::Pick_Up_P169(int) {
   if (!Pump_Hose_P169->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP169);
   hand().HideHand();
   Tool_Home_Pos = kHoseHomeP169;
 }
 
-void Chores_Process::Hose_Move_P169() {
+void Chores_Process::Hose_Move_P169(int) {
   Pump_Hose_P169->setPosition(Touch_Pos + kHoseHoldP169);
   const int tube = Done_Count;
-  if (tube < 1 || tube > kTubesP169) return;  // mend: a counter indexes only what exists
+  if (tube < 1 || tube > kTubesP169) return;  // a counter indexes only what exists
   if (!pictureRect(*this, Tubes_P169[tube]).intersectsRect(Pump_Hose_P169->boundingBox())) return;
   Stage = kStroke1WaitingP169;
   Pump_Hose_P169->runAction(Sequence::create(JumpTo::create(0.5f, Pump_Base_P169->position(), 100, 1),
@@ -188,11 +189,11 @@ void Chores_Process::Hose_Move_P169() {
                                              })));
 }
 
-void Chores_Process::Release_P169() {
+void Chores_Process::Release_P169(int) {
   Send_Home(Pump_Hose_P169, kWaitingP169, [] { showHint(kHoseHintP169); });
 }
 
-void Chores_Process::Grip_P169() {
+void Chores_Process::Grip_P169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke || !Second_Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(stroke->held);
@@ -200,7 +201,7 @@ void Chores_Process::Grip_P169() {
   Tool_Home_Pos = Tube_Pos_P169[stroke->from];
 }
 
-void Chores_Process::Stroke_Move_P169() {
+void Chores_Process::Stroke_Move_P169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke) return;
   Vec2 at = Touch_Pos;
@@ -219,7 +220,7 @@ void Chores_Process::Stroke_Move_P169() {
   Stage = stroke->held + 1;
   Pump_Handle_P169->setPosition({kRailXP169, railEnd(stroke->to)});
   if (stroke->tube_state == 2 && Done_Count >= 1 && Done_Count <= kTubesP169)
-    Tubes_P169[Done_Count]->setPicture(process_build::numbered("Tube_%d_2_P169_QJ.png", Done_Count));
+    Tubes_P169[Done_Count]->setPicture(kit::numbered("Tube_%d_2_P169_QJ.png", Done_Count));
   // The next stroke starts where this one ended.
   Tool_Probe->setPosition(Tube_Pos_P169[stroke->from]);
   Second_Tool_Probe->setPosition(Tube_Pos_P169[stroke->to]);
@@ -227,7 +228,7 @@ void Chores_Process::Stroke_Move_P169() {
   Busy_Flag = 0;
 }
 
-void Chores_Process::Stroke_Release_P169() {
+void Chores_Process::Stroke_Release_P169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke) return;
   Stage = stroke->waiting;
@@ -245,7 +246,7 @@ void Chores_Process::Tube_Full_P169() {
   const int tube = Done_Count;
   if (tube < 1 || tube > kTubesP169) return;
   Sprite* full = Tubes_P169[tube];
-  full->setPicture(process_build::numbered("Tube_%d_3_P169_QJ.png", tube));
+  full->setPicture(kit::numbered("Tube_%d_3_P169_QJ.png", tube));
   hand().Particle(full->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
   // The hose comes back out of the pump while the full tube drops away; the busy flag stays up.
   Pump_Hose_P169->runAction(Sequence::create(
@@ -271,9 +272,6 @@ void Chores_Process::Tube_Full_P169() {
           return;
         }
         Chore_Complete = true;
-        Pump_Hose_P169->runAction(Sequence::create(
-            DelayTime::create(0.5f),
-            Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), sound("ToolCome.mp3")),
-            CallFunc::create([this] { Complete_Chore(); })));
+        kit::toolExit(Pump_Hose_P169, {.then = [this] { Complete_Chore(); }});
       })));
 }

@@ -1,8 +1,13 @@
 // The play of the wrench and kettle chores (7, 8): the tool is carried to each free target in turn, jumps onto it
 // and works it (the wrench turns a nut twice, the kettle pours into a cup), then flies home or, after the last
-// target, leaves. One table of per-chore values read by shared steps. Relies on process_play.cpp and the layers.
+// target, leaves. One table of per-chore values read by shared steps. Relies on the kit's carry to free
+// targets, tool exit and loop sounds, process_play.cpp and the layers.
 #include <functional>
+#include <span>
 
+#include "chores/kit/carry.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_layouts.h"
@@ -20,21 +25,60 @@ namespace {
 using C = Chores_Process;
 
 
+// The work on target k, ending with `after`: the wrench turns the nut twice with its sound looping, the kettle
+// tilts and pours into the cup with its sound looping.
+Action* turnNutP7(C& c, int k, std::function<void()> after) {
+  return Sequence::create(
+      JumpTo::create(0.5f, Nut_Pos_P7[k], 100, 1), CallFunc::create([&c, k] {
+        c.Nut_Bolts_2_P7[k]->setVisible(false);
+        c.Nut_Bolts_P7[k]->setVisible(true);
+        c.Nut_Bolts_P7[k]->runAction(Repeat::create(RotateBy::create(1.0f, 360), 2));
+        c.Loops.start(c.Rub_Sound_Id, "wrench_Quasp.mp3");
+      }),
+      Repeat::create(RotateBy::create(1.0f, 360), 2), CallFunc::create([&c, k, after = std::move(after)] {
+        kit::Loop_Sounds::stop(c.Rub_Sound_Id);
+        hand().Particle(c.Nut_Bolts_P7[k]->position(), 1.0f, 0.0f, "buttonShine.plist");
+        after();
+      }));
+}
+
+Action* pourTeaP8(C& c, int k, std::function<void()> after) {
+  return Sequence::create(
+      JumpTo::create(0.5f, Cup_Pos_P8[k], 100, 1), RotateTo::create(0.5f, -70), CallFunc::create([&c, k] {
+        c.Tool_Particle_P8->setVisible(true);
+        c.Loops.start(c.Rub_Sound_Id, "pouring_tea.mp3");
+        c.Tea_Cups_P8[k]->setScale(0);
+        c.Tea_Cups_P8[k]->runAction(ScaleTo::create(2.0f, 1.0f));
+      }),
+      DelayTime::create(2.0f), CallFunc::create([&c, k] {
+        c.Tool_Particle_P8->setVisible(false);
+        kit::Loop_Sounds::stop(c.Rub_Sound_Id);
+        hand().Particle(c.Tea_Cups_P8[k]->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
+      }),
+      RotateTo::create(0.5f, 0), CallFunc::create(std::move(after)));
+}
+
 struct Tool_Chore {
   int chore;
   int waiting, held, locked;
   Sprite* C::*tool;
-  int targets;
+  std::span<Sprite* const> (*targets)(const C&);  // served in any order, each once
   Vec2 home;
-  Vec2 tool_offset;   // from the finger
-  Vec2 probe_offset;  // from the finger
+  kit::Carry carry;
   int idle_hint, held_hint;
   bool rings;  // the overlay hints hidden are rings (else arrows)
+  Action* (*work)(C&, int k, std::function<void()> after);
 };
 
 const Tool_Chore kToolChores[] = {
-    {7, kWaitingP7, kHeldP7, kDoneP7, &C::Tool_P7, 5, {580, 170}, {-150, 180}, {-147, 170}, 3, 4, true},
-    {8, kWaitingP8, kHeldP8, kDoneP8, &C::Tool_P8, 3, {384, 700}, {0, 100}, {0, 0}, 5, 6, false},
+    {.chore = 7, .waiting = kWaitingP7, .held = kHeldP7, .locked = kDoneP7, .tool = &C::Tool_P7,
+     .targets = [](const C& c) { return kit::oneBased(c.Nut_Bolts_2_P7); }, .home = {580, 170},
+     .carry = {.tool_offset = {-150, 180}, .probe_offset = {-147, 170}, .taken = kit::Mark::Placed},
+     .idle_hint = 3, .held_hint = 4, .rings = true, .work = turnNutP7},
+    {.chore = 8, .waiting = kWaitingP8, .held = kHeldP8, .locked = kDoneP8, .tool = &C::Tool_P8,
+     .targets = [](const C& c) { return kit::oneBased(c.Cups_P8); }, .home = {384, 700},
+     .carry = {.tool_offset = {0, 100}, .probe_offset = {0, 0}, .taken = kit::Mark::Placed}, .idle_hint = 5,
+     .held_hint = 6, .rings = false, .work = pourTeaP8},
 };
 
 const Tool_Chore* toolChore(int chore) {
@@ -43,15 +87,12 @@ const Tool_Chore* toolChore(int chore) {
   return nullptr;
 }
 
-Sprite* targetOf(const C& c, int chore, int k) { return chore == 7 ? c.Nut_Bolts_2_P7[k] : c.Cups_P8[k]; }
-
-constexpr uint8_t kFree = 255, kServed = 253;
-
-void hideHints(const Tool_Chore& row) {
+void hideHints(const C& c, const Tool_Chore& row) {
+  const int n = static_cast<int>(row.targets(c).size());
   if (row.rings)
-    hand().HideAllRound1(5);
+    hand().HideAllRound1(n);
   else
-    hand().HideAllArrow2(3);
+    hand().HideAllArrow2(n);
 }
 
 }  // namespace
@@ -70,37 +111,30 @@ void Chores_Process::Tools_Pick_Up(int chore) {
 void Chores_Process::Tools_Move(int chore) {
   const Tool_Chore* row = toolChore(chore);
   if (!row || Stage != row->held) return;
-  Sprite* tool = this->*(row->tool);
-  tool->setPosition(Touch_Pos + row->tool_offset);
-  Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
-  for (int k = 1; k <= row->targets; ++k) {
-    Sprite* target = targetOf(*this, chore, k);
-    if (!target || target->opacity() != kFree) continue;
-    if (!pictureRect(*this, target).intersectsRect(Tool_Probe->boundingBox())) continue;
-    Stage = row->locked;
-    target->setOpacity(kServed);
-    hideHints(*row);
-    Done_Count += 1;
-    Intersects_Sound();
-    Tools_Work(chore, k);
-    return;
-  }
+  const int k = kit::carryStep(*this, this->*(row->tool), Tool_Probe, Touch_Pos, row->targets(*this), row->carry);
+  if (k == 0) return;
+  Stage = row->locked;
+  hideHints(*this, *row);
+  Done_Count += 1;
+  Intersects_Sound();
+  Tools_Work(chore, k);
 }
 
 void Chores_Process::Tools_Release(int chore) {
   const Tool_Chore* row = toolChore(chore);
   if (!row || Stage != row->held) return;
-  hideHints(*row);
+  hideHints(*this, *row);
   Send_Home(this->*(row->tool), row->waiting, [this, hint = row->idle_hint] { HandMethod(hint); });
 }
 
 void Chores_Process::Tools_Work(int chore, int k) {
   const Tool_Chore* row = toolChore(chore);
-  if (!row || k < 1 || k > row->targets) return;
+  const int targets = row ? static_cast<int>(row->targets(*this).size()) : 0;
+  if (!kit::inRange(k, static_cast<std::size_t>(targets))) return;
   Sprite* tool = this->*(row->tool);
   // After the target's work: home to wait for the next, or after the last the tool leaves.
-  auto after = [this, row, tool] {
-    if (Done_Count < row->targets) {
+  auto after = [this, row, tool, targets] {
+    if (Done_Count < targets) {
       tool->runAction(Sequence::create(
           Spawn::create(EaseBackOut::create(MoveTo::create(0.5f, row->home)),
                         sound("ToolsBack.mp3")),
@@ -112,51 +146,8 @@ void Chores_Process::Tools_Work(int chore, int k) {
       return;
     }
     Chore_Complete = true;
-    tool->runAction(Sequence::create(
-        Spawn::create(EaseBackOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
-                      sound("ToolCome.mp3")),
-        DelayTime::create(0.5f),
-        Spawn::create(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})),
-                      sound("ToolCome.mp3")),
-        CallFunc::create([this] { Complete_Chore(); })));
+    kit::toolExit(tool, {.home = Tool_Home_Pos, .home_sound = "ToolCome.mp3", .then = [this] { Complete_Chore(); }});
   };
-  if (chore == 7) {
-    tool->runAction(Sequence::create(
-        JumpTo::create(0.5f, Nut_Pos_P7[k], 100, 1), CallFunc::create([this, k] {
-          Nut_Bolts_2_P7[k]->setVisible(false);
-          Nut_Bolts_P7[k]->setVisible(true);
-          Nut_Bolts_P7[k]->runAction(Repeat::create(RotateBy::create(1.0f, 360), 2));
-          if (Rub_Sound_Id != kInvalidAudioId) AudioEngine::instance().stop(Rub_Sound_Id);
-          Rub_Sound_Id = AudioEngine::instance().play("wrench_Quasp.mp3", true, 1.0f);
-        }),
-        Repeat::create(RotateBy::create(1.0f, 360), 2), CallFunc::create([this, k, after] {
-          if (Rub_Sound_Id != kInvalidAudioId) AudioEngine::instance().stop(Rub_Sound_Id);
-          Rub_Sound_Id = kInvalidAudioId;
-          hand().Particle(Nut_Bolts_P7[k]->position(), 1.0f, 0.0f, "buttonShine.plist");
-          after();
-        })));
-    return;
-  }
-  tool->runAction(Sequence::create(
-      JumpTo::create(0.5f, Cup_Pos_P8[k], 100, 1), RotateTo::create(0.5f, -70), CallFunc::create([this, k] {
-        Tool_Particle_P8->setVisible(true);
-        if (Rub_Sound_Id != kInvalidAudioId) AudioEngine::instance().stop(Rub_Sound_Id);
-        Rub_Sound_Id = AudioEngine::instance().play("pouring_tea.mp3", true, 1.0f);
-        Tea_Cups_P8[k]->setScale(0);
-        Tea_Cups_P8[k]->runAction(ScaleTo::create(2.0f, 1.0f));
-      }),
-      DelayTime::create(2.0f), CallFunc::create([this, k] {
-        Tool_Particle_P8->setVisible(false);
-        if (Rub_Sound_Id != kInvalidAudioId) AudioEngine::instance().stop(Rub_Sound_Id);
-        Rub_Sound_Id = kInvalidAudioId;
-        hand().Particle(Tea_Cups_P8[k]->position(), 1.0f, 0.0f, "All_tool_final_pa.plist");
-      }),
-      RotateTo::create(0.5f, 0), CallFunc::create(after)));
+  tool->runAction(row->work(*this, k, std::move(after)));
 }
 
-void Chores_Process::Pick_Up_P7() { Tools_Pick_Up(7); }
-void Chores_Process::Process_Seven_Move() { Tools_Move(7); }
-void Chores_Process::Release_P7() { Tools_Release(7); }
-void Chores_Process::Pick_Up_P8() { Tools_Pick_Up(8); }
-void Chores_Process::Process_Eight_Move() { Tools_Move(8); }
-void Chores_Process::Release_P8() { Tools_Release(8); }

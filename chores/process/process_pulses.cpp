@@ -18,7 +18,7 @@ constexpr int kRatRunTag = 9103;
 constexpr float kPulsePeriod = 9.0f;
 constexpr float kSparkleTime = 4.08f;
 
-// Mend: a pulse started again replaces the item's swelling loop instead of stacking a second one on it.
+// A pulse started again replaces the item's swelling loop instead of stacking a second one on it.
 void swell(Node* node) {
   node->stopActionByTag(kPulseLoopTag);
   Action* loop = RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1.0f)));
@@ -47,6 +47,10 @@ void pulse(int& magicSoundId, Sprite* (&items)[N], ParticleSystem* (&sparkles)[N
 }
 
 }  // namespace
+
+void Chores_Process::Stop_Pulse(Node* item) {
+  if (item) item->stopActionByTag(kPulseLoopTag);
+}
 
 void Chores_Process::object_scalling(float) {
   pulse(Magic_Sound_Id, Toys_P1, Toy_Sparkles_P1, &Toy_Shadows_P1);

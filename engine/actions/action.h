@@ -4,6 +4,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/ref.h"
@@ -26,6 +27,8 @@ class Action : public Ref {
   bool isDone() const { return done_; }
   Node* target() const { return target_; }  // the node it acts on while it runs
   bool isRunning() const { return slot_ != nullptr; }  // run by the action manager (not as a member of another)
+  // The actions it drives (the steps of a sequence, the inner action of a repeat or an ease); none for the rest.
+  virtual std::vector<Action*> members() const { return {}; }
 
   // A fresh copy with the same parameters and tag, autoreleased; it has not started.
   virtual Action* clone() const = 0;
@@ -63,6 +66,7 @@ class Action : public Ref {
   friend class ActionManager;
   int tag_ = -1;
   void* slot_ = nullptr;  // the manager's record while it runs
+  void* runningIn_ = nullptr;  // the record of the running action it is part of (itself, or one that holds it)
 };
 
 // Hands a newly made action to the autorelease pool, as every create() does.

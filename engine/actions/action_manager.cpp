@@ -35,6 +35,20 @@ struct ActionManager::Impl {
   bool stepped = false;
   uint64_t lastFrame = 0;
 
+  // One action object belongs to one run at a time, alone or inside a composite: reused while it runs, it would
+  // step two nodes, and go on stepping the first after that node is freed.
+  static bool inUse(const Action* action) {
+    if (action->runningIn_) return true;
+    for (const Action* member : action->members())
+      if (inUse(member)) return true;
+    return false;
+  }
+
+  static void claim(Action* action, void* slot) {
+    action->runningIn_ = slot;
+    for (Action* member : action->members()) claim(member, slot);
+  }
+
   ~Impl() {
     removeAll();
     releaseDoomed();
@@ -46,6 +60,7 @@ struct ActionManager::Impl {
     slot->dead = true;
     --live;
     slot->action->slot_ = nullptr;
+    claim(slot->action, nullptr);
     slot->action->stop();
     doomed.push_back(slot);
   }
@@ -115,8 +130,14 @@ ActionManager::~ActionManager() { delete impl_; }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
-  if (action->slot_) {
-    logOnce("actions.rerun", "actions", "an action that is already running was run again; ignored (run a clone)");
+  if (Impl::inUse(action)) {
+    logOnce("actions.rerun", "actions",
+            "an action that is already running, alone or inside another, was run again; ignored (run a clone)");
+    return;
+  }
+  // Its destructor is running: the node would be freed under the action.
+  if (target->referenceCount() == 0) {
+    logOnce("actions.dying", "actions", "an action run on a node that is being destroyed; ignored");
     return;
   }
   auto* slot = new Slot;
@@ -127,6 +148,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   slot->startFrame = currentFrame().frame;
   slot->paused = paused;
   action->slot_ = slot;
+  Impl::claim(action, slot);
   impl_->order.push_back(slot);
   impl_->byTarget[target].push_back(slot);
   ++impl_->live;

@@ -20,7 +20,8 @@ class ActionManager {
 
   // Retains the action and its target until the action is done or removed. The action's time starts now: it takes
   // its start state and, unless paused, its time-0 steps (leading call-backs, place, show...) happen before this
-  // returns. An action that is already running is not run again (run a clone).
+  // returns. An action that is already running, alone or as a member of another, is not run again (run a clone),
+  // nor is one run on a node whose destructor has begun; each is logged.
   void addAction(Action* action, Node* target, bool paused);
   void removeAction(Action* action);
   void removeAllActionsFromTarget(Node* target);

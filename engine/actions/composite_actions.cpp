@@ -9,6 +9,13 @@ namespace {
 
 constexpr uint64_t kEndless = UINT64_MAX;
 
+std::vector<Action*> plain(const std::vector<RefPtr<Action>>& actions) {
+  std::vector<Action*> out;
+  out.reserve(actions.size());
+  for (const auto& action : actions) out.push_back(action.get());
+  return out;
+}
+
 }  // namespace
 
 // --- sequence
@@ -34,6 +41,8 @@ Sequence* Sequence::clone() const {
   copy->setTag(tag());
   return copy;
 }
+
+std::vector<Action*> Sequence::members() const { return plain(steps_); }
 
 void Sequence::onStart() {
   current_ = 0;
@@ -84,6 +93,8 @@ Spawn* Spawn::clone() const {
   copy->setTag(tag());
   return copy;
 }
+
+std::vector<Action*> Spawn::members() const { return plain(members_); }
 
 void Spawn::onStart() {
   for (auto& member : members_) member->start(target_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -67,6 +68,11 @@ struct AffineTransform {
 
   static constexpr AffineTransform identity() { return {}; }
   static constexpr AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
+  // Sends every point to (NaN, NaN), which no rectangle contains, however large.
+  static constexpr AffineTransform nowhere() {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    return {0, 0, 0, 0, nan, nan};
+  }
 
   constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this ∘ other: applies other first, then this.
@@ -76,7 +82,8 @@ struct AffineTransform {
   }
   constexpr float determinant() const { return a * d - b * c; }
   bool invertible() const;
-  // The inverse; a singular transform inverts to one that sends every point far outside any box.
+  // The inverse; a singular transform inverts to one that sends every point far outside any finite box (the
+  // renderer needs finite numbers; hit tests through nodes use nowhere()).
   AffineTransform inverse() const;
   Rect apply(const Rect& r) const;  // the axis-aligned box of the transformed rectangle
 };

@@ -103,6 +103,11 @@ void Director::queueKey(KeyCode key, bool pressed) {
 }
 
 void Director::advanceClock(double dt) {
+  // An infinite step would leave the clock infinite for good, and every timer due for ever.
+  if (!std::isfinite(dt)) {
+    logf("director", "frame step %g refused: the frame takes no time", dt);
+    dt = 0;
+  }
   if (!(dt > 0)) dt = 0;
   if (std::abs(dt - kFrameStep) < 1e-7) dt = kFrameStep;
   if (dt != step_) {

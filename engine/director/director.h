@@ -76,7 +76,8 @@ class Director {
   void queueTouches(TouchPhase phase, std::vector<TouchPoint> points);
   void queueKey(KeyCode key, bool pressed);
 
-  // One frame. A step within 1e-7 s of 1/60 counts as exactly kFrameStep. Negative or NaN steps read as 0.
+  // One frame. A step within 1e-7 s of 1/60 counts as exactly kFrameStep. Negative steps read as 0, and so do
+  // infinite and NaN ones, with a log line.
   void stepFrame(double dt = kFrameStep);
   // Real time: steps of kFrameStep, sleeping to 60 frames a second, for round(seconds * 60) ticks (a tick with
   // the animation stopped steps nothing), or until end(); seconds <= 0 runs until end(). Falling far behind

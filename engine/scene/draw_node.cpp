@@ -130,15 +130,32 @@ AffineTransform DrawNode::localToRaster() const {
   return {1, 0, 0, -1, -static_cast<float>(rasterX_), static_cast<float>(rasterY_ + colour_.height())};
 }
 
-bool DrawNode::growRaster(Rect bounds) {
-  // Shapes far outside any screen the node can show are dropped rather than grown into a huge bitmap.
+Rect DrawNode::visibleBounds() const {
   Size design = designSize();
-  float limitX0 = -4 * design.width, limitX1 = 5 * design.width;
-  float limitY0 = -4 * design.height, limitY1 = 5 * design.height;
-  float x0 = std::max(bounds.minX(), limitX0), x1 = std::min(bounds.maxX(), limitX1);
-  float y0 = std::max(bounds.minY(), limitY0), y1 = std::min(bounds.maxY(), limitY1);
+  Rect screen(0, 0, design.width, design.height);
+  // The screen seen from this node's space; a stencil, which has no parent, stands in its clipping node's space.
+  AffineTransform toNode = worldToNodeTransform();
+  Rect seen = toNode.apply(screen);
+  if (!std::isfinite(seen.minX()) || !std::isfinite(seen.maxX()) || !std::isfinite(seen.minY()) ||
+      !std::isfinite(seen.maxY()))
+    seen = screen;
+  // A block of slack all round, for a node moved a little after it drew.
+  float x0 = seen.minX() - kRasterStep, x1 = seen.maxX() + kRasterStep;
+  float y0 = seen.minY() - kRasterStep, y1 = seen.maxY() + kRasterStep;
+  // Never beyond a few screens, however small the node is scaled.
+  x0 = std::max(x0, -4 * design.width), x1 = std::min(x1, 5 * design.width);
+  y0 = std::max(y0, -4 * design.height), y1 = std::min(y1, 5 * design.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool DrawNode::growRaster(Rect bounds) {
+  // The bitmap holds only what can be seen: a shape far larger than the screen paints the screen's part of it,
+  // rather than a bitmap of its own size; one wholly out of sight is dropped.
+  Rect visible = visibleBounds();
+  float x0 = std::max(bounds.minX(), visible.minX()), x1 = std::min(bounds.maxX(), visible.maxX());
+  float y0 = std::max(bounds.minY(), visible.minY()), y1 = std::min(bounds.maxY(), visible.maxY());
   if (!(x0 <= x1 && y0 <= y1)) {
-    logOnce("draw-node-far", "draw", "shape at (%.0f, %.0f) lies too far out to paint", bounds.midX(),
+    logOnce("draw-node-far", "draw", "shape at (%.0f, %.0f) lies out of sight: not painted", bounds.midX(),
             bounds.midY());
     return false;
   }

@@ -52,6 +52,7 @@ class DrawNode : public Node {
   void add(Shape shape);
   void paint(const Shape& shape, Canvas& target, const AffineTransform& toTarget, uint8_t opacity) const;
   bool growRaster(Rect bounds);
+  Rect visibleBounds() const;  // the part of node space the bitmap may cover
   AffineTransform localToRaster() const;
 
   std::vector<Shape> shapes_;

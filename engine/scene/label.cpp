@@ -91,6 +91,44 @@ void Label::relayout() {
   setContentSize({width + border, font_->lineHeight() * static_cast<float>(all.size()) + border});
 }
 
+Label::Piece Label::visiblePiece(const std::string& line) const {
+  // Glyphs may reach past their advance; this much slack on each side keeps every one that touches the bitmap.
+  const float slack = font_->lineHeight();
+  const float full = font_->measure(line) + (bold_ ? static_cast<float>(font_->boldExtra()) : 0.0f);
+  if (full <= static_cast<float>(bitmapWidth_) + 2 * slack) return {line, 0, false};
+
+  // Too wide for the bitmap: only the characters whose advance reaches it are rasterised, placed as the whole line
+  // would be.
+  const float avail = static_cast<float>(bitmapWidth_ - 2 * outlineWidth_);
+  float lineLeft = static_cast<float>(outlineWidth_);
+  if (hAlign_ == TextHAlignment::Center) lineLeft += std::floor((avail - full) / 2);
+  if (hAlign_ == TextHAlignment::Right) lineLeft += avail - full;
+  const float from = -lineLeft - slack, to = static_cast<float>(bitmapWidth_) - lineLeft + slack;
+
+  std::vector<size_t> starts;  // where each code point begins, and the end
+  for (size_t k = 0; k < line.size(); ++k)
+    if ((static_cast<unsigned char>(line[k]) & 0xC0) != 0x80) starts.push_back(k);
+  starts.push_back(line.size());
+  auto penAt = [&](size_t k) { return font_->measure(line.substr(0, starts[k])); };
+  // The last start at or before `from`, and the first boundary at or past `to` (advances only grow).
+  size_t lo = 0, hi = starts.size() - 1;
+  while (lo < hi) {
+    size_t mid = (lo + hi + 1) / 2;
+    if (penAt(mid) <= from) lo = mid;
+    else hi = mid - 1;
+  }
+  size_t first = lo;
+  lo = first;
+  hi = starts.size() - 1;
+  while (lo < hi) {
+    size_t mid = (lo + hi) / 2;
+    if (penAt(mid) >= to) hi = mid;
+    else lo = mid + 1;
+  }
+  const float pen = penAt(first);
+  return {line.substr(starts[first], starts[lo] - starts[first]), static_cast<int>(std::lround(lineLeft + pen)), true};
+}
+
 void Label::rasterise() const {
   dirty_ = false;
   Size size = contentSize();
@@ -105,12 +143,18 @@ void Label::rasterise() const {
   std::vector<std::string> all = lines();
   float lineHeight = font_->lineHeight();
   for (size_t i = 0; i < all.size(); ++i) {
-    GlyphRun run = font_->render(all[i], bold_);
+    // Lines below the capped bitmap are never seen (one line height of slack for glyphs taller than the line).
+    if (outlineWidth_ + (static_cast<float>(i) - 1) * lineHeight >= static_cast<float>(bitmapHeight_)) break;
+    Piece piece = visiblePiece(all[i]);
+    GlyphRun run = font_->render(piece.text, bold_);
     if (run.width <= 0 || run.height <= 0 || run.alpha.size() < static_cast<size_t>(run.width) * run.height) continue;
-    float free = static_cast<float>(bitmapWidth_ - 2 * outlineWidth_ - run.width);
-    int left = outlineWidth_;
-    if (hAlign_ == TextHAlignment::Center) left += static_cast<int>(std::floor(free / 2));
-    if (hAlign_ == TextHAlignment::Right) left += static_cast<int>(free);
+    int left = piece.left;
+    if (!piece.cut) {
+      float free = static_cast<float>(bitmapWidth_ - 2 * outlineWidth_ - run.width);
+      left = outlineWidth_;
+      if (hAlign_ == TextHAlignment::Center) left += static_cast<int>(std::floor(free / 2));
+      if (hAlign_ == TextHAlignment::Right) left += static_cast<int>(free);
+    }
     int top = outlineWidth_ + static_cast<int>(std::lround(i * lineHeight + (lineHeight - run.height) / 2));
     for (int y = 0; y < run.height; ++y) {
       int by = top + y;

@@ -49,8 +49,16 @@ class Label : public Node {
   void draw(Canvas& canvas, const DrawState& state) const override;
 
  private:
+  // The part of a line that can land in the bitmap, and where its run goes when it is cut from a longer line.
+  struct Piece {
+    std::string text;
+    int left = 0;
+    bool cut = false;
+  };
+
   void relayout();
   void rasterise() const;
+  Piece visiblePiece(const std::string& line) const;
   std::vector<std::string> lines() const;
 
   std::string text_;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/actions/action_manager.h"
+#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/scheduler/scheduler.h"
@@ -35,7 +36,14 @@ Node::~Node() {
 }
 
 void Node::addChild(Node* child, int localZ, int tag) {
-  if (!child || child == this || child->parent_) return;
+  if (!child || child->parent_) return;
+  // A node under itself makes the tree a cycle: walks up or down it would never end.
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n == child) {
+      logf("node", "addChild refused: the child is this node or one of its ancestors");
+      return;
+    }
+  }
   child->retain();
   child->parent_ = this;
   child->localZ_ = localZ;
@@ -144,7 +152,8 @@ AffineTransform Node::worldToNodeTransform() const {
   AffineTransform t;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     AffineTransform local = (*it)->nodeToParentTransform();
-    if (!local.invertible()) return local.inverse();
+    // A far-away point would still lie in a box of infinite size: a collapsed space gives no point at all.
+    if (!local.invertible()) return AffineTransform::nowhere();
     t = local.inverse() * t;
   }
   return t;

@@ -113,7 +113,7 @@ class Node : public Ref {
   AffineTransform nodeToParentTransform() const;
   AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
   AffineTransform nodeToWorldTransform() const;
-  AffineTransform worldToNodeTransform() const;  // a singular ancestor gives a point that lies in no box
+  AffineTransform worldToNodeTransform() const;  // a singular one on the way gives no point (NaN): in no box
   Vec2 convertToNodeSpace(Vec2 world) const;
   Vec2 convertToWorldSpace(Vec2 local) const;
   Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - anchorPointInPoints(); }

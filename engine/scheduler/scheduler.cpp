@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 
 namespace eng {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // Float intervals summed over many runs drift from the decimal value the caller meant by about 6e-8 of the total.
 constexpr double kRelativeSlack = 1e-7;
 
-double sane(float t) { return std::isfinite(t) && t > 0 ? static_cast<double>(t) : 0.0; }
+double sane(float t) { return t > 0 ? static_cast<double>(t) : 0.0; }
 
 uint64_t frameNow() { return currentFrame().frame; }
 
@@ -124,6 +125,11 @@ Scheduler::~Scheduler() { delete impl_; }
 
 void Scheduler::schedule(TimerCallback callback, const void* target, const std::string& key, float interval,
                          unsigned repeat, float delay, bool paused) {
+  // Read as 0, an infinite interval would run every frame and an infinite delay at once.
+  if (!std::isfinite(interval) || !std::isfinite(delay)) {
+    logf("scheduler", "timer \"%s\" refused: interval %g and delay %g must be finite", key.c_str(), interval, delay);
+    return;
+  }
   if (Timer* old = impl_->find(target, key)) impl_->kill(old);
   auto t = std::make_unique<Timer>();
   t->callback = std::move(callback);

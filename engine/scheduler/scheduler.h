@@ -27,7 +27,8 @@ class Scheduler {
 
   // interval 0: every frame. repeat kRepeatForever: until unscheduled. delay 0: the first run after interval.
   // Scheduling a key that is already scheduled for the target replaces it and restarts its timing; it then counts as
-  // scheduled last. Negative or NaN times read as 0. The timer does not keep its target
+  // scheduled last. Negative times read as 0; an infinite or NaN interval or delay is refused (logged), and
+  // whatever was scheduled under the key stays. The timer does not keep its target
   // alive: Node's destructor unschedules it. A timer is no longer scheduled while its final run is being called,
   // so that run may schedule the same key again.
   void schedule(TimerCallback callback, const void* target, const std::string& key, float interval, unsigned repeat,

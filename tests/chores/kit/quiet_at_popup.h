@@ -1,8 +1,8 @@
 // The check every chore playthrough table makes at the coin pop-up: nothing the chore started is still going on.
 // No looping sound plays (the music aside), and no action runs on the chore's tools. A loop whose stop was lost
 // (one more copy playing for ever after each target) or an animation left on a tool that has gone fails here.
-// Relies on the audio engine, the shared globals and the preload list (the music's id and file). A scene's playthrough test calls
-// expectQuietAtCoinPopup(tools) once the pop-up has opened, with the chore's tools from its table row.
+// Relies on the audio engine, the shared globals and the preload list (the music's id and file). A scene's
+// playthrough test calls expectQuietAtCoinPopup(tools) once the pop-up has opened, with the chore's tools.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -73,4 +73,22 @@ TEST_F(KitToolTravelTest, ToolExitGoesHomeWaitsAndLeavesBeforeTheSceneCompletes)
   }
 }
 
+TEST_F(KitToolTravelTest, ThumbExitHidesTheInHandPictureAndTheThumbLeaves) {
+  eng::Sprite* inHand = sprite({300, 300});
+  eng::Sprite* thumb = sprite({665, 120});
+  thumb->setVisible(false);
+  uint64_t completedAt = 0;
+  const uint64_t t0 = driver_.frame();
+  kit::thumbExit(inHand, thumb, {665, 120}, [&] { completedAt = driver_.frame(); });
+  driver_.advance(40);
+  EXPECT_FALSE(inHand->isVisible());
+  EXPECT_TRUE(near(inHand->position(), {665, 120}));
+  EXPECT_TRUE(thumb->isVisible());
+  driver_.advance(100);
+  EXPECT_TRUE(near(thumb->position(), {1665, 120}));
+  EXPECT_NEAR(static_cast<double>(completedAt - t0), 2.0 * 60, 2);
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
+  EXPECT_EQ(timesPlayed("ToolCome.mp3"), 1);
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "chores/process/process_dispatch.h"
+#include "chores/process/process_touch.h"
 #include "chores/process/process_stages.h"
 #include "services/coin_panal.h"
 #include "tests/chores/process/process_fixture.h"
@@ -217,67 +217,35 @@ TEST_F(FrameTest, StageBlocksFollowEachOtherInChoreOrder) {
 
 TEST_F(FrameTest, TouchesActOnlyAtWaitingAndHeldStagesNeverWhenDone) {
   using namespace process_stage;
-  const auto routes = Stage_Routes();
-  EXPECT_TRUE(std::is_sorted(routes.begin(), routes.end(),
-                             [](const Stage_Route& a, const Stage_Route& b) { return a.stage < b.stage; }));
-  int began = 0, moved = 0, ended = 0;
-  for (const Stage_Route& r : routes) {
-    began += (r.serves & kServesBegan) != 0;
-    moved += (r.serves & kServesMoved) != 0;
-    ended += (r.serves & kServesEnded) != 0;
-  }
-  EXPECT_EQ(began, 54);
-  EXPECT_EQ(moved, 46);
-  EXPECT_EQ(ended, 48);
+  using kit::Touch_Phase;
+  const auto began = Touch_Routes(Touch_Phase::Began);
+  const auto moved = Touch_Routes(Touch_Phase::Moved);
+  const auto ended = Touch_Routes(Touch_Phase::Ended);
+  EXPECT_EQ(began.size(), 54u);
+  EXPECT_EQ(moved.size(), 46u);
+  EXPECT_EQ(ended.size(), 48u);
   for (const Chore_Stages& row : kStageTable) {
-    const Stage_Route* waiting = Stage_Route_Of(row.waiting);
+    const kit::Route<Chores_Process>* waiting = kit::routeOf<Chores_Process>(began, row.waiting);
     ASSERT_NE(waiting, nullptr) << "chore " << row.chore;
     EXPECT_EQ(waiting->chore, row.chore);
-    EXPECT_EQ(waiting->serves, kServesBegan);
+    EXPECT_EQ(kit::routeOf<Chores_Process>(moved, row.waiting), nullptr) << "chore " << row.chore;
     if (row.done != kNone) {
-      EXPECT_EQ(Stage_Route_Of(row.done), nullptr) << "chore " << row.chore;
+      for (Touch_Phase phase : {Touch_Phase::Began, Touch_Phase::Moved, Touch_Phase::Ended})
+        EXPECT_EQ(kit::routeOf<Chores_Process>(Touch_Routes(phase), row.done), nullptr) << "chore " << row.chore;
     }
   }
-  EXPECT_EQ(Stage_Route_Of(kOpening), nullptr);
-  EXPECT_EQ(Stage_Route_Of(kSpotCleanedP107), nullptr);
+  // Every moved stage also ends; the two timing bars end without moving.
+  for (const auto& r : moved) EXPECT_NE(kit::routeOf<Chores_Process>(ended, r.stage), nullptr) << r.stage;
+  for (const auto& r : ended) {
+    if (!kit::routeOf<Chores_Process>(moved, r.stage)) {
+      EXPECT_TRUE(r.chore == 173 || r.chore == 178) << r.stage;
+    }
+  }
+  EXPECT_EQ(kit::routeOf<Chores_Process>(began, kOpening), nullptr);
+  EXPECT_EQ(kit::routeOf<Chores_Process>(began, kSpotCleanedP107), nullptr);
 }
 
-// --- mends
-
-TEST_F(FrameTest, OverlayGlobalsGoWithTheirSceneButANewerScenesStay) {
-  Chores_Process* first = open(3);
-  coin_panal* firstPanel = CoinPanal_Chores_Process;
-  ASSERT_NE(firstPanel, nullptr);
-  ASSERT_NE(HandIndication_Chores_Process, nullptr);
-  EXPECT_EQ(firstPanel->parent(), first);
-
-  // The next scene is built while the first still runs, then replaces it.
-  whichChores = 4;
-  eng::Scene* second = Chores_Process::createScene();
-  coin_panal* secondPanel = CoinPanal_Chores_Process;
-  Hand_Indication* secondHand = HandIndication_Chores_Process;
-  EXPECT_NE(secondPanel, firstPanel);
-  eng::Director::instance().replaceScene(second);
-  driver_.advance(2);
-  EXPECT_EQ(CoinPanal_Chores_Process, secondPanel);
-  EXPECT_EQ(HandIndication_Chores_Process, secondHand);
-
-  eng::Director::instance().reset();
-  eng::AutoreleasePool::instance().drain();
-  EXPECT_EQ(CoinPanal_Chores_Process, nullptr);
-  EXPECT_EQ(HandIndication_Chores_Process, nullptr);
-}
-
-TEST_F(FrameTest, CancelledTouchEndsLikeALiftedOne) {
-  Chores_Process* scene = open(3);
-  at(1.0);
-  driver_.touchBegan(0, {200, 300});
-  driver_.advance();
-  EXPECT_EQ(scene->Touch_Pos, Vec2(200, 300));
-  driver_.touchCancelled(0, {250, 350});
-  driver_.advance();
-  EXPECT_EQ(scene->Touch_Pos, Vec2(250, 350));
-}
+// --- faults the scene guards against
 
 TEST_F(FrameTest, TouchPointsOfTheOpenChoreLayerMatchTheSceneAndParkedOnesLieNowhere) {
   Chores_Process* scene = open(182);

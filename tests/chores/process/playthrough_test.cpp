@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/scene/label.h"
+#include "chores/kit/layout.h"
+#include "tests/chores/kit/quiet_at_popup.h"
 
 namespace {
 
@@ -53,6 +55,78 @@ const Playthrough kPlaythroughs[] = {
     {183, Play_Drops, After_Drops, "50%", "100%", 2.0},
 };
 
+// What each chore carries, slides or works with: at the coin pop-up none of it may still run an action. The
+// scenery of the chore layers (bubbles, fish, drips) moves for ever by design and is not listed.
+using Tool_List = std::vector<const eng::Node*>;
+template <class T, std::size_t N>
+void addAll(Tool_List& list, T* const (&array)[N]) {
+  for (const T* node : kit::oneBased(array)) list.push_back(node);
+}
+
+struct Chore_Tools {
+  int chore;
+  Tool_List (*of)(const Chores_Process&);
+};
+
+const Chore_Tools kChoreTools[] = {
+    {1, [](const Chores_Process& c) { Tool_List l; addAll(l, c.Toys_P1); return l; }},
+    {2, [](const Chores_Process& c) { Tool_List l; addAll(l, c.Keys_P2); return l; }},
+    {3, [](const Chores_Process& c) { return Tool_List{c.Tool_P3}; }},
+    {4, [](const Chores_Process& c) { return Tool_List{c.Tool_P4}; }},
+    {5, [](const Chores_Process& c) { return Tool_List{c.Tool_P5}; }},
+    {6, [](const Chores_Process& c) { return Tool_List{c.Tool_P6}; }},
+    {7, [](const Chores_Process& c) { Tool_List l{c.Tool_P7}; addAll(l, c.Nut_Bolts_P7); return l; }},
+    {8, [](const Chores_Process& c) { Tool_List l{c.Tool_P8}; addAll(l, c.Tea_Cups_P8); return l; }},
+    {9, [](const Chores_Process& c) { Tool_List l; addAll(l, c.Cards_P9); return l; }},
+    {10, [](const Chores_Process& c) { return Tool_List{c.Tool_P10}; }},
+    {105, [](const Chores_Process& c) { return Tool_List{c.Tool_P105}; }},
+    {106, [](const Chores_Process& c) { return Tool_List{c.Tool_P106}; }},
+    {107, [](const Chores_Process& c) { return Tool_List{c.Tool_P107}; }},
+    {108, [](const Chores_Process& c) { return Tool_List{c.Tool_P108}; }},
+    {109, [](const Chores_Process& c) { return Tool_List{c.Tool_P109}; }},
+    {110, [](const Chores_Process& c) { return Tool_List{c.Knife_P110, c.Sushi_Roll_P110}; }},
+    {111,
+     [](const Chores_Process& c) {
+       Tool_List l{c.Bins_P111[1], c.Bins_P111[2]};
+       addAll(l, c.Item_Uses_P111);
+       return l;
+     }},
+    {112, [](const Chores_Process& c) { return Tool_List{c.Tool_P112}; }},
+    {113, [](const Chores_Process& c) { Tool_List l{c.Dustbin_P113}; addAll(l, c.Garbage_P113); return l; }},
+    {114, [](const Chores_Process& c) { return Tool_List{c.Tool_P114}; }},
+    {115, [](const Chores_Process& c) { return Tool_List{c.Tool_P115}; }},
+    {116, [](const Chores_Process& c) { return Tool_List{c.Tool_P116, c.Matches_P116}; }},
+    {117, [](const Chores_Process& c) { return Tool_List{c.Tool_P117}; }},
+    {118, [](const Chores_Process& c) { return Tool_List{c.Tool_P118}; }},
+    {119, [](const Chores_Process& c) { return Tool_List{c.Tool_P119}; }},
+    {120, [](const Chores_Process& c) { return Tool_List{c.Tool_P120}; }},
+    {121, [](const Chores_Process& c) { return Tool_List{c.Tool_P121}; }},
+    {168, [](const Chores_Process& c) { return Tool_List{c.Tool_P168}; }},
+    {169, [](const Chores_Process& c) { return Tool_List{c.Pump_Hose_P169, c.Pump_Handle_P169}; }},
+    {170, [](const Chores_Process& c) { return Tool_List{c.Tool_P170}; }},
+    {171, [](const Chores_Process& c) { return Tool_List{c.Tool_P171}; }},
+    {172, [](const Chores_Process& c) { return Tool_List{c.Tool_P172}; }},
+    {173, [](const Chores_Process& c) { return Tool_List{c.Timing_Arrow_P173, c.Breads_P173[1], c.Breads_P173[2]}; }},
+    {174, [](const Chores_Process& c) { return Tool_List{c.Old_Bulb_P174, c.New_Bulb_P174}; }},
+    {175, [](const Chores_Process& c) { return Tool_List{c.Tool_Thumb_P175, c.Tool_Use_P175}; }},
+    {176, [](const Chores_Process& c) { return Tool_List{c.Tool_Thumb_P176, c.Tool_Use_P176}; }},
+    {177, [](const Chores_Process& c) { return Tool_List{c.Tool_P177}; }},
+    {178, [](const Chores_Process& c) { return Tool_List{c.Tool_P178, c.Timing_Arrow_P178}; }},
+    {179, [](const Chores_Process& c) { return Tool_List{c.Tool_Thumb_P179, c.Tool_Use_P179}; }},
+    {180, [](const Chores_Process& c) { return Tool_List{c.Tool_P180}; }},
+    {181, [](const Chores_Process& c) { return Tool_List{c.Tool_P181}; }},
+    {182, [](const Chores_Process& c) { Tool_List l; addAll(l, c.Rats_P182); return l; }},
+    {183, [](const Chores_Process& c) { return Tool_List{c.Tool_P183}; }},
+};
+static_assert(std::size(kChoreTools) == std::size(kPlaythroughs));
+
+Tool_List toolsOf(const Chores_Process& c, int chore) {
+  for (const Chore_Tools& row : kChoreTools)
+    if (row.chore == chore) return row.of(c);
+  ADD_FAILURE() << "chore " << chore << " names no tools";
+  return {};
+}
+
 class ChorePlaythrough : public PlaythroughTest, public testing::WithParamInterface<Playthrough> {};
 
 TEST_P(ChorePlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
@@ -84,6 +158,7 @@ TEST_P(ChorePlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
   const auto popup = firstPlay("pop_up_open.mp3");
   ASSERT_TRUE(popup);
   EXPECT_NEAR(static_cast<double>(*popup - *praised), popupFrames, 2);
+  expectQuietAtCoinPopup(toolsOf(c, row.chore), "chore " + std::to_string(row.chore));
 
   // Completed for good.
   const int stage = c.Stage, busy = c.Busy_Flag, done = c.Done_Count;

@@ -1,5 +1,5 @@
-// What every chore's play shares: the progress panel coming and going, the rub-sound throttle, the standard
-// tool exit's timeline, call-backs that must not reopen a completed chore, and the loops stopped on leaving.
+// What every chore's play shares, as this scene binds the kit's pieces: the standard tool exit's timeline to the
+// praise and the coin pop-up, and the loops stopped on leaving. The pieces themselves are tested in the kit.
 #include <optional>
 #include <string>
 
@@ -17,58 +17,6 @@ class SharedPlayTest : public ProcessTest {
  protected:
   uint64_t frames(double seconds) const { return static_cast<uint64_t>(std::llround(seconds * 60)); }
 };
-
-TEST_F(SharedPlayTest, PanelComesOnceAndIsEmptiedWhenItGoes) {
-  C* c = open(3);
-  ASSERT_NE(c, nullptr);
-  at(1.1);
-  c->ProgressPanel_Come(0);
-  driver_.advance(20);
-  EXPECT_TRUE(near(c->Progress_Back->position(), {370, 988}));
-  // Already shown: a second pick-up does not move it again.
-  c->ProgressPanel_Come(0);
-  driver_.advance(20);
-  EXPECT_TRUE(near(c->Progress_Back->position(), {370, 988}));
-
-  c->Add_Progress(42.7f);
-  EXPECT_EQ(c->Percent_Label->text(), "42%");
-  c->Add_Progress(80);  // clamped
-  EXPECT_EQ(c->Percent_Label->text(), "100%");
-
-  c->ProgressPanel_Go(0.5f);
-  driver_.advance(25);
-  EXPECT_EQ(c->Percent_Label->text(), "100%");  // still on its way up
-  driver_.advance(30);
-  EXPECT_TRUE(near(c->Progress_Back->position(), {370, 1488}));
-  EXPECT_EQ(c->Percent_Label->text(), "0%");
-  EXPECT_EQ(c->Progress_Bar->percentage(), 0);
-  // Parked: going again does nothing.
-  c->ProgressPanel_Go(0);
-  driver_.advance(30);
-  EXPECT_TRUE(near(c->Progress_Back->position(), {370, 1488}));
-}
-
-TEST_F(SharedPlayTest, RubSoundPlaysOnlyWhenTheThrottleIsIdleAndStopsAtOnce) {
-  C* c = open(3);
-  ASSERT_NE(c, nullptr);
-  at(1.1);
-  c->Throttled_Rub_Sound("rub.mp3", 0.4f);
-  const int id = c->Rub_Sound_Id;
-  c->Throttled_Rub_Sound("rub.mp3", 0.4f);
-  driver_.advance(12);
-  c->Throttled_Rub_Sound("rub.mp3", 0.4f);
-  EXPECT_EQ(timesPlayed("rub.mp3"), 1);
-  driver_.advance(14);
-  c->Throttled_Rub_Sound("rub.mp3", 0.4f);
-  EXPECT_EQ(timesPlayed("rub.mp3"), 2);
-  EXPECT_NE(c->Rub_Sound_Id, id);
-
-  c->Stop_Throttle();
-  EXPECT_EQ(c->Sound_Throttle_Node->numberOfRunningActions(), 0);
-  EXPECT_EQ(c->Rub_Sound_Id, eng::kInvalidAudioId);
-  c->Throttled_Rub_Sound("rub.mp3", 0.4f);
-  EXPECT_EQ(timesPlayed("rub.mp3"), 3);
-}
 
 struct Exit_Case {
   float home_wait;
@@ -105,21 +53,6 @@ TEST_P(ToolExitTest, StandardToolExitPraisesAndOpensTheCoinPopupOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(HomeWaits, ToolExitTest,
                          testing::Values(Exit_Case{0.5f, 2.0, 5.0}, Exit_Case{1.0f, 2.5, 5.5}));
-
-TEST_F(SharedPlayTest, ReleaseCallbackAfterCompletionLeavesTheChoreDone) {
-  C* c = open(3);
-  ASSERT_NE(c, nullptr);
-  at(1.1);
-  c->Busy_Flag = 1;
-  c->Tool_Home_Pos = {665, 120};
-  c->Send_Home(c->Tool_P3, process_stage::kWaitingP3, nullptr);
-  // The chore completes while the tool still flies home.
-  c->Stage = process_stage::kDoneP3;
-  c->Chore_Complete = true;
-  driver_.advance(40);
-  EXPECT_EQ(c->Stage, process_stage::kDoneP3);
-  EXPECT_EQ(c->Busy_Flag, 1);
-}
 
 TEST_F(SharedPlayTest, LeavingTheSceneStopsItsLoopsButNotTheMusic) {
   const int music = eng::AudioEngine::instance().play("music.mp3", true, 1.0f);

@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "tests/support/log_count.h"
 
 namespace eng::testing_actions {
 namespace {
@@ -172,6 +173,99 @@ TEST_F(ManagerTest, StoppedActionCanBeRunAgainAndARunningOneIsNotRunTwice) {
   setLogSink(previous);
   EXPECT_NEAR(node->position().x, 15, 1e-4);
   EXPECT_EQ(other->position(), Vec2(10, 0));
+}
+
+TEST_F(ManagerTest, StopByTagStopsExactlyOneOfThree) {
+  RefPtr<Node> node = Node::create();
+  Action* tagged[3] = {MoveBy::create(1.0f, {10, 0}), ScaleTo::create(1.0f, 2), RotateBy::create(1.0f, 90)};
+  for (Action* action : tagged) {
+    action->setTag(5);
+    node->runAction(action);
+  }
+  node->stopActionByTag(5);
+  EXPECT_EQ(node->numberOfRunningActions(), 2);
+  EXPECT_EQ(node->actionByTag(5), tagged[1]);
+  EXPECT_TRUE(tagged[2]->isRunning());
+}
+
+// Resumed during a frame, an action that had started goes on from where it stood and steps in that same frame.
+TEST_F(ManagerTest, ResumeDoesNotRestartActionsThatHadStarted) {
+  RefPtr<Node> node = Node::create();
+  CallLog log;
+  node->runAction(Sequence::create(log.mark("lead"), MoveBy::create(0.5f, {30, 0}), log.mark("end")));
+  frames(10);
+  node->pause();
+  frames(5);
+  frame([&] { node->resume(); });
+  frames(18);  // 29 of its 30 frames have stepped
+  EXPECT_EQ(log.labels(), std::vector<std::string>{"lead"});
+  EXPECT_NEAR(node->position().x, 29, 1e-3);
+  frame();
+  EXPECT_EQ(log.labels(), (std::vector<std::string>{"lead", "end"}));
+  EXPECT_EQ(node->position(), Vec2(30, 0));
+}
+
+// One action object runs in one place at a time. Run again while it runs, alone or inside a composite, it would
+// step two nodes, and go on stepping the second after that node is freed.
+TEST_F(ManagerTest, AnActionInUseAnywhereIsNotRunAgain) {
+  using Build = Action* (*)(Action* move);
+  struct Case {
+    const char* name;
+    Build onFirst, onSecond;
+  };
+  static constexpr Build alone = [](Action* m) { return m; };
+  const Case cases[] = {
+      {"a step of a running sequence, run alone", [](Action* m) -> Action* {
+         return Sequence::create(m, DelayTime::create(0.1f));
+       }, alone},
+      {"a step of a running sequence, placed in another sequence",
+       [](Action* m) -> Action* { return Sequence::create(m, DelayTime::create(0.1f)); },
+       [](Action* m) -> Action* { return Sequence::create(DelayTime::create(kStep), m); }},
+      {"running alone, placed in a repeat", alone, [](Action* m) -> Action* { return Repeat::create(m, 2); }},
+      {"inside an ease inside a spawn, run alone",
+       [](Action* m) -> Action* { return Spawn::create(EaseBackOut::create(m), DelayTime::create(0.1f)); }, alone},
+  };
+  Log_Count refusals("actions");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    refusals.restart();
+    RefPtr<Node> first = Node::create();
+    bool destroyed = false;
+    WatchedNode* second = WatchedNode::make(&destroyed);
+    second->retain();
+    RefPtr<Action> move = MoveBy::create(0.5f, {60, 0});
+    first->runAction(c.onFirst(move.get()));
+    frames(5);
+    second->runAction(c.onSecond(move.get()));
+    EXPECT_EQ(second->numberOfRunningActions(), 0);
+    EXPECT_EQ(refusals.lines(), 1);
+    second->stopAllActions();  // as its removal from the scene does
+    second->release();
+    frames(1);
+    EXPECT_TRUE(destroyed);
+    frames(40);
+    EXPECT_NEAR(first->position().x, 60, 1e-3);
+    EXPECT_EQ(first->numberOfRunningActions(), 0);
+    // Once its run is over it may run again.
+    RefPtr<Node> third = Node::create();
+    third->runAction(move.get());
+    EXPECT_EQ(third->numberOfRunningActions(), 1);
+    third->stopAllActions();
+  }
+}
+
+// Its destructor has begun: kept, the action would step the node after it is freed.
+struct MovesOnItsWayOut : Node {
+  ~MovesOnItsWayOut() override { runAction(MoveBy::create(1.0f, {10, 0})); }
+};
+
+TEST_F(ManagerTest, ActionRunFromItsNodesDestructorIsRefused) {
+  Log_Count refusals("actions");
+  createAutoreleased<MovesOnItsWayOut>();
+  frames(1);  // the pool drains: the node is destroyed
+  EXPECT_EQ(manager().numberOfRunningActions(), 0u);
+  EXPECT_EQ(refusals.lines(), 1);
+  frames(3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/support/log_count.h"
 
 namespace eng {
 namespace {
@@ -249,6 +251,26 @@ TEST_F(DirectorTest, TimeCountsFramesWithoutDrift) {
   director.stepFrame(1.0 / 60);
   EXPECT_NEAR(director.time(), 100.5 + 2.0 / 60, 1e-9);
   EXPECT_EQ(director.frameIndex(), 6003u);
+}
+
+// An infinite step would leave the clock infinite for good and every timer due in every frame after it.
+TEST_F(DirectorTest, NonFiniteStepsTakeNoTime) {
+  Log_Count refusals("director");
+  RefPtr<Node> node = Node::create();
+  int runs = 0;
+  node->schedule([&](float) { ++runs; }, "half", 0.5f, 3);
+  driver.advance(6);
+  const double steps[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (double step : steps) {
+    director.stepFrame(step);
+    EXPECT_NEAR(director.time(), 0.1, 1e-12) << step;
+  }
+  EXPECT_EQ(refusals.lines(), 3);
+  EXPECT_EQ(director.frameIndex(), 9u);
+  driver.advance(24);
+  EXPECT_EQ(runs, 1);
+  EXPECT_NEAR(director.time(), 0.5, 1e-12);
 }
 
 TEST_F(DirectorTest, EndIsRecordedAndStopsThePacedLoop) {

@@ -263,6 +263,31 @@ TEST_F(DispatchTest, HandlersMayRemoveListenersAndNodesWhileDispatching) {
   EXPECT_EQ(dispatcher().listenerCount(), 0);
 }
 
+TEST_F(DispatchTest, ListenerRemovedAndAddedAgainHearsEachTouchOnce) {
+  Node* node = add(scene.get());
+  EventListener* l = listen(node, "n", true);
+  dispatcher().removeEventListener(l);
+  dispatcher().addEventListenerWithSceneGraphPriority(l, node);
+  touchAndRelease();
+  EXPECT_EQ(log, (std::vector<std::string>{"n began", "n moved", "n ended"}));
+  EXPECT_EQ(dispatcher().listenerCount(), 1);
+}
+
+// Gone by the time its answer comes back, a listener that says yes claims nothing, so it cannot swallow the touch.
+TEST_F(DispatchTest, ListenerRemovingItselfInBeganClaimsAndSwallowsNothing) {
+  Node* back = add(scene.get());
+  Node* front = add(scene.get());
+  listen(back, "back", true);
+  auto* leaving = listen(front, "front", true, true);
+  leaving->onTouchBegan = [&](Touch*, Event*) {
+    log.push_back("front began");
+    dispatcher().removeEventListener(leaving);
+    return true;
+  };
+  touchAndRelease();
+  EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "back moved", "back ended"}));
+}
+
 struct Flagged : Node {
   bool* destroyed = nullptr;
   ~Flagged() override { *destroyed = true; }
@@ -301,6 +326,25 @@ TEST_F(DispatchTest, KeyListenersHearPressAndRelease) {
   driver.key(KeyCode::Escape);
   driver.advance(1);
   EXPECT_EQ(keys, (std::vector<std::string>{"down back", "up back"}));
+}
+
+TEST_F(DispatchTest, StopPropagationOnAKeyStopsTheLaterKeyListeners) {
+  std::vector<std::string> heard;
+  auto keyListener = [&](const std::string& name, bool stops) {
+    auto* k = EventListenerKeyboard::create();
+    k->onKeyPressed = [&heard, name, stops](KeyCode, Event* event) {
+      heard.push_back(name);
+      if (stops) event->stopPropagation();
+    };
+    return k;
+  };
+  dispatcher().addEventListenerWithFixedPriority(keyListener("first", false), -2);
+  dispatcher().addEventListenerWithFixedPriority(keyListener("stopper", true), -1);
+  dispatcher().addEventListenerWithSceneGraphPriority(keyListener("scene", false), scene.get());
+  dispatcher().addEventListenerWithFixedPriority(keyListener("last", false), 1);
+  driver.keyPressed(KeyCode::Escape);
+  driver.advance(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "stopper"}));
 }
 
 TEST_F(DispatchTest, TouchReportsLocationsInViewAndDesignCoordinates) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/font.h"
+#include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
 #include "engine/scene/progress_sprite.h"
 #include "engine/scene/sprite.h"
@@ -14,6 +17,7 @@
 namespace eng {
 namespace {
 
+using testing::at;
 using testing::kWhite;
 
 class DrawableNodeTest : public testing::RenderFixture {};
@@ -104,6 +108,91 @@ TEST_F(DrawableNodeTest, LabelSizeComesFromTheFont) {
   label->disableOutline();
   EXPECT_EQ(label->outlineWidth(), 0);
   EXPECT_EQ(label->contentSize(), Size(wide, 2 * font->lineHeight()));
+}
+
+// The process's peak resident memory in MiB since resetPeak(); Linux only.
+long peakMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+  return -1;
+}
+
+bool resetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return static_cast<bool>(clear) && peakMiB() >= 0;
+}
+
+// A 1,000-letter line at the largest font size is some 500,000 pixels wide; its bitmap is capped at 8192, so only
+// that much is rasterised, whatever the alignment. What shows is what an 18-letter line, which is not cut, shows:
+// the stand-in font's W advances a whole number of pixels, and the two lengths differ by an even count.
+TEST_F(DrawableNodeTest, HugeLabelRasterisesOnlyWhatItsBitmapHolds) {
+  Assets::setRoot(CHORES_ASSETS_DIR);
+  auto make = [](int letters, TextHAlignment alignment) {
+    RefPtr<Label> label = Label::create(std::string(letters, 'W'), "any font.ttf", 1e9f);
+    label->setColor({255, 255, 255});
+    label->setHorizontalAlignment(alignment);
+    label->setAnchorPoint({0, 0});
+    return label;
+  };
+  // Columns [from, from + 100) of the label's middle rows.
+  auto view = [](Label* label, int from) {
+    label->setPosition(static_cast<float>(-from), 50 - label->contentSize().height / 2);
+    Canvas canvas(100, 100);
+    Renderer().render(label, canvas);
+    return canvas;
+  };
+  if (!resetPeak()) GTEST_SKIP() << "no peak memory to read here";
+  for (TextHAlignment alignment : {TextHAlignment::Left, TextHAlignment::Center, TextHAlignment::Right}) {
+    SCOPED_TRACE(static_cast<int>(alignment));
+    RefPtr<Label> fits = make(18, alignment);
+    ASSERT_EQ(std::fmod(fits->contentSize().width, 18.0f), 0.0f);
+    resetPeak();
+    long before = peakMiB();
+    RefPtr<Label> huge = make(1000, alignment);
+    const Canvas first = view(huge.get(), 0);
+    EXPECT_LT(peakMiB() - before, 200);
+    int ink = 0;
+    for (int from : {0, 4000, 8000}) {
+      const Canvas shown = from == 0 ? first : view(huge.get(), from);
+      const Canvas expected = view(fits.get(), from);
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          ink += at(shown, x, y).a > 0;
+          ASSERT_EQ(at(shown, x, y), at(expected, x, y)) << from + x << "," << y;
+        }
+    }
+    EXPECT_GT(ink, 0);
+  }
+}
+
+// A shape far larger than the screen paints only the part that can be seen, wherever the node's space puts it.
+TEST_F(DrawableNodeTest, DrawNodeBitmapHoldsOnlyWhatCanBeSeen) {
+  RefPtr<DrawNode> dots = DrawNode::create();
+  dots->setRasterised(true);
+  dots->drawDot({50, 50}, 1e30f, {1, 1, 1, 1});
+  Rect raster = dots->rasterBounds();
+  EXPECT_LE(raster.size.width, 512);
+  EXPECT_LE(raster.size.height, 512);
+  Canvas canvas(100, 100);
+  Renderer().render(dots.get(), canvas);
+  for (Vec2 p : {Vec2(0, 0), Vec2(99, 99), Vec2(0, 99), Vec2(50, 50)})
+    EXPECT_EQ(at(canvas, static_cast<int>(p.x), static_cast<int>(p.y)), kWhite) << p.x << "," << p.y;
+
+  // Under a parent at a quarter scale the node shows four times as far.
+  RefPtr<Node> parent = Node::create();
+  RefPtr<DrawNode> far = DrawNode::create();
+  far->setRasterised(true);
+  parent->setScale(0.25f);
+  parent->addChild(far.get());
+  far->drawDot({380, 380}, 10, {1, 1, 1, 1});
+  EXPECT_TRUE(far->rasterBounds().containsPoint({380, 380}));
+  Rect before = far->rasterBounds();
+  far->drawDot({-3000, 50}, 10, {1, 1, 1, 1});  // out of sight
+  EXPECT_EQ(far->rasterBounds(), before);
 }
 
 }  // namespace

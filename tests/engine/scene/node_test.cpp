@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/scene/scene.h"
+#include "tests/support/log_count.h"
 
 namespace eng {
 namespace {
@@ -58,6 +61,46 @@ TEST(NodeTransformTest, ConversionIntoCollapsedLayerHitsNothing) {
   Vec2 local = child->convertToNodeSpace({384, 512});
   EXPECT_FALSE(Rect(0, 0, 100, 100).containsPoint(local));
   EXPECT_FALSE(child->boundingBox().containsPoint(layer->convertToNodeSpace({384, 512})));
+}
+
+// However large a node is, a point converted through a collapsed ancestor lands in it nowhere.
+TEST(NodeTransformTest, ConversionThroughACollapsedAncestorHitsEvenEndlessNodes) {
+  constexpr float inf = std::numeric_limits<float>::infinity(), most = std::numeric_limits<float>::max();
+  const Size sizes[] = {{100, 100}, {most, most}, {inf, inf}};
+  for (Size size : sizes) {
+    RefPtr<Layer> layer = Layer::create();
+    Box* child = Box::make(size);
+    child->setAnchorPoint({0, 0});
+    layer->addChild(child);
+    layer->setScale(0);
+    const Rect content(0, 0, size.width, size.height);
+    for (Vec2 p : {Vec2(384, 512), Vec2(0, 0), Vec2(most, most)}) {
+      EXPECT_FALSE(content.containsPoint(child->convertToNodeSpace(p))) << size.width << " at " << p.x;
+      EXPECT_FALSE(content.containsPoint(layer->convertToNodeSpace(p))) << size.width << " at " << p.x;
+    }
+  }
+}
+
+// An ancestor taken as a child makes the tree a cycle, in which walking up or drawing down never ends.
+TEST(NodeTreeTest, ANodeOrItsAncestorIsRefusedAsItsChild) {
+  Log_Count refusals("node");
+  RefPtr<Node> root = Node::create();
+  Node* middle = Node::create();
+  Node* leaf = Node::create();
+  root->addChild(middle);
+  middle->addChild(leaf);
+  for (Node* parent : {leaf, middle, root.get()}) {
+    refusals.restart();
+    parent->addChild(root.get());
+    EXPECT_EQ(refusals.lines(), 1);
+    ASSERT_EQ(root->parent(), nullptr);  // a cycle would hang what follows
+  }
+  leaf->addChild(leaf);
+  EXPECT_TRUE(leaf->children().empty());
+  EXPECT_EQ(root->children().size(), 1u);
+  EXPECT_EQ(middle->children().size(), 1u);
+  EXPECT_TRUE(leaf->isShown());
+  EXPECT_EQ(leaf->convertToWorldSpace({1, 2}), Vec2(1, 2));
 }
 
 TEST(NodeOrderTest, LocalZThenArrivalAndReorderMovesAfterEquals) {

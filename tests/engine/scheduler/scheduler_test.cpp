@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "tests/support/log_count.h"
 
 namespace eng {
 namespace {
@@ -157,6 +159,13 @@ TEST_F(SchedulerTest, UnscheduleAllOfATargetFromInsideACallback) {
 }
 
 struct Updater : Node {
+  // Autoreleased: the pool's reference goes at the end of the next frame.
+  static Updater* make(std::vector<std::string>& log, const std::string& label) {
+    auto* node = createAutoreleased<Updater>();
+    node->log = &log;
+    node->label = label;
+    return node;
+  }
   std::vector<std::string>* log = nullptr;
   std::string label;
   void update(float) override { log->push_back(label); }
@@ -167,9 +176,7 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenRegistrationThenTimers) {
   std::vector<RefPtr<Updater>> nodes;
   const std::pair<const char*, int> order[] = {{"a", 1}, {"b", -1}, {"c", 1}, {"d", 0}};
   for (auto [label, priority] : order) {
-    RefPtr<Updater> n = createAutoreleased<Updater>();
-    n->log = &log;
-    n->label = label;
+    RefPtr<Updater> n = Updater::make(log, label);
     n->scheduleUpdate(priority);
     nodes.push_back(n);
   }
@@ -186,9 +193,7 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenRegistrationThenTimers) {
 
 TEST_F(SchedulerTest, PauseFreezesTimersAndUpdatesWhereTheyStand) {
   std::vector<std::string> log;
-  RefPtr<Updater> node = createAutoreleased<Updater>();
-  node->log = &log;
-  node->label = "u";
+  RefPtr<Updater> node = Updater::make(log, "u");
   node->scheduleUpdate();
   node->schedule(record(), "t", 0.5f);
   driver.advance(10);
@@ -204,6 +209,7 @@ TEST_F(SchedulerTest, PauseFreezesTimersAndUpdatesWhereTheyStand) {
   driver.advance(1);
   EXPECT_EQ(fires, (std::vector<uint64_t>{130}));
   EXPECT_EQ(std::count(log.begin(), log.end(), "late"), 20);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "u"), 20);  // the per-frame update resumes too
 }
 
 TEST_F(SchedulerTest, NodeReleasedWithoutCleanupLeavesNoTimer) {
@@ -217,6 +223,61 @@ TEST_F(SchedulerTest, NodeReleasedWithoutCleanupLeavesNoTimer) {
   }
   driver.advance(3);  // the pool drains the child in frame 1; its timer must not run after
   EXPECT_EQ(Director::instance().scheduler().timerCount(), 0);
+}
+
+// A node's per-frame update goes with its timers; left behind, it would be called on the node once it is freed.
+TEST_F(SchedulerTest, UnschedulingAllOfANodeEndsItsUpdateToo) {
+  std::vector<std::string> log;
+  RefPtr<Updater> node = Updater::make(log, "u");
+  node->scheduleUpdate();
+  node->schedule(record(), "t");
+  driver.advance(2);
+  node->unscheduleAllCallbacks();
+  log.clear();
+  fires.clear();
+  driver.advance(3);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(fires.empty());
+  EXPECT_FALSE(Director::instance().scheduler().isUpdateScheduled(node.get()));
+
+  Updater* loose = Updater::make(log, "loose");  // only the pool holds it
+  loose->scheduleUpdate();
+  driver.advance(1);
+  EXPECT_FALSE(Director::instance().scheduler().isUpdateScheduled(loose));
+  driver.advance(2);
+  EXPECT_EQ(log, std::vector<std::string>{"loose"});
+}
+
+TEST_F(SchedulerTest, UpdateRegisteredDuringAFrameFirstRunsInTheNext) {
+  std::vector<std::string> log;
+  RefPtr<Updater> node = Updater::make(log, "u");
+  Director::instance().performFunctionInMainThread([&] { node->scheduleUpdate(); });  // frame 1, before updates
+  driver.advance(1);
+  EXPECT_TRUE(log.empty());
+  driver.advance(1);
+  EXPECT_EQ(log, std::vector<std::string>{"u"});
+}
+
+// Read as 0, an infinite interval would run every frame; an infinite delay, at once.
+TEST_F(SchedulerTest, NonFiniteIntervalOrDelayIsRefusedAndLeavesTheKeyAsItWas) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float interval, delay;
+  } cases[] = {{inf, 0}, {-inf, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}, {0.1f, inf}};
+  Log_Count refusals("scheduler");
+  RefPtr<Node> node = Node::create();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.interval << " " << c.delay);
+    refusals.restart();
+    fires.clear();
+    node->schedule(record(), "t", 0.5f, 0);
+    uint64_t start = Director::instance().frameIndex();
+    node->schedule(record(), "t", c.interval, kRepeatForever, c.delay);
+    EXPECT_EQ(refusals.lines(), 1);
+    EXPECT_TRUE(node->isScheduled("t"));
+    driver.advance(40);
+    EXPECT_EQ(fires, std::vector<uint64_t>{start + 30});
+  }
 }
 
 }  // namespace
