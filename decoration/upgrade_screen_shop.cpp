@@ -73,9 +73,12 @@ void Upgrade_Screen::OnButtonClick(Ref* sender, ui::TouchEventType type) {
   }
   takeBusy();
   Coin_Set = tier->coin_set;
-  if (Coin_Panel) Coin_Panel->Coin_Reduce(button->position(), tier->coins);
+  // Owned and paid in one commit: a kill mid-purchase leaves both or neither.
+  SettingsStore::instance().together([&] {
+    if (Coin_Panel) Coin_Panel->Coin_Reduce(button->position(), tier->coins);
+    SettingsStore::instance().setInt(ToolUnlockKey(LEVELNO, Current_Item, t), 1);
+  });
   runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, t] { showPrice(t, false); })));
-  SettingsStore::instance().setInt(ToolUnlockKey(LEVELNO, Current_Item, t), 1);
   scheduleOnce([this](float dt) { touch_manage(dt); }, kPurchaseBusy, "touch_manage");
 }
 

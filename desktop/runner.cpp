@@ -1,5 +1,9 @@
 #include "desktop/runner.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -8,8 +12,11 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <regex>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "desktop/script.h"
 #include "engine/analytics/analytics.h"
@@ -58,14 +65,44 @@ std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
   return std::nullopt;
 }
 
+// Held for the whole run: an advisory lock on a file in the data folder, let go by the system when the process
+// ends, however it ends.
+class DataDirLock {
+ public:
+  explicit DataDirLock(const std::filesystem::path& dir) {
+    fd_ = ::open((dir / ".chores-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~DataDirLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DataDirLock(const DataDirLock&) = delete;
+  DataDirLock& operator=(const DataDirLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// A stored value as JSON: numbers and booleans as they are, anything else (a row whose value does not fit its
+// type) as a string, so the dump stays valid JSON whatever the store holds.
+std::string jsonValue(const eng::SettingsStore::Entry& entry) {
+  static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+  bool asIs = (entry.type == "bool" && (entry.value == "true" || entry.value == "false")) ||
+              ((entry.type == "int" || entry.type == "float") && std::regex_match(entry.value, number));
+  return asIs ? entry.value : eng::jsonEscape(entry.value);
+}
+
 std::string settingsJson() {
   std::string out = "{";
   bool first = true;
   for (const auto& entry : eng::SettingsStore::instance().allKeys()) {
     if (!first) out += ",";
     first = false;
-    out += eng::jsonEscape(entry.key) + ":";
-    out += entry.type == "string" ? eng::jsonEscape(entry.value) : entry.value;
+    out += eng::jsonEscape(entry.key) + ":" + jsonValue(entry);
   }
   return out + "}";
 }
@@ -86,6 +123,30 @@ class Session {
   }
   void stepSeconds(double seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
 
+  // Fingers 0, 1, ... go down at `from` plus their start offsets, move once a frame for round(seconds * 60)
+  // frames (at least one) to `to` plus their end offsets, all in one event a frame, and lift there.
+  void gesture(eng::Vec2 from, eng::Vec2 to, const std::vector<eng::Vec2>& startOffsets,
+               const std::vector<eng::Vec2>& endOffsets, double seconds) {
+    eng::Driver driver;
+    auto fingersAt = [&](float t) {
+      std::vector<std::pair<int, eng::Vec2>> fingers;
+      for (size_t i = 0; i < startOffsets.size(); ++i) {
+        const eng::Vec2 a = from + startOffsets[i], b = to + endOffsets[i];
+        fingers.emplace_back(static_cast<int>(i), a + (b - a) * t);
+      }
+      return fingers;
+    };
+    driver.touches(eng::TouchPhase::Began, fingersAt(0));
+    step();
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    for (int i = 1; i <= frames; ++i) {
+      driver.touches(eng::TouchPhase::Moved, fingersAt(static_cast<float>(i) / frames));
+      step();
+    }
+    driver.touches(eng::TouchPhase::Ended, fingersAt(1));
+    step();
+  }
+
   void run(const Command& c) {
     eng::Driver driver;
     eng::Vec2 p(c.x, c.y);
@@ -100,17 +161,16 @@ class Session {
       case Command::Kind::Down: driver.touchBegan(0, p); step(); break;
       case Command::Kind::Move: driver.touchMoved(0, p); step(); break;
       case Command::Kind::Up: driver.touchEnded(0, p); step(); break;
-      case Command::Kind::Drag: {
-        driver.touchBegan(0, p);
-        step();
-        int frames = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
-        eng::Vec2 to(c.x2, c.y2);
-        for (int i = 1; i <= frames; ++i) {
-          driver.touchMoved(0, p + (to - p) * (static_cast<float>(i) / frames));
-          step();
-        }
-        driver.touchEnded(0, to);
-        step();
+      case Command::Kind::Drag: gesture(p, {c.x2, c.y2}, {{0, 0}}, {{0, 0}}, c.seconds); break;
+      case Command::Kind::Pinch: {
+        // x2 and y2 hold the fingers' distances at the start and at the end.
+        const eng::Vec2 start(c.x2 / 2, 0), end(c.y2 / 2, 0);
+        gesture(p, p, {start * -1.0f, start}, {end * -1.0f, end}, c.seconds);
+        break;
+      }
+      case Command::Kind::Pan2: {
+        const eng::Vec2 half(kTwoFingerGap / 2, 0);
+        gesture(p, {c.x2, c.y2}, {half * -1.0f, half}, {half * -1.0f, half}, c.seconds);
         break;
       }
       case Command::Kind::KeyBack:
@@ -187,7 +247,7 @@ const char* const kUsage =
     "  --data-dir DIR        the data folder (default $XDG_DATA_HOME/chores)\n"
     "  --assets DIR          the assets folder (default: the assets folder beside this program)\n"
     "  --script FILE|-       the script to play, '-' for standard input\n"
-    "  --seconds S           frames to run after the script (default 0 with a script, 10 without)\n"
+    "  --seconds S           frames to run after the script (default 0 with a script, 10 without; at most a day)\n"
     "  --trace               print the trace, one JSON object a line\n"
     "  --dump-settings       print every setting at the end\n"
     "  --set KEY=TYPE:VALUE  write a setting before the game starts (TYPE bool, int, float or string; repeatable),\n"
@@ -203,10 +263,13 @@ const char* const kUsage =
     "\n"
     "Script commands, one a line ('#' starts a comment; design units, 768 x 1024, y up):\n"
     "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S | key back\n"
-    "  screenshot NAME | dump | background | foreground\n"
+    "  pinch X Y D1 D2 S (two fingers about X Y, D1 apart to D2 apart) | pan2 X1 Y1 X2 Y2 S (two fingers)\n"
+    "  screenshot NAME | dump | background | foreground        (times S at most a day)\n"
     "\n"
-    "Exit codes: 0 ran, 1 unusable data folder or settings store, or settings left unsaved, 2 bad options, a\n"
-    "missing assets folder or a bad script. Warnings and errors go to standard error.\n";
+    "One runner at a time may use a data folder.\n"
+    "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, or settings left unsaved,\n"
+    "2 bad options, a missing assets folder, a script that is a folder or a bad script. Warnings and errors go to\n"
+    "standard error.\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();
@@ -245,7 +308,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         o.settings.push_back(std::move(setting));
       } else if (a == "--seconds") {
         double s = 0;
-        if (!parseDouble(v, s) || s < 0) return "--seconds takes a number of seconds, 0 or more";
+        if (!parseDouble(v, s) || s < 0 || s > kMaxSeconds)
+          return "--seconds takes a number of seconds, from 0 to a day (86400)";
         o.seconds = s;
       } else if (a == "--frame") {
         int w = 0, h = 0;
@@ -297,6 +361,11 @@ int runMain(int argc, char** argv) {
       in << std::cin.rdbuf();
       text = in.str();
     } else {
+      std::error_code ec;
+      if (std::filesystem::is_directory(*options.script, ec)) {
+        std::fprintf(stderr, "chores: the script %s is a folder, not a file\n", options.script->c_str());
+        return 2;
+      }
       std::ifstream in(*options.script);
       if (!in) {
         std::fprintf(stderr, "chores: cannot read script %s\n", options.script->c_str());
@@ -324,8 +393,16 @@ int runMain(int argc, char** argv) {
     std::fprintf(stderr, "chores: the data folder %s is not usable: %s\n", options.dataDir.c_str(), reason->c_str());
     return 1;
   }
+  // Two runners on one folder would each play from a balance the other is changing.
+  DataDirLock lock(options.dataDir);
+  if (!lock.held()) {
+    std::fprintf(stderr, "chores: another chores runner is using the data folder %s; try again when it has ended\n",
+                 options.dataDir.c_str());
+    return 1;
+  }
 
   eng::Recorder recorder;
+  recorder.setKeeping(options.trace);  // nothing reads the events back: without a trace they would only pile up
   eng::ScopedRecorder scoped(recorder);
   if (options.trace)
     recorder.setListener([](const eng::TraceEvent& e) { std::fprintf(stdout, "%s\n", e.toJson().c_str()); });

@@ -33,6 +33,12 @@ std::string numbers(const std::vector<std::string>& w, size_t count, std::vector
   return {};
 }
 
+std::string checkTime(const std::string& verb, double seconds) {
+  if (seconds < 0) return verb + " needs a time of 0 or more";
+  if (seconds > kMaxSeconds) return verb + " takes at most a day (86400 seconds)";
+  return {};
+}
+
 }  // namespace
 
 ParseResult parseScript(const std::string& text) {
@@ -54,7 +60,7 @@ ParseResult parseScript(const std::string& text) {
     if (verb == "wait") {
       c.kind = Command::Kind::Wait;
       error = numbers(w, 1, v);
-      if (error.empty() && v[0] < 0) error = "wait needs a time of 0 or more";
+      if (error.empty()) error = checkTime("wait", v[0]);
       if (error.empty()) c.seconds = v[0];
     } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
       c.kind = verb == "tap" ? Command::Kind::Tap
@@ -66,10 +72,11 @@ ParseResult parseScript(const std::string& text) {
         c.x = static_cast<float>(v[0]);
         c.y = static_cast<float>(v[1]);
       }
-    } else if (verb == "drag") {
-      c.kind = Command::Kind::Drag;
+    } else if (verb == "drag" || verb == "pinch" || verb == "pan2") {
+      c.kind = verb == "drag" ? Command::Kind::Drag : verb == "pinch" ? Command::Kind::Pinch : Command::Kind::Pan2;
       error = numbers(w, 5, v);
-      if (error.empty() && v[4] < 0) error = "drag needs a time of 0 or more";
+      if (error.empty()) error = checkTime(verb, v[4]);
+      if (error.empty() && verb == "pinch" && (v[2] < 0 || v[3] < 0)) error = "pinch needs distances of 0 or more";
       if (error.empty()) {
         c.x = static_cast<float>(v[0]);
         c.y = static_cast<float>(v[1]);

@@ -1,5 +1,5 @@
-// The runner's input scripts: one command a line (wait, tap, down, move, up, drag, key back, screenshot, dump,
-// background, foreground; '#' starts a comment). The whole script is parsed before anything runs.
+// The runner's input scripts: one command a line (wait, tap, down, move, up, drag, pinch, pan2, key back,
+// screenshot, dump, background, foreground; '#' starts a comment). The whole script is parsed before anything runs.
 #pragma once
 
 #include <optional>
@@ -8,13 +8,19 @@
 
 namespace chores_desktop {
 
+// The longest time one command or the runner's --seconds may ask for: a day. Longer times would overflow the frame
+// count.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+// Two-finger pans keep the fingers this far apart, side by side.
+constexpr float kTwoFingerGap = 60;
+
 struct Command {
-  enum class Kind { Wait, Tap, Down, Move, Up, Drag, KeyBack, Screenshot, Dump, Background, Foreground };
+  enum class Kind { Wait, Tap, Down, Move, Up, Drag, Pinch, Pan2, KeyBack, Screenshot, Dump, Background, Foreground };
   Kind kind = Kind::Wait;
   int line = 0;
-  double seconds = 0;          // wait, drag
+  double seconds = 0;          // wait, drag, pinch, pan2
   float x = 0, y = 0;          // design coordinates, y up
-  float x2 = 0, y2 = 0;        // drag end
+  float x2 = 0, y2 = 0;        // drag and pan2 end; pinch: the start and end distances of the fingers
   std::string name;            // screenshot
 };
 

@@ -1,6 +1,7 @@
 #include "services/coin_panal.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -64,6 +65,12 @@ int coinsToFly(int count) {
   return std::max(count, 0);
 }
 
+// A balance moved by delta, held within the int's range: a stored balance near the top never wraps round.
+int movedBalance(int balance, long long delta) {
+  return static_cast<int>(std::clamp(static_cast<long long>(balance) + delta, static_cast<long long>(INT_MIN),
+                                     static_cast<long long>(INT_MAX)));
+}
+
 Sprite* placed(const char* picture, Vec2 at) {
   Sprite* s = Sprite::create(picture);
   s->setPosition(at);
@@ -118,6 +125,7 @@ coin_panal::~coin_panal() = default;
 bool coin_panal::init() {
   if (!Layer::init()) return false;
   Total_Coin = SettingsStore::instance().getInt(kBalanceKey, 0);
+  Shown_Coin = Total_Coin;
   Earned_Amount = 500;
 
   Debounce_Node = Sprite::create("level_Button_UI.png");
@@ -410,7 +418,10 @@ Sprite* coin_panal::makeCoin(int i, Vec2 from) {
 }
 
 void coin_panal::Coin_Increase(Vec2 target, int count) {
-  for (int i = 0, n = coinsToFly(count); i < n; ++i) {
+  const int n = coinsToFly(count);
+  const int share = DoubleCoinCheck ? kDoubledPayoutCoin : kPayoutCoin;
+  storeBalanceMove(static_cast<long long>(n) * share);
+  for (int i = 0; i < n; ++i) {
     makeCoin(i, kBigCoinPoint)
         ->runAction(Sequence::create(
             DelayTime::create((i + 1) * kCoinGap), Show::create(), CallFunc::create([this] { CoinValue_MinusEarn(); }),
@@ -421,7 +432,11 @@ void coin_panal::Coin_Increase(Vec2 target, int count) {
 }
 
 void coin_panal::Coin_Reduce(Vec2 target, int count) {
-  for (int i = 0, n = coinsToFly(count); i < n; ++i) {
+  const int n = coinsToFly(count);
+  const int share = CoinSharePerPurchaseCoin(Coin_Set);
+  // No floor: the shop compares the balance with the price before it buys.
+  storeBalanceMove(-static_cast<long long>(n) * share);
+  for (int i = 0; i < n; ++i) {
     makeCoin(i, kCounterPoint)
         ->runAction(Sequence::create(DelayTime::create((i + 1) * kCoinGap), Show::create(),
                                      sound("HO_Coin Collect.mp3"), MoveTo::create(0.15f, target),
@@ -439,23 +454,26 @@ void coin_panal::CoinAction_Reward(Vec2 target, int count) {
   }
 }
 
-// Every landing coin re-reads the stored balance, so coins of overlapping flights never lose each other's share.
-void coin_panal::CoinValue_Plus() {
+// The whole move is stored at once, before any coin flies, so a kill mid-flight neither loses nor doubles it. It
+// starts from the stored balance, so flights that overlap never lose each other's share.
+void coin_panal::storeBalanceMove(long long delta) {
+  if (delta == 0) return;
   SettingsStore& store = SettingsStore::instance();
-  Total_Coin = store.getInt(kBalanceKey, 0) + (DoubleCoinCheck ? kDoubledPayoutCoin : kPayoutCoin);
-  Coin_Label->setString(amount(Total_Coin));
+  Total_Coin = movedBalance(store.getInt(kBalanceKey, 0), delta);
   store.setInt(kBalanceKey, Total_Coin);
   store.flush();
 }
 
-void coin_panal::CoinValue_Minus() {
-  SettingsStore& store = SettingsStore::instance();
-  // No floor: the shop compares the balance with the price before it buys.
-  Total_Coin = store.getInt(kBalanceKey, 0) - CoinSharePerPurchaseCoin(Coin_Set);
-  Coin_Label->setString(amount(Total_Coin));
-  store.setInt(kBalanceKey, Total_Coin);
-  store.flush();
+// A landing coin moves the counter one share towards the stored balance, never past it.
+void coin_panal::countShownCoins(int share) {
+  if (Shown_Coin < Total_Coin) Shown_Coin = std::min(movedBalance(Shown_Coin, share), Total_Coin);
+  else Shown_Coin = std::max(movedBalance(Shown_Coin, -static_cast<long long>(share)), Total_Coin);
+  Coin_Label->setString(amount(Shown_Coin));
 }
+
+void coin_panal::CoinValue_Plus() { countShownCoins(DoubleCoinCheck ? kDoubledPayoutCoin : kPayoutCoin); }
+
+void coin_panal::CoinValue_Minus() { countShownCoins(CoinSharePerPurchaseCoin(Coin_Set)); }
 
 void coin_panal::CoinValuePlus_By_Reward() {
   Earned_Amount += kPayoutCoin;

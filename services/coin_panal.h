@@ -89,6 +89,8 @@ class coin_panal : public eng::Layer, public VantaroRewardListener {
   float Opacity_Step = 0;
   eng::Sprite* Coin_Counter = nullptr;
   eng::Label* Coin_Label = nullptr;
+  // What the counter shows: the stored balance, but for coins still on their way.
+  int Shown_Coin = 0;
   eng::Sprite* Flying_Coins[kFlyingCoinCount] = {};
   eng::ParticleSystem* Coin_Particle = nullptr;
   int Earned_Amount = 0;
@@ -111,6 +113,8 @@ class coin_panal : public eng::Layer, public VantaroRewardListener {
 
  private:
   eng::Sprite* makeCoin(int i, eng::Vec2 from);
+  void storeBalanceMove(long long delta);
+  void countShownCoins(int share);
   void pressThen(eng::Sprite* button, void (coin_panal::*action)());
   void openExitPopup();
 };

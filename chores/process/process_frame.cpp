@@ -6,6 +6,7 @@
 #include "app/chores_application.h"
 #include "app/globals.h"
 #include "app/screen.h"
+#include "chores/kit/chore_screen.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/kit/layout.h"
@@ -14,14 +15,12 @@
 #include "chores/process/chores_process.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
-#include "engine/analytics/analytics.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
 #include "engine/resources/texture.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
-#include "services/vantaro.h"
 
 using namespace eng;
 
@@ -90,15 +89,7 @@ bool Chores_Process::init() {
   Loops.track(Loop_Sound_Id_P182);
   Loops.track(Loop_Sound_Id_P183);
 
-  viewScale(this);
-  Vantaro::removeVantaroRewardListener();
-  Vantaro::showBannerAdsTop();
-  Vantaro::hideIconAd();
-
-  const std::string screen = withChore("ProcessNumber%d");
-  Analytics::instance().setCurrentScreen(screen, screen);
-  Analytics::instance().logEvent(withChore("ProcessNumber%dStart"));
-  ExitName = withChore("ProcessNumber%dExit");
+  kit::Open_Chore_Screen(this);
 
   Busy_Flag = 1;
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "engine/base/log.h"
 
 namespace eng {
 
@@ -37,11 +40,22 @@ class AutoreleasePool {
   std::vector<Ref*> objects_;
 };
 
-// Makes an object, runs its init(args...) and hands it to the pool; a failed init yields null.
+// Makes an object, runs its init(args...) and hands it to the pool; a failed init, or memory running out, yields
+// null: no allocation failure leaves the engine as an exception.
 template <class T, class... Args>
 T* createAutoreleased(Args&&... args) {
-  T* object = new T();
-  if (!object->init(std::forward<Args>(args)...)) {
+  T* object = new (std::nothrow) T();
+  bool made = false;
+  if (object) {
+    try {
+      made = object->init(std::forward<Args>(args)...);
+    } catch (const std::bad_alloc&) {
+      logf("memory", "out of memory for a new object");
+    }
+  } else {
+    logf("memory", "out of memory for a new object");
+  }
+  if (!made) {
     delete object;
     return nullptr;
   }

@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/director/view.h"
+#include "engine/resources/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/settings/settings_store.h"
 #include "engine/testing/recorder.h"
@@ -148,9 +149,15 @@ void Director::stepFrame(double dt) {
     scheduler_.update(step);
   }
   // (4)
-  if (next_) switchScene();
+  std::vector<std::string> shownBefore;
+  if (next_) {
+    shownBefore = TextureCache::instance().namesInUse();
+    switchScene();
+  }
   // (5)
   AutoreleasePool::instance().drain();
+  // Pictures only the old scene showed are freed with it, or a long run would keep every picture it ever drew.
+  if (!shownBefore.empty()) TextureCache::instance().removeUnusedTextures(shownBefore);
   // (6)
   if (drawHook_ && running_) drawHook_(running_.get());
   // (7) The frame's flushes share one sync of the settings log.

@@ -17,7 +17,6 @@ constexpr const char* kTag = "assets";
 constexpr const char* kPlaceholderTable = "placeholders.txt";
 constexpr const char* kSoundTable = "sound_lengths.txt";
 constexpr Size kFallbackPlaceholder{100, 100};
-constexpr float kMaxPlaceholderSide = 4096;
 constexpr uintmax_t kMaxFileBytes = 256u << 20;
 
 struct Pattern {
@@ -107,9 +106,10 @@ void loadPlaceholderTable(State& s) {
   forEachTableRow(*path, [&](const std::string& t, int lineNo) {
     std::string name;
     double v[2] = {0, 0};
-    if (!splitRow(t, 2, name, v) || v[0] < 1 || v[1] < 1 || v[0] > kMaxPlaceholderSide ||
-        v[1] > kMaxPlaceholderSide) {
-      logf(kTag, "%s:%d: expected NAME WIDTH HEIGHT (1..%g), skipped", path->c_str(), lineNo, kMaxPlaceholderSide);
+    if (!splitRow(t, 2, name, v) || v[0] < 1 || v[1] < 1 || v[0] > Assets::kMaxPlaceholderSide ||
+        v[1] > Assets::kMaxPlaceholderSide || v[0] * v[1] > Assets::kMaxPlaceholderPixels) {
+      logf(kTag, "%s:%d: expected NAME WIDTH HEIGHT (1..%d, at most %lld pixels in all), skipped", path->c_str(),
+           lineNo, Assets::kMaxPlaceholderSide, Assets::kMaxPlaceholderPixels);
       return;
     }
     Size size(static_cast<float>(v[0]), static_cast<float>(v[1]));
@@ -216,11 +216,16 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& name) {
             name.c_str());
     return std::nullopt;
   }
-  std::filesystem::path p = root() / name;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
-  return p;
+  for (const auto& folder : {root(), generatedRoot()}) {
+    if (folder.empty()) continue;
+    std::filesystem::path p = folder / name;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
 }
+
+std::filesystem::path Assets::generatedRoot() { return besideExecutable().parent_path() / "generated_assets"; }
 
 std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name) {
   auto path = resolve(name);
@@ -232,7 +237,13 @@ std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name) {
     return std::nullopt;
   }
   std::ifstream in(*path, std::ios::binary);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    logf(kTag, "cannot read \"%s\": out of memory", name.c_str());
+    return std::nullopt;
+  }
   if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
     logf(kTag, "cannot read \"%s\"", name.c_str());
     return std::nullopt;

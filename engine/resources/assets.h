@@ -1,4 +1,5 @@
-// The asset folder: files named exactly as the game gives them (spaces, case), looked up under one root.
+// The asset folder: files named exactly as the game gives them (spaces, case), looked up under one root, then under
+// the folder of pictures drawn by the build.
 // A name that would leave the folder (absolute, or with a ".." part) is refused with a log line.
 // Also the placeholder sizes of pictures we do not have, and sound lengths, from the tables under assets/.
 #pragma once
@@ -24,6 +25,9 @@ class Assets {
   // $CHORES_ASSETS when set, else the folder beside the executable; its tables serve any root that has none of
   // its own.
   static std::filesystem::path defaultRoot();
+  // The pictures the build draws (the colouring page's), searched after the root: the "generated_assets" folder
+  // beside the running executable.
+  static std::filesystem::path generatedRoot();
 
   // False (no log) for an empty name, an absolute one, one with a ".." part or a NUL byte.
   static bool acceptableName(const std::string& name);
@@ -37,6 +41,10 @@ class Assets {
   // Size of the placeholder for a missing picture: an exact entry, else the first matching name pattern, else
   // the default.
   static Size placeholderSize(const std::string& pictureName);
+  // Placeholders stay small whatever a table asks, since every one on screen is painted: at most this per side and
+  // in all (a little over the 768 x 1024 design space, the largest picture the game's geometry needs).
+  static constexpr int kMaxPlaceholderSide = 2048;
+  static constexpr long long kMaxPlaceholderPixels = 1024LL * 1024;
   // Length in seconds of a one-shot sound: its table entry, else kDefaultSoundLength.
   static double soundLength(const std::string& soundName);
   static constexpr double kDefaultSoundLength = 1.0;

@@ -2,8 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "engine/base/log.h"
 #include "engine/resources/assets.h"
@@ -14,6 +17,9 @@ namespace {
 constexpr const char* kTag = "png";
 // Deflate expands at most about 1032:1, so a file too short for its rows cannot be complete.
 constexpr uint64_t kMaxDeflateRatio = 1032;
+// The most libpng may take at once (a chunk's data, a row): a chunk length is the file's word, not a size we owe.
+constexpr size_t kMaxChunkBytes = 8u << 20;
+constexpr int kMaxCachedChunks = 64;  // text and other ancillary chunks kept while reading
 
 // Everything the decoder changes between setjmp and a possible longjmp lives here, reached through a pointer
 // libpng also holds, so nothing is left indeterminate after the jump.
@@ -22,9 +28,22 @@ struct ReadContext {
   size_t size = 0;
   size_t offset = 0;
   char message[200] = "unknown error";
+  size_t refused = 0;  // the largest allocation libpng asked for beyond kMaxChunkBytes
   std::vector<uint8_t> pixels;
   std::vector<png_bytep> rows;
 };
+
+// libpng's allocator: whatever a chunk header claims, no single allocation goes beyond kMaxChunkBytes.
+png_voidp limitedMalloc(png_structp png, png_alloc_size_t size) {
+  auto* ctx = static_cast<ReadContext*>(png_get_mem_ptr(png));
+  if (size > kMaxChunkBytes) {
+    ctx->refused = std::max(ctx->refused, static_cast<size_t>(size));
+    return nullptr;
+  }
+  return std::malloc(size);
+}
+
+void limitedFree(png_structp, png_voidp pointer) { std::free(pointer); }
 
 void readBytes(png_structp png, png_bytep out, png_size_t n) {
   auto* ctx = static_cast<ReadContext*>(png_get_io_ptr(png));
@@ -52,7 +71,8 @@ void onWriteError(png_structp png, png_const_charp message) {
 void ignoreWarning(png_structp, png_const_charp) {}
 
 bool decode(ReadContext& ctx, Image& out) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &ctx, onReadError, ignoreWarning);
+  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &ctx, onReadError, ignoreWarning, &ctx,
+                                             limitedMalloc, limitedFree);
   if (!png) {
     std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
     return false;
@@ -65,11 +85,17 @@ bool decode(ReadContext& ctx, Image& out) {
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
+    // A refused allocation is the real reason, whatever libpng ran into after skipping that chunk.
+    if (ctx.refused > 0) {
+      std::snprintf(ctx.message, sizeof ctx.message, "a chunk claims %zu bytes, over the %zu MiB limit", ctx.refused,
+                    kMaxChunkBytes >> 20);
+    }
     return false;
   }
   png_set_read_fn(png, &ctx, readBytes);
   png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
-  png_set_chunk_malloc_max(png, 8u << 20);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_set_chunk_cache_max(png, kMaxCachedChunks);
   png_read_info(png, info);
 
   png_uint_32 width = 0, height = 0;
@@ -91,8 +117,14 @@ bool decode(ReadContext& ctx, Image& out) {
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unsupported pixel layout");
 
-  ctx.pixels.resize(static_cast<size_t>(width) * height * 4);
-  ctx.rows.resize(height);
+  bool allocated = true;
+  try {
+    ctx.pixels.resize(static_cast<size_t>(width) * height * 4);
+    ctx.rows.resize(height);
+  } catch (const std::bad_alloc&) {
+    allocated = false;  // reported through libpng, whose error path frees its own state
+  }
+  if (!allocated) png_error(png, "out of memory");
   for (png_uint_32 y = 0; y < height; ++y) ctx.rows[y] = ctx.pixels.data() + static_cast<size_t>(y) * width * 4;
   png_read_image(png, ctx.rows.data());
   png_read_end(png, nullptr);

@@ -18,9 +18,10 @@ struct Image {
   const uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
-// Largest picture accepted, per side and in all.
+// Largest picture accepted, per side and in all (64 MiB of pixels, a 4096 x 4096 picture), checked from the
+// header before anything is decoded.
 constexpr int kMaxImageSide = 16384;
-constexpr long long kMaxImagePixels = 32LL << 20;
+constexpr long long kMaxImagePixels = 16LL << 20;
 
 // Decodes a PNG of 3 or 4 bytes a pixel (and anything libpng can expand to that: grey, palette, 16 bit, tRNS).
 // Pictures without alpha read as opaque.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "engine/base/log.h"
@@ -206,7 +207,10 @@ std::optional<ParticleDescription> parse(const char* xml, size_t size, const std
 }  // namespace
 
 float ParticleDescription::emissionRate() const {
-  return lifespan > 0 ? static_cast<float>(maxParticles) / lifespan : 0.0f;
+  if (!(lifespan > 0)) return 0.0f;
+  // A lifespan near zero would give infinity; the largest float still means "all at once".
+  return static_cast<float>(std::min(static_cast<double>(maxParticles) / lifespan,
+                                     static_cast<double>(std::numeric_limits<float>::max())));
 }
 
 std::optional<ParticleDescription> parseParticleDescription(const char* xml, size_t size, const std::string& name) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <new>
 
 #include "engine/base/log.h"
 #include "engine/resources/assets.h"
@@ -12,7 +14,7 @@ namespace eng {
 namespace {
 
 constexpr const char* kTag = "texture";
-constexpr int kMaxPlaceholderSide = 4096;
+constexpr const char* kOutOfMemory = "out of memory";
 constexpr uint8_t kPlaceholderFillAlpha = 160;
 
 inline uint8_t widen5(unsigned v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); }
@@ -82,9 +84,17 @@ int bytesPerPixel(PixelFormat format) {
 }
 
 void decodePixels(PixelFormat format, const uint8_t* src, int width, int height, std::vector<uint8_t>& rgbaOut) {
-  rgbaOut.clear();
-  if (!src || width <= 0 || height <= 0) return;
+  if (!src || width <= 0 || height <= 0) {
+    rgbaOut.clear();
+    return;
+  }
   size_t count = static_cast<size_t>(width) * height;
+  // RGBA8888 is the stored form: one copy into the buffer's own room, which a whole-texture upload of the same
+  // size reuses.
+  if (format == PixelFormat::RGBA8888) {
+    rgbaOut.assign(src, src + count * 4);
+    return;
+  }
   rgbaOut.resize(count * 4);
   uint8_t* d = rgbaOut.data();
   int bpp = bytesPerPixel(format);
@@ -137,11 +147,27 @@ bool Texture::assign(const void* data, PixelFormat format, int width, int height
          height);
     return false;
   }
-  Image next;
-  decodePixels(format, static_cast<const uint8_t*>(data), width, height, next.rgba);
-  next.width = width;
-  next.height = height;
-  image_ = std::move(next);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  const std::less<const uint8_t*> before;
+  const bool ownPixels = !image_.rgba.empty() && !before(bytes, image_.rgba.data()) &&
+                         before(bytes, image_.rgba.data() + image_.rgba.size());
+  // In place only when that needs no allocation and reads nothing it writes (its own pixels handed back); else into
+  // a fresh buffer, so that running out of memory leaves the texture as it was.
+  const bool inPlace = !ownPixels && image_.rgba.capacity() >= static_cast<size_t>(width) * height * 4;
+  try {
+    if (inPlace) {
+      decodePixels(format, bytes, width, height, image_.rgba);
+    } else {
+      std::vector<uint8_t> next;
+      decodePixels(format, bytes, width, height, next);
+      image_.rgba = std::move(next);
+    }
+  } catch (const std::bad_alloc&) {
+    logf(kTag, "ignored pixels for \"%s\": out of memory for %d x %d", name_.c_str(), width, height);
+    return false;
+  }
+  image_.width = width;
+  image_.height = height;
   unpainted_ = false;
   format_ = format;
   return true;
@@ -157,7 +183,8 @@ Texture* Texture::createWithImage(const Image& image, const std::string& name) {
 
 Texture* Texture::createWithData(const void* data, PixelFormat format, int width, int height,
                                  const std::string& name) {
-  auto* texture = new Texture();
+  auto* texture = new (std::nothrow) Texture();
+  if (!texture) return nullptr;
   texture->name_ = name;
   if (!texture->assign(data, format, width, height)) {
     delete texture;
@@ -168,15 +195,23 @@ Texture* Texture::createWithData(const void* data, PixelFormat format, int width
 }
 
 Texture* Texture::makePlaceholder(const std::string& name, Size size) {
-  auto side = [](float v) {
+  auto side = [](double v) {
     if (!std::isfinite(v)) return 1;
-    return static_cast<int>(std::clamp(std::lround(v), 1L, static_cast<long>(kMaxPlaceholderSide)));
+    return static_cast<int>(std::clamp(std::lround(v), 1L, static_cast<long>(Assets::kMaxPlaceholderSide)));
   };
+  int width = side(size.width), height = side(size.height);
+  if (static_cast<long long>(width) * height > Assets::kMaxPlaceholderPixels) {
+    // Shrunk to the pixel budget with its shape kept; rounding down keeps it within.
+    double pixels = static_cast<double>(width) * height;
+    double scale = std::sqrt(static_cast<double>(Assets::kMaxPlaceholderPixels) / pixels);
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+  }
   auto* texture = new Texture();
   texture->name_ = name;
   texture->placeholder_ = true;
-  texture->image_.width = side(size.width);
-  texture->image_.height = side(size.height);
+  texture->image_.width = width;
+  texture->image_.height = height;
   texture->unpainted_ = true;
   return texture;
 }
@@ -185,7 +220,15 @@ void Texture::paintPlaceholder() const {
   unpainted_ = false;
   Image& image = image_;
   const std::string& name = name_;
-  image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+  try {
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+  } catch (const std::bad_alloc&) {
+    // A box of one pixel still draws, stretched over the placeholder's size by whoever shows it.
+    logf(kTag, "placeholder for \"%s\": out of memory for %d x %d, painted as one pixel", name.c_str(), image.width,
+         image.height);
+    image.width = image.height = 1;
+    image.rgba.assign(4, 0);
+  }
 
   uint32_t h = hashName(name);
   const uint8_t fill[3] = {static_cast<uint8_t>(96 + (h & 0x7F)), static_cast<uint8_t>(96 + ((h >> 8) & 0x7F)),
@@ -233,21 +276,21 @@ Texture* TextureCache::addImage(const std::string& pictureName) {
   } else if (auto bytes = Assets::readFile(pictureName)) {
     Image image;
     std::string error;
-    if (decodePng(bytes->data(), bytes->size(), image, &error)) {
-      texture = new Texture();
+    if (!decodePng(bytes->data(), bytes->size(), image, &error)) {
+      why = error == kOutOfMemory ? error : "corrupt PNG (" + error + ")";
+    } else if (!(texture = new (std::nothrow) Texture())) {
+      why = kOutOfMemory;
+    } else {
       texture->name_ = pictureName;
       texture->image_ = std::move(image);
-    } else {
-      why = "corrupt PNG (" + error + ")";
     }
   } else {
     why = "missing";
   }
   if (!texture) {
-    Size size = Assets::placeholderSize(pictureName);
-    logOnce("picture:" + pictureName, kTag, "picture \"%s\": %s, drawn as a %g x %g placeholder",
-            pictureName.c_str(), why.c_str(), size.width, size.height);
-    texture = Texture::makePlaceholder(pictureName, size);
+    texture = Texture::makePlaceholder(pictureName, Assets::placeholderSize(pictureName));
+    logOnce("picture:" + pictureName, kTag, "picture \"%s\": %s, drawn as a %d x %d placeholder",
+            pictureName.c_str(), why.c_str(), texture->width(), texture->height());
   }
   textures_.emplace(pictureName, texture);
   return texture;
@@ -274,15 +317,26 @@ void TextureCache::removeAllTextures() {
   for (auto& [key, texture] : old) texture->release();
 }
 
+TextureCache::Entries::iterator TextureCache::removeIfUnused(Entries::iterator it) {
+  if (it->second->referenceCount() != 1) return std::next(it);
+  it->second->release();
+  return textures_.erase(it);
+}
+
 void TextureCache::removeUnusedTextures() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second->referenceCount() == 1) {
-      it->second->release();
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  for (auto it = textures_.begin(); it != textures_.end();) it = removeIfUnused(it);
+}
+
+std::vector<std::string> TextureCache::namesInUse() const {
+  std::vector<std::string> names;
+  for (const auto& [name, texture] : textures_)
+    if (texture->referenceCount() > 1) names.push_back(name);
+  return names;
+}
+
+void TextureCache::removeUnusedTextures(const std::vector<std::string>& among) {
+  for (const std::string& name : among)
+    if (auto it = textures_.find(name); it != textures_.end()) removeIfUnused(it);
 }
 
 size_t TextureCache::size() const { return textures_.size(); }

@@ -30,7 +30,8 @@ class Texture : public Ref {
   static Texture* createWithData(const void* data, PixelFormat format, int width, int height,
                                  const std::string& name = {});
   // A tinted box with its name written in it, for a picture that could not be had. The tint comes from the
-  // name, so one picture always looks the same; the size is rounded and kept within 1..4096.
+  // name, so one picture always looks the same; the size is rounded and kept within the placeholder budget
+  // (Assets::kMaxPlaceholderSide, Assets::kMaxPlaceholderPixels), shrunk with its shape kept.
   static Texture* createPlaceholder(const std::string& name, Size size);
 
   // Whole-texture upload (level 0): replaces every pixel, and the size. Bad data is logged and ignored.
@@ -79,12 +80,19 @@ class TextureCache {
   void addTexture(const std::string& key, Texture* texture);  // replaces what the key held
   void removeAllTextures();
   void removeUnusedTextures();  // those only the cache still holds
+  // The names of the textures something besides the cache holds, and the removal of those among them that nothing
+  // holds any more: what a replaced scene alone showed goes with it, while pictures no scene took yet stay.
+  std::vector<std::string> namesInUse() const;
+  void removeUnusedTextures(const std::vector<std::string>& among);
   size_t size() const;
 
   ~TextureCache();
 
  private:
-  std::map<std::string, Texture*> textures_;
+  using Entries = std::map<std::string, Texture*>;
+  Entries::iterator removeIfUnused(Entries::iterator it);  // the next entry
+
+  Entries textures_;
 };
 
 // A sprite frame: a named rectangle of a texture.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
@@ -15,9 +16,21 @@ RenderTexture* RenderTexture::create(int width, int height) {
 bool RenderTexture::init(int width, int height) {
   int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
   if (w != width || h != height) logf("render", "render texture of %dx%d made %dx%d", width, height, w, h);
-  canvas_.resize(w, h);
-  Image blank = canvas_.toImage();
-  texture_ = Texture::createWithImage(blank, "render texture");
+  // Out of memory, it is made 1x1 rather than failing the scene that asked for it.
+  auto make = [this](int width, int height) {
+    try {
+      canvas_.resize(width, height);
+      texture_ = Texture::createWithImage(canvas_.toImage(), "render texture");
+    } catch (const std::bad_alloc&) {
+      texture_ = nullptr;
+    }
+    return texture_ != nullptr;
+  };
+  if (!make(w, h)) {
+    logf("render", "render texture of %dx%d: out of memory, made 1x1", w, h);
+    w = h = 1;
+    if (!make(w, h)) return false;
+  }
   setContentSize({static_cast<float>(w), static_cast<float>(h)});
   setAnchorPoint({0.5f, 0.5f});
   return true;

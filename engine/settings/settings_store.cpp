@@ -411,6 +411,7 @@ void SettingsStore::set(const std::string& key, Row row) {
   std::string error;
   if (writeRow(key, row, error) == SQLITE_OK) {
     unsaved_.erase(key);
+    if (depth_ > 0) grouped_[key] = std::move(row);  // kept until the group's commit holds
     return;
   }
   // The game reads back what it set for the rest of the run; the next flush writes it again.
@@ -461,7 +462,8 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 void SettingsStore::flush() {
   ++flushes_;
   trace("flush");
-  writeUnsaved();
+  if (depth_ > 0) flushLater_ = true;  // a retry is a commit of its own: after the group's
+  else writeUnsaved();
   syncAsked_ = true;
 }
 
@@ -480,6 +482,32 @@ void SettingsStore::sync() {
   }
   unsynced_ = syncFailed_ = false;
   trace("sync");
+}
+
+void SettingsStore::together(const std::function<void()>& body) {
+  if (depth_ > 0 || !db_) {
+    body();  // joins the outer group; a closed store drops the sets as ever
+    return;
+  }
+  std::string error;
+  bool begun = exec(db_, "BEGIN IMMEDIATE", error) == SQLITE_OK;
+  if (!begun) logOnceAt(LogLevel::kError, "settings-begin", kTag, "grouping settings failed (%s)", error.c_str());
+  ++depth_;
+  body();
+  --depth_;
+  if (begun && exec(db_, "COMMIT", error) != SQLITE_OK) {
+    std::string ignored;
+    if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
+    // Rolled back together: all of them are kept in memory and written again at the next flush.
+    logOnceAt(LogLevel::kError, "settings-write", kTag,
+              "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
+    for (auto& [key, row] : grouped_) unsaved_[key] = std::move(row);
+  }
+  grouped_.clear();
+  if (flushLater_) {
+    flushLater_ = false;
+    writeUnsaved();
+  }
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::allKeys() {

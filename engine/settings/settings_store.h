@@ -62,6 +62,9 @@ class SettingsStore {
 
   // Writes the values kept in memory again, and asks for a sync.
   void flush();
+  // Runs body with its sets as one commit, so that a kill keeps all of them or none; if the commit fails they are
+  // kept in memory like any failed set. Nested calls join the outer one.
+  void together(const std::function<void()>& body);
   // The sync a flush asked for, if any; the director calls it at the end of each frame.
   void sync();
   bool syncAsked() const { return syncAsked_; }
@@ -112,6 +115,9 @@ class SettingsStore {
   bool unsynced_ = false;   // a commit since the last fsync of the log
   bool syncAsked_ = false;  // a flush since the last sync
   bool syncFailed_ = false;
+  int depth_ = 0;           // together() calls running
+  bool flushLater_ = false;  // a flush inside a group: its retry of unsaved sets waits for the commit
+  std::map<std::string, Row> grouped_;  // sets of the running group, by key
   int flushes_ = 0;
   int sets_ = 0;
 };

@@ -93,7 +93,7 @@ void Recorder::record(std::string ev, TraceFields fields) {
   std::function<void(const TraceEvent&)> listener;
   {
     std::lock_guard<std::mutex> lock(recordMutex);
-    events_.push_back(event);
+    if (keeping_) events_.push_back(event);
     listener = listener_;
   }
   if (listener) listener(event);

@@ -46,9 +46,12 @@ class Recorder {
   std::string toJsonLines() const;
   // Called for each event as it is recorded (the runner prints as it goes).
   void setListener(std::function<void(const TraceEvent&)> listener) { listener_ = std::move(listener); }
+  // A recorder that does not keep hands each event to its listener only, so a long run stays small (on by default).
+  void setKeeping(bool keep) { keeping_ = keep; }
 
  private:
   std::vector<TraceEvent> events_;
+  bool keeping_ = true;
   std::function<void(const TraceEvent&)> listener_;
 };
 

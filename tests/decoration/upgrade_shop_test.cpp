@@ -4,6 +4,7 @@
 #include "decoration/chore_routes.h"
 #include "decoration/decor_catalogue.h"
 #include "engine/audio/audio_engine.h"
+#include "services/coin_panal.h"
 #include "services/vantaro.h"
 #include "tests/decoration/upgrade_fixture.h"
 
@@ -80,6 +81,33 @@ TEST_F(ShopTest, CoinPurchaseNeedsTheWholePrice) {
     EXPECT_EQ(Total_Coin, 0);
     set(ToolUnlockKey(1, 1, c.option), 0);  // the next case starts with nothing owned
   }
+}
+
+TEST_F(ShopTest, AKillAtAnyFrameOfAPurchaseFindsItOwnedAndPaidOrNeither) {
+  using Stored = std::pair<int, int>;  // balance, owned
+  // What a launch after a kill at this moment would find: a set is committed when it returns, so a second
+  // connection opened now reads what a relaunch would.
+  auto afterKill = [this] {
+    eng::SettingsStore relaunched;
+    EXPECT_TRUE(relaunched.open(dataDir_));
+    return Stored{relaunched.getInt("TotalGameCoin", -1), relaunched.getInt(ToolUnlockKey(1, 1, 1), 0)};
+  };
+  setCoins(500);
+  Upgrade_Screen& s = open(1);
+  openItem(1);
+  const eng::Vec2 option = centre(s.Option_Buttons[0]);
+  driver_.touchBegan(0, option);
+  driver_.advance(1);
+  EXPECT_EQ(afterKill(), (Stored{500, 0}));
+  driver_.touchEnded(0, option);
+  driver_.advance(1);
+  mark();
+  // From the tap until well after the last coin has landed.
+  for (int frame = 0; frame <= 150; ++frame) {
+    ASSERT_EQ(afterKill(), (Stored{200, 1})) << "frame " << frame;
+    driver_.advance(1);
+  }
+  EXPECT_EQ(s.Coin_Panel->Coin_Label->text(), "200");
 }
 
 TEST_F(ShopTest, OptionTapDuringAPurchaseIsIgnored) {
@@ -178,12 +206,14 @@ TEST_F(ShopTest, ChoresButtonOpensTheNextChoreAtOnce) {
   pressOption(1);
   at(0.6);
   recorder_.clear();
-  press(s.Shop_Chores_Button);
-  EXPECT_EQ(s.Busy_Flag, 1);
+  press(s.Shop_Chores_Button);  // the screen is gone from here on
   EXPECT_EQ(whichChores, 19);
   EXPECT_EQ(setting("whichChores"), 19);
-  EXPECT_EQ(logLines("chore 19 belongs to chores_tug_19_color").size(), 1u);
-  EXPECT_TRUE(fieldsOf("event", "name").empty());  // no "UpgradeScreenEnd"
+  // The colouring page opens at once; the screen's own end is not reported.
+  eng::Scene* next = eng::Director::instance().runningScene();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->className(), "chores_tug_19_color");
+  EXPECT_EQ(fieldsOf("event", "name"), std::vector<std::string>{"ProcessNumber19Start"});
   EXPECT_TRUE(BannerCheck);
 }
 

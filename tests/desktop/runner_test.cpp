@@ -1,6 +1,8 @@
 // The runner as scripted checks use it: a real `chores` process, its exit code, its trace on standard output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -125,14 +127,14 @@ TEST_F(RunnerTest, TheBackKeyOnTheChooserOpensTheExitPopupNoClosesItAndYesLeaves
 }
 
 
-TEST_F(RunnerTest, ABuyingRunPaysThreeHundredCoinByCoinAndPlayAsksForChoreOne) {
+TEST_F(RunnerTest, ABuyingRunPaysThreeHundredAtOnceAndPlayAsksForChoreOne) {
   RunResult r = run(data() + " --trace --dump-settings", example("buy_and_play.txt"));
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<std::string> balances;
   for (const std::string& l : withEv(r, "set"))
     if (l.find("\"key\":\"TotalGameCoin\"") != std::string::npos) balances.push_back(l.substr(l.rfind(':') + 1));
-  // The first run's 500, then six coins of 50.
-  EXPECT_EQ(balances, (std::vector<std::string>{"500}", "450}", "400}", "350}", "300}", "250}", "200}"}));
+  // The first run's 500, then the price in one write with the option owned.
+  EXPECT_EQ(balances, (std::vector<std::string>{"500}", "200}"}));
   bool ended = false;
   for (const std::string& l : withEv(r, "event")) ended |= l.find("\"name\":\"UpgradeScreenEnd\"") != std::string::npos;
   EXPECT_TRUE(ended);
@@ -167,6 +169,24 @@ TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
 }
 
+TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:18 --trace --screenshots " + (dir_ / "shots").string(),
+                    example("colouring.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"chores_tug_19_color\""), std::string::npos);
+  int paints = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    paints += l.find("\"file\":\"button_cp_new.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(paints, 28);
+  EXPECT_EQ(popups, 1);
+  for (const char* shot : {"colouring_half_painted.png", "colouring_finished.png", "colouring_coin_popup.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
+}
+
 // The frame a trace line was written in.
 long frameOf(const std::string& line) {
   const auto at = line.find("\"frame\":");
@@ -197,16 +217,16 @@ TEST_F(RunnerTest, TheWholeLoopPaysForChoreOneAndPlayReachesChoreTwo) {
   EXPECT_NE(scenes[5].find("\"class\":\"Upgrade_Screen\""), std::string::npos);
   EXPECT_NEAR(frameOf(scenes[5]) - closed, 258, 1) << "the decoration screen 4.3 s after Close";
 
-  // 500 coins from the first run, 500 more for chore 1, counted up in ten coins before the screen changes.
+  // 500 coins from the first run, 500 more for chore 1, stored at the Close tap.
   std::vector<std::string> balances;
   for (const std::string& l : withEv(r, "set"))
     if (l.find("\"key\":\"TotalGameCoin\"") != std::string::npos) {
       balances.push_back(l.substr(l.rfind(':') + 1));
-      EXPECT_LT(frameOf(l), frameOf(scenes[5]));
+      if (balances.size() == 2) {
+        EXPECT_EQ(frameOf(l), closed);
+      }
     }
-  ASSERT_EQ(balances.size(), 11u);
-  EXPECT_EQ(balances.front(), "500}");
-  EXPECT_EQ(balances.back(), "1000}");
+  EXPECT_EQ(balances, (std::vector<std::string>{"500}", "1000}"}));
   const std::string& last = r.lines.back();
   EXPECT_NE(last.find("\"TotalGameCoin\":1000"), std::string::npos);
   EXPECT_NE(last.find("\"whichChores\":2"), std::string::npos);
@@ -277,6 +297,67 @@ TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {
   std::vector<std::string> nodes = withEv(r, "nodes");
   ASSERT_EQ(nodes.size(), 1u);
   EXPECT_NE(nodes[0].find("\"file\":\"Loding_Screen_Title.png\""), std::string::npos);
+}
+
+// Inputs the runner refuses before it plays anything, each with a message that names what is wrong.
+TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
+  std::filesystem::create_directories(dir_ / "folder");
+  struct Case {
+    std::string args, script;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {data(), "wait 1\nwait 1e9\n", 2, "script:2: wait takes at most a day (86400 seconds)\n"},
+      {data(), "wait 35791394\n", 2, "script:1: wait takes at most a day (86400 seconds)\n"},
+      {data() + " --seconds 1e9", "", 2, "chores: --seconds takes a number of seconds, from 0 to a day (86400)\n"},
+      {data() + " --script " + (dir_ / "folder").string(), "", 2,
+       "chores: the script " + (dir_ / "folder").string() + " is a folder, not a file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args + " / " + c.script);
+    RunResult r = run(c.args, c.script);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_TRUE(r.lines.empty());
+  }
+}
+
+TEST_F(RunnerTest, ASecondRunnerOnTheSameDataFolderIsRefused) {
+  ASSERT_EQ(run(data(), "wait 0.1\n").code, 0);
+  // The lock a running runner holds on its data folder.
+  int held = ::open((dir_ / "data" / ".chores-lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  RunResult second = run(data() + " --trace", "wait 0.1\n");
+  EXPECT_EQ(second.code, 1);
+  EXPECT_NE(second.err.find("another chores runner is using the data folder " + (dir_ / "data").string()),
+            std::string::npos)
+      << second.err;
+  EXPECT_TRUE(withEv(second, "set").empty());
+  ::close(held);
+  EXPECT_EQ(run(data(), "wait 0.1\n").code, 0);  // free again once the first has ended
+}
+
+// Rows whose value does not fit their type (written by hand, or by an older build) still dump as valid JSON.
+TEST_F(RunnerTest, DumpedSettingsAreValidJsonWhateverARowHolds) {
+  ASSERT_EQ(run(data(), "wait 0.1\n").code, 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / "data" / "settings.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "UPDATE settings SET value = 'lots' WHERE key = 'TotalGameCoin';"
+                         "INSERT INTO settings VALUES ('a', 'int', NULL), ('b', 'float', 9e999),"
+                         " ('c', 'int', '1,2'), ('d', 'odd', 'x\"y'), ('e', 'int', '-12')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  RunResult r = run(data() + " --trace --dump-settings", "wait 0.1\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string& last = r.lines.back();
+  const char* fields[] = {"{\"IsFirst\":true,",
+                          "\"TotalGameCoin\":\"lots\",\"a\":\"\",\"b\":\"inf\",\"c\":\"1,2\",\"d\":\"x\\\"y\",\"e\":-12}}"};
+  for (const char* field : fields)
+    EXPECT_NE(last.find(field), std::string::npos) << field;
 }
 
 TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore) {

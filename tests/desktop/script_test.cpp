@@ -13,9 +13,10 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsComments) {
       "\n"
       "down 1 2\nmove 3 4\nup 5 6\n"
       "drag 10 20 30 40 0.5\n"
-      "key back\nscreenshot title\ndump\nbackground\nforeground\n");
+      "key back\nscreenshot title\ndump\nbackground\nforeground\n"
+      "pinch 384 512 100 300 0.5\npan2 1 2 3 4 0.25\n");
   ASSERT_FALSE(r.error) << *r.error;
-  ASSERT_EQ(r.commands.size(), 11u);
+  ASSERT_EQ(r.commands.size(), 13u);
   EXPECT_EQ(r.commands[0].kind, Command::Kind::Wait);
   EXPECT_DOUBLE_EQ(r.commands[0].seconds, 8.7);
   EXPECT_EQ(r.commands[1].kind, Command::Kind::Tap);
@@ -25,6 +26,11 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsComments) {
   EXPECT_FLOAT_EQ(r.commands[5].y2, 40);
   EXPECT_DOUBLE_EQ(r.commands[5].seconds, 0.5);
   EXPECT_EQ(r.commands[7].name, "title");
+  EXPECT_EQ(r.commands[11].kind, Command::Kind::Pinch);
+  EXPECT_FLOAT_EQ(r.commands[11].x2, 100);
+  EXPECT_FLOAT_EQ(r.commands[11].y2, 300);
+  EXPECT_EQ(r.commands[12].kind, Command::Kind::Pan2);
+  EXPECT_DOUBLE_EQ(r.commands[12].seconds, 0.25);
 }
 
 TEST(ScriptTest, ABadLineStopsEverythingWithItsNumber) {
@@ -37,11 +43,16 @@ TEST(ScriptTest, ABadLineStopsEverythingWithItsNumber) {
       {"tap 1\n", "script:1: tap takes 2 numbers"},
       {"tap 1 x\n", "script:1: 'x' is not a number"},
       {"wait -1\n", "script:1: wait needs a time of 0 or more"},
+      {"wait 1\nwait 1e9\n", "script:2: wait takes at most a day (86400 seconds)"},
+      {"wait 35791394\n", "script:1: wait takes at most a day (86400 seconds)"},
+      {"drag 1 2 3 4 86400.5\n", "script:1: drag takes at most a day (86400 seconds)"},
       {"wait nan\n", "script:1: 'nan' is not a number"},
       {"key home\n", "script:1: the only key is 'key back'"},
       {"screenshot ../x\n", "script:1: a screenshot name may not contain '/' or be '.' or '..'"},
       {"dump now\n", "script:1: dump takes nothing"},
       {"drag 1 2 3 4\n", "script:1: drag takes 5 numbers"},
+      {"pinch 1 2 -3 4 1\n", "script:1: pinch needs distances of 0 or more"},
+      {"pan2 1 2 3 4 -1\n", "script:1: pan2 needs a time of 0 or more"},
   };
   for (const Case& c : cases) {
     ParseResult r = parseScript(c.text);

@@ -1,4 +1,4 @@
-// The end-of-chore coin pop-up: its opening, the payout of Close and No coin by coin into the stored balance, the
+// The end-of-chore coin pop-up: its opening, the payout of Close and No stored whole at the tap, the
 // 4.3 s way to the decoration screen, the video that doubles the offer once, and the shared 1 s button guard.
 #include <functional>
 #include <ostream>
@@ -59,16 +59,22 @@ TEST_P(CoinPopupPayoutTest, PaysTenCoinsOfFiftyThenOpensTheDecorationScreen) {
   releaseAt(GetParam().at, 1.2);
   const double tap = now();
   EXPECT_EQ(tags(panel), (std::vector<int>{10, 10, 10}));
-  releaseAt(GetParam().at, tap + 0.5);  // inside the 1 s guard
-  releaseAt(GetParam().at, tap + 1.5);  // after it: the button is disarmed
-
-  advanceTo(tap + 2.0);
-  EXPECT_EQ(balanceWrites(), (std::vector<int>{1050, 1100, 1150, 1200, 1250, 1300, 1350, 1400, 1450, 1500}));
-  EXPECT_EQ(eng::SettingsStore::instance().flushCount(), 10);
+  // The whole payout is stored at the tap; the coins only count the counter up.
+  EXPECT_EQ(balanceWrites(), std::vector<int>{1500});
+  EXPECT_EQ(eng::SettingsStore::instance().flushCount(), 1);
   std::vector<Stamped> writes = eventsOf("set");
-  ASSERT_EQ(writes.size(), 10u);
-  EXPECT_NEAR(writes.front().t - tap, 0.65, kHalfFrame);
-  EXPECT_NEAR(writes.back().t - tap, 2.0, kHalfFrame);
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_NEAR(writes.front().t, tap, kHalfFrame);
+  EXPECT_EQ(panel->Coin_Label->text(), "1000");
+
+  releaseAt(GetParam().at, tap + 0.5);  // inside the 1 s guard
+  advanceTo(tap + 0.65);
+  EXPECT_EQ(panel->Coin_Label->text(), "1050");
+  releaseAt(GetParam().at, tap + 1.5);  // after it: the button is disarmed
+  advanceTo(tap + 2.0 - 1.0 / 60);
+  EXPECT_EQ(panel->Coin_Label->text(), "1450");
+  advanceTo(tap + 2.0);
+  EXPECT_EQ(balanceWrites().size(), 1u);
   EXPECT_EQ(storedBalance(), 1500);
   EXPECT_EQ(Total_Coin, 1500);
   EXPECT_EQ(panel->Coin_Label->text(), "1500");
@@ -80,12 +86,38 @@ TEST_P(CoinPopupPayoutTest, PaysTenCoinsOfFiftyThenOpensTheDecorationScreen) {
   advanceTo(tap + 4.3);
   EXPECT_EQ(runningClass(), "Upgrade_Screen");
   EXPECT_EQ(routeCalls_["Upgrade_Screen"], 1);
-  EXPECT_EQ(balanceWrites().size(), 10u);
+  EXPECT_EQ(balanceWrites().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseAndNo, CoinPopupPayoutTest,
                          testing::Values(PayButton{"Close", kClose}, PayButton{"No", kNo}),
                          [](const testing::TestParamInfo<PayButton>& info) { return info.param.name; });
+
+// What a launch after a kill at this moment would find: a set is committed when it returns, so a second
+// connection opened now reads what a relaunch would.
+int balanceAfterKill(const std::filesystem::path& dataDir) {
+  eng::SettingsStore relaunched;
+  if (!relaunched.open(dataDir)) return -1;
+  return relaunched.getInt("TotalGameCoin", -1);
+}
+
+TEST_F(CoinPopupTest, AKillAtAnyFrameOfThePayoutFindsItWhollyPaidOrNotYet) {
+  for (const PayButton& button : {PayButton{"Close", kClose}, PayButton{"No", kNo}}) {
+    SCOPED_TRACE(button.name);
+    coin_panal* panel = freshPanel(1000);
+    panel->CoinPopupOpen();
+    while (now() < 1.2 - 2.5 * kFrame) {
+      driver_.advance(1);
+      ASSERT_EQ(balanceAfterKill(dataDir_), 1000) << "at " << now();
+    }
+    releaseAt(button.at, 1.2);
+    while (now() < 1.2 + 4.3) {
+      ASSERT_EQ(balanceAfterKill(dataDir_), 1500) << "at " << now();
+      driver_.advance(1);
+    }
+    EXPECT_EQ(runningClass(), "Upgrade_Screen");
+  }
+}
 
 TEST_F(CoinPopupTest, ARewardWhileOfferedDoublesThePayoutToOneThousand) {
   storeBalance(200);
@@ -116,7 +148,8 @@ TEST_F(CoinPopupTest, ARewardWhileOfferedDoublesThePayoutToOneThousand) {
   releaseAt(kClose, reward + 2.5);
   const double tap = now();
   advanceTo(tap + 2.0);
-  EXPECT_EQ(balanceWrites(), (std::vector<int>{300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200}));
+  EXPECT_EQ(balanceWrites(), std::vector<int>{1200});
+  EXPECT_EQ(panel->Coin_Label->text(), "1200");
   EXPECT_EQ(panel->Earned_Amount, 0);
   EXPECT_TRUE(DoubleCoinCheck);
   advanceTo(tap + 2.3);
@@ -176,7 +209,7 @@ TEST_F(CoinPopupTest, OnlyTheFirstRewardWhileTheVideoIsOfferedCounts) {
     c.script(panel);
     advanceTo(now() + 4.0);
     EXPECT_EQ(storedBalance(), c.paid);
-    EXPECT_EQ(balanceWrites().size(), 10u);
+    EXPECT_EQ(balanceWrites().size(), 1u);
     EXPECT_EQ(panel->Earned_Amount, 0);
   }
 }

@@ -2,10 +2,13 @@
 // route rows, the completion steps and the guard against late call-backs.
 #include <vector>
 
+#include "app/globals.h"
+#include "chores/kit/chore_screen.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
 #include "services/coin_panal.h"
+#include "services/vantaro.h"
 #include "tests/chores/kit/kit_fixture.h"
 
 namespace {
@@ -74,6 +77,28 @@ kit::Touch_Wiring loggingWiring(Wiring_Log& log) {
   return {.record = [&log](Touch_Phase p, eng::Touch*) { log.recorded.push_back(p); },
           .gate = [&log](Touch_Phase) { return log.open; },
           .act = [&log](Touch_Phase p) { log.acted.push_back(p); }};
+}
+
+TEST_F(KitFrameTest, OpeningAChoreScreenReportsItsNumberAndAsksForTheTopBanner) {
+  struct Listener : VantaroRewardListener {
+    void onRewardAdLoaded() override {}
+    void onRewardAdFailedToLoad() override {}
+    void onUserEarnedReward() override {}
+  } listener;
+  whichChores = 42;
+  vantaroRewardListener = &listener;
+  host_.clearCalls();
+  kit::Open_Chore_Screen(layer_);
+  EXPECT_EQ(vantaroRewardListener, nullptr);
+  std::vector<std::string> methods;
+  for (const auto& call : host_.calls()) methods.push_back(call.method);
+  // The banner squash asks for the banner's height first.
+  EXPECT_EQ(methods, (std::vector<std::string>{"bannerHeight", "bannerAdTop", "showIconAd"}));
+  ASSERT_EQ(recorder_.eventsOf("screen").size(), 1u);
+  EXPECT_EQ(recorder_.eventsOf("screen")[0].str("name"), "ProcessNumber42");
+  ASSERT_EQ(recorder_.eventsOf("event").size(), 1u);
+  EXPECT_EQ(recorder_.eventsOf("event")[0].str("name"), "ProcessNumber42Start");
+  EXPECT_EQ(ExitName, "ProcessNumber42Exit");
 }
 
 TEST_F(KitFrameTest, CancelledTouchEndsLikeALiftedOneUnlessTheSceneSaysOtherwise) {

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/resources/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
 #include "tests/support/log_count.h"
@@ -142,6 +145,30 @@ TEST_F(DirectorTest, ReplacedSceneSwitchesAtStepFourAndIsReleased) {
   EXPECT_EQ(scenes[0].frame, 0u);
   EXPECT_EQ(scenes[1].str("class"), "Next");
   EXPECT_EQ(scenes[1].frame, 2u);
+}
+
+// Pictures only the replaced scene showed are freed with it; one the next scene shows too, and one loaded ahead
+// for later that no scene has shown yet, stay in the cache.
+TEST_F(DirectorTest, AReplacedScenesOwnPicturesLeaveTheTextureCache) {
+  TextureCache& cache = TextureCache::instance();
+  cache.removeAllTextures();
+  setLogSink([](const std::string&, const std::string&) {});  // every picture here is a placeholder
+  Scene* first = LogScene::make(nullptr, "first");
+  first->addChild(Sprite::create("first only.png"));
+  first->addChild(Sprite::create("both.png"));
+  Director::instance().runWithScene(first);
+  cache.addImage("ahead.png");
+  Driver().advance(1);
+
+  Scene* second = LogScene::make(nullptr, "second");
+  second->addChild(Sprite::create("both.png"));
+  Director::instance().replaceScene(second);
+  Driver().advance(1);
+  EXPECT_EQ(cache.textureForKey("first only.png"), nullptr);
+  EXPECT_NE(cache.textureForKey("both.png"), nullptr);
+  EXPECT_NE(cache.textureForKey("ahead.png"), nullptr);
+  setLogSink({});
+  cache.removeAllTextures();
 }
 
 TEST_F(DirectorTest, PauseFreezesTimersAndUpdatesButDeliversInput) {

@@ -55,6 +55,17 @@ TEST_F(AssetsTest, ReadFileGivesTheBytesAndNothingForMissingOrFolders) {
   EXPECT_TRUE(logs_.empty());
 }
 
+TEST_F(AssetsTest, PicturesTheBuildDrewAreFoundAfterTheRoot) {
+  useFolderAsRoot();
+  const std::string drawn = "Color_Page_1_tg_colorPage.png";
+  ASSERT_FALSE(Assets::generatedRoot().empty());
+  EXPECT_EQ(Assets::resolve(drawn), Assets::generatedRoot() / drawn);
+  // A file of that name under the root comes first.
+  write(drawn, "mine");
+  EXPECT_EQ(Assets::resolve(drawn), folder_ / drawn);
+  EXPECT_FALSE(Assets::resolve("../" + drawn));
+}
+
 TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern) {
   write("placeholders.txt",
         "# comment\n"
@@ -64,7 +75,10 @@ TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern)
         "big one.png 10 20\n"
         "b?t[0-9].png 7 8\n"
         "broken line\n"
-        "huge 99999 5\n");
+        "huge 99999 5\n"
+        "square 4096 4096\n"  // within the old per-side bound, but 64 MiB painted
+        "wide 2048 513\n"
+        "largest 2048 512\n");
   useFolderAsRoot();
   EXPECT_EQ(Assets::placeholderSize("big one.png"), Size(10, 20));
   EXPECT_EQ(Assets::placeholderSize("bigger_x.png"), Size(300, 400));
@@ -72,7 +86,10 @@ TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern)
   EXPECT_EQ(Assets::placeholderSize("batx.png"), Size(50, 60));
   EXPECT_EQ(Assets::placeholderSize("Big.png"), Size(50, 60));  // case matters
   EXPECT_EQ(Assets::placeholderSize("huge"), Size(50, 60));
-  EXPECT_EQ(logsContaining("skipped"), 2u);
+  EXPECT_EQ(Assets::placeholderSize("square"), Size(50, 60));
+  EXPECT_EQ(Assets::placeholderSize("wide"), Size(50, 60));
+  EXPECT_EQ(Assets::placeholderSize("largest"), Size(2048, 512));
+  EXPECT_EQ(logsContaining("skipped"), 4u);
 }
 
 TEST_F(AssetsTest, ShippedTableSizesBackgroundsButtonsAndTheRest) {

@@ -127,12 +127,19 @@ TEST_F(ImageTest, TruncatedOrCorruptFilesFailWithOneLogLine) {
 
   std::string flipped = good;
   flipped[flipped.size() / 2] ^= 0x5A;  // inside the picture data: the chunk's checksum no longer holds
-  // A valid header claiming 8000 x 4000 pixels in front of a few kilobytes of data: refused before allocating.
-  std::string huge = good;
-  const uint8_t size[8] = {0, 0, 0x1F, 0x40, 0, 0, 0x0F, 0xA0};
-  std::copy(size, size + 8, huge.begin() + 16);
-  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17);
-  for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+  // A valid header claiming a size, in front of a few kilobytes of data: refused before allocating.
+  auto claiming = [&good](uint32_t width, uint32_t height) {
+    std::string bytes = good;
+    for (int i = 0; i < 4; ++i) {
+      bytes[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+      bytes[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17);
+    for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return bytes;
+  };
+  // 44 bytes: the header, then a text chunk whose length claims 2 GiB.
+  std::string textBomb = good.substr(0, 33) + std::string("\x7f\xff\xff\xf0tEXtabc", 11);
   struct Case {
     const char* what;
     std::string bytes;
@@ -146,7 +153,9 @@ TEST_F(ImageTest, TruncatedOrCorruptFilesFailWithOneLogLine) {
       {"half the data", good.substr(0, good.size() / 2), "truncated"},
       {"no end chunk", good.substr(0, good.size() - 12), "truncated"},
       {"corrupt data", flipped, "IDAT"},
-      {"size far beyond its data", huge, "too short for its picture size"},
+      {"size far beyond its data", claiming(4000, 4000), "too short for its picture size"},
+      {"over the pixel budget", claiming(8000, 4000), "too many pixels"},
+      {"text chunk claiming 2 GiB", textBomb, "a chunk claims 2147483633 bytes, over the 8 MiB limit"},
   };
   for (const Case& c : cases) {
     logs_.clear();

@@ -1,5 +1,7 @@
 #include "engine/resources/particle_description.h"
 
+#include <limits>
+
 #include "tests/engine/resources/fixture.h"
 
 namespace eng {
@@ -169,6 +171,22 @@ TEST_F(ParticleDescriptionTest, AbsurdValuesAreSanitised) {
     EXPECT_FLOAT_EQ(d->speed, 0);
   }
   EXPECT_EQ(logsContaining("capped"), 1u);  // logged once per file
+}
+
+// The rate is maxParticles / lifespan, finite however short the lifespan.
+TEST_F(ParticleDescriptionTest, TheEmissionRateIsFiniteForAnyLifespan) {
+  struct Case {
+    double lifespan;
+    float rate;
+  };
+  constexpr float kMax = std::numeric_limits<float>::max();
+  const Case cases[] = {{0.5, 200}, {1e-38, kMax}, {1e-45, kMax}};
+  for (const Case& c : cases) {
+    ParticleDescription d;
+    d.maxParticles = 100;
+    d.lifespan = static_cast<float>(c.lifespan);
+    EXPECT_FLOAT_EQ(d.emissionRate(), c.rate) << c.lifespan;
+  }
 }
 
 TEST_F(ParticleDescriptionTest, LoadsFromTheAssetFolderAndReportsMissingOnce) {

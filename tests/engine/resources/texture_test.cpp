@@ -78,6 +78,11 @@ TEST_F(TextureTest, UploadReplacesPixelsFormatAndSize) {
   EXPECT_EQ(texture->width(), 3);  // bad uploads are ignored
   EXPECT_EQ(logsContaining("ignored pixels"), 3u);
   EXPECT_EQ(Texture::createWithData(nullptr, PixelFormat::RGBA8888, 1, 1), nullptr);
+
+  // Its own pixels handed back, in another format that reads them differently, are read before they are replaced.
+  const Px own = texture->pixels().rgba;
+  texture->upload(texture->pixels().rgba.data(), PixelFormat::A8, 2, 1);
+  EXPECT_EQ(texture->pixels().rgba, (Px{255, 255, 255, own[0], 255, 255, 255, own[1]}));
 }
 
 TEST_F(TextureTest, PlaceholderIsATintedBoxWithADarkerBorderAndItsName) {
@@ -104,7 +109,20 @@ TEST_F(TextureTest, PlaceholderIsATintedBoxWithADarkerBorderAndItsName) {
   EXPECT_FALSE(std::equal(fill, fill + 3, other->pixels().pixel(2, 2)));
 
   EXPECT_EQ(Texture::createPlaceholder("x", Size(NAN, -5))->contentSize(), Size(1, 1));
-  EXPECT_EQ(Texture::createPlaceholder("x", Size(1e9f, 1))->contentSize(), Size(4096, 1));
+  // Every placeholder on screen is painted, so each stays within a small budget, its shape kept.
+  struct Bounded {
+    Size asked, made;
+  };
+  const Bounded bounded[] = {{Size(1e9f, 1), Size(2048, 1)},
+                             {Size(4096, 4096), Size(1024, 1024)},
+                             {Size(2048, 1024), Size(1448, 724)},
+                             {Size(2048, 512), Size(2048, 512)},
+                             {Size(768, 1024), Size(768, 1024)}};
+  for (const Bounded& b : bounded) {
+    Texture* box = Texture::createPlaceholder("x", b.asked);
+    EXPECT_EQ(box->contentSize(), b.made) << b.asked.width << " x " << b.asked.height;
+    EXPECT_EQ(box->pixels().rgba.size(), static_cast<size_t>(b.made.width * b.made.height * 4));
+  }
 }
 
 TEST_F(TextureTest, CacheGivesPicturesAndPlaceholdersLoggedOncePerName) {

@@ -260,6 +260,40 @@ TEST_F(SettingsStoreTest, EverySetThatReturnedSurvivesAKill) {
   EXPECT_FALSE(logged("moved")) << "a killed writer never leaves a corrupt store";
 }
 
+// Sets grouped together survive a kill all or none: a process that dies inside the group leaves none of them, and
+// one that leaves it keeps both. A flush asked for inside comes after the commit; nested groups join the outer one.
+TEST_F(SettingsStoreTest, GroupedSetsSurviveAKillAllOrNone) {
+  for (bool killedInside : {true, false}) {
+    SCOPED_TRACE(killedInside ? "killed inside the group" : "killed after it");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsStore store;
+      if (!store.open(folder.path())) ::_exit(2);
+      store.setInt("coins", 500);
+      store.setInt("owned", 0);
+      store.together([&] {
+        store.setInt("coins", 200);
+        store.flush();
+        store.together([&] { store.setInt("owned", 1); });
+        if (store.getInt("coins") != 200 || store.flushCount() != 1) ::_exit(3);  // reads its own sets
+        if (killedInside) ::_exit(0);
+      });
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    SettingsStore relaunched;
+    ASSERT_TRUE(relaunched.open(folder.path()));
+    EXPECT_EQ(relaunched.getInt("coins", -1), killedInside ? 500 : 200);
+    EXPECT_EQ(relaunched.getInt("owned", -1), killedInside ? 0 : 1);
+  }
+  SettingsStore closed;
+  closed.together([&] { closed.setInt("coins", 1); });  // a closed store drops the sets as ever
+  EXPECT_EQ(closed.getInt("coins", -1), -1);
+}
+
 // A real store file with enough rows to span many pages.
 void writeRealStore(const fs::path& dir) {
   SettingsStore store;

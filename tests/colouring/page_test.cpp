@@ -1,0 +1,165 @@
+// The colouring page: its entry, the highlights of a colour, a colour's end, a pinch, the seed rows, and the whole
+// page played from its opening to the coin pop-up.
+#include <filesystem>
+
+#include "engine/resources/assets.h"
+#include "engine/resources/image.h"
+#include "tests/colouring/page_fixture.h"
+
+using eng::Vec2;
+
+namespace {
+
+TEST_F(PageTest, TheButtonsComeInOneByOneAndIgnorePressesUntilTheGuardEnds) {
+  chores_tug_19_color& page = *open();
+  EXPECT_EQ(page.Color_Count, 10);
+  EXPECT_EQ(totalInternalParts, 28);
+  EXPECT_FLOAT_EQ(page.Color_Buttons[0]->position().y, 63 - 300);
+  EXPECT_EQ(page.Pan_Layer->position(), (Vec2{384, 512}));
+  at(1.5);
+  EXPECT_EQ(page.Color_Buttons[0]->position(), page.Button_Homes[0]);
+  EXPECT_LT(page.Color_Buttons[9]->position().y, 0);
+  tap(page.Button_Homes[2]);  // in place, but the entry guard still runs
+  EXPECT_EQ(Select_BtnColor, 0);
+  at(2.8);
+  EXPECT_EQ(page.Color_Buttons[9]->position(), page.Button_Homes[9]);
+  EXPECT_EQ(timesPlayed("Entry_SFX.mp3"), 11);
+  tap(page.Button_Homes[2]);
+  EXPECT_EQ(Select_BtnColor, 3);
+  EXPECT_EQ(timesPlayed("CP_Click.mp3"), 1);
+}
+
+TEST_F(PageTest, AColourGreysExactlyItsRegionsAndTheNextTurnsThemWhiteAgain) {
+  chores_tug_19_color& page = openAndEnter();
+  auto expectShades = [&](int selected) {
+    for (int k = 1; k <= page.Color_Count; ++k)
+      for (int n = 1; n <= color_done[k]; ++n)
+        EXPECT_EQ(cellAt(seed(k, n)), k == selected ? kGrey : kWhite) << "colour " << k << " region " << n;
+  };
+  press(3);
+  expectShades(3);
+  press(5);
+  expectShades(5);
+  EXPECT_EQ(partsCount, 0);
+}
+
+TEST_F(PageTest, APinchNeverPaintsButALiftAfterADragDoes) {
+  chores_tug_19_color& page = openAndEnter();
+  press(1);
+  const Vec2 a = seed(1, 1);
+  driver_.touches(eng::TouchPhase::Began, {{0, a}, {1, a + Vec2(40, 0)}});
+  driver_.advance();
+  driver_.touches(eng::TouchPhase::Moved, {{0, a - Vec2(10, 0)}, {1, a + Vec2(50, 0)}});
+  driver_.advance();
+  driver_.touches(eng::TouchPhase::Ended, {{0, a - Vec2(10, 0)}, {1, a + Vec2(50, 0)}});
+  driver_.advance();
+  EXPECT_EQ(partsCount, 0);
+  EXPECT_GT(page.Pan_Layer->scale(), 1.0f);
+  page.Pan_Layer->setScale(1.0f);
+  // A one-finger drag that ends over a grey region paints it.
+  driver_.drag(seed(1, 2) + Vec2(0, 20), seed(1, 2), 0.2);
+  driver_.advance(2);
+  EXPECT_EQ(partsCount, 1);
+  EXPECT_TRUE(sameColour(cellAt(seed(1, 2)), page.Palette_RGBA[1]));
+}
+
+TEST_F(PageTest, SeedRowsCountFromTheBottomAndOnlyFoundSeedsAreUsed) {
+  // A seed picture of our own with one seed of colour 1, ten rows below the top, and nothing else.
+  const std::filesystem::path root = world_.dataDir / "assets";
+  std::filesystem::create_directories(root);
+  eng::Image dots;
+  dots.width = 768;
+  dots.height = 1024;
+  dots.rgba.assign(768 * 1024 * 4, 0);
+  uint8_t* p = dots.pixel(100, 10);
+  p[0] = 240, p[1] = 57, p[2] = 57, p[3] = 255;
+  ASSERT_TRUE(eng::savePng((root / "Color_Dot_1_tg_colorPage.png").string(), dots));
+  const std::filesystem::path before = eng::Assets::root();
+  eng::Assets::setRoot(root);
+  chores_tug_19_color& page = openAndEnter();
+  eng::Assets::setRoot(before);
+
+  EXPECT_EQ(page.Seed_Counts[1], 1);
+  EXPECT_EQ(Position[1][1], (Vec2{100 - 384, 1013 - 512}));
+  int missing = 0;
+  for (const eng::TraceEvent& e : recorder_.eventsOf("log")) missing += e.str("text").find("seeds found") != std::string::npos;
+  EXPECT_EQ(missing, 10);
+  press(1);
+  // The cell greyed is the one under the seed pixel: image row 10 is picture row 1013.
+  EXPECT_EQ(page.Fill_Layer->cell(100, 1013), kGrey);
+}
+
+struct Page_Playthrough {
+  int chore;
+  double praise_after;  // from the last region to the praise text
+  double popup_after;   // from the praise text to the coin pop-up
+};
+constexpr Page_Playthrough kPlaythroughs[] = {{.chore = 19, .praise_after = 4.0, .popup_after = 1.5}};
+
+class PagePlaythroughTest : public PageTest, public testing::WithParamInterface<Page_Playthrough> {};
+
+TEST_P(PagePlaythroughTest, EveryColourAndRegionToTheCoinPopup) {
+  const Page_Playthrough& row = GetParam();
+  whichChores = row.chore;
+  chores_tug_19_color& page = openAndEnter();
+  int painted = 0;
+  uint64_t completed = 0;
+  for (int k = 1; k <= page.Color_Count; ++k) {
+    press(k);
+    ASSERT_EQ(Select_BtnColor, k);
+    for (int n = 1; n <= color_done[k]; ++n) {
+      const int clicks = timesPlayed("button_cp_new.mp3");
+      tap(seed(k, n));
+      ++painted;
+      ASSERT_EQ(partsCount, painted) << "colour " << k << " region " << n;
+      EXPECT_EQ(timesPlayed("button_cp_new.mp3"), clicks + 1);
+      EXPECT_TRUE(sameColour(cellAt(seed(k, n)), page.Palette_RGBA[k]));
+      tap(seed(k, n));  // a painted region takes no second paint
+      EXPECT_EQ(partsCount, painted);
+    }
+    if (painted == totalInternalParts) {
+      completed = driver_.frame() - 2;
+      break;
+    }
+    // The colour is done: its numbers go, a magic sound plays, its button hops away and takes no press.
+    EXPECT_FALSE(page.Number_Overlays[k - 1]->isVisible());
+    EXPECT_EQ(timesPlayed("sfx-magic"), k);
+    EXPECT_EQ(page.Color_Buttons[k - 1]->tag(), chores_tug_19_color::kButtonDone);
+    wait(2.0);
+    EXPECT_FALSE(page.Color_Buttons[k - 1]->isVisible());
+    EXPECT_LT(page.Color_Buttons[k - 1]->position().y, 0);
+  }
+  ASSERT_EQ(painted, 28);
+  EXPECT_EQ(Select_BtnColor, chores_tug_19_color::kFinished);
+  EXPECT_EQ(_isHolding, 1);
+  // The last colour's button drops out with the others rather than hopping.
+  EXPECT_EQ(page.Color_Buttons[9]->tag(), -1);
+
+  const auto praiseFrame = completed + static_cast<uint64_t>(std::llround(row.praise_after * 60));
+  driver_.advance(static_cast<int>(praiseFrame - driver_.frame()) - 3);
+  EXPECT_FALSE(firstPlay("ViewEndSD_"));
+  EXPECT_TRUE(firstPlay("NB_Full_Screen.mp3"));
+  driver_.advance(6);
+  const auto praised = firstPlay("ViewEndSD_");
+  ASSERT_TRUE(praised);
+  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
+  const int popupFrames = static_cast<int>(std::lround(row.popup_after * 60));
+  driver_.advance(popupFrames + 3);
+  const auto popup = firstPlay("pop_up_open.mp3");
+  ASSERT_TRUE(popup);
+  EXPECT_NEAR(static_cast<double>(*popup - *praised), popupFrames, 2);
+
+  // Touches after the end do nothing.
+  const int clicks = timesPlayed("CP_Click.mp3");
+  for (int k = 1; k <= page.Color_Count; ++k) tap(page.Button_Homes[k - 1]);
+  tap(seed(1, 1));
+  EXPECT_EQ(timesPlayed("CP_Click.mp3"), clicks);
+  EXPECT_EQ(partsCount, 28);
+  EXPECT_EQ(Select_BtnColor, chores_tug_19_color::kFinished);
+}
+
+void PrintTo(const Page_Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
+
+INSTANTIATE_TEST_SUITE_P(Chores, PagePlaythroughTest, testing::ValuesIn(kPlaythroughs));
+
+}  // namespace
