@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/globals.h"
+#include "bench/teardown.h"
 #include "decoration/upgrade_screen.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
@@ -30,7 +31,7 @@ void buildOnce(benchmark::State& state, int location, bool cold) {
   Upgrade_Screen* screen = Upgrade_Screen::create();
   benchmark::DoNotOptimize(screen);
   state.PauseTiming();
-  eng::AutoreleasePool::instance().drain();
+  bench::discard(screen);
   state.ResumeTiming();
 }
 
@@ -39,8 +40,7 @@ void BM_DecorationScreenSetUp(benchmark::State& state) {
   const int location = static_cast<int>(state.range(0));
   // Fills the cache before the timing starts.
   LEVELNO = location;
-  benchmark::DoNotOptimize(Upgrade_Screen::create());
-  eng::AutoreleasePool::instance().drain();
+  bench::discard(Upgrade_Screen::create());
   for (auto _ : state) buildOnce(state, location, false);
   eng::Director::instance().reset();
 }

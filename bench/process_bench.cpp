@@ -5,12 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "app/globals.h"
+#include "bench/scenes.h"
+#include "bench/teardown.h"
 #include "chores/process/chores_process.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/render/renderer.h"
-#include "engine/testing/driver.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ void prepare() {
 void BM_ProcessSceneBuild(benchmark::State& state) {
   prepare();
   whichChores = static_cast<int>(state.range(0));
-  benchmark::DoNotOptimize(C::createScene());  // fills the texture cache before the timing starts
-  eng::AutoreleasePool::instance().drain();
+  bench::discard(C::createScene());  // fills the texture cache before the timing starts
   for (auto _ : state) {
-    benchmark::DoNotOptimize(C::createScene());
+    eng::Scene* scene = C::createScene();
+    benchmark::DoNotOptimize(scene);
     state.PauseTiming();
-    eng::AutoreleasePool::instance().drain();
+    bench::discard(scene);
     state.ResumeTiming();
   }
   eng::Director::instance().reset();
@@ -40,34 +41,20 @@ BENCHMARK(BM_ProcessSceneBuild)->Arg(1)->Arg(171)->Unit(benchmark::kMillisecond)
 
 // range(0): 1 draws each frame, 0 runs the step and the frame loop only.
 void BM_SoapMoveFrame(benchmark::State& state) {
-  prepare();
-  whichChores = 171;
-  eng::Scene* scene = C::createScene();
-  eng::Director::instance().runWithScene(scene);
-  auto* c = dynamic_cast<C*>(scene->children().front());
-  eng::Driver driver;
-  driver.advance(4 * 60);  // the hand has arrived
-  driver.touchBegan(0, c->Tool_P171->position());
-  driver.advance();
-  const eng::Vec2 at = c->Liquid_P171->position() - eng::Vec2(0, 100);
+  bench::SoapPlay play;
   eng::Renderer renderer;
-  int i = 0;
   for (auto _ : state) {
-    // Far from its end: 300 bubbles still rising, the liquid fading every second event.
-    if (c->Done_Count > 400) {
+    if (play.nearTheEnd()) {
       state.PauseTiming();
-      c->Done_Count = 0;
-      c->Liquid_P171->setOpacity(255);
+      play.refill();
       state.ResumeTiming();
     }
-    driver.touchMoved(0, at + eng::Vec2(static_cast<float>(++i % 2), 0));
-    driver.advance();
+    play.move();
     if (state.range(0)) {
-      renderer.renderFrame(scene);
+      renderer.renderFrame(play.scene());
       benchmark::DoNotOptimize(renderer.frame());
     }
   }
-  eng::Director::instance().reset();
 }
 BENCHMARK(BM_SoapMoveFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,72 +1,70 @@
 // Renderer figures: a full 768 x 1024 frame of 500 placeholder sprites of 100 x 100, each its own texture,
 // scattered over the screen (upright; faded, so every pixel blends; turned and scaled, which samples
-// bilinearly), and reading back a 768 x 1024 render texture with and without the vertical flip.
+// bilinearly); the floor they are held to, copying the same sprites' pixels into the frame once with memcpy; and
+// reading back a 768 x 1024 render texture with and without the vertical flip.
 #include <benchmark/benchmark.h>
 
-#include "engine/base/random.h"
-#include "engine/director/view.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "bench/scenes.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/render_texture.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/sprite.h"
 
 namespace {
 
 using namespace eng;
+using bench::Look;
 
-enum class Look { Upright, Faded, Turned };
-
-RefPtr<Scene> scatteredSprites(Look look) {
-  View::instance().setDesignResolutionSize({768, 1024});
-  View::instance().setFrameSize({768, 1024});
-  seedRandom(1);
-  RefPtr<Scene> scene = Scene::create();
-  scene->addChild(LayerColor::create({30, 30, 60, 255}));
-  for (int i = 0; i < 500; ++i) {
-    RefPtr<Texture> texture = Texture::createPlaceholder("bench " + std::to_string(i % 20) + ".png", {100, 100});
-    Sprite* s = Sprite::createWithTexture(texture.get());
-    s->setPosition(randomFloat(0, 768), randomFloat(0, 1024));
-    if (look == Look::Faded) s->setOpacity(200);
-    if (look == Look::Turned) {
-      s->setRotation(randomFloat(0, 360));
-      s->setScale(randomFloat(0.8f, 1.2f));
-    }
-    scene->addChild(s);
-  }
-  AutoreleasePool::instance().drain();
-  return scene;
-}
-
-void BM_FrameOf500Sprites(benchmark::State& state) {
-  RefPtr<Scene> scene = scatteredSprites(Look::Upright);
+void drawFrames(benchmark::State& state, Look look) {
+  RefPtr<Scene> scene = bench::scatteredSprites(look);
   Renderer renderer;
   for (auto _ : state) {
     renderer.renderFrame(scene.get());
     benchmark::DoNotOptimize(renderer.frame().data());
   }
 }
+
+void BM_FrameOf500Sprites(benchmark::State& state) { drawFrames(state, Look::Upright); }
 BENCHMARK(BM_FrameOf500Sprites)->Unit(benchmark::kMillisecond);
 
 // Not opaque: every pixel blends.
-void BM_FrameOf500FadedSprites(benchmark::State& state) {
-  RefPtr<Scene> scene = scatteredSprites(Look::Faded);
-  Renderer renderer;
-  for (auto _ : state) {
-    renderer.renderFrame(scene.get());
-    benchmark::DoNotOptimize(renderer.frame().data());
-  }
-}
+void BM_FrameOf500FadedSprites(benchmark::State& state) { drawFrames(state, Look::Faded); }
 BENCHMARK(BM_FrameOf500FadedSprites)->Unit(benchmark::kMillisecond);
 
-void BM_FrameOf500TurnedSprites(benchmark::State& state) {
-  RefPtr<Scene> scene = scatteredSprites(Look::Turned);
-  Renderer renderer;
+void BM_FrameOf500TurnedSprites(benchmark::State& state) { drawFrames(state, Look::Turned); }
+BENCHMARK(BM_FrameOf500TurnedSprites)->Unit(benchmark::kMillisecond);
+
+// The upright frame's floor: the same clear, then each sprite's rows copied into its place, clipped to the frame.
+void BM_CopyOf500SpritesPixels(benchmark::State& state) {
+  RefPtr<Scene> scene = bench::scatteredSprites(Look::Upright);
+  constexpr int kW = 768, kH = 1024, kSide = 100;
+  struct Place {
+    int x0, y0, x1, y1;
+  };
+  std::vector<Place> places;
+  for (Node* node : scene->children()) {
+    if (!dynamic_cast<Sprite*>(node)) continue;
+    Rect box = node->boundingBox();
+    int x = static_cast<int>(std::lround(box.minX())), y = kH - static_cast<int>(std::lround(box.maxY()));
+    places.push_back({std::max(0, x), std::max(0, y), std::min(kW, x + kSide), std::min(kH, y + kSide)});
+  }
+  std::vector<uint32_t> frame(static_cast<size_t>(kW) * kH);
+  std::vector<uint32_t> picture(static_cast<size_t>(kSide) * kSide, 0x80604020u);
   for (auto _ : state) {
-    renderer.renderFrame(scene.get());
-    benchmark::DoNotOptimize(renderer.frame().data());
+    std::fill(frame.begin(), frame.end(), 0xFF000000u);
+    for (const Place& p : places)
+      for (int y = p.y0; y < p.y1; ++y)
+        std::memcpy(&frame[static_cast<size_t>(y) * kW + p.x0], &picture[static_cast<size_t>(y - p.y0) * kSide],
+                    static_cast<size_t>(p.x1 - p.x0) * 4);
+    benchmark::DoNotOptimize(frame.data());
+    benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_FrameOf500TurnedSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyOf500SpritesPixels)->Unit(benchmark::kMillisecond);
 
 void BM_RenderTextureReadBack(benchmark::State& state) {
   bool flip = state.range(0) != 0;

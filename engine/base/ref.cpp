@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Ref::~Ref() = default;
+std::atomic<std::size_t> Ref::live_{0};
+
+Ref::~Ref() { live_.fetch_sub(1, std::memory_order_relaxed); }
 
 void Ref::release() {
   assert(references_ > 0);

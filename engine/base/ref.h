@@ -2,6 +2,7 @@
 // A new object starts with one reference; create() functions hand it to the pool, and whoever keeps it retains it.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -20,13 +21,16 @@ class Ref {
   void release();
   Ref* autorelease();
   unsigned referenceCount() const { return references_; }
+  // Engine objects alive now, in every thread: what leak checks compare before and after.
+  static std::size_t liveObjects() { return live_.load(std::memory_order_relaxed); }
 
  protected:
-  Ref() = default;
+  Ref() { live_.fetch_add(1, std::memory_order_relaxed); }
   virtual ~Ref();
 
  private:
   unsigned references_ = 1;
+  static std::atomic<std::size_t> live_;
 };
 
 class AutoreleasePool {

@@ -74,7 +74,7 @@ void DesktopHost::setSettings(DesktopHostSettings settings) {
 
 std::vector<HostCall> DesktopHost::calls() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return calls_;
+  return {calls_.begin(), calls_.end()};
 }
 
 void DesktopHost::clearCalls() {
@@ -115,6 +115,7 @@ Answer DesktopHost::call(const MethodKey& key, const MethodHandle& handle, const
       case Reply::LevelText: recorded = "Level " + std::to_string(args.empty() ? 0 : args[0]); break;
       case Reply::RewardVideo: break;
     }
+    if (calls_.size() == kCallLogSize) calls_.pop_front();
     calls_.push_back({key.cls, key.name, key.signature, args, recorded});
   }
   TraceFields fields{{"method", key.name}, {"sig", key.signature}, {"args", Json{jsonInts(args)}}};

@@ -1,9 +1,11 @@
 // The desktop host: an in-process stand-in for the Java side's ads-bridge and main-activity classes. It records
-// every call (trace event "host" and its own call log), answers the queries from its settings, and answers a
+// every call (trace event "host" and its own log of the latest calls), answers the queries from its settings, and answers a
 // rewarded-video request by posting the reward events later from its own worker thread.
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -52,6 +54,8 @@ class DesktopHost final : public Backend {
   DesktopHostSettings settings() const;
   void setSettings(DesktopHostSettings settings);
 
+  // The latest kCallLogSize calls, oldest first: the log must not grow for as long as the game runs.
+  static constexpr std::size_t kCallLogSize = 1000;
   std::vector<HostCall> calls() const;
   void clearCalls();
   // Rewarded videos requested whose callbacks have not been posted yet.
@@ -80,7 +84,7 @@ class DesktopHost final : public Backend {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   DesktopHostSettings settings_;
-  std::vector<HostCall> calls_;
+  std::deque<HostCall> calls_;
   std::vector<PendingReward> pending_;
   std::thread worker_;
   bool stopping_ = false;

@@ -420,9 +420,253 @@ void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, cons
   }
 }
 
+// Floor of x / y for y > 0.
+inline int64_t floorDiv(int64_t x, int64_t y) {
+  int64_t q = x / y;
+  return q - (x % y != 0 && x < 0);
+}
+
+// Narrows [first, end) to the pixels i with lo <= a + i * d < hi (a coordinate stepping by d a pixel).
+void keepWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int& first, int& end) {
+  int64_t f = 0, e = 0;
+  if (d == 0) {
+    if (a >= lo && a < hi) return;
+    f = 0, e = 0;
+  } else if (d > 0) {
+    f = -floorDiv(a - lo, d);  // ceil((lo - a) / d)
+    e = -floorDiv(a - hi, d);
+  } else {
+    f = floorDiv(a - hi, -d) + 1;
+    e = floorDiv(a - lo, -d) + 1;
+  }
+  first = static_cast<int>(std::max<int64_t>(first, f));
+  end = static_cast<int>(std::min<int64_t>(end, e));
+  if (end < first) end = first;
+}
+
+// Pixels of a run whose texel taps all lie inside the rect: no clamping, so the samplers below need no checks.
+constexpr int kRun = 64;
+// Turned pictures up to this many texels (64 KB) are brought whole into the nearer caches before they are drawn:
+// read across their rows, they would otherwise miss on nearly every row.
+constexpr size_t kNearTexels = 128 * 128;
+
+// Nearest texels of an inner run, premultiplied, into out.
+void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
+  const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    uint32_t p = load32(base + (v >> 16) * src.stride + (u >> 16) * 4);
+    out[i] = src.premultiplied ? p : premultiply(p);
+  }
+}
+
+#if defined(__x86_64__)
+// Straight texels in 16-bit lanes, premultiplied as premultiply does.
+__attribute__((target("avx2"))) inline __m256i premultiply16(__m256i x) {
+  const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  __m256i a = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, spreadAlpha16(x)),
+                              _mm256_and_si256(alphaLanes, _mm256_set1_epi16(255)));
+  return mul255x16(x, a);
+}
+
+// (a * (256 - f) + b * f) >> 8 a channel, as lerp does; no sum passes 16 bits.
+__attribute__((target("avx2"))) inline __m256i mix16(__m256i a, __m256i b, __m256i f) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), f)), _mm256_mullo_epi16(b, f)),
+      8);
+}
+
+// Two 8-byte loads, the first in the low half.
+__attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const uint8_t* q) {
+  return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+}
+
+// premultiply() over the first n - n % 8 texels of a row; returns how many.
+__attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+    __m256i lo = premultiply16(_mm256_unpacklo_epi8(s, zero)), hi = premultiply16(_mm256_unpackhi_epi8(s, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+// The inner bilinear run four pixels at a time (AVX2); returns how many it did, a multiple of four. Inside a run
+// every coordinate fits 32 bits, so they step in 32-bit lanes (wrapping only in lanes past the run).
+__attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size_t stride, bool premultiplied,
+                                                       int64_t su, int64_t sv, int64_t du, int64_t dv, int n,
+                                                       uint32_t* out) {
+  if (n < 4) return 0;
+  const __m256i zero = _mm256_setzero_si256();
+  // Bits 8-15 of the first two coordinates of each half, spread over the four channels of their pixel.
+  const __m256i weightBytes = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1, 1, -1, 1, -1,
+                                               1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+  auto at = [](int64_t c) { return static_cast<int32_t>(c); };
+  // Pixels 0 and 1 in the low half, 2 and 3 in the high one, as the texels are laid out below.
+  __m256i u = _mm256_setr_epi32(at(su), at(su + du), 0, 0, at(su + 2 * du), at(su + 3 * du), 0, 0);
+  __m256i v = _mm256_setr_epi32(at(sv), at(sv + dv), 0, 0, at(sv + 2 * dv), at(sv + 3 * dv), 0, 0);
+  const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * du)));
+  const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * dv)));
+  const __m256i rowBytes = _mm256_set1_epi32(static_cast<int32_t>(stride));
+  alignas(32) int32_t offset[8];
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m256i where = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), rowBytes),
+                                     _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offset), where);
+    const uint8_t *a0 = base + offset[0], *a1 = base + offset[1], *a2 = base + offset[4], *a3 = base + offset[5];
+    __m256i top = _mm256_set_m128i(twoPairs(a2, a3), twoPairs(a0, a1));
+    __m256i bottom = _mm256_set_m128i(twoPairs(a2 + stride, a3 + stride), twoPairs(a0 + stride, a1 + stride));
+    top = _mm256_shuffle_epi32(top, _MM_SHUFFLE(3, 1, 2, 0));
+    bottom = _mm256_shuffle_epi32(bottom, _MM_SHUFFLE(3, 1, 2, 0));
+    __m256i p00 = _mm256_unpacklo_epi8(top, zero), p01 = _mm256_unpackhi_epi8(top, zero);
+    __m256i p10 = _mm256_unpacklo_epi8(bottom, zero), p11 = _mm256_unpackhi_epi8(bottom, zero);
+    if (!premultiplied) {
+      p00 = premultiply16(p00), p01 = premultiply16(p01), p10 = premultiply16(p10), p11 = premultiply16(p11);
+    }
+    const __m256i fx = _mm256_shuffle_epi8(u, weightBytes), fy = _mm256_shuffle_epi8(v, weightBytes);
+    __m256i texels = mix16(mix16(p00, p01, fx), mix16(p10, p11, fx), fy);
+    __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(texels, texels), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    u = _mm256_add_epi32(u, stepU);
+    v = _mm256_add_epi32(v, stepV);
+  }
+  return i;
+}
+#endif
+
+// premultiply() over a row of straight texels.
+void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
+  int i = 0;
+#if defined(__x86_64__)
+  if (hasAvx2()) i = premultiplyRowAvx2(src, out, n);
+#endif
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  auto scaled = [&](__m128i x) {
+    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(x)), _mm_and_si128(alphaLanes, full));
+    return mul255x8(x, a);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    __m128i lo = scaled(_mm_unpacklo_epi8(s, zero)), hi = scaled(_mm_unpackhi_epi8(s, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) out[i] = premultiply(load32(src + i * 4));
+}
+
+// Bilinear texels of an inner run, premultiplied, into out: the same sums as BilinearFetch, two pixels at a time.
+// su and sv are the coordinates already moved to texel centres.
+void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64_t dv, int n, uint32_t* out) {
+  const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+  const size_t stride = src.stride;
+  int i = 0;
+#if defined(__x86_64__)
+  // Its texel offsets are 32-bit.
+  if (hasAvx2() && stride * static_cast<size_t>(src.h + 1) < (size_t{1} << 31)) {
+    i = sampleBilinearAvx2(base, stride, src.premultiplied, su, sv, du, dv, n, out);
+    su += i * du, sv += i * dv;
+  }
+#endif
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255), whole = _mm_set1_epi16(256);
+  auto premultiplied = [&](__m128i x) {
+    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(x)), _mm_and_si128(alphaLanes, full));
+    return mul255x8(x, a);
+  };
+  // (a * (256 - f) + b * f) >> 8 a channel, as lerp does; no sum passes 16 bits.
+  auto mix = [&](__m128i a, __m128i b, __m128i f) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, f)), _mm_mullo_epi16(b, f)), 8);
+  };
+  for (; i + 2 <= n; i += 2) {
+    const int64_t su1 = su + du, sv1 = sv + dv;
+    const uint8_t* a0 = base + (sv >> 16) * stride + (su >> 16) * 4;
+    const uint8_t* a1 = base + (sv1 >> 16) * stride + (su1 >> 16) * 4;
+    // Each row pair of a pixel is one 8-byte load; reorder to [left 0, left 1, right 0, right 1].
+    __m128i top = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a0)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a1)));
+    __m128i bottom = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a0 + stride)),
+                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a1 + stride)));
+    top = _mm_shuffle_epi32(top, _MM_SHUFFLE(3, 1, 2, 0));
+    bottom = _mm_shuffle_epi32(bottom, _MM_SHUFFLE(3, 1, 2, 0));
+    __m128i p00 = _mm_unpacklo_epi8(top, zero), p01 = _mm_unpackhi_epi8(top, zero);
+    __m128i p10 = _mm_unpacklo_epi8(bottom, zero), p11 = _mm_unpackhi_epi8(bottom, zero);
+    if (!src.premultiplied) {
+      p00 = premultiplied(p00), p01 = premultiplied(p01), p10 = premultiplied(p10), p11 = premultiplied(p11);
+    }
+    const auto fx0 = static_cast<int16_t>((su >> 8) & 0xFF), fx1 = static_cast<int16_t>((su1 >> 8) & 0xFF);
+    const auto fy0 = static_cast<int16_t>((sv >> 8) & 0xFF), fy1 = static_cast<int16_t>((sv1 >> 8) & 0xFF);
+    const __m128i fx = _mm_set_epi16(fx1, fx1, fx1, fx1, fx0, fx0, fx0, fx0);
+    const __m128i fy = _mm_set_epi16(fy1, fy1, fy1, fy1, fy0, fy0, fy0, fy0);
+    __m128i texels = mix(mix(p00, p01, fx), mix(p10, p11, fx), fy);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(texels, texels));
+    su += 2 * du, sv += 2 * dv;
+  }
+#endif
+  for (; i < n; ++i, su += du, sv += dv) {
+    const uint8_t* a = base + (sv >> 16) * stride + (su >> 16) * 4;
+    uint32_t p00 = load32(a), p01 = load32(a + 4), p10 = load32(a + stride), p11 = load32(a + stride + 4);
+    if (!src.premultiplied) {
+      p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
+    }
+    uint32_t fx = static_cast<uint32_t>(su >> 8) & 0xFF, fy = static_cast<uint32_t>(sv >> 8) & 0xFF;
+    out[i] = lerp(lerp(p00, p01, fx), lerp(p10, p11, fx), fy);
+  }
+}
+
+// One row of a turned or scaled picture: the ends, whose taps may fall outside the rect, through the clamping
+// fetchers; the inside sampled in runs and blended as upright rows are. Plain blending without a mask only.
+void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv,
+                    bool nearest, const Factors& f) {
+  int first = 0, end = n;
+  const int64_t w = src.w, h = src.h;
+  if (nearest) {
+    keepWithin(u, du, 0, w << 16, first, end);
+    keepWithin(v, dv, 0, h << 16, first, end);
+  } else {
+    keepWithin(u - 0x8000, du, 0, (w - 1) << 16, first, end);
+    keepWithin(v - 0x8000, dv, 0, (h - 1) << 16, first, end);
+  }
+  if (first >= end) first = end = 0;
+  auto ends = [&](int from, int to) {
+    if (from >= to) return;
+    int64_t fu = u + from * du, fv = v + from * dv;
+    if (nearest)
+      blendSpan(dst + from, nullptr, to - from, NearestFetch{src, fu, fv, du, dv}, f, Blend::Normal, Coverage{});
+    else
+      blendSpan(dst + from, nullptr, to - from, BilinearFetch{src, fu, fv, du, dv}, f, Blend::Normal, Coverage{});
+  };
+  ends(0, first);
+  alignas(32) uint32_t run[kRun];
+  for (int i = first; i < end; i += kRun) {
+    int count = std::min(kRun, end - i);
+    int64_t ru = u + i * du, rv = v + i * dv;
+    if (nearest)
+      sampleNearest(src, ru, rv, du, dv, count, run);
+    else
+      sampleBilinear(src, ru - 0x8000, rv - 0x8000, du, dv, count, run);
+    blendRow(dst + i, reinterpret_cast<const uint8_t*>(run), count, true, f);
+  }
+  ends(end, n);
+}
+
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
-int64_t toFixed(double t) { return static_cast<int64_t>(std::llround(std::clamp(t, -1e9, 1e9) * kFixedOne)); }
+// 16.16 fixed point, rounded half away from zero as llround does, without its library call on every row.
+int64_t toFixed(double t) {
+  if (std::isnan(t)) return 0;
+  double x = std::clamp(t, -1e9, 1e9) * kFixedOne;
+  auto whole = static_cast<int64_t>(x);  // towards zero; x - whole is exact
+  double part = x - static_cast<double>(whole);
+  return whole + (part >= 0.5) - (part <= -0.5);
+}
 
 }  // namespace
 
@@ -431,9 +675,19 @@ void Canvas::resize(int width, int height) {
   height_ = std::max(0, height);
   pixels_.assign(static_cast<size_t>(width_) * height_, 0);
   masks_.clear();
+  touched_ = {};
 }
 
-void Canvas::clear(Color4B colour) { std::fill(pixels_.begin(), pixels_.end(), packPremultiplied(colour)); }
+void Canvas::clear(Color4B colour) {
+  std::fill(pixels_.begin(), pixels_.end(), packPremultiplied(colour));
+  touched_ = {};
+}
+
+void Canvas::clearTouched() {
+  for (int y = touched_.y0; y < touched_.y1; ++y)
+    std::fill_n(&pixels_[static_cast<size_t>(y) * width_ + touched_.x0], touched_.x1 - touched_.x0, 0u);
+  touched_ = {};
+}
 
 Color4B Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
@@ -527,10 +781,31 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   bool unit = near(std::fabs(inv.a), 1) && near(inv.b, 0) && near(inv.c, 0) && near(std::fabs(inv.d), 1);
   int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
   bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
+  bool plainTurned = !unit && !mask && paint.blend == Blend::Normal && !coverage.on;
+  if (!unit && static_cast<size_t>(src.w) * src.h <= kNearTexels) {
+    // Each pixel of a turned picture takes four texels: premultiplying a straight rect once first costs less,
+    // unless the picture is drawn much smaller than it is.
+    if (plainTurned && !src.premultiplied && std::fabs(toCanvas.determinant()) >= 0.25f) {
+      scratch_.resize(static_cast<size_t>(src.w) * src.h);
+      for (int ty = 0; ty < src.h; ++ty)
+        premultiplyRow(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4,
+                       &scratch_[static_cast<size_t>(ty) * src.w], src.w);
+      src = {reinterpret_cast<const uint8_t*>(scratch_.data()), static_cast<size_t>(src.w) * 4, 0, 0, src.w, src.h,
+             true};
+    } else {
+      // Read across its rows, which the processor does not foresee: ask for the picture whole.
+      for (int ty = 0; ty < src.h; ++ty) {
+        const uint8_t* row = src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4;
+        for (int tx = 0; tx < src.w * 4; tx += 64) __builtin_prefetch(row + tx);
+        __builtin_prefetch(row + src.w * 4 - 1);
+      }
+    }
+  }
 
   for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
     int x0, x1;
     if (!spans.span(y, x0, x1)) continue;
+    touch(y, x0, x1);
     double cx = x0 + 0.5, cy = y + 0.5;
     double u = inv.a * cx + inv.c * cy + inv.tx;
     double v = inv.b * cx + inv.d * cy + inv.ty;
@@ -552,6 +827,8 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       }
       blendSpan(dst + first, m ? m + first : nullptr, end - first, UnitFetch{src, tu + step * first, tv, step},
                 factors, paint.blend, coverage);
+    } else if (plainTurned) {
+      transformedRow(dst, n, src, toFixed(u), toFixed(v), du, dv, paint.sampling == Sampling::Nearest, factors);
     } else if (paint.sampling == Sampling::Nearest) {
       blendSpan(dst, m, n, NearestFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
     } else {
@@ -571,6 +848,7 @@ void Canvas::fillPolygon(const Vec2* points, int count, const AffineTransform& t
   for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
     int x0, x1;
     if (!spans.span(y, x0, x1)) continue;
+    touch(y, x0, x1);
     size_t at = static_cast<size_t>(y) * width_ + x0;
     fillSpan(&pixels_[at], mask ? mask + at : nullptr, x1 - x0, c, blend, coverage_);
   }
@@ -602,6 +880,7 @@ void Canvas::fillCircle(Vec2 centre, float radius, const AffineTransform& toCanv
     int x0 = static_cast<int>(std::clamp(std::ceil(t0 - 0.5), 0.0, static_cast<double>(width_)));
     int x1 = static_cast<int>(std::clamp(std::floor(t1 - 0.5) + 1, 0.0, static_cast<double>(width_)));
     if (x0 >= x1) continue;
+    touch(y, x0, x1);
     size_t at = static_cast<size_t>(y) * width_ + x0;
     fillSpan(&pixels_[at], mask ? mask + at : nullptr, x1 - x0, c, blend, coverage_);
   }

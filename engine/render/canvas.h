@@ -84,6 +84,17 @@ class Canvas {
   void setCoverageMode(bool on, float alphaThreshold = 1);
   bool coverageMode() const { return coverage_; }
 
+  // A rectangle of pixels, [x0, x1) x [y0, y1).
+  struct Bounds {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+  };
+  // Holds every pixel the drawing calls below wrote since the last clear or resize (it may hold more).
+  Bounds touched() const { return touched_; }
+  // Back to transparent black where anything was drawn since the last clear: cheaper than a clear for a target
+  // that is drawn a little and reused (stencils).
+  void clearTouched();
+
   // Clip masks: one byte a pixel, 0 hides. A pushed mask is intersected with the one in force.
   void pushMask(const std::vector<uint8_t>& coverage);
   void popMask();
@@ -104,10 +115,23 @@ class Canvas {
                   Blend blend = Blend::Normal);
 
  private:
+  void touch(int y, int x0, int x1) {
+    if (touched_.empty()) {
+      touched_ = {x0, y, x1, y + 1};
+      return;
+    }
+    touched_.x0 = std::min(touched_.x0, x0);
+    touched_.x1 = std::max(touched_.x1, x1);
+    touched_.y0 = std::min(touched_.y0, y);
+    touched_.y1 = std::max(touched_.y1, y + 1);
+  }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> scratch_;  // a turned picture's texels, premultiplied for the draw in hand
   std::vector<std::vector<uint8_t>> masks_;
+  Bounds touched_;
   bool coverage_ = false;
   float alphaThreshold_ = 1;
 };

@@ -54,6 +54,7 @@ void Renderer::render(Node* root, Canvas& canvas, const AffineTransform& parentT
   // Nodes may be released by nothing during drawing, but a draw could in principle touch the tree: hold them.
   for (const Entry& e : entries_) e.node->retain();
   for (const Entry& e : entries_) {
+    if (!shows(canvas, e.clip)) continue;
     enterClips(canvas, e.clip);
     DrawState state;
     state.transform = e.transform;
@@ -85,7 +86,7 @@ void Renderer::collect(Node* node, const AffineTransform& parentToCanvas, uint8_
 
   int childClip = clip;
   if (const auto* clipping = dynamic_cast<const ClippingNode*>(node)) {
-    clips_.push_back({clipping, transform, clip, false, {}});
+    clips_.push_back({clipping, transform, clip, false, false, {}});
     childClip = static_cast<int>(clips_.size()) - 1;
   }
 
@@ -95,6 +96,14 @@ void Renderer::collect(Node* node, const AffineTransform& parentToCanvas, uint8_
     collect(children[i], transform, pass, childClip);
   entries_.push_back({node, transform, displayed, clip});
   for (; i < children.size(); ++i) collect(children[i], transform, pass, childClip);
+}
+
+bool Renderer::shows(Canvas& canvas, int clip) {
+  for (int c = clip; c >= 0; c = clips_[c].parent) {
+    coverage(clips_[c], canvas);
+    if (clips_[c].hidesAll) return false;
+  }
+  return true;
 }
 
 void Renderer::enterClips(Canvas& canvas, int clip) {
@@ -116,17 +125,29 @@ void Renderer::enterClips(Canvas& canvas, int clip) {
 const std::vector<uint8_t>& Renderer::coverage(Clip& clip, const Canvas& canvas) {
   if (clip.built) return clip.coverage;
   clip.built = true;
-  Canvas stencil(canvas.width(), canvas.height());
-  stencil.setCoverageMode(true, clip.node->alphaThreshold());
+  if (stencil_.width() != canvas.width() || stencil_.height() != canvas.height())
+    stencil_.resize(canvas.width(), canvas.height());
+  stencil_.setCoverageMode(true, clip.node->alphaThreshold());
   if (Node* node = clip.node->stencil()) {
     Renderer nested;
-    nested.render(node, stencil, clip.transform, designToCanvas_, 255);
+    nested.render(node, stencil_, clip.transform, designToCanvas_, 255);
   }
-  size_t n = static_cast<size_t>(canvas.width()) * canvas.height();
-  clip.coverage.resize(n);
-  const uint32_t* px = stencil.data();
-  uint8_t inside = clip.node->isInverted() ? 0 : 255;
-  for (size_t i = 0; i < n; ++i) clip.coverage[i] = px[i] ? inside : static_cast<uint8_t>(255 - inside);
+  const bool inverted = clip.node->isInverted();
+  const uint8_t inside = inverted ? 0 : 255, outside = inverted ? 255 : 0;
+  const Canvas::Bounds drawn = stencil_.touched();
+  // Parked scenery sits off the canvas: its stencils draw nothing, and so does everything they clip.
+  if (drawn.empty() && !inverted) {
+    clip.hidesAll = true;
+    return clip.coverage;
+  }
+  const int w = canvas.width(), h = canvas.height();
+  clip.coverage.assign(static_cast<size_t>(w) * h, outside);
+  const uint32_t* px = stencil_.data();
+  for (int y = drawn.y0; y < drawn.y1; ++y) {
+    size_t row = static_cast<size_t>(y) * w;
+    for (int x = drawn.x0; x < drawn.x1; ++x) clip.coverage[row + x] = px[row + x] ? inside : outside;
+  }
+  stencil_.clearTouched();
   return clip.coverage;
 }
 

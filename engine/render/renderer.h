@@ -44,10 +44,13 @@ class Renderer {
     AffineTransform transform;
     int parent;
     bool built = false;
+    bool hidesAll = false;  // a plain stencil that covers nothing: nothing inside it shows
     std::vector<uint8_t> coverage;
   };
 
   void collect(Node* node, const AffineTransform& parentToCanvas, uint8_t parentOpacity, int clip);
+  // False when a clip around the entry hides everything: it need not be drawn.
+  bool shows(Canvas& canvas, int clip);
   void enterClips(Canvas& canvas, int clip);
   const std::vector<uint8_t>& coverage(Clip& clip, const Canvas& canvas);
 
@@ -56,6 +59,7 @@ class Renderer {
   std::vector<int> activeClips_;
   AffineTransform designToCanvas_;
   Canvas frame_;
+  Canvas stencil_;  // reused for every clip, cleared where drawn
 };
 
 }  // namespace eng

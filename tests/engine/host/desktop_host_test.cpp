@@ -135,6 +135,16 @@ TEST_F(DesktopHostTest, EveryCallIsLoggedAndTracedWithItsArguments) {
   EXPECT_TRUE(host_.calls().empty());
 }
 
+
+// Every screen asks the host something, so an unbounded log would grow for as long as the game runs.
+TEST_F(DesktopHostTest, TheCallLogKeepsOnlyTheLatestCalls) {
+  const int made = static_cast<int>(DesktopHost::kCallLogSize) + 5;
+  for (int i = 0; i < made; ++i) callStaticVoid(kAdsBridgeClass, "showIconAd", "(IIII)V", {i, 0, 0, 0});
+  std::vector<HostCall> calls = host_.calls();
+  ASSERT_EQ(calls.size(), DesktopHost::kCallLogSize);
+  EXPECT_EQ(calls.front().args[0], 5);
+  EXPECT_EQ(calls.back().args[0], made - 1);
+}
 TEST_F(DesktopHostTest, UnknownMethodsFailTheLookupWithOneLogLine) {
   struct Case {
     std::string cls, name, signature;

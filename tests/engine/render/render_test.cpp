@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
@@ -76,8 +77,9 @@ TEST(CanvasTest, NeighbouringShapesMeetWithoutGapOrOverlap) {
   EXPECT_EQ(canvas.pixel(10, 1), kGreen);  // its centre 10.5 lies right of 10.3
 }
 
-// The upright unmasked path copies and blends whole rows; a mask sends the same draw down the general path.
-TEST(CanvasTest, UprightRowsMatchTheGeneralPath) {
+// The unmasked paths copy and blend whole rows, or sample a turned picture's inside without clamping; a mask
+// sends the same draw down the general path, texel by texel, which must give the same bytes.
+TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
   Image picture;
   picture.width = 13;
   picture.height = 5;
@@ -85,18 +87,40 @@ TEST(CanvasTest, UprightRowsMatchTheGeneralPath) {
   for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + i / 4 * 11);
   Canvas premultipliedSource(13, 5);
   premultipliedSource.drawImage(picture, {0, 0, 13, 5}, {}, Paint{});
-  const Paint paints[] = {Paint{}, Paint{{255, 128, 0}, 200}, Paint{{255, 255, 255}, 77}};
+  const Paint paints[] = {Paint{}, Paint{{255, 128, 0}, 200}, Paint{{255, 255, 255}, 77},
+                          Paint{{200, 255, 90}, 255, Blend::Normal, Sampling::Nearest}};
+  auto turn = [](float degrees, float sx, float sy, float x, float y) {
+    float r = degrees * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
+    return AffineTransform{cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
+  };
+  struct Placing {
+    const char* what;
+    AffineTransform toCanvas;
+  };
+  const Placing placings[] = {
+      {"upright", AffineTransform::translation(2, 1)},
+      {"turned and enlarged", turn(30, 1.7f, 1.7f, 14, 2)},
+      {"stretched", turn(0, 2.9f, 4.3f, 0.3f, 0.6f)},
+      {"mirrored and shrunk", turn(200, -0.45f, 0.8f, 30, 20)},
+      {"nearly upright", turn(0.5f, 1.01f, 0.99f, 3.2f, 9.7f)},
+      {"a sliver", turn(75, 0.1f, 6, 20, 1)},
+      {"far smaller", turn(10, 0.4f, 0.3f, 5, 5)},
+  };
   for (const ImageView& source : {ImageView(picture), premultipliedSource.view()}) {
-    for (const Paint& paint : paints) {
-      Canvas fast(16, 8), general(16, 8);
-      for (Canvas* c : {&fast, &general})
-        for (int i = 0; i < 16 * 8; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
-      general.pushMask(std::vector<uint8_t>(16 * 8, 255));
-      AffineTransform place = AffineTransform::translation(2, 1);
-      fast.drawImage(source, {0, 0, 13, 5}, place, paint);
-      general.drawImage(source, {0, 0, 13, 5}, place, paint);
-      EXPECT_TRUE(std::equal(fast.data(), fast.data() + 16 * 8, general.data()))
-          << "opacity " << int(paint.opacity) << (source.premultiplied ? " premultiplied" : " straight");
+    for (const Placing& placing : placings) {
+      for (const Paint& paint : paints) {
+        constexpr int kW = 40, kH = 32;
+        Canvas fast(kW, kH), general(kW, kH);
+        for (Canvas* c : {&fast, &general})
+          for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+        fast.drawImage(source, {0, 0, 13, 5}, placing.toCanvas, paint);
+        general.drawImage(source, {0, 0, 13, 5}, placing.toCanvas, paint);
+        EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
+            << placing.what << ", opacity " << int(paint.opacity)
+            << (paint.sampling == Sampling::Nearest ? ", nearest" : "")
+            << (source.premultiplied ? ", premultiplied" : ", straight");
+      }
     }
   }
 }
@@ -338,6 +362,27 @@ TEST_F(ClipTest, OneStencilServesSeveralClips) {
   EXPECT_EQ(at(canvas_, 50, 80), kBlack);
   EXPECT_EQ(at(canvas_, 50, 90), kGreen);
   EXPECT_EQ(at(canvas_, 20, 20), kRed);
+}
+
+// One renderer draws every stencil in the same target, frame after frame: none may show through another clip.
+TEST_F(ClipTest, EachClipSeesOnlyItsOwnStencilFrameAfterFrame) {
+  stencil_->drawDot({25, 50}, 6, {1, 1, 1, 1});
+  DrawNode* right = DrawNode::create();
+  right->drawDot({75, 50}, 6, {1, 1, 1, 1});
+  ClippingNode* second = ClippingNode::create(right);
+  picture("cover2.png", 100, 100, kGreen);
+  Sprite* cover = Sprite::create("cover2.png");
+  cover->setPosition(50, 50);
+  second->addChild(cover);
+  scene_->addChild(second);
+  Renderer renderer;
+  canvas_.resize(100, 100);
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer.render(scene_.get(), canvas_);
+    EXPECT_EQ(at(canvas_, 25, 50), kRed) << frame;
+    EXPECT_EQ(at(canvas_, 75, 50), kGreen) << frame;
+    EXPECT_EQ(at(canvas_, 50, 50), kBlack) << frame;
+  }
 }
 
 TEST_F(RendererTest, LabelInkStaysInsideItsBox) {
