@@ -169,6 +169,24 @@ TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
 }
 
+TEST_F(RunnerTest, ThePlinderExamplePolishesTheShoeToItsCoinPopup) {
+  RunResult r = run(data() + " --trace --set whichChores=int:25 --screenshots " + (dir_ / "shots").string(),
+                    example("plinder_rub.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_Plinder\""), std::string::npos);
+  bool started = false, praised = false, popup = false;
+  for (const std::string& l : withEv(r, "event")) started |= l.find("\"name\":\"ProcessNumber26Start\"") != std::string::npos;
+  for (const std::string& l : withEv(r, "play")) {
+    praised |= l.find("\"file\":\"ViewEndSD_") != std::string::npos;
+    popup |= l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(praised);
+  EXPECT_TRUE(popup);
+}
+
 TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup) {
   RunResult r = run(data() + " --set whichChores=int:18 --trace --screenshots " + (dir_ / "shots").string(),
                     example("colouring.txt"));
@@ -365,10 +383,10 @@ TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore
                              " --set 'Note=string:a b:c' --set Flag=bool:false --set whichChores=int:55",
                     example("chore_one.txt"));
   ASSERT_EQ(r.code, 0) << r.err;
-  // Play raised the stored 55: chore 56 belongs to a scene still to come, so the screen stays.
-  bool logged = false;
-  for (const std::string& l : withEv(r, "log")) logged |= l.find("chore 56 belongs to Chores_Morvask") != std::string::npos;
-  EXPECT_TRUE(logged);
+  // Play raised the stored 55: chore 56 opens its scene.
+  bool opened = false;
+  for (const std::string& l : withEv(r, "scene")) opened |= l.find("\"class\":\"Chores_Morvask\"") != std::string::npos;
+  EXPECT_TRUE(opened);
   ASSERT_FALSE(r.lines.empty());
   const std::string& last = r.lines.back();
   for (const char* value : {"\"whichChores\":56", "\"Probe\":0.25", "\"Note\":\"a b:c\"", "\"Flag\":false"})
@@ -413,6 +431,29 @@ TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSource
   Ran given = runCopy("--assets " + std::string(CHORES_SOURCE_DIR) + "/assets");
   EXPECT_EQ(given.code, 0) << given.err;
   EXPECT_EQ(given.out.find(noTables), std::string::npos);
+}
+
+TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheDecorationScreenToItsCoinPopup) {
+  struct Example {
+    const char* script;
+    const char* set;
+  };
+  for (const Example e : {Example{"morvask_rub.txt", "whichChores=int:55"},
+                          Example{"morvask_drag.txt", "whichChores=int:57"}}) {
+    SCOPED_TRACE(e.script);
+    RunResult r = run(data() + " --trace --set " + e.set, example(e.script));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> scenes = withEv(r, "scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_NE(scenes.back().find("\"class\":\"Chores_Morvask\""), std::string::npos);
+    int praised = 0, popups = 0;
+    for (const std::string& l : withEv(r, "play")) {
+      praised += l.find("\"file\":\"ViewEndSD_") != std::string::npos;
+      popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+    }
+    EXPECT_EQ(praised, 1);
+    EXPECT_EQ(popups, 1);
+  }
 }
 
 TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCodeTwo) {
