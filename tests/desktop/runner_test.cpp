@@ -205,6 +205,21 @@ TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup)
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
 }
 
+TEST_F(RunnerTest, TheOmbrixExampleWashesTheCarToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:35 --trace", example("ombrix.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_ombrix\""), std::string::npos);
+  int pickups = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    pickups += l.find("\"file\":\"shower.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(pickups, 2);  // an early release, then the wash to its end
+  EXPECT_EQ(popups, 1);
+}
+
 // The frame a trace line was written in.
 long frameOf(const std::string& line) {
   const auto at = line.find("\"frame\":");
