@@ -444,6 +444,46 @@ TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore
     EXPECT_NE(last.find(value), std::string::npos) << value;
 }
 
+TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSourceTree) {
+  // A copy of the runner elsewhere: the library must not find the source tree's assets on its own.
+  const std::filesystem::path bin = dir_ / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(std::string(CHORES_BINARY_DIR) + "/chores", bin / "chores");
+  struct Ran {
+    int code;
+    std::string out, err;
+  };
+  auto runCopy = [&](const std::string& args) {
+    const std::filesystem::path errFile = dir_ / "copy-stderr.txt";
+    const std::string command = "env -u CHORES_ASSETS " + std::string(CHORES_RUNNER_EMULATOR) + " " +
+                                (bin / "chores").string() + " " + data() + " --trace " + args +
+                                " --seconds 0.1 2>" + errFile.string();
+    Ran r{-1, {}, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.out += buffer.data();
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+  };
+  const std::string noTables = "no placeholders.txt";
+
+  Ran none = runCopy("");
+  EXPECT_EQ(none.code, 2);
+  EXPECT_EQ(none.err, "chores: the assets folder " + (bin / "assets").string() + " does not exist\n");
+
+  std::filesystem::create_directory(bin / "assets");  // beside it, but empty
+  Ran empty = runCopy("");
+  EXPECT_EQ(empty.code, 0) << empty.err;
+  EXPECT_NE(empty.out.find(noTables), std::string::npos);
+
+  Ran given = runCopy("--assets " + std::string(CHORES_SOURCE_DIR) + "/assets");
+  EXPECT_EQ(given.code, 0) << given.err;
+  EXPECT_EQ(given.out.find(noTables), std::string::npos);
+}
+
 TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheDecorationScreenToItsCoinPopup) {
   struct Example {
     const char* script;
