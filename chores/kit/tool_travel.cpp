@@ -48,7 +48,8 @@ void toolExit(Node* tool, Tool_Exit exit) {
     steps.push_back(withSound(eased(MoveTo::create(exit.home_seconds, *exit.home), exit.home_ease), exit.home_sound));
   if (exit.at_home) steps.push_back(CallFunc::create(std::move(exit.at_home)));
   if (exit.home_wait > 0) steps.push_back(DelayTime::create(exit.home_wait));
-  steps.push_back(withSound(EaseBackIn::create(MoveBy::create(exit.away_seconds, exit.away)), exit.away_sound));
+  steps.push_back(withSound(eased(MoveBy::create(exit.away_seconds, exit.away), exit.away_ease), exit.away_sound));
+  if (exit.away_wait > 0) steps.push_back(DelayTime::create(exit.away_wait));
   if (exit.then) steps.push_back(CallFunc::create(std::move(exit.then)));
   tool->runAction(Sequence::create(steps));
 }

@@ -45,6 +45,8 @@ struct Tool_Exit {
   float away_seconds = 1.0f;
   const char* away_sound = "ToolCome.mp3";
   std::function<void()> then = nullptr;  // the scene's completion; runs once the tool is off the screen
+  Ease away_ease = Ease::Back_In;
+  float away_wait = 0;  // a pause off the screen before `then`
 };
 // The tool's exit as one sequence on the tool.
 void toolExit(eng::Node* tool, Tool_Exit exit);

@@ -170,6 +170,24 @@ TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
 }
 
+TEST_F(RunnerTest, ThePlinderExamplePolishesTheShoeToItsCoinPopup) {
+  RunResult r = run(data() + " --trace --set whichChores=int:25 --screenshots " + (dir_ / "shots").string(),
+                    example("plinder_rub.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_Plinder\""), std::string::npos);
+  bool started = false, praised = false, popup = false;
+  for (const std::string& l : withEv(r, "event")) started |= l.find("\"name\":\"ProcessNumber26Start\"") != std::string::npos;
+  for (const std::string& l : withEv(r, "play")) {
+    praised |= l.find("\"file\":\"ViewEndSD_") != std::string::npos;
+    popup |= l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(praised);
+  EXPECT_TRUE(popup);
+}
+
 TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup) {
   RunResult r = run(data() + " --set whichChores=int:18 --trace --screenshots " + (dir_ / "shots").string(),
                     example("colouring.txt"));
@@ -186,6 +204,21 @@ TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup)
   EXPECT_EQ(popups, 1);
   for (const char* shot : {"colouring_half_painted.png", "colouring_finished.png", "colouring_coin_popup.png"})
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
+}
+
+TEST_F(RunnerTest, TheOmbrixExampleWashesTheCarToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:35 --trace", example("ombrix.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_ombrix\""), std::string::npos);
+  int pickups = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    pickups += l.find("\"file\":\"shower.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(pickups, 2);  // an early release, then the wash to its end
+  EXPECT_EQ(popups, 1);
 }
 
 // The frame a trace line was written in.
@@ -366,14 +399,37 @@ TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore
                              " --set 'Note=string:a b:c' --set Flag=bool:false --set whichChores=int:55",
                     example("chore_one.txt"));
   ASSERT_EQ(r.code, 0) << r.err;
-  // Play raised the stored 55: chore 56 belongs to a scene still to come, so the screen stays.
-  bool logged = false;
-  for (const std::string& l : withEv(r, "log")) logged |= l.find("chore 56 belongs to Chores_Morvask") != std::string::npos;
-  EXPECT_TRUE(logged);
+  // Play raised the stored 55: chore 56 opens its scene.
+  bool opened = false;
+  for (const std::string& l : withEv(r, "scene")) opened |= l.find("\"class\":\"Chores_Morvask\"") != std::string::npos;
+  EXPECT_TRUE(opened);
   ASSERT_FALSE(r.lines.empty());
   const std::string& last = r.lines.back();
   for (const char* value : {"\"whichChores\":56", "\"Probe\":0.25", "\"Note\":\"a b:c\"", "\"Flag\":false"})
     EXPECT_NE(last.find(value), std::string::npos) << value;
+}
+
+TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheDecorationScreenToItsCoinPopup) {
+  struct Example {
+    const char* script;
+    const char* set;
+  };
+  for (const Example e : {Example{"morvask_rub.txt", "whichChores=int:55"},
+                          Example{"morvask_drag.txt", "whichChores=int:57"}}) {
+    SCOPED_TRACE(e.script);
+    RunResult r = run(data() + " --trace --set " + e.set, example(e.script));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> scenes = withEv(r, "scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_NE(scenes.back().find("\"class\":\"Chores_Morvask\""), std::string::npos);
+    int praised = 0, popups = 0;
+    for (const std::string& l : withEv(r, "play")) {
+      praised += l.find("\"file\":\"ViewEndSD_") != std::string::npos;
+      popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+    }
+    EXPECT_EQ(praised, 1);
+    EXPECT_EQ(popups, 1);
+  }
 }
 
 TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCodeTwo) {

@@ -51,6 +51,8 @@ TEST_F(KitToolTravelTest, ToolExitGoesHomeWaitsAndLeavesBeforeTheSceneCompletes)
       {"standard", {.home = Vec2{665, 120}}, 2.0, 1},
       {"long wait", {.home = Vec2{665, 120}, .home_wait = 1.0f}, 2.5, 1},
       {"from where it is", {.home_wait = 0.5f}, 1.5, 0},
+      {"eased away, then a pause off the screen",
+       {.home = Vec2{665, 120}, .home_wait = 0, .away_ease = kit::Ease::Back_In_Out, .away_wait = 0.2f}, 1.7, 1},
   };
   for (const Exit_Case& c : cases) {
     recorder_.clear();

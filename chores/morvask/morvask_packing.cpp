@@ -1,0 +1,415 @@
+// The packing drag chores of the Morvask scene: 68, five things dragged into their places in a first aid kit,
+// which a tap then closes; 69, four things dragged into a school bag, where each spins in and vanishes; 77, five
+// apps dragged onto an uninstall icon; 78, three diamonds dragged from a plate into the three settings of a ring. Nothing slides in: the
+// items wait at once; each one that lands counts, raises the bar and plays its landing, and the last one ends the
+// chore.
+#include "chores/kit/completion.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/progress_panel.h"
+#include "chores/kit/sounds.h"
+#include "chores/morvask/morvask_rows.h"
+#include "engine/actions/actions.h"
+#include "engine/base/random.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+
+namespace {
+
+using M = Chores_Morvask;
+
+constexpr Hint kBagHint{{280, 809}, {347, 310}, 0.3f};
+constexpr Hint kLastBagHint{{699, 416}, {347, 310}, 0.3f};
+constexpr Hint kRingHint{{665, 85}, {452, 399}, 0.3f};
+
+constexpr Hint kAppHint{{491, 506}, {437, 738}, 0.3f};
+
+constexpr Chore_Row kPackingChores[] = {
+    {.chore = 68, .waiting = 27, .drag = 28, .tool = nullptr, .background = "first_aid_kit_packaging_bg_Morvask.png",
+     .arrival_wait = 0, .arrival_hint = kBagHint, .release_hint_none = true, .build = &M::Build_Chore_68,
+     .arrive = &M::Arrive_68, .step = &M::chores_68_process, .tapped = &M::Pick_68, .released = &M::Release_68,
+     .send_back = &M::Return_68},
+    // The full kit waits for a tap that closes it.
+    {.chore = 68, .waiting = 29, .drag = 29, .tool = nullptr, .tapped = &M::Close_Kit_68},
+    {.chore = 69, .waiting = 25, .drag = 26, .tool = nullptr, .background = "school_bag_packing_bg_Morvask.png",
+     .arrival_wait = 0, .arrival_hint = kBagHint, .build = &M::Build_Chore_69, .arrive = &M::Arrive_69,
+     .step = &M::chores_69_process, .tapped = &M::Pick_69, .send_back = &M::Return_69, .rehint = &M::Rehint_69},
+    {.chore = 77, .waiting = 51, .drag = 52, .tool = nullptr, .background = "mobile_app_uninstall_bg_Morvask.png",
+     .arrival_wait = 0, .arrival_hint = kAppHint, .release_sound = Release_Sound::Rub, .build = &M::Build_Chore_77,
+     .arrive = &M::Arrive_77, .step = &M::chores_77_process, .tapped = &M::Pick_77, .send_back = &M::Return_77,
+     .rehint = &M::Rehint_77},
+    {.chore = 78, .waiting = 53, .drag = 54, .tool = nullptr, .background = "ring_decoretion_bg.png",
+     .arrival_wait = 0, .arrival_hint = kRingHint, .release_hint = kRingHint, .build = &M::Build_Chore_78,
+     .arrive = &M::Arrive_78, .step = &M::chores_78_process, .tapped = &M::Pick_78, .send_back = &M::Return_78},
+};
+
+constexpr Vec2 kBagItems[] = {{242, 717}, {373, 733}, {520, 729}, {700, 444}};
+constexpr int kBagCount = static_cast<int>(std::size(kBagItems));
+static_assert(kBagCount + 1 == sizeof(Chores_Morvask::Bag_Items_M69) / sizeof(Sprite*));
+constexpr Rect kBagMouth{380, 480, 20, 20};
+
+constexpr Vec2 kPlate[] = {{543, 116}, {609, 82}, {643, 123}};
+constexpr Vec2 kSettings[] = {{295, 460}, {394, 458}, {496, 461}};
+constexpr int kDiamondCount = static_cast<int>(std::size(kPlate));
+static_assert(kDiamondCount + 1 == sizeof(Chores_Morvask::Plate_Diamonds_M78) / sizeof(Sprite*));
+
+constexpr const char* kKitPictures[] = {"first_aid_kit_object_1_Morvask.png", "first_aid_kit_object_2_Morvask.png",
+                                        "first_aid_kit_object_5_Morvask.png", "first_aid_kit_object_3_Morvask.png",
+                                        "first_aid_kit_object_4_Morvask.png"};
+constexpr Vec2 kKitItems[] = {{373, 732}, {644, 656}, {531, 756}, {221, 709}, {271, 856}};
+constexpr Vec2 kKitPlaces[] = {{280, 155}, {275, 246}, {398, 152}, {502, 140}, {443, 256}};
+constexpr int kKitCount = static_cast<int>(std::size(kKitItems));
+static_assert(kKitCount + 1 == sizeof(Chores_Morvask::Kit_Items_M68) / sizeof(Sprite*));
+static_assert(std::size(kKitPictures) == std::size(kKitItems) && std::size(kKitPlaces) == std::size(kKitItems));
+constexpr uint8_t kPacked = 253;
+
+constexpr Vec2 kApps[] = {{427, 530}, {260, 446}, {514, 447}, {429, 358}, {260, 268}};
+constexpr int kAppCount = static_cast<int>(std::size(kApps));
+static_assert(kAppCount + 1 == sizeof(Chores_Morvask::Apps_M77) / sizeof(Sprite*));
+
+// A square of side 20 at a node's centre: chore 68's items land only when centre meets centre.
+Rect centreSquare(const Node* node) {
+  const Rect box = node->boundingBox();
+  return {box.midX(), box.midY(), 20, 20};
+}
+
+void praiseVoice() { kit::playOnce(kit::numbered("appreciation_sound_%d.mp3", randomInt(1, 10)).c_str()); }
+
+}  // namespace
+
+std::span<const Chore_Row> packingChores() { return kPackingChores; }
+
+// --- chore 68 ------------------------------------------------------------------------------------------------
+
+void Chores_Morvask::Build_Chore_68(const Chore_Row&) {
+  Kit_Box_M68 = hiddenSprite(this, "first_aid_kit_box_open_Morvask.png", {392, 316});
+  for (int i = 1; i <= kKitCount; ++i) {
+    Kit_Items_M68[i] = kit::sprite(kKitPictures[i - 1], kKitItems[i - 1]);
+    Kit_Items_M68[i]->setVisible(false);
+  }
+  for (int i = 1; i <= kKitCount; ++i) {
+    // Faint and at scale 0 until its item is in the hand.
+    Kit_Shadows_M68[i] = kit::sprite(kKitPictures[i - 1], kKitPlaces[i - 1]);
+    Kit_Shadows_M68[i]->setScale(0);
+    Kit_Shadows_M68[i]->setOpacity(150);
+  }
+  for (int i = 1; i <= kKitCount; ++i) {
+    addChild(Kit_Shadows_M68[i], 0);
+    addChild(Kit_Items_M68[i], 0);
+  }
+}
+
+void Chores_Morvask::Arrive_68(const Chore_Row&) {
+  Kit_Box_M68->setVisible(true);
+  for (int i = 1; i <= kKitCount; ++i) Kit_Items_M68[i]->setVisible(true);
+}
+
+void Chores_Morvask::Pick_68(const Chore_Row& chore) {
+  int i = 1;
+  while (i <= kKitCount &&
+         !(Kit_Items_M68[i]->opacity() == 255 && Kit_Items_M68[i]->boundingBox().containsPoint(Touch_Pos)))
+    ++i;
+  if (i > kKitCount) return;
+  Stage = chore.drag;
+  Item_Index = i;
+  kit::playOnce("touch_.mp3");
+  Overlay.hand().HideHand();
+  Progress_Back->setVisible(true);
+  Tool_Home_Pos = kKitItems[i - 1];
+  Kit_Items_M68[i]->setPosition(Touch_Pos);
+  Kit_Shadows_M68[i]->runAction(
+      RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1), ScaleTo::create(0.5f, 0.9f))));
+}
+
+void Chores_Morvask::chores_68_process(const Chore_Row& chore) {
+  const int i = Item_Index;
+  if (i < 1 || i > kKitCount) return;
+  Sprite* item = Kit_Items_M68[i];
+  Sprite* place = Kit_Shadows_M68[i];
+  item->setPosition(Touch_Pos);
+  if (!centreSquare(item).intersectsRect(centreSquare(place))) return;
+  Stage = kBusy;
+  ++Done_Count;
+  kit::addProgress(Progress_Bar, Percent_Label, 20);
+  kit::playOnce("bubble_pop.mp3");
+  item->setPosition(place->position());
+  kit::playOnce("jumping.mp3");
+  item->runAction(Sequence::create(
+      JumpBy::create(0.5f, {0, 0}, 50, 1), FadeTo::create(0, kPacked), ScaleTo::create(0.1f, 0.8f, 1.0f),
+      ScaleTo::create(0.1f, 1.0f, 0.8f), ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
+      ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f)));
+  place->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), Place::create(kit::kParked)));
+  const int waiting = chore.waiting;
+  const bool full = Done_Count >= kKitCount;
+  runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this, waiting, full] {
+                               if (!full) {
+                                 Stage = waiting;
+                                 return;
+                               }
+                               // The kit is full: a tap on it closes it.
+                               Stage = 29;
+                               Tool_Probe->setScale(4);
+                               Tool_Probe->setPosition(368, 486);
+                               Overlay.hand().TapEffect({377, 466}, 0.2f, 1.0f, -1, 0);
+                             })));
+}
+
+void Chores_Morvask::Close_Kit_68(const Chore_Row&) {
+  if (!Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
+  Stage = kBusy;
+  Chore_Complete = true;
+  kit::playOnce("touch_.mp3");
+  Overlay.hand().HideHand();
+  Kit_Box_M68->setPicture("first_aid_kit_box_close_Morvask.png");
+  for (int i = 1; i <= kKitCount; ++i)
+    for (Sprite* s : {Kit_Items_M68[i], Kit_Shadows_M68[i]})
+      s->runAction(Sequence::create(Hide::create(), Place::create(kit::kParked)));
+  runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { ViewCompleteParticle(0); })));
+}
+
+void Chores_Morvask::Release_68(const Chore_Row&) {
+  const int i = Item_Index;
+  if (i < 1 || i > kKitCount) return;
+  Kit_Shadows_M68[i]->stopAllActions();
+  Kit_Shadows_M68[i]->runAction(ScaleTo::create(0.2f, 0));
+}
+
+void Chores_Morvask::Return_68(const Chore_Row& chore) {
+  const int i = Item_Index;
+  if (i < 1 || i > kKitCount) return;
+  const int waiting = chore.waiting;
+  Kit_Items_M68[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
+                                               kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+}
+
+// --- chore 69 ------------------------------------------------------------------------------------------------
+
+void Chores_Morvask::Build_Chore_69(const Chore_Row&) {
+  for (int i = 1; i <= kBagCount; ++i)
+    Bag_Items_M69[i] = hiddenSprite(this, kit::numbered("school_bag_packing_object_%d_Morvask.png", i), kBagItems[i - 1]);
+}
+
+void Chores_Morvask::Arrive_69(const Chore_Row&) {
+  for (int i = 1; i <= kBagCount; ++i) Bag_Items_M69[i]->setVisible(true);
+}
+
+void Chores_Morvask::Pick_69(const Chore_Row& chore) {
+  int i = 1;
+  while (i <= kBagCount && !(Bag_Items_M69[i]->isVisible() && Bag_Items_M69[i]->boundingBox().containsPoint(Touch_Pos)))
+    ++i;
+  if (i > kBagCount) return;
+  Stage = chore.drag;
+  Dragged_Index = i;
+  kit::playOnce("touch_.mp3");
+  Overlay.hand().HideHand();
+  Progress_Back->setVisible(true);
+  Tool_Home_Pos = kBagItems[i - 1];
+  Bag_Items_M69[i]->setPosition(Touch_Pos);
+}
+
+void Chores_Morvask::chores_69_process(const Chore_Row& chore) {
+  const int i = Dragged_Index;
+  if (i < 1 || i > kBagCount) return;
+  Sprite* item = Bag_Items_M69[i];
+  item->setPosition(Touch_Pos);
+  if (!item->boundingBox().intersectsRect(kBagMouth)) return;
+  Stage = kBusy;
+  item->setOpacity(254);
+  ++Done_Count;
+  kit::addProgress(Progress_Bar, Percent_Label, 25);
+  kit::playOnce("bubble_pop.mp3");
+  item->setPosition(kBagMouth.origin.x, kBagMouth.origin.y);
+  kit::playOnce("jumping.mp3");
+  item->runAction(Sequence::create(JumpBy::create(0.5f, {0, 0}, 50, 1),
+                                   Spawn::create(RotateTo::create(0.5f, 720), ScaleTo::create(0.5f, 0.5f)),
+                                   MoveTo::create(0.2f, {383, 374}), Hide::create(), Place::create(kit::kParked)));
+  if (Done_Count >= kBagCount) {
+    Chore_Complete = true;
+    runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this] {
+                                 Progress_Bar->setPercentage(100);
+                                 Percent_Label->setString("100%");
+                                 ViewCompleteParticle(0);
+                               })));
+    return;
+  }
+  const int waiting = chore.waiting;
+  runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this, waiting] {
+                               ToolEnd({382, 258});
+                               Stage = waiting;
+                               // The hint points from the first three while any of them is left.
+                               const bool first_three = Bag_Items_M69[1]->isVisible() ||
+                                                        Bag_Items_M69[2]->isVisible() || Bag_Items_M69[3]->isVisible();
+                               const Hint& h = first_three ? kBagHint : kLastBagHint;
+                               Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
+                             })));
+}
+
+void Chores_Morvask::Return_69(const Chore_Row& chore) {
+  const int i = Dragged_Index;
+  if (i < 1 || i > kBagCount) return;
+  const int waiting = chore.waiting;
+  Bag_Items_M69[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
+                                               kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+}
+
+void Chores_Morvask::Rehint_69(const Chore_Row&) {
+  const Hint& h = Dragged_Index <= 3 ? kBagHint : kLastBagHint;
+  Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
+}
+
+// --- chore 77 ------------------------------------------------------------------------------------------------
+
+void Chores_Morvask::Build_Chore_77(const Chore_Row&) {
+  Uninstall_Icon_M77 = hiddenSprite(this, "Uninstall_app_icon_Morvask.png", {388, 758});
+  for (int i = 1; i <= kAppCount; ++i)
+    Apps_M77[i] = hiddenSprite(this, kit::numbered("uninstall_app_%d_Morvask.png", i), kApps[i - 1]);
+}
+
+void Chores_Morvask::Arrive_77(const Chore_Row&) {
+  Uninstall_Icon_M77->setVisible(true);
+  for (int i = 1; i <= kAppCount; ++i) Apps_M77[i]->setVisible(true);
+  runAction(Sequence::create(DelayTime::create(3), CallFunc::create([this] {
+                               for (int i = 1; i <= kAppCount; ++i)
+                                 Apps_M77[i]->runAction(RepeatForever::create(Sequence::create(
+                                     DelayTime::create(3),
+                                     Repeat::create(Sequence::create(ScaleTo::create(0.3f, 1.1f), ScaleTo::create(0.3f, 1)),
+                                                    2))));
+                             })));
+}
+
+void Chores_Morvask::Pick_77(const Chore_Row& chore) {
+  int i = 1;
+  while (i <= kAppCount && !(Apps_M77[i]->isVisible() && Apps_M77[i]->boundingBox().containsPoint(Touch_Pos))) ++i;
+  if (i > kAppCount) return;
+  Stage = chore.drag;
+  Item_Index = i;
+  kit::playOnce("touch_.mp3");
+  Overlay.hand().HideHand();
+  Progress_Back->setVisible(true);
+  Tool_Home_Pos = kApps[i - 1];
+  Apps_M77[i]->setLocalZOrder(3);
+  Apps_M77[i]->setVisible(true);
+  Apps_M77[i]->setPosition(Touch_Pos);
+}
+
+void Chores_Morvask::chores_77_process(const Chore_Row& chore) {
+  const int i = Item_Index;
+  if (i < 1 || i > kAppCount) return;
+  Sprite* app = Apps_M77[i];
+  app->setPosition(Touch_Pos);
+  if (!app->boundingBox().intersectsRect(Uninstall_Icon_M77->boundingBox())) return;
+  Stage = kBusy;
+  ++Done_Count;
+  kit::addProgress(Progress_Bar, Percent_Label, 20);
+  kit::playOnce("bubble_pop.mp3");
+  app->setPosition(386, 767);
+  app->runAction(Sequence::create(ScaleTo::create(0.2f, 0), Hide::create(), Place::create(kit::kParked)));
+  Uninstall_Burst_M77 = kit::particles("App_Uninstall_Morvask.plist", Uninstall_Icon_M77->position());
+  Uninstall_Burst_M77->setDuration(1);
+  addChild(Uninstall_Burst_M77, 10);
+  kit::playOnce("truck_Air_brack.mp3");
+  if (Done_Count >= kAppCount) {
+    Chore_Complete = true;
+    runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this] {
+                                 Percent_Label->setString("100%");
+                                 Progress_Bar->setPercentage(100);
+                                 ViewCompleteParticle(0);
+                               })));
+    return;
+  }
+  const int waiting = chore.waiting;
+  runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create(praiseVoice), DelayTime::create(0.7f),
+                             CallFunc::create([this, waiting] { Stage = waiting; })));
+}
+
+void Chores_Morvask::Return_77(const Chore_Row& chore) {
+  const int i = Item_Index;
+  if (i < 1 || i > kAppCount) return;
+  const int waiting = chore.waiting;
+  Apps_M77[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
+                                          kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+}
+
+void Chores_Morvask::Rehint_77(const Chore_Row&) {
+  // Once the fifth app is gone no hint comes back.
+  if (Apps_M77[5]->isVisible()) Overlay.hand().OneWayMove({321, 251}, {437, 738}, 0, 0.3f, 1.0f, -1);
+}
+
+// --- chore 78 ------------------------------------------------------------------------------------------------
+
+void Chores_Morvask::Build_Chore_78(const Chore_Row&) {
+  for (int i = 1; i <= kDiamondCount; ++i) {
+    const std::string diamond = kit::numbered("dimond_%d_Morvask.png", i);
+    Plate_Diamonds_M78[i] = hiddenSprite(this, kit::numbered("plate_dimond_%d_Morvask.png", i), kPlate[i - 1]);
+    // A loose diamond has no place of its own until it is picked up: it starts where its plate diamond lies.
+    Loose_Diamonds_M78[i] = hiddenSprite(this, diamond, kPlate[i - 1]);
+    Ring_Slots_M78[i] = hiddenSprite(this, diamond, kSettings[i - 1]);
+  }
+}
+
+void Chores_Morvask::Arrive_78(const Chore_Row&) {
+  for (int i = 1; i <= kDiamondCount; ++i) Plate_Diamonds_M78[i]->setVisible(true);
+}
+
+void Chores_Morvask::Pick_78(const Chore_Row& chore) {
+  int i = 1;
+  while (i <= kDiamondCount &&
+         !(Plate_Diamonds_M78[i]->isVisible() && Plate_Diamonds_M78[i]->boundingBox().containsPoint(Touch_Pos)))
+    ++i;
+  if (i > kDiamondCount) return;
+  Stage = chore.drag;
+  Item_Index = i;
+  kit::playOnce("touch_.mp3");
+  Overlay.hand().HideHand();
+  Progress_Back->setVisible(true);
+  Tool_Home_Pos = kPlate[i - 1];
+  Plate_Diamonds_M78[i]->setVisible(false);
+  Sprite* loose = Loose_Diamonds_M78[i];
+  loose->setLocalZOrder(3);
+  loose->setVisible(true);
+  loose->setPosition(Touch_Pos);
+}
+
+void Chores_Morvask::chores_78_process(const Chore_Row& chore) {
+  const int i = Item_Index;
+  if (i < 1 || i > kDiamondCount) return;
+  Sprite* loose = Loose_Diamonds_M78[i];
+  loose->setPosition(Touch_Pos);
+  // Each diamond fits only its own setting.
+  Sprite* slot = Ring_Slots_M78[i];
+  if (!loose->boundingBox().intersectsRect(slot->boundingBox())) return;
+  Stage = kBusy;
+  ++Done_Count;
+  kit::addProgress(Progress_Bar, Percent_Label, 33.33);
+  kit::playOnce("bubble_pop.mp3");
+  loose->setPosition(slot->position());
+  kit::playOnce("jumping.mp3");
+  loose->runAction(JumpBy::create(0.5f, {0, 0}, 50, 1));
+  Plate_Diamonds_M78[i]->runAction(Sequence::create(Hide::create(), Place::create(kit::kParked)));
+  Shine_Burst_M78 = kit::particles("shine_Particle.plist", slot->position());
+  Shine_Burst_M78->setDuration(1);
+  addChild(Shine_Burst_M78, 10);
+  if (Done_Count >= kDiamondCount) {
+    Chore_Complete = true;
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
+                                 Percent_Label->setString("100%");
+                                 Progress_Bar->setPercentage(100);
+                               }),
+                               DelayTime::create(0.7f), CallFunc::create([this] { ViewCompleteParticle(0); })));
+    return;
+  }
+  const int waiting = chore.waiting;
+  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, waiting] {
+                               praiseVoice();
+                               Stage = waiting;
+                             })));
+}
+
+void Chores_Morvask::Return_78(const Chore_Row& chore) {
+  const int i = Item_Index;
+  if (i < 1 || i > kDiamondCount) return;
+  Plate_Diamonds_M78[i]->runAction(Sequence::create(DelayTime::create(0.2f), Show::create()));
+  const int waiting = chore.waiting;
+  Loose_Diamonds_M78[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos), Hide::create(),
+                                                    kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+}

@@ -1,0 +1,48 @@
+// The rows of the Plinder rub chores: what each chore builds and what its rub step reads.
+// Relies on Chores_Plinder and the kit's progress rule.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "chores/kit/progress_panel.h"
+#include "chores/plinder/chores_plinder.h"
+
+namespace plinder {
+
+struct Rub_Chore {
+  int chore = 0;
+  const char* background = nullptr;
+  const char* target = nullptr;  // numbered from 1 with "%d" where there are several
+  std::span<const eng::Vec2> targets{};
+  eng::Vec2 target_scale{1, 1};
+  void (*after_targets)(Chores_Plinder&) = nullptr;  // pictures added after the targets
+  const char* tool = nullptr;
+  eng::Vec2 tool_at{};  // 1000 beside its working place
+  float tool_scale = 1;
+  std::optional<eng::Vec2> tool_anchor{};
+  bool arriving = true;  // tagged 5 until its slide ends
+  const char* tool_use = nullptr;  // the picture that moves in hand while the thumb hides
+  const char* particle = nullptr;
+  eng::Vec2 particle_at{};
+  eng::Vec2 particle_scale{1, 1};
+  int particle_z = 0;
+  eng::Vec2 tool_offset{};
+  bool probe = true;  // false: the moving tool's own box is the hit box
+  eng::Vec2 probe_offset{};
+  float probe_scale = 0;  // set on every move; 0: the probe keeps its scale
+  int live = 11, done = 10;
+  double share = 0;
+  const char* sound = nullptr;
+  bool loop = false;  // started paused at pick-up and resumed by each hit; else a one-shot throttled on the background
+  float hold = 1.0f;
+  bool gate = false;  // only every second hit fades (Done_Count counts the hits)
+  kit::Label_Moment label = kit::Label_Moment::After_Adding;
+  void (*on_hit)(Chores_Plinder&) = nullptr;
+  void (*finished)(Chores_Plinder&, int k) = nullptr;
+  void (*after_tool)(Chores_Plinder&) = nullptr;  // pictures added after the tool
+};
+
+const Rub_Chore* rubRow(int chore);
+
+}  // namespace plinder
