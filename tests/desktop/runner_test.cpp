@@ -170,6 +170,22 @@ TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
 }
 
+TEST_F(RunnerTest, TugletExamplePlaysChoreElevenToItsCoinPopup) {
+  RunResult r = run(data() + " --trace --set whichChores=int:10 --screenshots " + (dir_ / "shots").string(),
+                    example("tuglet.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"chores_Tuglet\""), std::string::npos);
+  bool started = false;
+  for (const std::string& l : withEv(r, "event")) started |= l.find("\"name\":\"ProcessNumber11Start\"") != std::string::npos;
+  EXPECT_TRUE(started);
+  int popups = 0;
+  for (const std::string& l : withEv(r, "play")) popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "tuglet_coin_popup.png"));
+}
+
 TEST_F(RunnerTest, ThePlinderExamplePolishesTheShoeToItsCoinPopup) {
   RunResult r = run(data() + " --trace --set whichChores=int:25 --screenshots " + (dir_ / "shots").string(),
                     example("plinder_rub.txt"));
