@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -520,6 +521,108 @@ TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCo
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.err.find("--set takes KEY=TYPE:VALUE"), std::string::npos) << bad.err;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "data"));  // refused before anything is written
+}
+
+// A store the game cannot read is kept aside, never deleted, and the game starts afresh; rows whose values do not fit
+// their type are left as they are; progress in a sound store survives a run that only reads it.
+TEST_F(RunnerTest, HostileSettingsFilesGetOneMessageAndKeepWhatWasSaved) {
+  struct Case {
+    const char* name;
+    const char* sql;    // run on the saved store before the run, or null
+    bool halve;         // cut the saved store file in half
+    std::string err;    // stderr, whole
+    std::vector<std::string> values;  // parts of the dumped settings
+    bool keptAside;     // the unreadable file is kept as settings.sqlite.corrupt-1
+  };
+  const std::string progress = "--set IsFirst=bool:true --set TotalGameCoin=int:4321 --set whichChores=int:55";
+  const Case cases[] = {
+      {"a sound store", nullptr, false, "", {"\"TotalGameCoin\":4321", "\"whichChores\":55"}, false},
+      {"a truncated store", nullptr, true,
+       "is not a readable settings store (database disk image is malformed); moved it to settings.sqlite.corrupt-1",
+       {"\"TotalGameCoin\":500}"}, true},
+      {"a foreign schema",
+       "ALTER TABLE settings RENAME TO old; CREATE TABLE settings(k TEXT, v TEXT);"
+       "INSERT INTO settings SELECT key, value FROM old; DROP TABLE old",
+       false, "a foreign database: the settings table is not ours", {"\"TotalGameCoin\":500}"}, true},
+      {"values of the wrong type",
+       "UPDATE settings SET value = 'lots' WHERE key = 'TotalGameCoin';"
+       "UPDATE settings SET type = 'string', value = 'x' WHERE key = 'whichChores'",
+       false, "", {"\"TotalGameCoin\":\"lots\"", "\"whichChores\":\"x\""}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path data = dir_ / c.name;
+    const std::string dataArg = "--data-dir '" + data.string() + "'";
+    ASSERT_EQ(run(dataArg + " " + progress, "wait 0.1\n").code, 0);
+    std::filesystem::path store = data / "settings.sqlite";
+    if (c.halve) std::filesystem::resize_file(store, std::filesystem::file_size(store) / 2);
+    if (c.sql) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    RunResult r = run(dataArg + " --trace --dump-settings", "wait 0.1\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    ASSERT_FALSE(r.lines.empty());
+    for (const std::string& v : c.values) EXPECT_NE(r.lines.back().find(v), std::string::npos) << v;
+    EXPECT_EQ(std::filesystem::exists(data / "settings.sqlite.corrupt-1"), c.keptAside);
+  }
+}
+
+// Broken files among the assets: each is named once in the log, drawn or played with its fallback, and the whole
+// loop still pays for chore 1 and reaches chore 2.
+TEST_F(RunnerTest, BrokenAssetsAreEachLoggedOnceAndTheGameStillPlaysThrough) {
+  std::filesystem::path assets = dir_ / "assets";
+  std::filesystem::copy(std::string(CHORES_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+  std::string particle;
+  {
+    std::ifstream in(assets / "DRWSteamParticle_2.plist");
+    particle.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* log;  // the log line's text
+  };
+  const std::string pngHead("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18);
+  const Case cases[] = {
+      {"Loding_Screen_Title.png", "not a picture at all",
+       "picture \"Loding_Screen_Title.png\": corrupt PNG (not a PNG file), drawn as a 100 x 100 placeholder"},
+      {"Loding_Screen_Progress_1.png", pngHead, "picture \"Loding_Screen_Progress_1.png\": corrupt PNG"},
+      {"fonts/arial.ttf", "junk", "font \"fonts/arial.ttf\" is unreadable: using the stand-in"},
+      {"Cheese Toast.ttf", std::string(200, '\xff'), "font \"Cheese Toast.ttf\" is unreadable: using the stand-in"},
+      {"CoinParticle.plist", particle.substr(0, particle.size() / 2),
+       "particle description \"CoinParticle.plist\" unreadable: broken XML"},
+      {"Gorvel_fire.plist", "", "particle description \"Gorvel_fire.plist\" unreadable"},
+      {"", "", "particle description \"Dust_longline.plist\" not found"},
+      {"", "", "sound file \"awesome.mp3\" is missing; it plays silently"},
+  };
+  for (const Case& c : cases) {
+    if (!*c.file) continue;
+    std::filesystem::create_directories((assets / c.file).parent_path());
+    std::ofstream(assets / c.file, std::ios::binary) << c.bytes;
+  }
+  RunResult r = run(data() + " --trace --dump-settings --assets " + assets.string(), example("whole_loop.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> logs = withEv(r, "log");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    std::string quoted;  // as the trace's JSON writes it
+    for (const char* p = c.log; *p; ++p) quoted += *p == '"' ? std::string("\\\"") : std::string(1, *p);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [&](const std::string& l) { return l.find(quoted) != std::string::npos; }),
+              1);
+  }
+  ASSERT_FALSE(r.lines.empty());
+  for (const char* value : {"\"TotalGameCoin\":1000", "\"whichChores\":2"})
+    EXPECT_NE(r.lines.back().find(value), std::string::npos) << value;
 }
 
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {
