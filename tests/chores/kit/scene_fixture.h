@@ -50,6 +50,9 @@ class Chore_Scene_Test : public testing::Test {
     world_.close();
   }
 
+  // Public, so that a scene's gestures can be free functions of the fixture.
+ public:
+
   // Runs a new scene for this chore number; time 0 is now.
   Scene* open(int chore) {
     whichChores = chore;
@@ -58,6 +61,12 @@ class Chore_Scene_Test : public testing::Test {
     start_ = driver_.frame();
     return scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
   }
+
+  void frames(int n = 1) { driver_.advance(n); }
+  void seconds(double s) { driver_.advance(static_cast<int>(std::lround(s * 60))); }
+  uint64_t frame() const { return driver_.frame(); }
+  // Seconds since open().
+  double now() const { return static_cast<double>(driver_.frame() - start_) * eng::kFrameStep; }
 
   // One touch event, then one frame.
   void press(eng::Vec2 at) {
@@ -86,10 +95,10 @@ class Chore_Scene_Test : public testing::Test {
     for (const eng::TraceEvent& e : recorder_.eventsOf("play")) files.push_back(e.str("file"));
     return files;
   }
-  // The frame at which a file whose name starts with `prefix` was first played.
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
+  // The frame, at or after `from`, at which a file whose name starts with `prefix` was first played.
+  std::optional<uint64_t> firstPlay(const std::string& prefix, uint64_t from = 0) const {
     for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
+      if (e.frame >= from && e.str("file").rfind(prefix, 0) == 0) return e.frame;
     return std::nullopt;
   }
   std::vector<uint64_t> playFrames(const std::string& file) const {
@@ -103,6 +112,8 @@ class Chore_Scene_Test : public testing::Test {
     for (const std::string& f : played()) n += f == file;
     return n;
   }
+  int count(const std::string& ev) const { return static_cast<int>(recorder_.eventsOf(ev).size()); }
+  const eng::Recorder& recorder() const { return recorder_; }
   std::vector<std::string> namesOf(const std::string& ev) const {
     std::vector<std::string> out;
     for (const eng::TraceEvent& e : recorder_.eventsOf(ev)) out.push_back(e.str("name"));
