@@ -1,4 +1,5 @@
 #include "services/coin_panal.h"
+#include "engine/base/ref.h"
 
 #include <algorithm>
 #include <climits>
@@ -101,16 +102,7 @@ int myrandom1(int n) {
   return n == 0 ? value : value % n;
 }
 
-coin_panal* coin_panal::create() {
-  auto* panel = new (std::nothrow) coin_panal();
-  if (!panel) return nullptr;
-  if (!panel->init()) {
-    delete panel;
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
-}
+coin_panal* coin_panal::create() { return eng::createAutoreleased<coin_panal>(); }
 
 Scene* coin_panal::createScene() {
   Scene* scene = Scene::create();

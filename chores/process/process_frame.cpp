@@ -1,6 +1,7 @@
 // The frame of the Process chore scene: creation, the build order of init, the overlay globals and the helpers
 // that every chore section and opener shares.
 #include <cstdio>
+#include "engine/base/ref.h"
 #include <new>
 
 #include "app/chores_application.h"
@@ -66,16 +67,7 @@ namespace {
 const Chore_Scene_Registration kRoute{"Chores_Process", &Chores_Process::createScene};
 }  // namespace
 
-Chores_Process* Chores_Process::create() {
-  auto* layer = new (std::nothrow) Chores_Process();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+Chores_Process* Chores_Process::create() { return eng::createAutoreleased<Chores_Process>(); }
 
 bool Chores_Process::init() {
   if (!Layer::init()) return false;

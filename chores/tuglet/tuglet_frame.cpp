@@ -1,5 +1,6 @@
 // The frame of the Tuglet chore scene: creation, the build order of init and the chore's arrival and departure.
 #include <cstdio>
+#include "engine/base/ref.h"
 #include <new>
 
 #include "app/globals.h"
@@ -36,16 +37,7 @@ const Chore_Scene_Registration kRoute{"chores_Tuglet", &chores_Tuglet::createSce
 
 Scene* chores_Tuglet::createScene() { return makeScreenScene<chores_Tuglet>("chores_Tuglet"); }
 
-chores_Tuglet* chores_Tuglet::create() {
-  auto* layer = new (std::nothrow) chores_Tuglet();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+chores_Tuglet* chores_Tuglet::create() { return eng::createAutoreleased<chores_Tuglet>(); }
 
 chores_Tuglet::~chores_Tuglet() = default;
 

@@ -1,6 +1,7 @@
 // The frame of the Zestrel chore scene: creation, the build order of init, the state words, touch_manage and the
 // completion into the coin pop-up, shared by every process.
 #include <iterator>
+#include "engine/base/ref.h"
 #include <new>
 #include <type_traits>
 #include <span>
@@ -81,16 +82,7 @@ void buildMarkers(Zestrel* scene, Sprite* (&markers)[N], std::span<const Vec2> p
 
 Scene* Zestrel::createScene() { return makeScreenScene<Zestrel>("Zestrel"); }
 
-Zestrel* Zestrel::create() {
-  auto* layer = new (std::nothrow) Zestrel();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+Zestrel* Zestrel::create() { return eng::createAutoreleased<Zestrel>(); }
 
 int Zestrel::stageOf(int k) const { return k >= 1 && k <= kProcesses ? Stage[k - 1] : kInactive; }
 
