@@ -1,5 +1,4 @@
 #include "services/coin_panal.h"
-#include "engine/base/ref.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,6 +8,7 @@
 #include <new>
 #include <random>
 
+#include "engine/base/ref.h"
 #include "game/globals.h"
 #include "game/screen.h"
 #include "engine/actions/actions.h"

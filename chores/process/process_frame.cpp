@@ -1,7 +1,6 @@
 // The frame of the Process chore scene: creation, the build order of init, the overlay globals and the helpers
 // that every chore section and opener shares.
 #include <cstdio>
-#include "engine/base/ref.h"
 #include <new>
 
 #include "app/chores_application.h"
@@ -16,6 +15,7 @@
 #include "chores/process/chores_process.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
+#include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"

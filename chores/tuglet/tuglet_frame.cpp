@@ -1,6 +1,5 @@
 // The frame of the Tuglet chore scene: creation, the build order of init and the chore's arrival and departure.
 #include <cstdio>
-#include "engine/base/ref.h"
 #include <new>
 
 #include "app/globals.h"
@@ -12,6 +11,7 @@
 #include "chores/tuglet/chores_tuglet.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
+#include "engine/base/ref.h"
 
 using namespace eng;
 using tuglet::kParked;

@@ -1,7 +1,6 @@
 // The frame of the Zestrel chore scene: creation, the build order of init, the state words, touch_manage and the
 // completion into the coin pop-up, shared by every process.
 #include <iterator>
-#include "engine/base/ref.h"
 #include <new>
 #include <type_traits>
 #include <span>
@@ -15,6 +14,7 @@
 #include "chores/zestrel/zestrel_markers.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
+#include "engine/base/ref.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
 
