@@ -169,6 +169,22 @@ TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
 }
 
+TEST_F(RunnerTest, TugletExamplePlaysChoreElevenToItsCoinPopup) {
+  RunResult r = run(data() + " --trace --set whichChores=int:10 --screenshots " + (dir_ / "shots").string(),
+                    example("tuglet.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"chores_Tuglet\""), std::string::npos);
+  bool started = false;
+  for (const std::string& l : withEv(r, "event")) started |= l.find("\"name\":\"ProcessNumber11Start\"") != std::string::npos;
+  EXPECT_TRUE(started);
+  int popups = 0;
+  for (const std::string& l : withEv(r, "play")) popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "tuglet_coin_popup.png"));
+}
+
 TEST_F(RunnerTest, ThePlinderExamplePolishesTheShoeToItsCoinPopup) {
   RunResult r = run(data() + " --trace --set whichChores=int:25 --screenshots " + (dir_ / "shots").string(),
                     example("plinder_rub.txt"));
@@ -203,6 +219,41 @@ TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup)
   EXPECT_EQ(popups, 1);
   for (const char* shot : {"colouring_half_painted.png", "colouring_finished.png", "colouring_coin_popup.png"})
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
+}
+
+TEST_F(RunnerTest, TheZestrelExamplePairsTenSocksToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:45 --trace --screenshots " + (dir_ / "shots").string(),
+                    example("zestrel.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Zestrel\""), std::string::npos);
+  // Each pair sends the legs up and back with two calls of their sound.
+  int legs = 0, wrong = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    legs += l.find("\"file\":\"Pachhu_gayu.mp3\"") != std::string::npos;
+    wrong += l.find("\"file\":\"no.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(legs, 20);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "zestrel_coin_popup.png"));
+}
+
+TEST_F(RunnerTest, TheOmbrixExampleWashesTheCarToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:35 --trace", example("ombrix.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_ombrix\""), std::string::npos);
+  int pickups = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    pickups += l.find("\"file\":\"shower.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(pickups, 2);  // an early release, then the wash to its end
+  EXPECT_EQ(popups, 1);
 }
 
 // The frame a trace line was written in.
@@ -391,6 +442,46 @@ TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore
   const std::string& last = r.lines.back();
   for (const char* value : {"\"whichChores\":56", "\"Probe\":0.25", "\"Note\":\"a b:c\"", "\"Flag\":false"})
     EXPECT_NE(last.find(value), std::string::npos) << value;
+}
+
+TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSourceTree) {
+  // A copy of the runner elsewhere: the library must not find the source tree's assets on its own.
+  const std::filesystem::path bin = dir_ / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(std::string(CHORES_BINARY_DIR) + "/chores", bin / "chores");
+  struct Ran {
+    int code;
+    std::string out, err;
+  };
+  auto runCopy = [&](const std::string& args) {
+    const std::filesystem::path errFile = dir_ / "copy-stderr.txt";
+    const std::string command = "env -u CHORES_ASSETS " + std::string(CHORES_RUNNER_EMULATOR) + " " +
+                                (bin / "chores").string() + " " + data() + " --trace " + args +
+                                " --seconds 0.1 2>" + errFile.string();
+    Ran r{-1, {}, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.out += buffer.data();
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+  };
+  const std::string noTables = "no placeholders.txt";
+
+  Ran none = runCopy("");
+  EXPECT_EQ(none.code, 2);
+  EXPECT_EQ(none.err, "chores: the assets folder " + (bin / "assets").string() + " does not exist\n");
+
+  std::filesystem::create_directory(bin / "assets");  // beside it, but empty
+  Ran empty = runCopy("");
+  EXPECT_EQ(empty.code, 0) << empty.err;
+  EXPECT_NE(empty.out.find(noTables), std::string::npos);
+
+  Ran given = runCopy("--assets " + std::string(CHORES_SOURCE_DIR) + "/assets");
+  EXPECT_EQ(given.code, 0) << given.err;
+  EXPECT_EQ(given.out.find(noTables), std::string::npos);
 }
 
 TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheDecorationScreenToItsCoinPopup) {
