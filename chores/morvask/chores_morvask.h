@@ -136,12 +136,27 @@ class Chores_Morvask : public eng::Layer {
   void chores_88_process(const Chore_Row&);
   void Release_88(const Chore_Row&);
 
-  // --- item drop chore 58 (morvask_drops.cpp)
+  // --- item drop chores 58, 61 and 65 (morvask_drops.cpp)
   void Build_Chore_58(const Chore_Row&);
   void Arrive_58(const Chore_Row&);
   void Pick_Book_58(const Chore_Row&);
   void chores_58_process(const Chore_Row&);
   void Return_58(const Chore_Row&);
+  // chore 61, three batches of four fruits into the cutter
+  void Build_Chore_61(const Chore_Row&);
+  void Arrive_61(const Chore_Row&);
+  void Pick_Fruit_61(const Chore_Row&);
+  void chores_61_1_process(const Chore_Row&);
+  void chores_61_2_process(const Chore_Row&);
+  void chores_61_3_process(const Chore_Row&);
+  void Fruit_Step_61(const Chore_Row&);
+  void Return_61(const Chore_Row&);
+  // chore 65, four eggs broken into the bowl
+  void Build_Chore_65(const Chore_Row&);
+  void Arrive_65(const Chore_Row&);
+  void Pick_Egg_65(const Chore_Row&);
+  void chores_65_process(const Chore_Row&);
+  void Return_65(const Chore_Row&);
 
   // --- fence nails chore 62 (morvask_hammer.cpp)
   void Build_Chore_62(const Chore_Row&);
@@ -250,6 +265,23 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Floor_Books_M58[6] = {};
   eng::Sprite* Held_Books_M58[6] = {};
   eng::Sprite* Shelf_Slots_M58[6] = {};
+  // --- chore 61
+  eng::Sprite* Bowl_Shadow_M61 = nullptr;
+  eng::Sprite* Fruit_Bowl_M61 = nullptr;
+  eng::Sprite* Mix_Bowl_M61 = nullptr;
+  eng::Sprite* Fruit_Mix_M61 = nullptr;
+  eng::Sprite* Mix_Fall_M61 = nullptr;
+  eng::Sprite* Walnuts_M61[5] = {};
+  eng::Sprite* Drop_Pieces_M61[5] = {};
+  eng::Sprite* Almonds_M61[5] = {};
+  eng::Sprite* Fruit_Bowl_Top_M61 = nullptr;
+  eng::Sprite* Mix_Bowl_Top_M61 = nullptr;
+  // --- chore 65
+  eng::Sprite* Egg_Plate_M65 = nullptr;
+  eng::Sprite* Plate_Eggs_M65[5] = {};
+  eng::Sprite* Held_Eggs_M65[5] = {};
+  eng::Sprite* Yolks_M65[5] = {};
+  bool Broken_Eggs_M65[5] = {};
   // --- chore 60
   eng::Sprite* Table_Dust_M60 = nullptr;
   eng::Sprite* Tool_M60 = nullptr;

@@ -144,6 +144,8 @@ void Chores_Morvask::onExit() {
 // --- arrival -------------------------------------------------------------------------------------------------
 
 void Chores_Morvask::ToolCome(float chore_case) {
+  for (const Chore_Row* row : chores())
+    if (row->arrival_case != 0 && row->arrival_case == chore_case) return Arrive(*row);
   for (std::size_t i = 0; i < std::size(Chore_Case_Table); ++i) {
     if (Chore_Case_Table[i] != chore_case) continue;
     if (const Chore_Row* row = choreRow(kFirstMorvaskChore + static_cast<int>(i))) Arrive(*row);

@@ -35,6 +35,7 @@ struct Chore_Row {
   int chore = 0;
   int waiting = 0;
   int drag = 0;  // == waiting: no hold (a tap chore)
+  int arrival_case = 0;  // a later arrival's own ToolCome case, called by the chore itself
   Sprite_Member tool = nullptr;  // slides in and is picked up by its box
   Sprite_Member held = nullptr;  // what the moves carry and a release sends home; null: the tool
   eng::Vec2 home{};

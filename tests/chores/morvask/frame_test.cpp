@@ -338,6 +338,93 @@ TEST_F(MorvaskTest, ABookLetGoOnItsWayLiesOnTheFloorAgainWithNoHint) {
   EXPECT_EQ(Hand_Chores_Morvask->Hint_Hand->opacity(), 0);
 }
 
+// Carries fruit i of the batch waiting at `waiting` into the cutter's mouth.
+void landFruit(MorvaskTest& t, Chores_Morvask& c, eng::Sprite* const* items, int i, int waiting) {
+  ASSERT_TRUE(t.waitFor(c, waiting, 3));
+  const eng::Vec2 from = items[i]->position(), mouth{482, 781};
+  t.press(from);
+  ASSERT_EQ(c.Stage, waiting + 1);
+  for (int k = 1; k <= 20 && c.Stage == waiting + 1; ++k) t.move(from + (mouth - from) * (k / 20.0f));
+  ASSERT_EQ(c.Stage, Chores_Morvask::kBusy);
+}
+
+TEST_F(MorvaskTest, TheCutterRunsOneMachineSoundABatchAndAFruitLetGoSilencesIt) {
+  Chores_Morvask& c = *open(61);
+  eng::AudioEngine& audio = eng::AudioEngine::instance();
+  // Batch 1: four landings start one machine sound, stopped 1 s after the fourth.
+  for (int i = 1; i <= 4; ++i) {
+    landFruit(*this, c, c.Walnuts_M61, i, 11);
+    if (HasFatalFailure()) return;
+    seconds(0.75);
+    EXPECT_EQ(audio.state(c.Loop_Sound_Id), eng::AudioState::kPlaying) << "after walnut " << i;
+  }
+  EXPECT_EQ(timesPlayed("machine_vibration.mp3"), 1);
+  const int first = c.Loop_Sound_Id;
+  seconds(0.3);
+  EXPECT_EQ(c.Loop_Sound_Id, eng::kInvalidAudioId);
+  EXPECT_EQ(audio.state(first), eng::AudioState::kEnded);
+  EXPECT_EQ(c.Percent_Label->string(), "33%");
+  EXPECT_EQ(c.Fruit_Mix_M61->scale(), 1);
+
+  // Batch 2 comes through its own arrival; a piece let go goes back into the bowl and silences the machine.
+  landFruit(*this, c, c.Drop_Pieces_M61, 1, 13);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(c.Done_Count, 1);
+  seconds(0.75);
+  ASSERT_EQ(audio.state(c.Loop_Sound_Id), eng::AudioState::kPlaying);
+  const int second = c.Loop_Sound_Id;
+  press(c.Drop_Pieces_M61[2]->position());
+  ASSERT_EQ(c.Stage, 14);
+  move({500, 500});
+  lift({500, 500});
+  EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+  EXPECT_EQ(audio.state(second), eng::AudioState::kEnded);
+  frames(13);
+  EXPECT_EQ(c.Stage, 13);
+  EXPECT_NEAR(c.Drop_Pieces_M61[2]->position().x, 611, 0.5f);
+  EXPECT_EQ(c.Done_Count, 1);
+  // The next landing starts it again, once.
+  landFruit(*this, c, c.Drop_Pieces_M61, 2, 13);
+  seconds(0.75);
+  EXPECT_EQ(audio.state(c.Loop_Sound_Id), eng::AudioState::kPlaying);
+  EXPECT_EQ(timesPlayed("machine_vibration.mp3"), 3);
+}
+
+TEST_F(MorvaskTest, AnEggBreaksOnlyInTheBowlAndIsNeverTakenAgain) {
+  Chores_Morvask& c = *open(65);
+  ASSERT_TRUE(waitFor(c, 33, 1.2));
+  const eng::Vec2 place = c.Plate_Eggs_M65[1]->position();
+  EXPECT_NEAR(place.x, 591, 0.5f);
+  // Carried about and let go short of the bowl: no crack, back on the plate.
+  press(place);
+  ASSERT_EQ(c.Stage, 34);
+  for (int k = 1; k <= 5; ++k) move(place + eng::Vec2{-30.0f * k, 60.0f * k});
+  lift({441, 443});
+  seconds(1);
+  EXPECT_EQ(timesPlayed("egg_1_Crack.mp3"), 0);
+  EXPECT_EQ(c.Held_Eggs_M65[1]->picture(), "egg_1_Morvask.png");
+  EXPECT_EQ(c.Stage, 33);
+  EXPECT_TRUE(c.Plate_Eggs_M65[1]->isVisible());
+  EXPECT_FALSE(c.Held_Eggs_M65[1]->isVisible());
+
+  press(place);
+  ASSERT_EQ(c.Stage, 34);
+  move({393, 519});
+  ASSERT_EQ(c.Done_Count, 1);
+  EXPECT_EQ(c.Percent_Label->string(), "25%");
+  seconds(1.4);
+  EXPECT_EQ(timesPlayed("egg_1_Crack.mp3"), 1);
+  EXPECT_EQ(c.Held_Eggs_M65[1]->picture(), "egg_2_Morvask.png");
+  ASSERT_EQ(c.Stage, 33);
+  // The broken egg's place takes nothing; a whole egg is taken.
+  press(place);
+  lift(place);
+  EXPECT_EQ(c.Stage, 33);
+  press(c.Plate_Eggs_M65[2]->position());
+  EXPECT_EQ(c.Stage, 34);
+  EXPECT_EQ(c.Item_Index, 2);
+}
+
 TEST_F(MorvaskTest, MovesAtAWaitingOrLockedStageRunNoStep) {
   Chores_Morvask& c = *open(56);
   // During the slide the towel cannot be taken.

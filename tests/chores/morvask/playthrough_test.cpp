@@ -168,6 +168,54 @@ void Play_Books(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   }
 }
 
+// Chore 61: three batches of four fruits, each carried from the bowl into the cutter's mouth; the bar carries on
+// across batches while the count starts again.
+void Play_Fruits(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+  struct Batch {
+    int waiting;
+    eng::Sprite* (M::*items)[5];
+    const char* label_after;
+  };
+  const Batch batches[] = {{11, &M::Walnuts_M61, "33%"}, {13, &M::Drop_Pieces_M61, "66%"}, {15, &M::Almonds_M61, "99%"}};
+  const eng::Vec2 mouth{482, 781};
+  for (const Batch& b : batches) {
+    ASSERT_TRUE(t.waitFor(c, b.waiting, 3)) << "batch waiting at " << b.waiting;
+    for (int i = 1; i <= row.counted; ++i) {
+      ASSERT_TRUE(t.waitFor(c, b.waiting, 0.7));
+      const eng::Vec2 from = (c.*b.items)[i]->position();
+      t.press(from);
+      ASSERT_EQ(c.Stage, b.waiting + 1);
+      EXPECT_EQ(c.Dragged_Index_M61, i);
+      const std::string label = c.Percent_Label->string();
+      for (int k = 1; k <= 20 && c.Stage == b.waiting + 1; ++k) t.move(from + (mouth - from) * (k / 20.0f));
+      ASSERT_EQ(c.Done_Count, i);
+      EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+      if (i == row.counted && b.waiting == 15) p = {t.frame() - 1, i - 1, i, label, c.Percent_Label->string()};
+    }
+    EXPECT_EQ(c.Percent_Label->string(), b.label_after);
+  }
+}
+
+// Chore 65: four eggs carried from the plate into the bowl, each breaking there.
+void Play_Eggs(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+  ASSERT_TRUE(t.waitFor(c, row.waiting, 1.2));
+  const eng::Vec2 bowl{393, 519};
+  for (int i = 1; i <= row.counted; ++i) {
+    ASSERT_TRUE(t.waitFor(c, row.waiting, 1.4));
+    const eng::Vec2 from = c.Plate_Eggs_M65[i]->position();
+    t.press(from);
+    ASSERT_EQ(c.Stage, row.held);
+    EXPECT_EQ(c.Item_Index, i);
+    const std::string label = c.Percent_Label->string();
+    for (int k = 1; k <= 20 && c.Stage == row.held; ++k) t.move(from + (bowl - from) * (k / 20.0f));
+    ASSERT_EQ(c.Done_Count, i);
+    EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    if (i == row.counted) p = {t.frame() - 1, i - 1, i, label, c.Percent_Label->string()};
+  }
+}
+
 void Play_Cream(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   takeTool(t, c, row);
   if (testing::Test::HasFatalFailure()) return;
@@ -350,11 +398,14 @@ const Play_Row kRows[] = {
     {58, Play_Books, 7, 8, nullptr, 5, true, {}, {}, 0, &M::Done_Count, "80%", "100%", "jumping.mp3", 0.6},
     {60, Play_Rub, 5, 6, &M::Tool_M60, 235, true, {{450, 452}, kNone}, {}, 0, nullptr, "94%", "100%",
      "DT_cotton_rub.mp3", 1.2},
+    {61, Play_Fruits, 11, 12, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "91%", "99%", "machine_vibration.mp3",
+     1.6},
     {62, Play_Hammer, 9, 10, &M::Tool_M62, 10, true, {}, {-40, 100}, 0, &M::Done_Count, "90%", "100%", "hammer.mp3",
      3.8},
     {63, Play_Cream, 17, 18, &M::Tool_M63, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "cream 4.mp3", 2.5},
     {64, Play_Fish_Cut, 19, 20, &M::Tool_M64, 6, true, {}, {-40, 100}, 0, &M::Done_Count, "83%", "99%",
      "maker_knife_cut.mp3", 1.5},
+    {65, Play_Eggs, 33, 34, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "egg_1_Crack.mp3", 2.3},
     {66, Play_Cake, 21, 22, &M::Knife_M66, 2, true, {}, {}, 0, nullptr, "50%", "100%", nullptr, 1.8},
     {67, Play_Cables, 23, 24, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "bubble_pop.mp3", 0.5},
     {68, Play_Kit, 27, 28, nullptr, 5, true, {}, {}, 0, nullptr, "100%", "100%", "jumping.mp3", 0.3},
