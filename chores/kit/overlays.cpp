@@ -12,7 +12,7 @@ void Overlays::mount(eng::Node* scene, const Overlay_Placement& placement) {
     if (own_coin_) scene->addChild(own_coin_, placement.coin_z);
   };
   if (placement.coin_first) mountCoin();
-  own_hand_ = Hand_Indication::Mount(scene, placement.hand_z, hand_global_);
+  if (placement.with_hand) own_hand_ = Hand_Indication::Mount(scene, placement.hand_z, hand_global_);
   if (!placement.coin_first) mountCoin();
 }
 

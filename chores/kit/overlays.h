@@ -17,6 +17,7 @@ struct Overlay_Placement {
   int coin_z = 200;
   int hand_z = 100;
   bool coin_first = true;  // which of the two is made and added first
+  bool with_hand = true;   // false: a scene that drives its own hint hand mounts the coin panel only
 };
 
 class Overlays {

@@ -169,6 +169,22 @@ TEST_F(RunnerTest, PlayOnTheDecorationScreenOpensChoreOne) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "chore1_arriving.png"));
 }
 
+TEST_F(RunnerTest, TugletExamplePlaysChoreElevenToItsCoinPopup) {
+  RunResult r = run(data() + " --trace --set whichChores=int:10 --screenshots " + (dir_ / "shots").string(),
+                    example("tuglet.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"chores_Tuglet\""), std::string::npos);
+  bool started = false;
+  for (const std::string& l : withEv(r, "event")) started |= l.find("\"name\":\"ProcessNumber11Start\"") != std::string::npos;
+  EXPECT_TRUE(started);
+  int popups = 0;
+  for (const std::string& l : withEv(r, "play")) popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "tuglet_coin_popup.png"));
+}
+
 TEST_F(RunnerTest, ThePlinderExamplePolishesTheShoeToItsCoinPopup) {
   RunResult r = run(data() + " --trace --set whichChores=int:25 --screenshots " + (dir_ / "shots").string(),
                     example("plinder_rub.txt"));
@@ -203,6 +219,21 @@ TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup)
   EXPECT_EQ(popups, 1);
   for (const char* shot : {"colouring_half_painted.png", "colouring_finished.png", "colouring_coin_popup.png"})
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
+}
+
+TEST_F(RunnerTest, TheOmbrixExampleWashesTheCarToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:35 --trace", example("ombrix.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_ombrix\""), std::string::npos);
+  int pickups = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    pickups += l.find("\"file\":\"shower.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(pickups, 2);  // an early release, then the wash to its end
+  EXPECT_EQ(popups, 1);
 }
 
 // The frame a trace line was written in.

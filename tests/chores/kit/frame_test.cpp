@@ -67,6 +67,22 @@ TEST_F(KitFrameTest, OverlayGlobalsGoWithTheirSceneButANewerScenesStay) {
   EXPECT_EQ(Test_Hand_Global, nullptr);
 }
 
+TEST_F(KitFrameTest, SceneWithItsOwnHintHandMountsTheCoinPanelOnly) {
+  Test_Hand_Global = nullptr;
+  eng::Scene* scene = eng::Scene::create();
+  Overlay_Owner* layer = Overlay_Owner::create({.coin_z = 10, .with_hand = false});
+  scene->addChild(layer);
+  eng::Director::instance().replaceScene(scene);
+  driver_.advance(2);
+  ASSERT_NE(Test_Coin_Global, nullptr);
+  EXPECT_EQ(Test_Coin_Global->localZOrder(), 10);
+  EXPECT_EQ(layer->overlays.overlay(), nullptr);
+  EXPECT_EQ(Test_Hand_Global, nullptr);
+  for (eng::Node* child : layer->children()) EXPECT_EQ(dynamic_cast<Hand_Indication*>(child), nullptr);
+  // Calls through the absent overlay are skipped.
+  layer->overlays.hand().HideHand();
+}
+
 // What the wired handlers saw, phase by phase.
 struct Wiring_Log {
   std::vector<Touch_Phase> recorded, acted;

@@ -1,0 +1,179 @@
+// The Ombrix chore scene: one layer class for chores 36-45 and 89-104. Set-up builds the shared frame (overlays,
+// background, progress panel, end burst, probe, throttle node) and then only the chore `whichChores` names; the
+// touch handlers run that chore's blocks by its row; every chore ends with the praise and the coin pop-up.
+// Relies on the chore kit, the coin panel, the hint overlay and the demo scene.
+#pragma once
+
+#include "chores/kit/loop_sounds.h"
+#include "chores/kit/overlays.h"
+#include "chores/kit/touch_routes.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/geometry.h"
+#include "engine/events/event.h"
+#include "engine/events/touch.h"
+#include "engine/scene/label.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/progress_sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+
+class coin_panal;
+class Hand_Indication;
+
+// The scene's coin panel and hint overlay while it runs; cleared when it goes, if they are still its own.
+extern coin_panal* CoinPanal_Chores_ombrix;
+extern Hand_Indication* HandIndication_Chores_ombrix;
+
+class Chores_ombrix : public eng::Layer {
+ public:
+  static eng::Scene* createScene();
+  static Chores_ombrix* create();
+  bool init() override;
+  void onExit() override;
+
+  // The kit's listener keeps the touch points (Record_Touch) and hands every phase to the chore's block.
+  void Record_Touch(kit::Touch_Phase phase, eng::Touch* touch);
+  void Route_Touch(kit::Touch_Phase phase);
+  void onKeyReleased(eng::KeyCode, eng::Event*) {}
+
+  void Tap_Sound();
+  void Intersects_Sound();
+  void ToolEnd(eng::Vec2 pos);
+  void ViewComplete(float dt);
+  void OneWayHand(int k);
+  void ToolCome(int k);
+  void ToolOut(int k);
+
+  // The common pick-up and release of one tool, and the completion steps every chore ends with.
+  bool Pick_Up(eng::Sprite* tool, bool panel);
+  // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there.
+  void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr);
+  // Stage 2 for good, the bar full, the tool home, then praise, the exit move and the coin pop-up.
+  void Complete(eng::Sprite* tool, int tool_out, bool panel = true, eng::Sprite* thumb = nullptr);
+
+  // The praise and exit move after `delay`, the coin pop-up 1 s later; with the panel, it is put away first.
+  void Finish_After(float delay, int tool_out, bool panel);
+
+  // Chore 92's grating, and the catch chores 44, 45 and 93.
+  void Grate_Build(int chore);
+  void Grate_Began(int chore);
+  void Grate_Moved(int chore);
+  void Grate_Ended(int chore);
+  void Catch_Build(int chore);
+  void Catch_Began(int chore);
+  void Catch_Moved(int chore);
+  void Catch_Ended(int chore);
+
+  // The rub family's blocks (chores 36, 89, 90, 91, 94, 97, 98, 99, 102, 104).
+  void Rub_Build(int chore);
+  void Rub_Began(int chore);
+  void Rub_Moved(int chore);
+  void Rub_Ended(int chore);
+
+  // --- the frame
+  eng::Vec2 Touch_Pos;
+  eng::Vec2 Tool_Home_Pos;
+  int Done_Count = 0;
+  int Busy_Flag = 0;
+  int Stage = 0;
+  int Rub_Sound_Id = eng::kInvalidAudioId;
+  eng::Sprite* Sound_Throttle_Node = nullptr;
+  eng::Sprite* Tool_Probe = nullptr;
+  eng::Sprite* Progress_Back = nullptr;
+  eng::Sprite* Progress_Box = nullptr;
+  eng::Label* Percent_Label = nullptr;
+  eng::ProgressSprite* Progress_Bar = nullptr;
+  eng::ParticleSystem* End_Particle = nullptr;
+  eng::Sprite* Background = nullptr;
+  // Set with Stage 2: no call-back of a finished chore re-arms it.
+  bool Chore_Complete = false;
+
+  eng::Vec2 Cur_Touch_Pos;
+  eng::Vec2 Prev_Touch_Pos;
+  float Touch_Line_Shift_X = 0;
+
+  // --- chore 36: car wash
+  eng::Sprite* Car_Dirt_P36 = nullptr;
+  eng::Sprite* Drops_P36[13] = {};
+  eng::Sprite* Water_Pump_P36 = nullptr;
+  eng::ParticleSystem* Spray_Particle_P36 = nullptr;
+  int Loop_Sound_Id_P36 = eng::kInvalidAudioId;
+
+  // --- chore 44: swatting flies
+  eng::Sprite* Flies_P44[6] = {};
+  eng::Sprite* Swatter_P44 = nullptr;
+  int Done_Count_P44 = 0;
+
+  // --- chore 45: spraying spiders
+  eng::Sprite* Spiders_P45[6] = {};
+  eng::Sprite* Spray_P45 = nullptr;
+
+  // --- chore 89: wiping dirt
+  eng::Sprite* Dirts_P89[4] = {};
+  eng::Sprite* Tissue_P89 = nullptr;
+
+  // --- chore 90: filing nails
+  eng::Sprite* Hand_P90 = nullptr;
+  eng::Sprite* Sharp_Nails_P90[6] = {};
+  eng::Sprite* Nails_P90[6] = {};
+  eng::Sprite* Nail_File_P90 = nullptr;
+  eng::ParticleSystem* File_Particle_P90 = nullptr;
+  bool File_Flipped_P90 = false;
+
+  // --- chore 91: blowing a fan clean
+  eng::ParticleSystem* Dust_Particle_P91 = nullptr;
+  eng::Sprite* Dirts_P91[5] = {};
+  eng::Sprite* Blower_P91 = nullptr;
+  eng::ParticleSystem* Blower_Particle_P91 = nullptr;
+
+  // --- chore 92: grating cheese
+  eng::Sprite* Cheese_Spread_P92 = nullptr;
+  eng::Sprite* Sieve_P92 = nullptr;
+  eng::ParticleSystem* Cheese_Particle_P92 = nullptr;
+  eng::Sprite* Cheese_P92 = nullptr;
+
+  // --- chore 93: spraying cockroaches (the catch count, loops and spray are shared with chores 44 and 45)
+  eng::Sprite* Roaches_P93[6] = {};
+  eng::Sprite* Spray_P93 = nullptr;
+  eng::ParticleSystem* Spray_Particle_P45 = nullptr;
+  int Done_Count_P45 = 0;
+  int Loop_Sound_Id_P44 = eng::kInvalidAudioId;
+  int Loop_Sound_Id_P45 = eng::kInvalidAudioId;
+
+  // --- chore 94: feeding the fish
+  eng::Sprite* Bowl_Back_P94 = nullptr;
+  eng::Sprite* Water_P94 = nullptr;
+  eng::Sprite* Sand_P94 = nullptr;
+  eng::Sprite* Plants_P94[7] = {};
+  eng::Sprite* Fish_P94 = nullptr;
+  eng::Sprite* Feed_Zone_P94 = nullptr;
+  eng::ParticleSystem* Food_Particle_P94 = nullptr;
+  eng::Sprite* Bowl_Top_P94 = nullptr;
+  eng::Sprite* Tool_Thumb_P94 = nullptr;
+  eng::Sprite* Tool_Use_P94 = nullptr;
+
+  // --- chore 97: oil spreads and a foaming sponge
+  eng::Sprite* Oil_Spreads_P97[3] = {};
+  eng::Sprite* Sponge_P97 = nullptr;
+  eng::ParticleSystem* Soap_Particle_P97 = nullptr;
+
+  // --- chore 98: three dirt spots and a tissue
+  eng::Sprite* Dirt_Spots_P98[4] = {};
+  eng::Sprite* Tissue_P98 = nullptr;
+
+  // --- chore 99: one dirt patch and a dusty brush
+  eng::Sprite* Dirt_P99 = nullptr;
+  eng::Sprite* Brush_P99 = nullptr;
+  eng::ParticleSystem* Dust_Particle_P99 = nullptr;
+
+  // --- chore 102: a kitchen oil stain of ten stacked layers
+  eng::Sprite* Oil_Layers_P102[11] = {};
+  eng::Sprite* Napkin_P102 = nullptr;
+
+  // --- chore 104: six dirt spots on a sofa
+  eng::Sprite* Sofa_Dirt_P104[7] = {};
+  eng::Sprite* Napkin_P104 = nullptr;
+
+  kit::Loop_Sounds Loops;
+  kit::Overlays Overlays{&CoinPanal_Chores_ombrix, &HandIndication_Chores_ombrix};
+};

@@ -1,0 +1,239 @@
+// The frame of the Ombrix chore scene: creation, the set-up order, the touch skeleton that hands each phase to
+// the built chore's block, the common pick-up and release, the sparkle and the completion steps.
+// Relies on the chore kit, the coin panel, the hint overlay and the demo scene.
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "app/demo_class.h"
+#include "app/globals.h"
+#include "app/screen.h"
+#include "chores/kit/chore_screen.h"
+#include "chores/kit/completion.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/progress_panel.h"
+#include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
+#include "chores/kit/touch_routes.h"
+#include "chores/ombrix/chores_ombrix.h"
+#include "decoration/chore_routes.h"
+#include "engine/actions/actions.h"
+#include "engine/base/random.h"
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/events/event_listener.h"
+#include "engine/resources/texture.h"
+#include "services/coin_panal.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+
+coin_panal* CoinPanal_Chores_ombrix = nullptr;
+Hand_Indication* HandIndication_Chores_ombrix = nullptr;
+
+namespace {
+
+using C = Chores_ombrix;
+constexpr int kFrameZ = 100;
+constexpr Vec2 kPanelShown{360, 988};
+constexpr Vec2 kPanelParked{360, 1480};
+constexpr Vec2 kPanelPutAway{384, 1488};
+
+// The blocks of one chore; a chore without a row builds nothing and takes no touch.
+struct Chore_Blocks {
+  int chore;
+  void (C::*build)(int chore);
+  void (C::*began)(int chore);
+  void (C::*moved)(int chore);
+  void (C::*ended)(int chore);
+};
+
+constexpr Chore_Blocks kChores[] = {
+    {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
+    {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
+    {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {90, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {91, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {92, &C::Grate_Build, &C::Grate_Began, &C::Grate_Moved, &C::Grate_Ended},
+    {93, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
+    {94, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {97, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {102, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {104, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+};
+
+const Chore_Blocks* blocksOf(int chore) {
+  for (const Chore_Blocks& row : kChores)
+    if (row.chore == chore) return &row;
+  return nullptr;
+}
+
+std::string withChore(const char* format) {
+  char text[48];
+  std::snprintf(text, sizeof text, format, whichChores);
+  return text;
+}
+
+const Chore_Scene_Registration kRoute{"Chores_ombrix", &Chores_ombrix::createScene};
+
+}  // namespace
+
+Scene* Chores_ombrix::createScene() { return makeScreenScene<Chores_ombrix>("Chores_ombrix"); }
+
+Chores_ombrix* Chores_ombrix::create() { return createAutoreleased<Chores_ombrix>(); }
+
+bool Chores_ombrix::init() {
+  if (!Layer::init()) return false;
+
+  kit::Open_Chore_Screen(this);
+
+  // The scene loads its own pictures: start from an empty cache.
+  TextureCache::instance().removeAllTextures();
+  TextureCache::instance().removeUnusedTextures();
+
+  Overlays.mount(this, {.coin_z = kFrameZ, .hand_z = kFrameZ, .coin_first = true});
+  Loops.track(Rub_Sound_Id);
+  Loops.track(Loop_Sound_Id_P36);
+  Loops.track(Loop_Sound_Id_P44);
+  Loops.track(Loop_Sound_Id_P45);
+
+  Background = kit::sprite("Bg_p36.png", {384, 512});
+  addChild(Background, 0);
+  Background->setPicture(withChore("Bg_p%d.png"));
+
+  const kit::Progress_Nodes panel = kit::buildProgressPanel(this, {.at = kPanelParked, .z = 0});
+  Progress_Back = panel.back;
+  Progress_Bar = panel.bar;
+  Progress_Box = panel.box;
+  Percent_Label = panel.label;
+
+  End_Particle = kit::particles("View_End.plist", {384, 512});
+  End_Particle->setDuration(2.0f);
+  End_Particle->stopSystem();
+  addChild(End_Particle, kFrameZ);
+
+  Tool_Probe = kit::probe("CloseSelected.png");
+  addChild(Tool_Probe, kFrameZ);
+
+  Sound_Throttle_Node = kit::sprite("CloseSelected.png", kit::kParked);
+  Sound_Throttle_Node->setAnchorPoint({0.5f, 0.9f});
+  addChild(Sound_Throttle_Node, kFrameZ);
+
+  if (const Chore_Blocks* row = blocksOf(whichChores)) (this->*(row->build))(row->chore);
+
+  kit::wireTouches(this, {.record = [this](kit::Touch_Phase phase, Touch* touch) { Record_Touch(phase, touch); },
+                          .act = [this](kit::Touch_Phase phase) { Route_Touch(phase); }});
+  auto* keys = EventListenerKeyboard::create();
+  keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
+  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+
+  if (whichChores == 37) ToolCome(1);
+  return true;
+}
+
+void Chores_ombrix::onExit() {
+  // The loops this scene started do not outlive it; the music is not ours to stop.
+  Loops.stopAll();
+  Layer::onExit();
+}
+
+void Chores_ombrix::Record_Touch(kit::Touch_Phase phase, Touch* touch) {
+  Touch_Pos = convertToNodeSpace(touch->location());
+  if (phase != kit::Touch_Phase::Moved) return;
+  Vec2 cur = touch->location();
+  Vec2 prev = touch->previousLocation();
+  cur.x += Touch_Line_Shift_X;
+  prev.x += Touch_Line_Shift_X;
+  Cur_Touch_Pos = convertToNodeSpace(cur);
+  Prev_Touch_Pos = convertToNodeSpace(prev);
+}
+
+void Chores_ombrix::Route_Touch(kit::Touch_Phase phase) {
+  // Before every guard: the location button leads to the demo scene from any stage; the chore's block still
+  // runs for the same touch.
+  if (phase == kit::Touch_Phase::Began)
+    if (coin_panal* panel = Overlays.coin();
+        panel && panel->Level_Button && panel->Level_Button->boundingBox().containsPoint(Touch_Pos))
+      Director::instance().replaceScene(Demo_Class::createScene());
+  const Chore_Blocks* row = blocksOf(whichChores);
+  if (!row) return;
+  switch (phase) {
+    case kit::Touch_Phase::Began: (this->*(row->began))(row->chore); break;
+    case kit::Touch_Phase::Moved: (this->*(row->moved))(row->chore); break;
+    case kit::Touch_Phase::Ended: (this->*(row->ended))(row->chore); break;
+  }
+}
+
+void Chores_ombrix::Tap_Sound() {
+  Overlays.hand().HideHand();
+  kit::playOnce("button_touch.mp3");
+}
+
+void Chores_ombrix::Intersects_Sound() {
+  kit::playOnce("bubble_pop.mp3");
+  kit::playOnce("jumping.mp3");
+}
+
+void Chores_ombrix::ToolEnd(Vec2 pos) {
+  const int r = randomInt(1, 10);
+  addChild(kit::particles("All_tool_final_pa.plist", pos), 10);
+  AudioEngine::instance().play(kit::numbered("appreciation_sound_%d.mp3", r), false, 1.0f);
+  AudioEngine::instance().play(kit::numbered("magical_sound_%d.mp3", r), false, 1.0f);
+}
+
+bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel) {
+  if (!tool || Stage != 0 || Busy_Flag != 0 || !tool->boundingBox().containsPoint(Touch_Pos)) return false;
+  Tap_Sound();
+  Busy_Flag = 1;
+  Stage = 1;
+  Tool_Home_Pos = tool->position();
+  if (panel && Progress_Bar->percentage() == 0) {
+    Progress_Back->setPosition(kPanelShown);
+    kit::writePercent(Percent_Label, 0);
+  }
+  return true;
+}
+
+void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb) {
+  Stage = 0;
+  kit::sendHome(tool, {.home = Tool_Home_Pos, .hide_at_home = thumb != nullptr}, Chore_Complete, [this, hint] {
+    OneWayHand(hint);
+    Busy_Flag = 0;
+  });
+  if (thumb) thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+}
+
+void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel, Sprite* thumb) {
+  Stage = 2;
+  Chore_Complete = true;
+  Progress_Bar->setPercentage(100);
+  Percent_Label->setString("100%");
+  Action* home = Spawn::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
+                               kit::soundStep("ToolsBack.mp3"));
+  tool->runAction(thumb ? Sequence::create(home, Hide::create()) : home);
+  if (thumb) thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+  Finish_After(0.5f, tool_out, panel);
+}
+
+void Chores_ombrix::Finish_After(float delay, int tool_out, bool panel) {
+  kit::runTimedSteps(this, {{delay,
+                             [this, tool_out, panel] {
+                               if (panel) {
+                                 Progress_Back->setPosition(kPanelPutAway);
+                                 Progress_Bar->setPercentage(0);
+                               }
+                               if (coin_panal* coins = Overlays.coin()) coins->ViewCompleteText();
+                               ToolOut(tool_out);
+                             }},
+                            {delay + 1.0f, [this] { ViewComplete(0); }}});
+}
+
+void Chores_ombrix::ViewComplete(float) {
+  End_Particle->resetSystem();
+  kit::playOnce("NB_Full_Screen.mp3");
+  kit::playOnce("cheer.mp3");
+  if (coin_panal* coins = Overlays.coin()) coins->CoinPopupOpen();
+}

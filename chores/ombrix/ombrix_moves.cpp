@@ -1,0 +1,111 @@
+// The scene's fixed choreography as tables: the hint patterns of OneWayHand (a fixed start and end, or the first
+// item still to do), the arrival moves of ToolCome and the exit moves of ToolOut.
+// Relies on the hint overlay, the kit's hints and eased moves.
+#include <iterator>
+#include <span>
+
+#include "chores/kit/hints.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
+#include "chores/ombrix/chores_ombrix.h"
+#include "engine/actions/actions.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+
+namespace {
+
+using C = Chores_ombrix;
+using Items = std::span<Sprite* const>;
+
+enum class Item_End { None, To, From };  // which end of the glide an item gives
+
+struct Hint_Pattern {
+  int k;
+  Vec2 start{};
+  Vec2 end{};
+  Item_End item = Item_End::None;
+  Items (*items)(const C&) = nullptr;
+  kit::Remaining test = kit::Remaining::Not_Cleared;
+  Vec2 offset{};
+};
+
+constexpr Vec2 kCorner{675, 70};
+constexpr Vec2 kItemOffset{25, -50};
+
+constexpr Hint_Pattern kHints[] = {
+    {.k = 1, .start = kCorner, .end = {384, 512}},
+    {.k = 3, .start = kCorner, .end = {415, 225}},
+    {.k = 5, .start = {125, 105}, .end = {200, 105}},
+    {.k = 6, .start = kCorner, .end = {395, 633}},
+    {.k = 8, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); }, .offset = kItemOffset},
+    {.k = 10, .start = {425, 75}, .end = {395, 433}},
+    // Chores 89 and 98 share the pattern; only the built one has its marks.
+    {.k = 11, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return c.Dirts_P89[1] ? kit::oneBased(c.Dirts_P89) : kit::oneBased(c.Dirt_Spots_P98); },
+     .offset = kItemOffset},
+    {.k = 12, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Dirts_P91); }, .offset = kItemOffset},
+    {.k = 13, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); }, .offset = kItemOffset},
+    {.k = 14, .start = kCorner, .end = {384, 333}},
+    {.k = 15, .start = kCorner, .end = {425, 512}},
+    {.k = 16, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Nails_P90); }, .offset = kItemOffset},
+    {.k = 17, .start = {690, 125}, .end = {575, 450}},
+    {.k = 18, .start = {160, 80}, .end = {510, 715}},
+    {.k = 19, .start = {715, 433}, .end = {533, 433}},
+};
+
+struct Exit_Move {
+  int k;
+  Sprite* C::*nodes[2];
+  Vec2 by;
+};
+
+constexpr Exit_Move kExits[] = {
+    {2, {&C::Water_Pump_P36, nullptr}, {500, 0}},
+    {7, {&C::Swatter_P44, nullptr}, {500, 0}},
+    {8, {&C::Spray_P45, nullptr}, {500, 0}},
+    {13, {&C::Spray_P93, nullptr}, {500, 0}},
+    {15, {&C::Napkin_P102, nullptr}, {500, 0}},
+    {16, {&C::Napkin_P104, nullptr}, {500, 0}},
+    {19, {&C::Tissue_P89, &C::Tissue_P98}, {500, 0}},
+    {20, {&C::Blower_P91, nullptr}, {500, 0}},
+    {21, {&C::Sponge_P97, nullptr}, {500, 0}},
+    {22, {&C::Brush_P99, nullptr}, {500, 0}},
+    {23, {&C::Tool_Thumb_P94, nullptr}, {500, 0}},
+    {26, {&C::Nail_File_P90, nullptr}, {500, 0}},
+    {27, {&C::Cheese_P92, nullptr}, {500, 0}},
+};
+
+}  // namespace
+
+void Chores_ombrix::OneWayHand(int k) {
+  for (const Hint_Pattern& p : kHints) {
+    if (p.k != k) continue;
+    Vec2 start = p.start, end = p.end;
+    if (p.item != Item_End::None) {
+      const Items items = p.items(*this);
+      const int i = kit::firstRemaining(items, p.test);
+      if (i == 0) return;  // every item done: no hint
+      (p.item == Item_End::To ? end : start) = items[i - 1]->position() + p.offset;
+    }
+    Overlays.hand().OneWayMove(start, end, 0, 0.0f, 1.0f, -1);
+    return;
+  }
+}
+
+void Chores_ombrix::ToolCome(int) { kit::playOnce("tool_come.mp3"); }
+
+void Chores_ombrix::ToolOut(int k) {
+  kit::playOnce("tool_back.mp3");
+  for (const Exit_Move& move : kExits) {
+    if (move.k != k) continue;
+    for (Sprite* C::*member : move.nodes)
+      if (member && this->*member)
+        (this->*member)->runAction(kit::eased(MoveBy::create(0.5f, move.by), kit::Ease::Back_In_Out));
+  }
+}

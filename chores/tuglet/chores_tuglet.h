@@ -1,0 +1,338 @@
+// The Tuglet chore scene: one of its chores, chosen by `whichChores`, built on a common frame (background, markers,
+// progress panel, probe, the scene's own hint hand, arrows) and played through one stage int per chore.
+// The frame (tuglet_frame.cpp, tuglet_hints.cpp, tuglet_touch.cpp) reads the chore's row of the chore table
+// (tuglet_table.cpp): how the tool arrives and leaves, whether the panel shows, the hint, and the touch routes
+// {stage, chore, handler} of each phase. Each family of chores lives in its own file with its values as tables.
+// Relies on the chore kit, the coin panel and the engine's nodes, actions and audio.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "chores/kit/loop_sounds.h"
+#include "chores/kit/overlays.h"
+#include "chores/kit/touch_routes.h"
+#include "engine/base/geometry.h"
+#include "engine/events/event.h"
+#include "engine/events/touch.h"
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/draw_node.h"
+#include "engine/scene/label.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/progress_sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+
+class coin_panal;
+class chores_Tuglet;
+
+// The scene's coin panel while it runs.
+extern coin_panal* chores_TugletCoin;
+
+namespace tuglet {
+
+// How a chore's tool comes in, and how the chore leaves.
+enum class Arrival { Slide_In, At_Once, Wait };
+enum class Departure { Slide_Out, Slide_Down, At_Once };
+
+using Route = kit::Route<chores_Tuglet>;
+
+// One chore of the scene as the frame sees it. Unused route slots stay empty (no handler).
+struct Chore {
+  int chore = 0;
+  int chores_Tuglet::*stage = nullptr;
+  void (chores_Tuglet::*build)(int chore) = nullptr;
+  Arrival arrival = Arrival::Wait;
+  eng::Sprite* chores_Tuglet::*tool = nullptr;  // what slides in and out
+  bool panel = false;                             // the progress panel shows at arrival
+  void (chores_Tuglet::*arrive)(int chore) = nullptr;  // what the chore starts before its arrival wait
+  float wait = 0.5f;                                    // the wait before the arrival callback
+  void (chores_Tuglet::*hint)(int chore) = nullptr;  // the arrival hint, started again by an early release
+  Route began[3]{};                               // tested in order, each against the stage read afresh
+  Route moved[2]{};
+  Route ended[2]{};
+  Departure departure = Departure::At_Once;
+  bool show_on_departure = false;  // the tool shows again as it leaves
+  void (chores_Tuglet::*depart)(int chore) = nullptr;  // runs as the chore leaves, beside its departure
+};
+
+// The row of `chore`, or null for a number the scene does not play.
+const Chore* choreRow(int chore);
+
+inline constexpr eng::Vec2 kParked{10000, 10000};
+inline constexpr int kMarkerCount = 68;
+inline constexpr int kArrowCount = 15;
+// A repeat count of -1 loops the hint until a pick-up stops it.
+inline constexpr int kForever = -1;
+
+}  // namespace tuglet
+
+class chores_Tuglet : public eng::Layer {
+ public:
+  static eng::Scene* createScene();
+  static chores_Tuglet* create();
+  ~chores_Tuglet() override;
+
+  bool init() override;
+  void onExit() override;
+  bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+  void onTouchMoved(eng::Touch* touch, eng::Event* event);
+  void onTouchEnded(eng::Touch* touch, eng::Event* event);
+  void onKeyReleased(eng::KeyCode, eng::Event*) {}
+
+  // Hints, sparkle and completion.
+  void OneWayMove(eng::Vec2 from, eng::Vec2 to, int rotation, float delay, float scale, int repeat);
+  void TapEffect(eng::Vec2 pos, float delay, float scale, int repeat, int rotation);
+  void TapSound();
+  void progressbar_Come();
+  void progressbar_go();
+  void toolEndParticle(eng::Vec2 p);
+  void ViewEndParticle(float ignored);
+
+  // Arrival and departure of the chore `whichChores` names.
+  void toolCome(float chore);
+  void toolGo(float chore);
+
+  // The common release: stage 100, the return sound, `tool` back to `home` in 0.5 s; there `at_home` runs (may be
+  // empty), the arrival hint starts again (unless `rehint` is false) and the stage is 1 once more, unless the
+  // chore has completed meanwhile.
+  void Send_Home(eng::Node* tool, eng::Vec2 home, std::function<void()> at_home, bool rehint = true);
+  // The probe at the finger plus `offset`, and its box in the layer's space.
+  eng::Rect Probe_At(eng::Vec2 offset);
+  // The running chore's stage (0 when none is built).
+  int& Stage();
+
+  // Chores 11 and 12: mopping a floor, washing a plate.
+  void Build_T11(int chore);
+  void Hint_T11(int chore);
+  void Pick_Up_T11(int chore);
+  void choresCall_11(int chore);
+  void Release_T11(int chore);
+  void Build_T12(int chore);
+  void Hint_T12(int chore);
+  void Pick_Up_T12(int chore);
+  void First_Tap_T12(int chore);
+  void Second_Tap_T12(int chore);
+  void choresCall_12(int chore);
+  void Release_T12(int chore);
+  // Chores 16 and 151: sewing, held to run.
+  void Build_Sewing(int chore);
+  void Hint_Sewing(int chore);
+  void Press_Sewing(int chore);
+  void Move_Sewing(int chore);
+  void Release_Sewing(int chore);
+
+  // Chore 17: cutting paper with scissors.
+  void Build_T17(int chore);
+  void Hint_T17(int chore);
+  void Tap_Hint_T17();
+  void Pick_Up_T17(int chore);
+  void choresCall_17(int chore);
+  void Press_T17(int chore);
+  void Release_T17(int chore);
+  void choresCall_17_1(int chore);
+  // Chore 13: making a smoothie in a blender.
+  void Build_T13(int chore);
+  void Arrive_T13(int chore);
+  void Hint_T13(int chore);
+  void Pick_Up_T13(int chore);
+  void choresCall_13(int chore);
+  void Release_T13(int chore);
+  void Blender_Touch_T13(int chore);
+  void Depart_T13(int chore);
+  // Chore 14: cutting wheat; chore 18: pouring oil.
+  void Build_T14(int chore);
+  void Hint_T14(int chore);
+  void Pick_Up_T14(int chore);
+  void choresCall_14(int chore);
+  void Release_T14(int chore);
+  void Build_T18(int chore);
+  void Hint_T18(int chore);
+  void Pick_Up_T18(int chore);
+  void choresCall_18(int chore);
+  void Release_T18(int chore);
+  // The scratch chores: 15, cleaning a toilet, and 20, painting a roof.
+  void Build_T15(int chore);
+  void Build_T20(int chore);
+  void Hint_Scratch(int chore);
+  void Pick_Up_Scratch(int chore);
+  void Scratch_Step(int chore);
+  void Release_Scratch(int chore);
+  // Chore 21: mopping puddles; chore 22: spraying flies.
+  void Build_T21(int chore);
+  void Hint_T21(int chore);
+  void Pick_Up_T21(int chore);
+  void choresCall_21(int chore);
+  void Release_T21(int chore);
+  void Build_T22(int chore);
+  void Hint_T22(int chore);
+  void Pick_Up_T22(int chore);
+  void choresCall_22(int chore);
+  void Release_T22(int chore);
+  // Chore 23: picking dust with tweezers and rinsing.
+  void Build_T23(int chore);
+  void Hint_T23(int chore);
+  void Pick_Up_T23(int chore);
+  void choresCall_23(int chore);
+  void Release_T23(int chore);
+  void First_Tap_T23(int chore);
+  void Second_Tap_T23(int chore);
+  // Chore 24: sowing seeds.
+  void Build_T24(int chore);
+  void Hint_T24(int chore);
+  void Pick_Up_T24(int chore);
+  void choresCall_24(int chore);
+  void Release_T24(int chore);
+  // Chore 25: perfuming a dress.
+  void Build_T25(int chore);
+  void Hint_T25(int chore);
+  void Pick_Up_T25(int chore);
+  void choresCall_25(int chore);
+  void Release_T25(int chore);
+
+  // Chore 147: sprinkling spice.
+  void Build_T147(int chore);
+  void Hint_T147(int chore);
+  void Pick_Up_T147(int chore);
+  void choresCall_147(int chore);
+  void Release_T147(int chore);
+
+  // The frame.
+  eng::Vec2 Touch_Pos{};
+  eng::Vec2 Tool_Home_Pos[4]{};  // 1-3: the bowls' homes
+  eng::ParticleSystem* Last_Sparkle = nullptr;
+  eng::ParticleSystem* End_Particle = nullptr;
+  eng::Sprite* Hint_Hand = nullptr;
+  eng::Sprite* Tool_Probe = nullptr;
+  eng::Sprite* Hint_Arrows[tuglet::kArrowCount + 1]{};
+  eng::Sprite* Background = nullptr;
+  eng::Sprite* Checkpoint_Markers[tuglet::kMarkerCount]{};
+  eng::Sprite* Progress_Back = nullptr;
+  eng::Sprite* Progress_Box = nullptr;
+  eng::ProgressSprite* Progress_Bar = nullptr;
+  eng::Label* Percent_Label = nullptr;
+
+  // Chore 11.
+  eng::Sprite* Dust_T11 = nullptr;
+  eng::Sprite* Mop_T11 = nullptr;
+  int Stage_T11 = 0;
+  // Chore 12.
+  eng::Sprite* Tap_T12 = nullptr;
+  eng::Sprite* Plate_T12 = nullptr;
+  eng::Sprite* Plate_Dust_T12 = nullptr;
+  eng::ParticleSystem* Tap_Water_Particle = nullptr;
+  int Stage_T12 = 0;
+
+  // Chore 13.
+  eng::Layer* Blender_Layer_T13 = nullptr;
+  eng::Sprite* Blender_Down_T13 = nullptr;
+  eng::Sprite* Blender_Back_T13 = nullptr;
+  eng::Sprite* Blender_Up_T13 = nullptr;
+  eng::Sprite* Blender_Lid_T13 = nullptr;
+  eng::Sprite* Milk_T13 = nullptr;
+  eng::Sprite* Fruit_Pieces_T13[4]{};  // 1-3
+  eng::Sprite* Mixer_Button_T13 = nullptr;
+  eng::Sprite* Bowls_T13[4]{};  // 1-3
+  int Stage_T13 = 0;
+  int Blender_Stage_T13 = 0;
+  // Chore 14.
+  eng::Sprite* Wheat_T14[80]{};
+  eng::Sprite* Sickle_T14 = nullptr;
+  int Stage_T14 = 0;
+  // Chore 15.
+  eng::Sprite* Toilet_T15 = nullptr;
+  eng::Sprite* Toilet_Dust_T15 = nullptr;
+  eng::Sprite* Dust_Tool_T15 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T15 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T15 = nullptr;
+  int Stage_T15 = 0;
+  // Chore 147.
+  eng::Sprite* Spice_Layer_T147 = nullptr;
+  eng::Sprite* Tool_Thumb_T147 = nullptr;
+  eng::ParticleSystem* Powder_Particle_T147 = nullptr;
+  eng::Sprite* Tool_Use_T147 = nullptr;
+  int Stage_T147 = 0;
+  // Chores 16 and 151.
+  eng::Sprite* Shirt_T16 = nullptr;
+  eng::ProgressSprite* Shirt_Line_T16 = nullptr;
+  int Stage_T16 = 0;
+  eng::Sprite* Slipper_T151 = nullptr;
+  eng::ProgressSprite* Slipper_Line_T151 = nullptr;
+  int Stage_T151 = 0;
+  eng::Sprite* Sewing_Machine = nullptr;
+  // Chore 17.
+  eng::Sprite* Page_T17 = nullptr;
+  eng::Sprite* Cut_Page_T17 = nullptr;
+  eng::ParticleSystem* Cut_Particle_T17 = nullptr;
+  eng::Sprite* Scissors_T17 = nullptr;
+  int Stage_T17 = 0;
+  // Chore 18.
+  eng::Sprite* Pan_T18 = nullptr;
+  eng::Sprite* Oil_T18 = nullptr;
+  eng::Sprite* Tool_Thumb_T18 = nullptr;
+  eng::Sprite* Tool_Use_T18 = nullptr;
+  eng::ParticleSystem* Oil_Particle_T18 = nullptr;
+  int Stage_T18 = 0;
+  // Chore 20.
+  eng::Sprite* Black_Roof_T20 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T20 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T20 = nullptr;
+  eng::Sprite* Colour_Roof_T20 = nullptr;
+  eng::Sprite* Brush_T20 = nullptr;
+  int Stage_T20 = 0;
+  // Chore 21.
+  eng::Sprite* Puddles_T21[7]{};  // 1-6
+  eng::Sprite* Mop_T21 = nullptr;
+  int Stage_T21 = 0;
+  // Chore 22.
+  eng::Sprite* Spray_T22 = nullptr;
+  eng::ParticleSystem* Spray_Particle_T22 = nullptr;
+  eng::Sprite* Flies_T22[4]{};  // 1-3
+  int Stage_T22 = 0;
+  // Chore 23 (its running water is Tap_Water_Particle, chore 12's).
+  eng::Sprite* Tweezers_T23 = nullptr;
+  eng::Sprite* Dusty_Background_T23 = nullptr;
+  eng::Sprite* Dust_T23[9]{};  // 1-8
+  int Stage_T23 = 0;
+  // Chore 24.
+  eng::Sprite* Seeds_T24[92]{};
+  eng::Sprite* Seed_Box_T24 = nullptr;
+  eng::ParticleSystem* Seed_Particle_T24 = nullptr;
+  int Stage_T24 = 0;
+  // Chore 25.
+  eng::Sprite* Dress_T25 = nullptr;
+  eng::ParticleSystem* Smell_Particle_T25 = nullptr;
+  eng::Sprite* Perfume_T25 = nullptr;
+  eng::ParticleSystem* Spray_Particle_T25 = nullptr;
+  int Stage_T25 = 0;
+
+  eng::Vec2 Cur_Touch_Pos{};
+  eng::Vec2 Prev_Touch_Pos{};
+
+  int Done_Count = 0;
+  int Dragged_Index = 0;
+  // Audio ids start invalid: 0 is a real id.
+  int Loop_Sound_Id = -1;
+  int Rub_Sound_Id = -1;
+  int Shower_Sound_Id = -1;
+  int Machine_Sound_Id = -1;
+  int Fly_Sound_Id = -1;
+  int Spray_Sound_Id = -1;
+  int Pour_Sound_Id = -1;
+  int Seed_Sound_Id = -1;
+  int Cut_Sound_Id = -1;
+  // Set when the chore leaves: no later call-back of its own re-arms it.
+  bool Chore_Complete = false;
+
+  const tuglet::Chore* Row = nullptr;
+
+ private:
+  void Record_Touch(kit::Touch_Phase phase, eng::Touch* touch);
+  void Route_Touch(kit::Touch_Phase phase);
+  void Arrived();
+
+  int No_Stage = 0;  // what Stage() names while no chore is built
+  kit::Loop_Sounds Loops;
+  kit::Overlays Overlays{&chores_TugletCoin, nullptr};
+};

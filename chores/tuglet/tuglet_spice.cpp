@@ -1,0 +1,97 @@
+// Chore 147: a spice shaker moved over a dish lays the spice on step by step (a rub that fades its target in),
+// with powder falling under it while it is over the dish.
+#include "app/globals.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/progress_panel.h"
+#include "chores/kit/rub_fade.h"
+#include "chores/kit/sound_throttle.h"
+#include "chores/kit/tool_travel.h"
+#include "chores/tuglet/chores_tuglet.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+
+using namespace eng;
+
+namespace {
+
+// 255 steps from nothing to the whole layer; the bar then stands at 99.985.
+constexpr kit::Rub_Fade kSpice_T147{.delta = 1, .live = 254, .done = 255, .snap = false};
+constexpr double kShare_T147 = 0.3921;
+constexpr Vec2 kMouth_T147{-139, -125};
+constexpr Vec2 kPowder_T147{-79, -65};
+constexpr Vec2 kPowderParked_T147{-200, 100};
+constexpr float kShakeHold_T147 = 1.43f;
+
+}  // namespace
+
+void chores_Tuglet::Build_T147(int) {
+  Spice_Layer_T147 = kit::sprite("Masala_Use_tg_147.png", {367, 542});
+  Spice_Layer_T147->setOpacity(0);
+  addChild(Spice_Layer_T147, 0);
+  Tool_Thumb_T147 = kit::sprite("Masala_Box_Use_tg_147.png", {670, 130});
+  addChild(Tool_Thumb_T147, 0);
+  Powder_Particle_T147 = kit::particles("powder_particle_chores.plist", {494, 726});
+  Powder_Particle_T147->setVisible(false);
+  addChild(Powder_Particle_T147, 0);
+  Tool_Use_T147 = Sprite::create("Masala_Box_Use_tg_147.png");
+  Tool_Use_T147->setScale(1);
+  Tool_Use_T147->setVisible(false);
+  addChild(Tool_Use_T147, 0);
+}
+
+void chores_Tuglet::Hint_T147(int) {
+  OneWayMove(Tool_Thumb_T147->position(), Spice_Layer_T147->position(), 0, 0, 1, tuglet::kForever);
+}
+
+void chores_Tuglet::Pick_Up_T147(int) {
+  if (!Tool_Thumb_T147->boundingBox().containsPoint(Touch_Pos)) return;
+  Stage_T147 = 2;
+  TapSound();
+  Tool_Thumb_T147->setVisible(false);
+  Tool_Use_T147->setPosition(Touch_Pos);
+  Tool_Use_T147->setVisible(true);
+  Tool_Use_T147->setRotation(-130);
+}
+
+void chores_Tuglet::choresCall_147(int) {
+  Tool_Use_T147->setPosition(Touch_Pos);
+  const Rect mouth = Probe_At(kMouth_T147);
+  Sprite* const dish[] = {Spice_Layer_T147};
+  const kit::Rub_Result r = kit::rubStep(
+      dish, kSpice_T147,
+      {.hit = [&](Sprite* target, int) { return mouth.intersectsRect(target->boundingBox()); },
+       .stepped =
+           [this](Sprite*, int) {
+             kit::addProgress(Progress_Bar, Percent_Label, kShare_T147);
+             kit::throttledSound(Tool_Probe, Rub_Sound_Id, "SaltSound.mp3", kShakeHold_T147);
+             Powder_Particle_T147->setPosition(Touch_Pos + kPowder_T147);
+             Powder_Particle_T147->setVisible(true);
+           },
+       .finished =
+           [this](Sprite* target, int) {
+             Stage_T147 = 3;
+             AudioEngine::instance().stopAll();
+             toolEndParticle(target->position());
+             Powder_Particle_T147->setVisible(false);
+             Tool_Use_T147->runAction(Sequence::create(RotateTo::create(0, 0),
+                                                       MoveTo::create(0.5f, Tool_Thumb_T147->position()),
+                                                       Hide::create(), CallFunc::create([this] {
+                                                         toolGo(static_cast<float>(whichChores));
+                                                       })));
+           }},
+      Done_Count);
+  // Off the dish, or once it is complete, the powder is parked out of sight.
+  if (!r.hit_any) Powder_Particle_T147->setPosition(kPowderParked_T147);
+}
+
+void chores_Tuglet::Release_T147(int) {
+  Stage_T147 = 100;
+  Powder_Particle_T147->setPosition(kPowderParked_T147);
+  kit::sendHome(Tool_Use_T147,
+                {.home = Tool_Thumb_T147->position(), .ease = kit::Ease::None, .hide_at_home = true},
+                Chore_Complete, [this] {
+                  Hint_T147(147);
+                  Stage_T147 = 1;
+                });
+  Tool_Thumb_T147->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+}

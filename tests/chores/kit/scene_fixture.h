@@ -1,0 +1,125 @@
+// A fresh chore scene of class Scene for each test: an empty data folder with its settings store, the frame loop,
+// audio engine and analytics reset, the desktop host answering from its settings, every global at its start value
+// and a recorder of what the game did; touches one a frame, and what was played when. Times are counted from the
+// opening of the scene.
+// Relies on the director, the driver and the recorder. A scene's tests derive
+// `class OmbrixTest : public Chore_Scene_Test<Chores_ombrix> {...}` and pass the world's name and a seed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "engine/analytics/analytics.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/director/director.h"
+#include "engine/director/view.h"
+#include "engine/host/desktop_host.h"
+#include "engine/host/host_bridge.h"
+#include "engine/scene/scene.h"
+#include "engine/settings/settings_store.h"
+#include "engine/testing/driver.h"
+#include "engine/testing/recorder.h"
+#include "tests/support/fresh_world.h"
+
+template <class Scene>
+class Chore_Scene_Test : public testing::Test {
+ protected:
+  Chore_Scene_Test(const char* world, uint32_t seed) : worldName_(world), seed_(seed) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(world_.open(worldName_, &host_));
+    dataDir_ = world_.dataDir;
+    eng::seedRandom(seed_);
+    eng::View::instance().setDesignResolutionSize({768, 1024});
+    scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
+  }
+
+  void TearDown() override {
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::instance().drain();
+    scoped_.reset();
+    world_.close();
+  }
+
+  // Runs a new scene for this chore number; time 0 is now.
+  Scene* open(int chore) {
+    whichChores = chore;
+    eng::Scene* scene = Scene::createScene();
+    eng::Director::instance().runWithScene(scene);
+    start_ = driver_.frame();
+    return scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
+  }
+
+  // One touch event, then one frame.
+  void press(eng::Vec2 at) {
+    driver_.touchBegan(0, at);
+    driver_.advance();
+  }
+  void move(eng::Vec2 at) {
+    driver_.touchMoved(0, at);
+    driver_.advance();
+  }
+  void lift(eng::Vec2 at) {
+    driver_.touchEnded(0, at);
+    driver_.advance();
+  }
+
+  // Steps frames until `seconds` have passed since open().
+  void at(double seconds) {
+    const auto frame = start_ + static_cast<uint64_t>(std::llround(seconds / eng::kFrameStep));
+    ASSERT_GE(frame, driver_.frame()) << "time runs forward only";
+    driver_.advance(static_cast<int>(frame - driver_.frame()));
+  }
+
+  // Files played so far, in order.
+  std::vector<std::string> played() const {
+    std::vector<std::string> files;
+    for (const eng::TraceEvent& e : recorder_.eventsOf("play")) files.push_back(e.str("file"));
+    return files;
+  }
+  // The frame at which a file whose name starts with `prefix` was first played.
+  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
+    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
+      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
+    return std::nullopt;
+  }
+  std::vector<uint64_t> playFrames(const std::string& file) const {
+    std::vector<uint64_t> out;
+    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
+      if (e.str("file") == file) out.push_back(e.frame);
+    return out;
+  }
+  int timesPlayed(const std::string& file) const {
+    int n = 0;
+    for (const std::string& f : played()) n += f == file;
+    return n;
+  }
+  std::vector<std::string> namesOf(const std::string& ev) const {
+    std::vector<std::string> out;
+    for (const eng::TraceEvent& e : recorder_.eventsOf(ev)) out.push_back(e.str("name"));
+    return out;
+  }
+
+  const char* worldName_;
+  uint32_t seed_;
+  Fresh_World world_;
+  std::filesystem::path dataDir_;
+  eng::host::DesktopHost host_;
+  eng::Recorder recorder_;
+  std::unique_ptr<eng::ScopedRecorder> scoped_;
+  eng::Driver driver_;
+  uint64_t start_ = 0;
+};
+
+inline bool nearPoint(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) {
+  return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+}

@@ -1,0 +1,295 @@
+// The Ombrix chores, one row each, played from the set-up to the coin pop-up with touches and 1/60 s frames: an
+// early release first, then the tool held over its targets until the bar passes 99, counting the steps; then the
+// praise, the exit move and the pop-up at their times, and touches afterwards that change nothing.
+#include <cmath>
+#include <iterator>
+#include <span>
+#include <string>
+
+#include "chores/kit/layout.h"
+#include "engine/scene/label.h"
+#include "tests/chores/kit/quiet_at_popup.h"
+#include "tests/chores/ombrix/ombrix_fixture.h"
+
+namespace {
+
+using C = Chores_ombrix;
+using Items = std::span<eng::Sprite* const>;
+
+class OmbrixPlaythrough;
+struct Playthrough;
+// Drives the chore from its set-up to the completing move; returns that move's frame (0: never).
+using Gesture = uint64_t (*)(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
+
+struct Playthrough {
+  int chore;
+  Gesture play;
+  eng::Sprite* C::*tool;
+  Items (*targets)(const C&);
+  eng::Vec2 (*probe)(const C&);  // where the probe stands from the finger
+  double share;                  // of the bar per step
+  int hits;                      // steps up to and including the completing one
+  const char* label_before;      // the label after the step before the completing one
+  const char* rub_sound;         // a throttled rub sound, or null
+  int hold_frames;               // its throttle
+  const char* loop;              // a loop while held, or null
+  bool panel = true;             // the chore shows the progress panel
+  int praise_frames = 30;        // from the completing move to the praise and exit
+};
+
+inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
+
+eng::Vec2 fixed(eng::Vec2 v) { return v; }
+
+const Playthrough kPlaythroughs[] = {
+    {44, Catch, &C::Swatter_P44, [](const C& c) { return kit::oneBased(c.Flies_P44); },
+     [](const C&) { return fixed({-4, 150}); }, 0, 5, "0%", nullptr, 0, nullptr, false, 48},
+    {45, Catch, &C::Spray_P45, [](const C& c) { return kit::oneBased(c.Spiders_P45); },
+     [](const C&) { return fixed({-30, 60}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
+    {36, Rub, &C::Water_Pump_P36, [](const C& c) { return Items(&c.Car_Dirt_P36, 1); },
+     [](const C&) { return fixed({-60, 119}); }, 0.4, 248, "98%", nullptr, 0, "shower.mp3"},
+    {89, Rub, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
+     [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
+    {90, Rub, &C::Nail_File_P90, [](const C& c) { return kit::oneBased(c.Nails_P90); },
+     [](const C& c) { return c.File_Flipped_P90 ? fixed({80, 73}) : fixed({-80, 73}); }, 0.08, 1238, "98%", "Pen.mp3",
+     18, nullptr},
+    {91, Rub, &C::Blower_P91, [](const C& c) { return kit::oneBased(c.Dirts_P91); },
+     [](const C&) { return fixed({-236, 187}); }, 0.1, 991, "98%", nullptr, 0, "Quasp_blower.mp3"},
+    {92, Grate, &C::Cheese_P92, [](const C& c) { return Items(&c.Sieve_P92, 1); },
+     [](const C&) { return fixed({0, 0}); }, 0.1, 991, "98%", "Peeling_Process.mp3", 119, nullptr},
+    {93, Catch, &C::Spray_P93, [](const C& c) { return kit::oneBased(c.Roaches_P93); },
+     [](const C&) { return fixed({-9, 95}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
+    {94, Rub, &C::Tool_Use_P94, [](const C& c) { return Items(&c.Feed_Zone_P94, 1); },
+     [](const C&) { return fixed({0, 0}); }, 0.4, 248, "98%", "powder.mp3", 186, nullptr},
+    {97, Rub, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
+     [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
+    {98, Rub, &C::Tissue_P98, [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
+     [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
+    {99, Rub, &C::Brush_P99, [](const C& c) { return Items(&c.Dirt_P99, 1); },
+     [](const C&) { return fixed({-13, 143}); }, 0.4, 248, "98%", "brush.mp3", 39, nullptr},
+    {102, Rub, &C::Napkin_P102, [](const C& c) { return kit::oneBased(c.Oil_Layers_P102); },
+     [](const C&) { return fixed({0, 0}); }, 0.04, 2475, "98%", "towel.mp3", 39, nullptr},
+    {104, Rub, &C::Napkin_P104, [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); },
+     [](const C&) { return fixed({0, 0}); }, 0.0666, 1487, "98%", "towel.mp3", 39, nullptr},
+};
+
+class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<Playthrough> {
+ public:
+  using OmbrixTest::lift;
+  using OmbrixTest::move;
+  using OmbrixTest::press;
+  std::string label(const C& c) const { return c.Percent_Label->string(); }
+  using OmbrixTest::at;
+  using OmbrixTest::playFrames;
+  using OmbrixTest::timesPlayed;
+  eng::Driver& driver() { return driver_; }
+  // Frames until the tool can be taken again; false if it never can within `seconds`.
+  bool waitFor(const C& c, double seconds = 3) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !(c.Busy_Flag == 0 && c.Stage == 0); ++i) driver_.advance();
+    return c.Busy_Flag == 0 && c.Stage == 0;
+  }
+  std::string before;  // the label just before the completing move
+  int hits = 0;        // the steps counted up to and including the completing one
+  uint64_t held_again = 0;  // the frame the tool was taken again after the early release
+};
+
+// An early release after one step, then the tool held again: the tool glides home and can be taken again only
+// once it is there; the panel, once shown, stays.
+void earlyRelease(OmbrixPlaythrough& t, C& c, const Playthrough& row, eng::Vec2 over) {
+  eng::Sprite* tool = c.*(row.tool);
+  const eng::Vec2 home = tool->position();
+  t.press(home);
+  EXPECT_EQ(c.Stage, 1);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  if (row.panel) {
+    EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 988}));
+    EXPECT_EQ(t.label(c), "0%");
+  }
+  if (row.loop) {
+    EXPECT_EQ(t.timesPlayed(row.loop), 1);
+  }
+  t.move(over);
+  t.lift(over);
+  EXPECT_EQ(c.Stage, 0);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  t.press(home);  // still gliding: ignored
+  EXPECT_EQ(c.Stage, 0);
+  t.at(3.0);
+  EXPECT_EQ(c.Busy_Flag, 0);
+  EXPECT_TRUE(nearPoint(tool->position(), home));
+  t.press(home);
+  t.held_again = t.driver().frame();
+  EXPECT_EQ(c.Stage, 1);
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), row.panel ? eng::Vec2{360, 988} : eng::Vec2{360, 1480}));
+}
+
+uint64_t Grate(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const eng::Vec2 sieve = c.Sieve_P92->position();
+  earlyRelease(t, c, row, sieve);
+  EXPECT_FLOAT_EQ(c.Progress_Bar->percentage(), 0.1f);
+  t.hits = 1;
+  for (int moves = 0; c.Stage == 1 && moves < 2000; ++moves) {
+    t.before = t.label(c);
+    const float spread = c.Cheese_Spread_P92->scale();
+    t.move(sieve + eng::Vec2{static_cast<float>(moves % 2), 0});
+    ++t.hits;
+    if (c.Stage == 2) {
+      // The pile is still just under the 0.99 that would stop the grating.
+      EXPECT_LT(spread, 0.99f);
+      EXPECT_FLOAT_EQ(c.Cheese_Spread_P92->scale(), 1.0f);
+      EXPECT_FLOAT_EQ(c.Cheese_P92->scale(), 0.2f);
+      EXPECT_FALSE(c.Cheese_Particle_P92->isVisible());
+      return t.driver().frame();
+    }
+  }
+  return 0;
+}
+
+// The tool chases the first pest still loose; the swatter of chore 44 leaves the hand after each catch and is
+// taken again once it is home.
+uint64_t Catch(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  // A release over nothing catches nothing.
+  earlyRelease(t, c, row, {700, 300});
+  const Items pests = row.targets(c);
+  eng::Sprite* tool = c.*(row.tool);
+  const eng::Vec2 home = tool->position();
+  int caught = 0;
+  for (int moves = 0; moves < 900; ++moves) {
+    if (c.Stage == 2 && c.Chore_Complete) {
+      t.hits = caught;
+      t.before = t.label(c);
+      return t.driver().frame();
+    }
+    if (c.Stage != 1) {
+      // Swung and sent home: once it is there it can be taken again.
+      EXPECT_EQ(c.Stage, 2);
+      EXPECT_TRUE(t.waitFor(c));
+      t.press(home);
+      continue;
+    }
+    std::size_t k = 0;
+    while (k < pests.size() && pests[k]->opacity() != 255) ++k;
+    if (k == pests.size()) break;
+    t.move(pests[k]->position() - row.probe(c));
+    for (const eng::Sprite* pest : pests) EXPECT_TRUE(pest->opacity() == 255 || pest->opacity() == 254);
+    caught = 0;
+    for (const eng::Sprite* pest : pests) caught += pest->opacity() == 254;
+  }
+  return 0;
+}
+
+uint64_t Rub(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const Items targets = row.targets(c);
+  earlyRelease(t, c, row, targets[0]->position() - row.probe(c));
+  EXPECT_EQ(targets[0]->opacity(), 254);
+  int& hits = t.hits;
+  hits = 0;  // the steps before the release
+  for (const eng::Sprite* tg : targets) hits += tg->opacity() != 255;
+  int moves = 0;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    while (c.Stage == 1 && targets[i]->opacity() >= 8) {
+      std::vector<int> was;
+      for (const eng::Sprite* tg : targets) was.push_back(tg->opacity());
+      t.before = t.label(c);
+      float bar = c.Progress_Bar->percentage();
+      // A small wiggle, so every move is a move.
+      const eng::Vec2 jiggle{static_cast<float>(moves++ % 2), 0};
+      t.move(targets[i]->position() - row.probe(c) + jiggle);
+      if (c.Stage == 2) {
+        // The completing move steps the live targets under the probe in order until the bar passes 99.
+        for (std::size_t j = 0; j < targets.size() && bar <= 99; ++j) {
+          if (was[j] < 8 || !c.Tool_Probe->boundingBox().intersectsRect(targets[j]->boundingBox())) continue;
+          bar = static_cast<float>(static_cast<double>(bar) + row.share);
+          ++hits;
+        }
+        for (const eng::Sprite* tg : targets) EXPECT_EQ(tg->opacity(), 0);
+        return t.driver().frame();
+      }
+      for (std::size_t j = 0; j < targets.size(); ++j) hits += targets[j]->opacity() != was[j];
+      if (moves > 5000) return 0;
+    }
+  }
+  return 0;
+}
+
+TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
+  const Playthrough& row = GetParam();
+  C* scene = open(row.chore);
+  ASSERT_NE(scene, nullptr);
+  C& c = *scene;
+  eng::Sprite* tool = c.*(row.tool);
+  const Items targets = row.targets(c);
+  const eng::Vec2 home = tool->position();
+  EXPECT_EQ(c.Stage, 0);
+  EXPECT_EQ(c.Busy_Flag, 0);
+  for (const eng::Sprite* t : targets) EXPECT_EQ(t->opacity(), 255);
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 1480}));
+
+  // A touch beside the tool is claimed and does nothing.
+  press(home + eng::Vec2{-300, 300});
+  EXPECT_EQ(c.Stage, 0);
+  lift(home + eng::Vec2{-300, 300});
+
+  const uint64_t completed = row.play(*this, c, row);
+  ASSERT_NE(completed, 0u) << "never completed";
+  EXPECT_EQ(hits, row.hits);
+  EXPECT_EQ(before, row.label_before);
+  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  if (row.panel) {
+    EXPECT_EQ(label(c), "100%");
+    EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+  } else {
+    EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+  }
+  if (row.rub_sound) {
+    // A release clears the hold; while held, the sound starts at most once per hold.
+    std::vector<uint64_t> plays;
+    for (uint64_t f : playFrames(row.rub_sound))
+      if (f >= held_again) plays.push_back(f);
+    ASSERT_GE(plays.size(), 2u);
+    for (std::size_t i = 1; i < plays.size(); ++i) EXPECT_GE(plays[i] - plays[i - 1], uint64_t(row.hold_frames));
+  }
+
+  // The praise and exit after the completing move, the pop-up 1.0 s later.
+  driver_.advance(row.praise_frames - 3);
+  EXPECT_FALSE(firstPlay("ViewEndSD_"));
+  driver_.advance(6);
+  const auto praised = firstPlay("ViewEndSD_");
+  ASSERT_TRUE(praised);
+  EXPECT_NEAR(double(*praised - completed), row.praise_frames, 2);
+  EXPECT_TRUE(firstPlay("tool_back.mp3"));
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), row.panel ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
+  EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+  driver_.advance(66);
+  const auto popup = firstPlay("pop_up_open.mp3");
+  ASSERT_TRUE(popup);
+  EXPECT_NEAR(double(*popup - *praised), 60, 2);
+  EXPECT_TRUE(firstPlay("cheer.mp3"));
+  driver_.advance(30);
+  const eng::Node* const quiet[] = {tool};
+  expectQuietAtCoinPopup(quiet, "chore " + std::to_string(row.chore));
+
+  // Touches after the end change nothing.
+  const int taps = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
+  const eng::Vec2 at_rest = tool->position();
+  press(at_rest);
+  move(targets[0]->position() - row.probe(c));
+  lift(targets[0]->position() - row.probe(c));
+  driver_.advance(60);
+  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  EXPECT_EQ(timesPlayed("button_touch.mp3"), taps);
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
+  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OmbrixChores, OmbrixPlaythrough, testing::ValuesIn(kPlaythroughs),
+                         [](const testing::TestParamInfo<Playthrough>& info) {
+                           return "Chore" + std::to_string(info.param.chore);
+                         });
+
+}  // namespace

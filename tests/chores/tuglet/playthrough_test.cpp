@@ -1,0 +1,789 @@
+// The Tuglet chores, one row each, played by touches and 1/60 s frames from the set-up to the coin pop-up. Each
+// row's gesture plays its chore to the completing touch, checking what the child sees on the way; the table then
+// checks the end every chore shares: the praise, the coin pop-up 1.5 s after it, the panel leaving on "100%" where
+// the chore shows it, nothing left running, and touches afterwards doing nothing.
+#include <cmath>
+
+#include "chores/kit/layout.h"
+#include "engine/audio/audio_engine.h"
+#include "tests/chores/kit/quiet_at_popup.h"
+#include "tests/chores/tuglet/tuglet_fixture.h"
+
+namespace {
+
+using eng::Vec2;
+
+class TugletPlaythrough;
+
+struct Playthrough {
+  int chore;
+  // From the set-up to the completing touch; returns the frame that touch was handled in (0: never).
+  uint64_t (*play)(TugletPlaythrough&, chores_Tuglet&);
+  std::vector<const eng::Node*> (*tools)(const chores_Tuglet&);
+  bool panel;
+  const char* label_at_end;  // the label as the completing touch leaves it
+  double praise_after;       // from the completing touch to the praise
+  Vec2 touch_after;          // where a touch after completion would have worked
+};
+
+void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
+
+class TugletPlaythrough : public TugletTest, public testing::WithParamInterface<Playthrough> {
+ public:
+  using TugletTest::drag;
+  using TugletTest::firstPlay;
+  using TugletTest::frames;
+  using TugletTest::lift;
+  using TugletTest::move;
+  using TugletTest::playFrames;
+  using TugletTest::press;
+  using TugletTest::tap;
+  using TugletTest::timesPlayed;
+  using TugletTest::waitForStage;
+  uint64_t now() const { return frame(); }
+};
+
+// The mop slides in, is rubbed over the water 254 times and leaves.
+uint64_t Play_Mop(TugletPlaythrough& t, chores_Tuglet& c) {
+  t.frames();
+  EXPECT_TRUE(t.firstPlay("MacroTool_Come.mp3"));
+  EXPECT_TRUE(near(c.Mop_T11->position(), {1591, 217}, 20));
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
+  EXPECT_TRUE(near(c.Mop_T11->position(), {591, 217}));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  EXPECT_EQ(c.Percent_Label->string(), "0%");
+  t.frames(30);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 255);
+  EXPECT_GT(c.Hint_Hand->position().y, 198);
+
+  t.press({591, 217});
+  EXPECT_EQ(c.Stage_T11, 2);
+  EXPECT_EQ(t.timesPlayed("tools_picked.mp3"), 1);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+  // Off the water nothing fades and nothing plays.
+  t.move({150, 900});
+  EXPECT_EQ(c.Dust_T11->opacity(), 255);
+  EXPECT_FALSE(t.firstPlay("mop.mp3"));
+  for (int k = 1; k <= 253; ++k) t.move({398.0f + static_cast<float>(k % 2), 653});
+  EXPECT_EQ(c.Dust_T11->opacity(), 2);
+  EXPECT_EQ(c.Percent_Label->string(), "99%");
+  t.move({398, 653});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T11, 3);
+  EXPECT_EQ(c.Dust_T11->opacity(), 1);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 99.59, 0.01);
+  EXPECT_TRUE(t.firstPlay("appreciation_sound_"));
+  // The rub sound comes back at most once per 0.79 s of rubbing.
+  const std::vector<uint64_t> rubs = t.playFrames("mop.mp3");
+  EXPECT_GE(rubs.size(), 5u);
+  for (std::size_t i = 1; i < rubs.size(); ++i) EXPECT_GE(rubs[i] - rubs[i - 1], 47u);
+  return done;
+}
+
+// The plate is dragged under the tap, the tap is tapped on, the plate washes for 3.6 s, the tap is tapped off.
+uint64_t Play_Plate(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.1));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.press({181, 289});
+  EXPECT_EQ(c.Stage_T12, 2);
+  t.drag({181, 289}, {394, 560});
+  EXPECT_EQ(c.Stage_T12, 3);
+  EXPECT_TRUE(near(c.Plate_T12->position(), {397, 516}));
+  // Let go once it snapped: nothing goes home.
+  t.lift({394, 560});
+  EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 0);
+  const uint64_t snapped = t.now();
+  EXPECT_TRUE(t.waitForStage(c, 4, 1));
+  EXPECT_NEAR(static_cast<double>(t.now() - snapped), 30, 2);
+
+  t.tap({394, 631});
+  EXPECT_EQ(c.Stage_T12, 5);
+  EXPECT_TRUE(c.Tap_Water_Particle->isVisible());
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
+  // Taps while it washes do nothing.
+  t.tap({394, 631});
+  EXPECT_EQ(c.Stage_T12, 5);
+  EXPECT_TRUE(t.waitForStage(c, 6, 4));
+  EXPECT_EQ(c.Plate_Dust_T12->opacity(), 0);
+  t.press({394, 631});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T12, 7);
+  EXPECT_FALSE(c.Tap_Water_Particle->isVisible());
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
+  t.lift({394, 631});
+  return done;
+}
+
+// The work piece is held for 2 s, let go (everything pauses there), pressed again where it stands and held until
+// the stitch line is full; the shirt then ends at the next move, the slipper at the release.
+uint64_t Play_Sewing(TugletPlaythrough& t, chores_Tuglet& c) {
+  const bool shirt = c.Row->chore == 16;
+  eng::Sprite* piece = shirt ? c.Shirt_T16 : c.Slipper_T151;
+  eng::ProgressSprite* line = shirt ? c.Shirt_Line_T16 : c.Slipper_Line_T151;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.press(piece->position());
+  EXPECT_EQ(c.Stage(), 2);
+  EXPECT_GT(c.Sewing_Machine->numberOfRunningActions(), 0);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Machine_Sound_Id));
+  t.frames(120);
+  const Vec2 at = piece->position();
+  t.lift(at);
+  EXPECT_EQ(c.Stage(), 100);
+  EXPECT_EQ(c.Sewing_Machine->numberOfRunningActions(), 0);
+  for (int id : eng::AudioEngine::instance().liveIds()) EXPECT_NE(eng::AudioEngine::instance().file(id), "sewing-machine.mp3");
+  const Vec2 paused = piece->position();
+  const float filled = line->percentage();
+  EXPECT_GT(filled, 0);
+  t.frames(20);
+  EXPECT_TRUE(near(piece->position(), paused, 0.01f));
+  EXPECT_EQ(line->percentage(), filled);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.5));
+  EXPECT_TRUE(near(c.Hint_Hand->position(), paused));
+
+  t.press(paused);
+  EXPECT_EQ(c.Stage(), 2);
+  for (int i = 0; i < 12 * 60 && line->percentage() != 100; ++i) t.frames();
+  EXPECT_EQ(line->percentage(), 100);
+  EXPECT_EQ(c.Stage(), 2);  // holding still ends nothing
+  if (shirt) {
+    t.move(piece->position() + Vec2{3, 3});
+  } else {
+    t.lift(piece->position());
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage(), 100);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), shirt ? 1 : 0);
+  if (!shirt) t.frames(31);  // the slipper finishes its last move
+  return done;
+}
+
+// The mop follows the puddles: each move puts its head on the first puddle still short of the borders, until the
+// 256th hit fills the bar.
+uint64_t Play_Puddles(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {683, 104}));
+  EXPECT_EQ(c.Hint_Hand->rotation(), -140);
+  t.press({497, 265});
+  EXPECT_EQ(c.Stage_T21, 2);
+  // A stroke whose mop head misses every puddle counts nothing.
+  t.move({700, 950});
+  EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+  EXPECT_FALSE(t.firstPlay("mop.mp3"));
+  const Vec2 start = c.Puddles_T21[1]->position();
+  std::string before;
+  for (int i = 0; i < 600 && c.Stage_T21 == 2; ++i) {
+    eng::Sprite* target = nullptr;
+    for (eng::Sprite* p : kit::oneBased(c.Puddles_T21))
+      if (p->position().x < 740 && p->position().y > 40) {
+        target = p;
+        break;
+      }
+    if (!target) break;
+    before = c.Percent_Label->string();
+    t.move(target->position() - Vec2{60, -198} + Vec2{static_cast<float>(i % 2), 0});
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T21, 3);
+  EXPECT_EQ(before, "99%");
+  EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+  EXPECT_GT(c.Puddles_T21[1]->position().x, start.x + 50);  // pushed to the right, and down
+  EXPECT_LT(c.Puddles_T21[1]->position().y, start.y - 50);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 1);
+  t.lift({400, 400});
+  t.frames(60);
+  // Into the corner, shrunk away; pushes still running carry a puddle on past it (moves add up).
+  for (eng::Sprite* p : kit::oneBased(c.Puddles_T21)) {
+    EXPECT_GE(p->position().x, 714.5f);
+    EXPECT_LE(p->position().y, 59.5f);
+    EXPECT_EQ(p->scale(), 0);
+  }
+  return done;
+}
+
+// The spray is carried onto a fly three times; it comes home by itself between the flies.
+uint64_t Play_Flies(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Fly_Sound_Id));
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  uint64_t hit = 0;
+  for (int n = 1; n <= 3; ++n) {
+    t.press(c.Spray_T22->position());
+    EXPECT_EQ(c.Stage_T22, 2) << "fly " << n;
+    eng::Sprite* fly = nullptr;
+    for (eng::Sprite* f : kit::oneBased(c.Flies_T22))
+      if (f->scale() == 1.0f) {
+        fly = f;
+        break;
+      }
+    if (!fly) return 0;
+    t.move(fly->position());
+    hit = t.now();
+    EXPECT_EQ(c.Stage_T22, 3);
+    EXPECT_EQ(fly->numberOfRunningActions(), 1);  // the shrink alone: flight and wings have stopped
+    t.lift(fly->position());
+    EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 0);
+    t.frames(49);
+    EXPECT_EQ(c.Percent_Label->string(), std::to_string(33 * n) + "%");
+    if (n < 3) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.2));
+      t.frames(45);  // the can is home
+      EXPECT_TRUE(near(c.Spray_T22->position(), {667, 141}));
+    }
+  }
+  t.frames(5);
+  EXPECT_EQ(c.Percent_Label->string(), "100%");
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Fly_Sound_Id));
+  return hit;
+}
+
+// The bottle is sprayed over the dress: the smell of our description shrinks from 30 by one a move, over an early
+// release, and is gone after the 29th move.
+uint64_t Play_Dress(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_EQ(c.Smell_Particle_T25->endSize(), 30);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.press({660, 144});
+  EXPECT_EQ(c.Stage_T25, 2);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Spray_Sound_Id));
+  t.move({385, 200});  // beside the dress: nothing shrinks
+  EXPECT_EQ(c.Smell_Particle_T25->endSize(), 30);
+  for (int k = 0; k < 10; ++k) t.move({385.0f + static_cast<float>(k % 2), 502});
+  EXPECT_EQ(c.Smell_Particle_T25->endSize(), 20);
+  t.lift({385, 502});
+  EXPECT_EQ(c.Stage_T25, 100);
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Spray_Sound_Id));
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(near(c.Perfume_T25->position(), {667, 141}));
+  t.press({667, 141});
+  for (int k = 0; k < 18; ++k) t.move({385.0f + static_cast<float>(k % 2), 502});
+  EXPECT_EQ(c.Smell_Particle_T25->endSize(), 2);
+  EXPECT_EQ(c.Stage_T25, 2);
+  t.move({386, 502});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T25, 3);
+  EXPECT_FALSE(c.Smell_Particle_T25->isVisible());
+  t.lift({386, 502});
+  return done;
+}
+
+// The tool is carried over every marker in turn, its probe (the toilet tool's 29 left of and 58 above the
+// finger, the brush's 34 left of and 56 below it) on the marker; strokes with the probe off the cover draw,
+// sound and count nothing. Halfway the tool is let go and taken again: what was worked stays.
+uint64_t Play_Scratch(TugletPlaythrough& t, chores_Tuglet& c) {
+  const bool toilet = c.Row->chore == 15;
+  const Vec2 toProbe = toilet ? Vec2{-29, 58} : Vec2{-34, -56};
+  eng::Sprite* tool = toilet ? c.Dust_Tool_T15 : c.Brush_T20;
+  eng::Sprite* cover = toilet ? c.Toilet_Dust_T15 : c.Colour_Roof_T20;
+  const char* sound = toilet ? "towel_face_clean.mp3" : "butter_apply.mp3";
+  const uint64_t hold = toilet ? 42 : 69;
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
+  EXPECT_TRUE(near(tool->position(), {615, 143}));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({615, 143});
+  EXPECT_EQ(c.Stage(), 2);
+  t.move({1000, 900});
+  t.move({1010, 900});
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_FALSE(t.firstPlay(sound));
+  for (int k = 0; k < 68 && c.Stage() == 2; ++k) {
+    if (c.Checkpoint_Markers[k]->scale() != 1.0f) continue;
+    t.move(c.Checkpoint_Markers[k]->position() - toProbe);
+    EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 0.9f) << "marker " << k;
+    if (k == 30) {
+      const int counted = c.Done_Count;
+      t.lift(c.Checkpoint_Markers[k]->position());
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      t.press({615, 143});
+      EXPECT_EQ(c.Done_Count, counted);
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage(), 3);
+  EXPECT_EQ(c.Done_Count, 68);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 99.96, 0.01);
+  EXPECT_EQ(c.Percent_Label->string(), "99%");
+  EXPECT_FALSE(cover->isVisible());
+  if (!toilet) {
+    EXPECT_EQ(c.Black_Roof_T20->resourceName(), "colour_roof_tg.png");
+  }
+  const std::vector<uint64_t> sounds = t.playFrames(sound);
+  EXPECT_FALSE(sounds.empty());
+  for (std::size_t i = 1; i < sounds.size(); ++i) EXPECT_GE(sounds[i] - sounds[i - 1], hold);
+  t.lift({400, 400});
+  return done;
+}
+
+// The sickle is swept over the stalks in index order, one cut a move; halfway it is let go and taken again.
+uint64_t Play_Wheat(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
+  EXPECT_TRUE(near(c.Sickle_T14->position(), {642, 94}));
+  t.press({642, 94});
+  EXPECT_EQ(c.Stage_T14, 2);
+  for (int k = 0; k < 80; ++k) {
+    const int before = c.Done_Count;
+    t.move(c.Wheat_T14[k]->position() - Vec2{7, 40} + Vec2{static_cast<float>(k % 2), 0});
+    EXPECT_EQ(c.Wheat_T14[k]->opacity(), 250) << "stalk " << k;
+    if (k < 79) {
+      EXPECT_EQ(c.Done_Count, before + 1) << "one stalk a move";
+    }
+    if (k == 40) {
+      t.lift(c.Wheat_T14[k]->position());
+      t.frames(2);
+      const float angle = c.Sickle_T14->rotation();
+      t.frames(10);
+      EXPECT_EQ(c.Sickle_T14->rotation(), angle);  // the swing stopped where it was
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      t.press({642, 94});
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T14, 3);
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 1);
+  const std::vector<uint64_t> cuts = t.playFrames("farm_cutter1.mp3");
+  EXPECT_FALSE(cuts.empty());
+  for (std::size_t i = 1; i < cuts.size(); ++i) EXPECT_GE(cuts[i] - cuts[i - 1], 26u);
+  t.lift({400, 400});
+  t.frames(40);
+  for (const eng::Sprite* stalk : c.Wheat_T14) EXPECT_EQ(stalk->numberOfRunningActions(), 0);  // hop over, no sway
+  return done;
+}
+
+// The bottle is let go once (it hides at its rest, which shows again), then brought over the pan: beside the oil
+// spot nothing pours; covering it, the pan fills by itself in 3.96 s.
+uint64_t Play_Oil(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({710, 510});
+  EXPECT_EQ(c.Stage_T18, 2);
+  EXPECT_FALSE(c.Tool_Thumb_T18->isVisible());
+  EXPECT_TRUE(c.Tool_Use_T18->isVisible());
+  t.move({600, 520});
+  t.lift({600, 520});
+  EXPECT_EQ(c.Stage_T18, 100);
+  EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 0);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_FALSE(c.Tool_Use_T18->isVisible());
+  EXPECT_TRUE(c.Tool_Thumb_T18->isVisible());
+  t.press({710, 510});
+  t.move({340, 600});  // over the pan, not over the spot
+  EXPECT_EQ(c.Stage_T18, 2);
+  t.move({300, 560});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T18, 3);
+  EXPECT_TRUE(near(c.Tool_Use_T18->position(), {325, 643}));
+  EXPECT_EQ(c.Tool_Use_T18->resourceName(), "Oil_Use_tg.png");
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Pour_Sound_Id));
+  t.lift({300, 560});
+  EXPECT_TRUE(near(c.Tool_Use_T18->position(), {325, 643}));
+  t.frames(4 * 60);
+  EXPECT_EQ(c.Percent_Label->string(), "100%");
+  EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+  EXPECT_EQ(c.Oil_T18->scale(), 1);
+  EXPECT_FALSE(c.Oil_Particle_T18->isVisible());
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Pour_Sound_Id));
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 1);
+  return done;
+}
+
+// The box is swept row by row with the landing probe (60 left of and 114 below the finger, at scale 2) on each
+// spot; a move over spots already sown counts nothing, and an early release keeps what was sown.
+uint64_t Play_Seeds(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.press({660, 144});
+  EXPECT_EQ(c.Stage_T24, 2);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Seed_Sound_Id));
+  // The box itself over a spot sows nothing: only the landing point counts.
+  t.move(c.Seeds_T24[0]->position());
+  EXPECT_EQ(c.Seeds_T24[0]->scale(), 0);
+  int moves = 0;
+  for (int k = 0; k < 92 && c.Stage_T24 == 2; ++k) {
+    if (c.Seeds_T24[k]->scale() != 0) continue;
+    t.move(c.Seeds_T24[k]->position() - Vec2{-60, -114});
+    ++moves;
+    EXPECT_EQ(c.Seeds_T24[k]->scale(), 1) << "seed " << k;
+    if (k == 45) {
+      const int sown = c.Done_Count;
+      t.move(c.Seeds_T24[k]->position() - Vec2{-60, -114} + Vec2{1, 0});
+      EXPECT_EQ(c.Done_Count, sown);  // passed twice, counted once
+      t.lift({300, 300});
+      EXPECT_EQ(c.Stage_T24, 100);
+      EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Seed_Sound_Id));
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_TRUE(near(c.Seed_Box_T24->position(), {667, 141}));
+      t.press({667, 141});
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T24, 3);
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_LT(moves, 92);  // neighbouring spots sown by one move
+  for (const eng::Sprite* seed : c.Seeds_T24) EXPECT_EQ(seed->scale(), 1);
+  EXPECT_FALSE(c.Seed_Particle_T24->isVisible());
+  t.lift({300, 300});
+  return done;
+}
+
+// The scissors are dragged onto the page and jump to the start of the line; pressed, they cut for 3 s, are let go
+// (frozen mid-leg), pressed again until the outline is done; a later touch's move finishes the cut-out.
+uint64_t Play_Scissors(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
+  EXPECT_TRUE(near(c.Scissors_T17->position(), {615, 143}));
+  t.press({615, 143});
+  EXPECT_EQ(c.Stage_T17, 2);
+  t.drag({615, 143}, {450, 420});
+  EXPECT_EQ(c.Stage_T17, 3);
+  EXPECT_TRUE(near(c.Scissors_T17->position(), {424, 210}));
+  t.lift({450, 420});
+  EXPECT_TRUE(t.waitForStage(c, 4, 0.6));
+  t.tap({150, 450});  // beside the scissors: nothing
+  EXPECT_EQ(c.Stage_T17, 4);
+  t.press({424, 210});
+  EXPECT_EQ(c.Stage_T17, 5);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Cut_Sound_Id));
+  EXPECT_TRUE(c.Cut_Particle_T17->isVisible());
+  t.frames(90);
+  t.move({100, 100});  // moves while cutting steer nothing
+  t.frames(90);
+  t.lift({100, 100});
+  EXPECT_EQ(c.Stage_T17, 100);
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Cut_Sound_Id));
+  const Vec2 frozen = c.Scissors_T17->position();
+  const float angle = c.Scissors_T17->rotation();
+  t.frames(20);
+  EXPECT_TRUE(near(c.Scissors_T17->position(), frozen, 0.01f));
+  EXPECT_EQ(c.Scissors_T17->rotation(), angle);
+  EXPECT_TRUE(near(c.Cut_Particle_T17->position(), frozen, 0.01f));
+  EXPECT_TRUE(t.waitForStage(c, 4, 0.5));
+  t.press(frozen);
+  EXPECT_EQ(c.Stage_T17, 5);
+  EXPECT_TRUE(t.waitForStage(c, 6, 4.7));
+  EXPECT_TRUE(near(c.Scissors_T17->position(), {456, 245}));
+  t.lift({200, 200});  // a release here changes nothing
+  EXPECT_EQ(c.Stage_T17, 6);
+  t.press({200, 200});
+  t.move({210, 200});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T17, 7);
+  EXPECT_EQ(c.Cut_Page_T17->resourceName(), "cut_page_02_tg.png");
+  EXPECT_EQ(c.Scissors_T17->rotation(), 0);
+  EXPECT_FALSE(c.Cut_Particle_T17->isVisible());
+  t.lift({210, 200});
+  return done;
+}
+
+// Each speck is picked by its own pick-up (the tip is 68 left of and 24 below the finger); one early release on
+// the way; then the water is tapped on and, once the picture has rinsed away, off.
+uint64_t Play_Tweezers(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.tap({387, 705});  // the tap before the specks are picked: nothing
+  EXPECT_EQ(c.Stage_T23, 1);
+  for (int k = 1; k <= 8; ++k) {
+    t.press(c.Tweezers_T23->position());
+    EXPECT_EQ(c.Stage_T23, 2) << "speck " << k;
+    if (k == 3) {
+      t.move({200, 900});
+      t.lift({200, 900});
+      EXPECT_EQ(c.Stage_T23, 100);
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_TRUE(near(c.Tweezers_T23->position(), {667, 141}));
+      t.press({667, 141});
+    }
+    t.move(c.Dust_T23[k]->position() - Vec2{-68, -24});
+    EXPECT_EQ(c.Stage_T23, 3);
+    EXPECT_EQ(c.Dust_T23[k]->opacity(), 250) << "speck " << k;  // the lowest-numbered speck under the tip
+    EXPECT_EQ(c.Done_Count, k);
+    t.lift({300, 300});  // carrying: a release does nothing
+    EXPECT_EQ(c.Stage_T23, 3);
+    if (k < 8) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 1.6));
+    }
+  }
+  EXPECT_TRUE(t.waitForStage(c, 4, 2.1));
+  EXPECT_GT(c.Tweezers_T23->position().x, 1000);
+  t.tap({200, 705});  // outside the tap target
+  EXPECT_EQ(c.Stage_T23, 4);
+  t.tap({387, 705});
+  EXPECT_EQ(c.Stage_T23, 5);  // the same touch does not also pass the second tap
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
+  EXPECT_TRUE(t.waitForStage(c, 6, 2.8));
+  EXPECT_EQ(c.Dusty_Background_T23->opacity(), 0);
+  t.press({387, 705});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T23, 7);
+  EXPECT_FALSE(c.Tap_Water_Particle->isVisible());
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
+  t.lift({387, 705});
+  return done;
+}
+
+// Each bowl is dragged over the blender's mouth (the first is let go once on the way); the lid and the button
+// do nothing until their turn; the lid goes on, the button mixes and, once its hint is back, stops.
+uint64_t Play_Blender(TugletPlaythrough& t, chores_Tuglet& c) {
+  auto waitForBlender = [&](int stage, double limit) {
+    for (int i = 0; i < static_cast<int>(limit * 60) && c.Blender_Stage_T13 != stage; ++i) t.frames();
+    return c.Blender_Stage_T13 == stage;
+  };
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.6));
+  t.frames(61);  // the last bowl lands 1 s after the hint starts
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(near(c.Bowls_T13[k]->position(), c.Tool_Home_Pos[k])) << "bowl " << k;
+  t.tap({669, 229});  // the lid before the bowls: nothing
+  EXPECT_EQ(c.Blender_Stage_T13, 0);
+  for (int k = 1; k <= 3; ++k) {
+    t.press(c.Tool_Home_Pos[k]);
+    EXPECT_EQ(c.Stage_T13, 2);
+    EXPECT_EQ(c.Dragged_Index, k);
+    if (k == 1) {
+      t.move({500, 500});
+      t.lift({500, 500});
+      EXPECT_EQ(c.Stage_T13, 100);
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_TRUE(near(c.Bowls_T13[1]->position(), c.Tool_Home_Pos[1]));
+      t.press(c.Tool_Home_Pos[1]);
+    }
+    t.drag(c.Tool_Home_Pos[k], {596, 667});
+    EXPECT_EQ(c.Stage_T13, 3) << "bowl " << k;
+    EXPECT_EQ(c.Bowls_T13[k]->opacity(), 250);
+    t.lift({596, 667});  // pouring: a release does nothing
+    if (k < 3) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 3.3));
+    }
+  }
+  t.press(c.Tool_Home_Pos[1]);  // a poured bowl cannot be taken again
+  EXPECT_NE(c.Stage_T13, 2);
+  t.lift(c.Tool_Home_Pos[1]);
+  EXPECT_TRUE(waitForBlender(1, 3.3));
+  t.tap({603, 347});  // the button before the lid: nothing
+  EXPECT_EQ(c.Blender_Stage_T13, 1);
+  t.tap({669, 229});
+  EXPECT_EQ(c.Blender_Stage_T13, 2);
+  EXPECT_TRUE(waitForBlender(3, 1.1));
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(c.Fruit_Pieces_T13[k]->isVisible());
+  t.tap({603, 347});
+  EXPECT_EQ(c.Blender_Stage_T13, 4);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Loop_Sound_Id));
+  t.tap({603, 347});  // while it mixes: nothing
+  EXPECT_EQ(c.Blender_Stage_T13, 4);
+  EXPECT_TRUE(waitForBlender(5, 3.3));
+  t.press({603, 347});
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Blender_Stage_T13, 6);
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Loop_Sound_Id));
+  EXPECT_EQ(c.Milk_T13->resourceName(), "strawberry_mixer_ani_no_5.png");
+  t.lift({603, 347});
+  return done;
+}
+
+// The shaker's mouth (139 left of and 125 below the finger) is moved over the dish 255 times, with one release
+// on the way; moves beside the dish count nothing and park the powder.
+uint64_t Play_Spice(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({670, 130});
+  EXPECT_EQ(c.Stage_T147, 2);
+  EXPECT_EQ(c.Tool_Use_T147->rotation(), -130);
+  t.move({700, 900});
+  EXPECT_EQ(c.Spice_Layer_T147->opacity(), 0);
+  EXPECT_TRUE(near(c.Powder_Particle_T147->position(), {-200, 100}));
+  const Vec2 over{367 + 139, 542 + 125};
+  for (int k = 0; k < 100; ++k) t.move(over + Vec2{static_cast<float>(k % 2), 0});
+  EXPECT_EQ(c.Spice_Layer_T147->opacity(), 100);
+  EXPECT_TRUE(c.Powder_Particle_T147->isVisible());
+  t.lift(over);
+  EXPECT_EQ(c.Stage_T147, 100);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(c.Tool_Thumb_T147->isVisible());
+  EXPECT_FALSE(c.Tool_Use_T147->isVisible());
+  t.press({670, 130});
+  for (int k = 0; k < 154; ++k) t.move(over + Vec2{static_cast<float>(k % 2), 0});
+  EXPECT_EQ(c.Percent_Label->string(), "99%");
+  EXPECT_EQ(c.Stage_T147, 2);
+  t.move(over);
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T147, 3);
+  EXPECT_EQ(c.Spice_Layer_T147->opacity(), 255);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 99.985, 0.01);
+  const std::vector<uint64_t> shakes = t.playFrames("SaltSound.mp3");
+  EXPECT_FALSE(shakes.empty());
+  for (std::size_t i = 1; i < shakes.size(); ++i) EXPECT_GE(shakes[i] - shakes[i - 1], 85u);
+  t.lift(over);
+  return done;
+}
+
+const Playthrough kPlaythroughs[] = {
+    {.chore = 11,
+     .play = Play_Mop,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Mop_T11}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {591, 217}},
+    {.chore = 12,
+     .play = Play_Plate,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Plate_T12, c.Tap_T12}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0.5,
+     .touch_after = {394, 631}},
+    {.chore = 13,
+     .play = Play_Blender,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Bowls_T13[1], c.Bowls_T13[2], c.Bowls_T13[3], c.Milk_T13,
+                                            c.Blender_Lid_T13, c.Blender_Layer_T13};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0.5,
+     .touch_after = {603, 347}},
+    {.chore = 14,
+     .play = Play_Wheat,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Sickle_T14}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.5,
+     .touch_after = {642, 94}},
+    {.chore = 15,
+     .play = Play_Scratch,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Dust_Tool_T15}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {615, 143}},
+    {.chore = 16,
+     .play = Play_Sewing,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Sewing_Machine, c.Shirt_T16, c.Shirt_Line_T16};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0,
+     .touch_after = {374, 437}},
+    {.chore = 17,
+     .play = Play_Scissors,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Scissors_T17, c.Cut_Particle_T17}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.5,
+     .touch_after = {642, 94}},
+    {.chore = 18,
+     .play = Play_Oil,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Tool_Thumb_T18, c.Tool_Use_T18, c.Progress_Bar};
+     },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 5.5,
+     .touch_after = {710, 510}},
+    {.chore = 20,
+     .play = Play_Scratch,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Brush_T20}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {615, 143}},
+    {.chore = 21,
+     .play = Play_Puddles,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Mop_T21}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.5,
+     .touch_after = {497, 265}},
+    {.chore = 22,
+     .play = Play_Flies,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Spray_T22}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.84,
+     .touch_after = {667, 141}},
+    {.chore = 23,
+     .play = Play_Tweezers,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tweezers_T23}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.0,
+     .touch_after = {387, 705}},
+    {.chore = 24,
+     .play = Play_Seeds,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Seed_Box_T24}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.5,
+     .touch_after = {667, 141}},
+    {.chore = 25,
+     .play = Play_Dress,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Perfume_T25}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.5,
+     .touch_after = {667, 141}},
+    {.chore = 147,
+     .play = Play_Spice,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T147, c.Tool_Use_T147}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
+    {.chore = 151,
+     .play = Play_Sewing,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Sewing_Machine, c.Slipper_T151, c.Slipper_Line_T151};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0,
+     .touch_after = {326, 451}},
+};
+
+TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
+  const Playthrough& row = GetParam();
+  chores_Tuglet* scene = open(row.chore);
+  ASSERT_NE(scene, nullptr);
+  chores_Tuglet& c = *scene;
+
+  const uint64_t done = row.play(*this, c);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(done, 0u);
+  EXPECT_EQ(c.Percent_Label->string(), row.label_at_end);
+
+  const auto praiseFrame = done + static_cast<uint64_t>(std::llround(row.praise_after * 60));
+  if (praiseFrame > frame() + 3) {
+    frames(static_cast<int>(praiseFrame - frame()) - 3);
+    EXPECT_FALSE(firstPlay("ViewEndSD_"));
+  }
+  if (praiseFrame + 3 > frame()) frames(static_cast<int>(praiseFrame + 3 - frame()));
+  const auto praised = firstPlay("ViewEndSD_");
+  ASSERT_TRUE(praised);
+  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
+  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
+  EXPECT_EQ(c.Percent_Label->string(), row.panel ? "100%" : "0%");
+  EXPECT_EQ(c.Progress_Back->scale(), row.panel ? 1 : 0);
+
+  frames(90 + 6);
+  const auto popup = firstPlay("pop_up_open.mp3");
+  ASSERT_TRUE(popup);
+  EXPECT_NEAR(static_cast<double>(*popup - *praised), 90, 2);
+  if (row.panel) {
+    EXPECT_TRUE(near(c.Progress_Back->position(), {364, 1200}));
+  }
+  expectQuietAtCoinPopup(row.tools(c), "chore " + std::to_string(row.chore));
+
+  const int stage = c.Stage();
+  const int picked = timesPlayed("tools_picked.mp3"), backs = timesPlayed("ToolsBack.mp3");
+  press(row.touch_after);
+  move(row.touch_after + Vec2{5, 5});
+  lift(row.touch_after);
+  frames(120);
+  EXPECT_EQ(c.Stage(), stage);
+  EXPECT_EQ(timesPlayed("tools_picked.mp3"), picked);
+  EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
+  EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+  EXPECT_EQ(timesPlayed("ViewEndSD_"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TugletChores, TugletPlaythrough, testing::ValuesIn(kPlaythroughs),
+                         [](const testing::TestParamInfo<Playthrough>& info) {
+                           return "Chore" + std::to_string(info.param.chore);
+                         });
+
+}  // namespace
