@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "app/loading_screen.h"
 #include "app/preload_list.h"
 #include "app/scene_routes.h"

@@ -1,6 +1,6 @@
 #include "app/demo_class.h"
 
-#include "app/screen.h"
+#include "game/screen.h"
 #include "services/coin_panal.h"
 
 using namespace eng;

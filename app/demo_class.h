@@ -19,7 +19,7 @@ class Demo_Class : public eng::Layer {
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
   void onTouchMoved(eng::Touch* touch, eng::Event* event);
   void onTouchEnded(eng::Touch* touch, eng::Event* event);
-  void onKeyReleased(eng::KeyCode key, eng::Event* event) {}
+  void onKeyReleased(eng::KeyCode /*key*/, eng::Event* /*event*/) {}
 
   eng::Vec2 Touch_Pos;
 

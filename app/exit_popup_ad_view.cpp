@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"

@@ -27,7 +27,7 @@ class Exit_PopUp_Ad_View : public eng::Layer {
   void Yes_touchEvent(eng::Ref* sender, eng::ui::TouchEventType type);
   void No_touchEvent(eng::Ref* sender, eng::ui::TouchEventType type);
   void More_touchEvent(eng::Ref* sender, eng::ui::TouchEventType type);
-  void touchEvent(eng::Ref* sender, eng::ui::TouchEventType type) {}  // the backdrop only keeps touches away
+  void touchEvent(eng::Ref* /*sender*/, eng::ui::TouchEventType /*type*/) {}  // the backdrop only keeps touches away
 
   eng::Size Win_Size;
   eng::ui::Button* Exit_Dim_Button = nullptr;

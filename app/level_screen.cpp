@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
+#include "services/ad_buttons.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"

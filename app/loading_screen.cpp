@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/main_screen.h"
-#include "app/screen.h"
+#include "game/screen.h"
 #include "engine/audio/simple_audio.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"

@@ -1,8 +1,9 @@
 #include "app/main_screen.h"
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "app/level_screen.h"
-#include "app/screen.h"
+#include "game/screen.h"
+#include "services/ad_buttons.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"

@@ -16,7 +16,7 @@ class MainScreen : public eng::Layer {
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
   void onTouchMoved(eng::Touch* touch, eng::Event* event);
   void onTouchEnded(eng::Touch* touch, eng::Event* event);
-  void onKeyReleased(eng::KeyCode key, eng::Event* event) {}
+  void onKeyReleased(eng::KeyCode /*key*/, eng::Event* /*event*/) {}
 
   eng::Sprite* Play_Button = nullptr;
   eng::Sprite* More_Button = nullptr;

@@ -1,5 +1,6 @@
 #include "app/scene_routes.h"
 
+#include "app/exit_popup_ad_view.h"
 #include "app/level_screen.h"
 #include "app/main_screen.h"
 #include "decoration/reveal_hook.h"
@@ -10,5 +11,6 @@ void WireSceneRoutes() {
   routes::openTitleScreen = &MainScreen::createScene;
   routes::openLocationChooser = &Level_Screen::createScene;
   routes::openDecorationScreen = &Upgrade_Screen::createScene;
+  routes::makeExitPopup = [] { return Exit_PopUp_Ad_View::create(); };
   setRevealHook(Engine_Reveal);
 }

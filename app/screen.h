@@ -1,56 +1,6 @@
-// What every screen and chore scene shares: the scene that holds one layer of its class (named after the class
-// for the trace), the screen convention of create(), and the jelly press of a touched button.
+// The screen helpers now live in game/ (and the advertising buttons in services/); this name stays for the
+// sources that still include them from here.
 #pragma once
 
-#include "engine/actions/actions.h"
-#include "engine/base/ref.h"
-#include "engine/director/director.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/events/event_listener.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/sprite.h"
-
-// A new scene holding one new layer of T; the scene carries T's class name.
-template <class T>
-eng::Scene* makeScreenScene(const char* className) {
-  eng::Scene* scene = eng::Scene::create();
-  scene->setClassName(className);
-  if (T* layer = T::create()) scene->addChild(layer);
-  return scene;
-}
-
-// The jelly press: six 0.1 s scale steps to absolute scales, 0.6 s in all.
-inline eng::Action* JellyPress() {
-  return eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.8f, 1.0f), eng::ScaleTo::create(0.1f, 1.0f, 0.8f),
-                               eng::ScaleTo::create(0.1f, 1.0f, 1.0f), eng::ScaleTo::create(0.1f, 1.2f, 0.8f),
-                               eng::ScaleTo::create(0.1f, 0.8f, 1.0f), eng::ScaleTo::create(0.1f, 1.0f, 1.0f));
-}
-
-// A pulse that runs for ever between two uniform scales, each way over `half` seconds.
-inline eng::Action* Pulse(float from, float to, float half) {
-  return eng::RepeatForever::create(
-      eng::Sequence::create(eng::ScaleTo::create(half, to), eng::ScaleTo::create(half, from)));
-}
-
-// Binds a screen's touch handlers (a system cancel ends the touch like a release) and its key handler to listeners
-// with the screen's scene-graph priority.
-template <class T>
-void BindScreenInput(T* screen, bool swallow) {
-  auto* touches = eng::EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(swallow);
-  touches->onTouchBegan = [screen](eng::Touch* t, eng::Event* e) { return screen->onTouchBegan(t, e); };
-  touches->onTouchMoved = [screen](eng::Touch* t, eng::Event* e) { screen->onTouchMoved(t, e); };
-  touches->onTouchEnded = [screen](eng::Touch* t, eng::Event* e) { screen->onTouchEnded(t, e); };
-  touches->onTouchCancelled = touches->onTouchEnded;
-  eng::EventDispatcher& dispatcher = eng::Director::instance().eventDispatcher();
-  dispatcher.addEventListenerWithSceneGraphPriority(touches, screen);
-  auto* keys = eng::EventListenerKeyboard::create();
-  keys->onKeyReleased = [screen](eng::KeyCode key, eng::Event* e) { screen->onKeyReleased(key, e); };
-  dispatcher.addEventListenerWithSceneGraphPriority(keys, screen);
-}
-
-// The icon advertisement's frame, parked until the host has an icon loaded; then the frame moves to `frameAt` and
-// the icon shows in the 100 x 100 box centred on `iconAt`, which is stored for the exit pop-up's No.
-eng::Sprite* AddIconAdFrame(eng::Node* screen, eng::Vec2 frameAt, eng::Vec2 iconAt);
-// The video-sponsor button, pulsing between 0.5 and 0.6 for ever.
-eng::Sprite* AddVideoButton(eng::Node* screen, eng::Vec2 at);
+#include "game/screen.h"
+#include "services/ad_buttons.h"

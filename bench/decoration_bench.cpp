@@ -4,7 +4,7 @@
 // each build. The teardown (drain of the pool) is not timed. Relies on the game's app and decoration code.
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "bench/teardown.h"
 #include "decoration/upgrade_screen.h"
 #include "engine/base/ref.h"

@@ -4,8 +4,8 @@
 #include <new>
 #include <string>
 
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "chores/kit/chore_screen.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"

@@ -37,7 +37,7 @@ class chores_tug_19_color : public eng::Layer {
   ~chores_tug_19_color() override;
 
   bool init() override;
-  virtual void onKeyReleased(eng::KeyCode key, eng::Event* event) {}
+  virtual void onKeyReleased(eng::KeyCode /*key*/, eng::Event* /*event*/) {}
   virtual bool onTouchesBegan(eng::Touch* touch, eng::Event* event);
   virtual void onTouchesMoved(eng::Touch* touch, eng::Event* event);
   virtual void onTouchesEnded(eng::Touch* touch, eng::Event* event);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "colouring/chores_tug_19_color.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"

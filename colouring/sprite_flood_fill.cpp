@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/scene/particle_system.h"

@@ -2,7 +2,7 @@
 // into its Creation_State and added to the screen at its z, with the location's scenery sprites among them.
 #include <string>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "decoration/decor_catalogue.h"
 #include "decoration/piece_states.h"
 #include "decoration/upgrade_screen.h"

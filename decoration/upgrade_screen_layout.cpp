@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
+#include "services/ad_buttons.h"
 #include "decoration/decor_catalogue.h"
 #include "decoration/reveal_hook.h"
 #include "decoration/upgrade_screen.h"

@@ -2,8 +2,8 @@
 // coins), the shop pop-up's buttons, the reward, and the chore launch of the Play button.
 #include <optional>
 
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "decoration/chore_routes.h"
 #include "decoration/upgrade_screen.h"
 #include "engine/actions/actions.h"

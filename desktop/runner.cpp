@@ -245,7 +245,7 @@ const char* const kUsage =
     "\n"
     "Options:\n"
     "  --data-dir DIR        the data folder (default $XDG_DATA_HOME/chores)\n"
-    "  --assets DIR          the assets folder (default: the project's own assets)\n"
+    "  --assets DIR          the assets folder (default: the assets folder beside this program)\n"
     "  --script FILE|-       the script to play, '-' for standard input\n"
     "  --seconds S           frames to run after the script (default 0 with a script, 10 without; at most a day)\n"
     "  --trace               print the trace, one JSON object a line\n"
@@ -273,7 +273,7 @@ const char* const kUsage =
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();
-  o.assets = eng::Assets::builtInRoot();
+  o.assets = eng::Assets::besideExecutable();
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) -> bool {

@@ -8,9 +8,8 @@
 #include <new>
 #include <random>
 
-#include "app/exit_popup_ad_view.h"
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
@@ -33,6 +32,7 @@ constexpr Vec2 kBigCoinPoint{448, 555};  // the pop-up's big coin
 constexpr Vec2 kWatchPoint{479, 364};    // by the Watch button, where reward coins start
 constexpr float kCoinGap = 0.15f;        // coin i leaves (i + 1) x this after the call
 constexpr int kPayoutCoin = 50;
+constexpr int kExitPopupZ = 100;  // above every child of the panel
 constexpr int kDoubledPayoutCoin = 100;
 
 void playOnce(const std::string& file) { AudioEngine::instance().play(file, false, 1.0f); }
@@ -266,9 +266,14 @@ void coin_panal::onTouchesMoved(Touch* touch, Event*) { Touch_Pos = convertToNod
 void coin_panal::onTouchesEnded(Touch* touch, Event*) { Touch_Pos = convertToNodeSpace(touch->location()); }
 
 void coin_panal::openExitPopup() {
+  // Checked before the pause: a pause with no pop-up to lift it would freeze the game.
+  if (!routes::makeExitPopup) {
+    eng::logf("routes", "no route to the exit pop-up: nothing opens");
+    return;
+  }
   AudioEngine::instance().pauseAll();
   Director::instance().pause();
-  if (Exit_PopUp_Ad_View* popup = Exit_PopUp_Ad_View::create()) addChild(popup, 100);
+  if (Node* popup = routes::makeExitPopup()) addChild(popup, kExitPopupZ);
 }
 
 void coin_panal::Replace_Level() {

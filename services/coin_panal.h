@@ -74,7 +74,8 @@ class coin_panal : public eng::Layer, public VantaroRewardListener {
   void generate_random(int n);
   void OpacityManage(float a, float b, float c, eng::Node* node, bool up);
 
-  // Members in the game's order; every one starts zero (mend: value-initialised, never memset).
+  // Members in the game's order; every one starts zero through its initialiser, since a memset over the object
+  // would also wipe the vector and string members.
   eng::Vec2 Touch_Pos;
   eng::Sprite* Debounce_Node = nullptr;
   eng::Sprite* Level_Button = nullptr;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"

@@ -9,6 +9,7 @@ namespace routes {
 SceneOpener openTitleScreen;
 SceneOpener openLocationChooser;
 SceneOpener openDecorationScreen;
+LayerMaker makeExitPopup;
 
 void replaceSceneWith(const SceneOpener& slot, const char* what) {
   if (!slot) {
@@ -27,6 +28,7 @@ void clearSceneRoutes() {
   openTitleScreen = nullptr;
   openLocationChooser = nullptr;
   openDecorationScreen = nullptr;
+  makeExitPopup = nullptr;
 }
 
 }  // namespace routes

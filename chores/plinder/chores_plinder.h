@@ -73,7 +73,7 @@ class Chores_Plinder : public eng::Layer {
   virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
   virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
   virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
-  virtual void onKeyReleased(eng::KeyCode key, eng::Event* event) {}
+  virtual void onKeyReleased(eng::KeyCode /*key*/, eng::Event* /*event*/) {}
 
   // --- chore start and hints (plinder_start.cpp)
   void toolIN(int chore);

@@ -46,7 +46,7 @@ class Chores_Process : public eng::Layer {
   bool Touch_Open(kit::Touch_Phase phase) const;
   void Route_Touch(kit::Touch_Phase phase);
   // The back key is the coin panel's; this one reacts to no key.
-  virtual void onKeyReleased(eng::KeyCode key, eng::Event* event) {}
+  virtual void onKeyReleased(eng::KeyCode /*key*/, eng::Event* /*event*/) {}
 
   // --- openers (process_openers.cpp)
   void LevelOpen();

@@ -41,7 +41,7 @@ class Action : public Ref {
   // Ends the action where it stands; a step on the call stack notices and returns.
   void stop();
   // The state at fraction t of the duration; eases pass values outside 0-1.
-  virtual void update(float t) {}
+  virtual void update(float /*t*/) {}
 
  protected:
   Action() = default;

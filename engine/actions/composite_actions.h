@@ -81,7 +81,7 @@ class RepeatForever : public Repeat {
  public:
   static RepeatForever* create(Action* inner);
   RepeatForever* clone() const override;
-  void update(float t) override {}
+  void update(float /*t*/) override {}
 
  protected:
   using Repeat::Repeat;

@@ -12,7 +12,7 @@ namespace eng {
 
 class InstantAction : public Action {
  public:
-  void update(float t) override { act(); }
+  void update(float /*t*/) override { act(); }
 
  protected:
   InstantAction() = default;

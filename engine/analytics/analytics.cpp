@@ -41,7 +41,7 @@ void Analytics::reset() {
   path_.clear();
 }
 
-void Analytics::setCurrentScreen(const std::string& name, const std::string& className) {
+void Analytics::setCurrentScreen(const std::string& name, const std::string& /*className*/) {
   trace("screen", {{"name", name}});
   append("screen", name);
 }

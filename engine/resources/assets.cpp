@@ -41,8 +41,7 @@ std::recursive_mutex& stateMutex() {
 State& state() {
   static State s = [] {
     State initial;
-    const char* env = std::getenv("CHORES_ASSETS");
-    initial.root = (env && *env) ? std::filesystem::path(env) : Assets::builtInRoot();
+    initial.root = Assets::defaultRoot();
     return initial;
   }();
   return s;
@@ -75,7 +74,7 @@ bool splitRow(const std::string& line, int numbers, std::string& name, double* v
 // The table file under the root, else the project's own.
 std::optional<std::filesystem::path> tablePath(const std::filesystem::path& root, const char* file) {
   std::error_code ec;
-  for (const auto& folder : {root, Assets::builtInRoot()}) {
+  for (const auto& folder : {root, Assets::defaultRoot()}) {
     std::filesystem::path p = folder / file;
     if (std::filesystem::is_regular_file(p, ec)) return p;
   }
@@ -174,7 +173,17 @@ bool matchSet(const std::string& p, size_t& pi, char c) {
 
 }  // namespace
 
-std::filesystem::path Assets::builtInRoot() { return std::filesystem::path(CHORES_SOURCE_DIR) / "assets"; }
+std::filesystem::path Assets::besideExecutable() {
+  std::error_code ec;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  // Without /proc the working folder stands in for the executable's.
+  return (ec ? std::filesystem::path(".") : executable.parent_path()) / "assets";
+}
+
+std::filesystem::path Assets::defaultRoot() {
+  const char* env = std::getenv("CHORES_ASSETS");
+  return env && *env ? std::filesystem::path(env) : besideExecutable();
+}
 
 void Assets::setRoot(const std::filesystem::path& root) {
   std::lock_guard<std::recursive_mutex> lock(stateMutex());
@@ -216,13 +225,7 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& name) {
   return std::nullopt;
 }
 
-std::filesystem::path Assets::generatedRoot() {
-#ifdef CHORES_GENERATED_ASSETS
-  return CHORES_GENERATED_ASSETS;
-#else
-  return {};
-#endif
-}
+std::filesystem::path Assets::generatedRoot() { return besideExecutable().parent_path() / "generated_assets"; }
 
 std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name) {
   auto path = resolve(name);

@@ -16,12 +16,17 @@ namespace eng {
 
 class Assets {
  public:
-  // The root starts as $CHORES_ASSETS when set, else the project's own assets/ folder.
+  // The root starts as defaultRoot().
   static void setRoot(const std::filesystem::path& root);  // reloads the tables found there
   static const std::filesystem::path& root();
-  // The project's assets/ folder; its tables serve any root that has none of its own.
-  static std::filesystem::path builtInRoot();
-  // The pictures the build draws (the colouring page's), searched after the root; empty when the build has none.
+  // The "assets" folder beside the running executable, where the build links the project's own; the library
+  // itself knows no folder of the machine it was built on.
+  static std::filesystem::path besideExecutable();
+  // $CHORES_ASSETS when set, else the folder beside the executable; its tables serve any root that has none of
+  // its own.
+  static std::filesystem::path defaultRoot();
+  // The pictures the build draws (the colouring page's), searched after the root: the "generated_assets" folder
+  // beside the running executable.
   static std::filesystem::path generatedRoot();
 
   // False (no log) for an empty name, an absolute one, one with a ".." part or a NUL byte.

@@ -146,7 +146,7 @@ class Node : public Ref {
   bool isScheduled(const std::string& key) const;
   void scheduleUpdate(int priority = 0);  // calls update() every frame
   void unscheduleUpdate();
-  virtual void update(float dt) {}
+  virtual void update(float /*dt*/) {}
 
   // Freezes this node's actions and timers where they stand, and its listeners.
   void pause();
@@ -154,7 +154,7 @@ class Node : public Ref {
   bool isPaused() const { return paused_; }
 
   // --- drawing (the renderer calls this in draw order)
-  virtual void draw(Canvas& canvas, const DrawState& state) const {}
+  virtual void draw(Canvas& /*canvas*/, const DrawState& /*state*/) const {}
 
   // Public so that createAutoreleased can make subclasses; use create() and release(), never delete.
   Node();

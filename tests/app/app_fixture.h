@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/chores_application.h"
-#include "app/globals.h"
+#include "game/globals.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "colouring/sprite_flood_fill.h"
 #include "engine/base/ref.h"
 #include "engine/resources/image.h"

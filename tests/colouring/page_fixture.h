@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "colouring/chores_tug_19_color.h"
 #include "engine/base/random.h"
 #include "engine/director/director.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "colouring/pan_zoom_layer.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"

@@ -198,7 +198,7 @@ class Reveal_Test : public ::testing::Test {
 // Collects log lines for its lifetime.
 struct Log_Capture {
   Log_Capture() {
-    previous = eng::setLogSink([this](const std::string& tag, const std::string& text) { lines.push_back(text); });
+    previous = eng::setLogSink([this](const std::string& /*tag*/, const std::string& text) { lines.push_back(text); });
   }
   ~Log_Capture() { eng::setLogSink(previous); }
   eng::LogSink previous;

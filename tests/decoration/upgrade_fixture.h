@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "decoration/reveal_hook.h"
 #include "decoration/upgrade_screen.h"
 #include "engine/settings/settings_store.h"

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -221,6 +222,26 @@ TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup)
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
 }
 
+TEST_F(RunnerTest, TheZestrelExamplePairsTenSocksToTheCoinPopup) {
+  RunResult r = run(data() + " --set whichChores=int:45 --trace --screenshots " + (dir_ / "shots").string(),
+                    example("zestrel.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Zestrel\""), std::string::npos);
+  // Each pair sends the legs up and back with two calls of their sound.
+  int legs = 0, wrong = 0, popups = 0;
+  for (const std::string& l : withEv(r, "play")) {
+    legs += l.find("\"file\":\"Pachhu_gayu.mp3\"") != std::string::npos;
+    wrong += l.find("\"file\":\"no.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_EQ(legs, 20);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "zestrel_coin_popup.png"));
+}
+
 TEST_F(RunnerTest, TheOmbrixExampleWashesTheCarToTheCoinPopup) {
   RunResult r = run(data() + " --set whichChores=int:35 --trace", example("ombrix.txt"));
   ASSERT_EQ(r.code, 0) << r.err;
@@ -424,6 +445,46 @@ TEST_F(RunnerTest, SetWritesSettingsBeforeTheGameStartsSoAScriptBeginsAtAnyChore
     EXPECT_NE(last.find(value), std::string::npos) << value;
 }
 
+TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSourceTree) {
+  // A copy of the runner elsewhere: the library must not find the source tree's assets on its own.
+  const std::filesystem::path bin = dir_ / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(std::string(CHORES_BINARY_DIR) + "/chores", bin / "chores");
+  struct Ran {
+    int code;
+    std::string out, err;
+  };
+  auto runCopy = [&](const std::string& args) {
+    const std::filesystem::path errFile = dir_ / "copy-stderr.txt";
+    const std::string command = "env -u CHORES_ASSETS " + std::string(CHORES_RUNNER_EMULATOR) + " " +
+                                (bin / "chores").string() + " " + data() + " --trace " + args +
+                                " --seconds 0.1 2>" + errFile.string();
+    Ran r{-1, {}, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.out += buffer.data();
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+  };
+  const std::string noTables = "no placeholders.txt";
+
+  Ran none = runCopy("");
+  EXPECT_EQ(none.code, 2);
+  EXPECT_EQ(none.err, "chores: the assets folder " + (bin / "assets").string() + " does not exist\n");
+
+  std::filesystem::create_directory(bin / "assets");  // beside it, but empty
+  Ran empty = runCopy("");
+  EXPECT_EQ(empty.code, 0) << empty.err;
+  EXPECT_NE(empty.out.find(noTables), std::string::npos);
+
+  Ran given = runCopy("--assets " + std::string(CHORES_SOURCE_DIR) + "/assets");
+  EXPECT_EQ(given.code, 0) << given.err;
+  EXPECT_EQ(given.out.find(noTables), std::string::npos);
+}
+
 TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheDecorationScreenToItsCoinPopup) {
   struct Example {
     const char* script;
@@ -460,6 +521,108 @@ TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCo
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.err.find("--set takes KEY=TYPE:VALUE"), std::string::npos) << bad.err;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "data"));  // refused before anything is written
+}
+
+// A store the game cannot read is kept aside, never deleted, and the game starts afresh; rows whose values do not fit
+// their type are left as they are; progress in a sound store survives a run that only reads it.
+TEST_F(RunnerTest, HostileSettingsFilesGetOneMessageAndKeepWhatWasSaved) {
+  struct Case {
+    const char* name;
+    const char* sql;    // run on the saved store before the run, or null
+    bool halve;         // cut the saved store file in half
+    std::string err;    // stderr, whole
+    std::vector<std::string> values;  // parts of the dumped settings
+    bool keptAside;     // the unreadable file is kept as settings.sqlite.corrupt-1
+  };
+  const std::string progress = "--set IsFirst=bool:true --set TotalGameCoin=int:4321 --set whichChores=int:55";
+  const Case cases[] = {
+      {"a sound store", nullptr, false, "", {"\"TotalGameCoin\":4321", "\"whichChores\":55"}, false},
+      {"a truncated store", nullptr, true,
+       "is not a readable settings store (database disk image is malformed); moved it to settings.sqlite.corrupt-1",
+       {"\"TotalGameCoin\":500}"}, true},
+      {"a foreign schema",
+       "ALTER TABLE settings RENAME TO old; CREATE TABLE settings(k TEXT, v TEXT);"
+       "INSERT INTO settings SELECT key, value FROM old; DROP TABLE old",
+       false, "a foreign database: the settings table is not ours", {"\"TotalGameCoin\":500}"}, true},
+      {"values of the wrong type",
+       "UPDATE settings SET value = 'lots' WHERE key = 'TotalGameCoin';"
+       "UPDATE settings SET type = 'string', value = 'x' WHERE key = 'whichChores'",
+       false, "", {"\"TotalGameCoin\":\"lots\"", "\"whichChores\":\"x\""}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path data = dir_ / c.name;
+    const std::string dataArg = "--data-dir '" + data.string() + "'";
+    ASSERT_EQ(run(dataArg + " " + progress, "wait 0.1\n").code, 0);
+    std::filesystem::path store = data / "settings.sqlite";
+    if (c.halve) std::filesystem::resize_file(store, std::filesystem::file_size(store) / 2);
+    if (c.sql) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    RunResult r = run(dataArg + " --trace --dump-settings", "wait 0.1\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    ASSERT_FALSE(r.lines.empty());
+    for (const std::string& v : c.values) EXPECT_NE(r.lines.back().find(v), std::string::npos) << v;
+    EXPECT_EQ(std::filesystem::exists(data / "settings.sqlite.corrupt-1"), c.keptAside);
+  }
+}
+
+// Broken files among the assets: each is named once in the log, drawn or played with its fallback, and the whole
+// loop still pays for chore 1 and reaches chore 2.
+TEST_F(RunnerTest, BrokenAssetsAreEachLoggedOnceAndTheGameStillPlaysThrough) {
+  std::filesystem::path assets = dir_ / "assets";
+  std::filesystem::copy(std::string(CHORES_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+  std::string particle;
+  {
+    std::ifstream in(assets / "DRWSteamParticle_2.plist");
+    particle.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* log;  // the log line's text
+  };
+  const std::string pngHead("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18);
+  const Case cases[] = {
+      {"Loding_Screen_Title.png", "not a picture at all",
+       "picture \"Loding_Screen_Title.png\": corrupt PNG (not a PNG file), drawn as a 100 x 100 placeholder"},
+      {"Loding_Screen_Progress_1.png", pngHead, "picture \"Loding_Screen_Progress_1.png\": corrupt PNG"},
+      {"fonts/arial.ttf", "junk", "font \"fonts/arial.ttf\" is unreadable: using the stand-in"},
+      {"Cheese Toast.ttf", std::string(200, '\xff'), "font \"Cheese Toast.ttf\" is unreadable: using the stand-in"},
+      {"CoinParticle.plist", particle.substr(0, particle.size() / 2),
+       "particle description \"CoinParticle.plist\" unreadable: broken XML"},
+      {"Gorvel_fire.plist", "", "particle description \"Gorvel_fire.plist\" unreadable"},
+      {"", "", "particle description \"Dust_longline.plist\" not found"},
+      {"", "", "sound file \"awesome.mp3\" is missing; it plays silently"},
+  };
+  for (const Case& c : cases) {
+    if (!*c.file) continue;
+    std::filesystem::create_directories((assets / c.file).parent_path());
+    std::ofstream(assets / c.file, std::ios::binary) << c.bytes;
+  }
+  RunResult r = run(data() + " --trace --dump-settings --assets " + assets.string(), example("whole_loop.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> logs = withEv(r, "log");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    std::string quoted;  // as the trace's JSON writes it
+    for (const char* p = c.log; *p; ++p) quoted += *p == '"' ? std::string("\\\"") : std::string(1, *p);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [&](const std::string& l) { return l.find(quoted) != std::string::npos; }),
+              1);
+  }
+  ASSERT_FALSE(r.lines.empty());
+  for (const char* value : {"\"TotalGameCoin\":1000", "\"whichChores\":2"})
+    EXPECT_NE(r.lines.back().find(value), std::string::npos) << value;
 }
 
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {

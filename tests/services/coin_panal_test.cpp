@@ -143,6 +143,20 @@ TEST_F(CoinPanelTest, TheBackKeyIsArmedAfterOneAndAHalfSecondsThenHeldOffForTwo)
   EXPECT_EQ(exitPopups(panel), 2);  // a later opening makes a new pop-up beside the parked one
 }
 
+TEST_F(CoinPanelTest, WithoutAnExitPopupRouteNothingPausesAndOneLineSaysWhy) {
+  routes::makeExitPopup = nullptr;
+  coin_panal* panel = mount();
+  backKeyAt(1.6);
+  pressAt(kLevel, 2.0);
+  advanceTo(2.7);
+  EXPECT_EQ(exitPopups(panel), 0);
+  EXPECT_FALSE(eng::Director::instance().isPaused());
+  EXPECT_TRUE(eventsOf("pauseAll").empty());
+  int lines = 0;
+  for (const Stamped& e : eventsOf("log")) lines += e.event->str("text") == "routes: no route to the exit pop-up: nothing opens";
+  EXPECT_EQ(lines, 2);  // the back key's and the button's
+}
+
 TEST_F(CoinPanelTest, ABackKeyWhileThePopupIsOpenStillStartsTheGuard) {
   coin_panal* panel = mount();
   pressAt(kLevel, 1.6);

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"

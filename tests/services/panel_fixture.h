@@ -1,7 +1,7 @@
 // A running scene with a coin panel mounted on its layer, over a fresh settings store, audio engine, frame loop
 // and desktop host (whose videos never answer on their own), with every shared global at its start value, the
-// scene routes answering with named stand-in scenes, and a recorder of what the game did. Times are counted from
-// the mount (or from mark()).
+// scene routes answering with named stand-in scenes (the exit pop-up's, from the fresh world, with the real one),
+// and a recorder of what the game did. Times are counted from the mount (or from mark()).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"

@@ -1,6 +1,6 @@
 // The engine's singletons put back to a new game's state around an empty data folder, for fixtures that run the
 // game itself: frame loop, audio engine, analytics, log-once keys, every shared global, the host backend, a
-// 768 x 1024 view and an open settings store; and taken down again in the reverse order.
+// 768 x 1024 view, an open settings store and the exit pop-up's route; and taken down again in the reverse order.
 // Relies on the engine's singletons and the shell's shared globals.
 #pragma once
 
@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/globals.h"
+#include "app/exit_popup_ad_view.h"
+#include "game/globals.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
@@ -17,6 +18,7 @@
 #include "engine/director/view.h"
 #include "engine/host/host_bridge.h"
 #include "engine/settings/settings_store.h"
+#include "services/scene_routes.h"
 
 struct Fresh_World {
   std::filesystem::path dataDir;
@@ -35,6 +37,8 @@ struct Fresh_World {
     eng::Analytics::instance().reset();
     eng::forgetLoggedOnce();
     ResetSharedGlobals();
+    // The coin panel opens the exit pop-up through its route, as the launch wires it.
+    routes::makeExitPopup = [] { return Exit_PopUp_Ad_View::create(); };
     previousBackend = eng::host::setBackend(backend);
     eng::View::instance().close();
     eng::View::instance().setFrameSize({768, 1024});
@@ -46,6 +50,7 @@ struct Fresh_World {
     eng::AudioEngine::instance().reset();
     eng::Analytics::instance().reset();
     eng::SettingsStore::instance().close();
+    routes::clearSceneRoutes();
     eng::host::setBackend(previousBackend);
     std::filesystem::remove_all(dataDir);
   }

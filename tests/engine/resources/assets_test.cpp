@@ -1,5 +1,8 @@
 #include "engine/resources/assets.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "tests/engine/resources/fixture.h"
 
 namespace eng {
@@ -90,7 +93,7 @@ TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern)
 }
 
 TEST_F(AssetsTest, ShippedTableSizesBackgroundsButtonsAndTheRest) {
-  Assets::setRoot(Assets::builtInRoot());
+  Assets::setRoot(CHORES_ASSETS_DIR);
   struct Case {
     const char* name;
     Size size;
@@ -109,6 +112,20 @@ TEST_F(AssetsTest, ShippedTableSizesBackgroundsButtonsAndTheRest) {
   };
   for (const Case& c : cases) EXPECT_EQ(Assets::placeholderSize(c.name), c.size) << c.name;
   EXPECT_TRUE(logs_.empty());
+}
+
+TEST_F(AssetsTest, TheDefaultRootIsTheEnvironmentsElseTheFolderBesideTheExecutable) {
+  const char* set = std::getenv("CHORES_ASSETS");
+  const std::string saved = set ? set : "";
+  ::setenv("CHORES_ASSETS", "/somewhere/else", 1);
+  EXPECT_EQ(Assets::defaultRoot(), std::filesystem::path("/somewhere/else"));
+  ::unsetenv("CHORES_ASSETS");
+  EXPECT_EQ(Assets::defaultRoot(), Assets::besideExecutable());
+  // The build links the project's assets beside every folder of programs, this one's included.
+  EXPECT_EQ(Assets::besideExecutable().parent_path(), std::filesystem::canonical("/proc/self/exe").parent_path());
+  Assets::setRoot(Assets::besideExecutable());
+  EXPECT_EQ(Assets::placeholderSize("sofa_bg.png"), Size(768, 1024));
+  if (set) ::setenv("CHORES_ASSETS", saved.c_str(), 1);
 }
 
 TEST_F(AssetsTest, SoundLengthsComeFromTheTableElseTheDefault) {

@@ -1,6 +1,7 @@
-#include "app/screen.h"
+#include "services/ad_buttons.h"
 
-#include "app/globals.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "services/vantaro.h"
 
 eng::Sprite* AddIconAdFrame(eng::Node* screen, eng::Vec2 frameAt, eng::Vec2 iconAt) {

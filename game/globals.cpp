@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "game/globals.h"
 
 #include <algorithm>
 
