@@ -28,6 +28,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 
+namespace eng {
+class DrawNode;
+}
 class coin_panal;
 class Hand_Indication;
 
@@ -49,6 +52,7 @@ struct Chore_Nodes {
   eng::Sprite* tool_use = nullptr;    // the picture in hand where the thumb hides at pick-up
   eng::ParticleSystem* particle = nullptr;
   std::vector<eng::Sprite*> targets;  // target k at [k - 1]
+  eng::DrawNode* stencil = nullptr;   // scratch chores: the dots, the stencil of the chore's clip
 };
 
 class Chores_Plinder : public eng::Layer {
@@ -182,6 +186,13 @@ class Chores_Plinder : public eng::Layer {
   eng::Sprite* Held_P131(int chore);
   bool Drop_P126();
   bool Drop_P131();
+
+  // --- scratch chores (plinder_scratch.cpp)
+  void Build_Scratch(int chore);
+  void Scratch_Step(int chore);
+  void Pick_Up_Scratch(int chore);  // the markers laid and the probe's scale
+  void Lay_Setup_Markers();         // the markers of chores that lay theirs once, at set-up
+  void chores_28_process() { Scratch_Step(28); }
 
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);

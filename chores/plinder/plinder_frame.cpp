@@ -94,7 +94,9 @@ bool Chores_Plinder::init() {
   for (const plinder::Plinder_Chore& row : plinder::chores()) {
     Make_Chore_Layer(row.chore);
     if (row.build) (this->*row.build)(row.chore);
-    if (row.chore == kProbesWithChore) Build_Frame_Probes();
+    if (row.chore != kProbesWithChore) continue;
+    Build_Frame_Probes();
+    Lay_Setup_Markers();
   }
   Build_Frame_Tail();
 

@@ -42,9 +42,15 @@ TEST_F(PlinderTest, ANumberOfAnotherSceneBuildsEveryLayerAndStartsNothing) {
   EXPECT_EQ(c->Progress_Back->localZOrder(), 100);
   EXPECT_EQ(c->End_Particle->localZOrder(), 100);
   EXPECT_FALSE(c->Tool_Probe->isVisible());
+  // Chore 28 lays markers 1-40 and 42-44 over its basin at set-up; the rest wait parked.
   for (int k = 1; k <= Chores_Plinder::kMarkerCount; ++k) {
-    EXPECT_FALSE(c->Checkpoint_Markers[static_cast<std::size_t>(k)]->isVisible());
-    EXPECT_TRUE(near(c->Checkpoint_Markers[static_cast<std::size_t>(k)]->position(), Chores_Plinder::kParked));
+    const eng::Sprite* marker = c->Checkpoint_Markers[static_cast<std::size_t>(k)];
+    EXPECT_FALSE(marker->isVisible());
+    const bool laid = k <= 44 && k != 41;
+    EXPECT_EQ(!near(marker->position(), Chores_Plinder::kParked), laid) << k;
+    if (laid) {
+      EXPECT_TRUE(eng::Rect(205, 252, 417, 269).containsPoint(marker->position())) << k;
+    }
   }
   EXPECT_EQ(NextName, "ProcessNumber1Next");
 }

@@ -302,7 +302,23 @@ int Play_Leaves(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::stri
   return moves;
 }
 
+// Strokes from marker to marker in order, the probe (the finger plus aim) over each laid one; the parked ones
+// are skipped, as a child could never reach them.
+int Play_Scratch(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std::string& before) {
+  int moves = 0;
+  for (int k = 1; k <= Chores_Plinder::kMarkerCount && !c.Chore_Complete; ++k) {
+    const eng::Vec2 at = c.Checkpoint_Markers[static_cast<std::size_t>(k)]->position();
+    if (near(at, Chores_Plinder::kParked)) continue;
+    before = c.Percent_Label->string();
+    t.moveTo(at + row.aim);
+    ++moves;
+  }
+  return moves;
+}
+
 const Playthrough kPlaythroughs[] = {
+    // 42 markers at 2.3 each; neighbours under one probe count together, so fewer moves than markers.
+    {.chore = 28, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 40},
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
