@@ -17,6 +17,7 @@
 #include "engine/actions/actions.h"
 #include "engine/analytics/analytics.h"
 #include "engine/base/random.h"
+#include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
@@ -63,16 +64,7 @@ Sprite* marker(Node* layer) {
 
 Scene* Chores_Morvask::createScene() { return makeScreenScene<Chores_Morvask>("Chores_Morvask"); }
 
-Chores_Morvask* Chores_Morvask::create() {
-  auto* layer = new (std::nothrow) Chores_Morvask();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+Chores_Morvask* Chores_Morvask::create() { return eng::createAutoreleased<Chores_Morvask>(); }
 
 bool Chores_Morvask::init() {
   if (!Layer::init()) return false;

@@ -10,6 +10,7 @@
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_rows.h"
 #include "decoration/chore_routes.h"
+#include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
@@ -60,16 +61,7 @@ bool Chores_Plinder::owns(int chore) { return plinder::rowOf(chore) != nullptr; 
 
 Scene* Chores_Plinder::createScene() { return makeScreenScene<Chores_Plinder>("Chores_Plinder"); }
 
-Chores_Plinder* Chores_Plinder::create() {
-  auto* layer = new (std::nothrow) Chores_Plinder();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+Chores_Plinder* Chores_Plinder::create() { return eng::createAutoreleased<Chores_Plinder>(); }
 
 // The overlay globals are cleared by Overlays_ while they still name ours.
 Chores_Plinder::~Chores_Plinder() = default;
