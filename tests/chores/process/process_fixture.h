@@ -1,106 +1,15 @@
-// A fresh Process chore scene for each test: an empty data folder with its settings store, the frame loop, audio
-// engine and analytics reset, the desktop host answering from its settings, every global at its start value and
-// a recorder of what the game did. Times are counted from the opening of the scene.
-// Relies on the director, the driver, the recorder and Chores_Process.
+// A fresh Process chore scene for each test, on the chore scenes' shared fixture. Times are counted from the
+// opening of the scene.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "app/globals.h"
 #include "chores/process/chores_process.h"
-#include "engine/analytics/analytics.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/base/log.h"
-#include "engine/base/random.h"
-#include "engine/director/director.h"
-#include "engine/director/view.h"
-#include "engine/host/desktop_host.h"
-#include "engine/host/host_bridge.h"
-#include "engine/scene/scene.h"
-#include "engine/settings/settings_store.h"
-#include "engine/testing/driver.h"
-#include "engine/testing/recorder.h"
 #include "services/hand_indication.h"
-#include "tests/support/fresh_world.h"
+#include "tests/chores/kit/scene_fixture.h"
 
-class ProcessTest : public testing::Test {
+class ProcessTest : public Chore_Scene_Test<Chores_Process> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(world_.open("chores-process", &host_));
-    dataDir_ = world_.dataDir;
-    eng::seedRandom(182);
-    eng::View::instance().setDesignResolutionSize({768, 1024});
-    scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
-  }
-
-  void TearDown() override {
-    eng::Director::instance().reset();
-    eng::AutoreleasePool::instance().drain();
-    scoped_.reset();
-    world_.close();
-  }
-
-  // Runs a new Process scene for this chore number; time 0 is now.
-  Chores_Process* open(int chore) {
-    whichChores = chore;
-    eng::Scene* scene = Chores_Process::createScene();
-    eng::Director::instance().runWithScene(scene);
-    start_ = driver_.frame();
-    return scene->children().empty() ? nullptr : dynamic_cast<Chores_Process*>(scene->children().front());
-  }
-
-  // Steps frames until `seconds` have passed since open().
-  void at(double seconds) {
-    const auto frame = start_ + static_cast<uint64_t>(std::llround(seconds / eng::kFrameStep));
-    ASSERT_GE(frame, driver_.frame()) << "time runs forward only";
-    driver_.advance(static_cast<int>(frame - driver_.frame()));
-  }
-
-  // Files played so far, in order.
-  std::vector<std::string> played() const {
-    std::vector<std::string> files;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play")) files.push_back(e.str("file"));
-    return files;
-  }
-  // The frame at which a file whose name starts with `prefix` was first played.
-  std::optional<uint64_t> firstPlay(const std::string& prefix) const {
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file").rfind(prefix, 0) == 0) return e.frame;
-    return std::nullopt;
-  }
-  std::vector<uint64_t> playFrames(const std::string& file) const {
-    std::vector<uint64_t> out;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play"))
-      if (e.str("file") == file) out.push_back(e.frame);
-    return out;
-  }
-  int timesPlayed(const std::string& file) const {
-    int n = 0;
-    for (const std::string& f : played()) n += f == file;
-    return n;
-  }
-  std::vector<std::string> namesOf(const std::string& ev) const {
-    std::vector<std::string> out;
-    for (const eng::TraceEvent& e : recorder_.eventsOf(ev)) out.push_back(e.str("name"));
-    return out;
-  }
-
+  ProcessTest() : Chore_Scene_Test("chores-process", 182) {}
   static Hand_Indication& overlay() { return *HandIndication_Chores_Process; }
-
-  Fresh_World world_;
-  std::filesystem::path dataDir_;
-  eng::host::DesktopHost host_;
-  eng::Recorder recorder_;
-  std::unique_ptr<eng::ScopedRecorder> scoped_;
-  eng::Driver driver_;
-  uint64_t start_ = 0;
 };
 
 inline bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) {
