@@ -38,19 +38,6 @@ inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " 
 class PlaythroughTest : public ProcessTest {
  public:
   eng::Driver& driver() { return driver_; }
-  void frames(int n = 1) { driver_.advance(n); }
-  void press(eng::Vec2 at) {
-    driver_.touchBegan(0, at);
-    driver_.advance();
-  }
-  void move(eng::Vec2 at) {
-    driver_.touchMoved(0, at);
-    driver_.advance();
-  }
-  void lift(eng::Vec2 at) {
-    driver_.touchEnded(0, at);
-    driver_.advance();
-  }
   // A drag in `moves` moves, one a frame, from `from` to `to`.
   void drag(eng::Vec2 from, eng::Vec2 to, int moves = 8) {
     for (int i = 1; i <= moves; ++i) move(from + (to - from) * (static_cast<float>(i) / moves));
