@@ -125,7 +125,8 @@ ScopedRecorder::ScopedRecorder(Recorder& recorder) : previous_(Recorder::active(
 
 ScopedRecorder::~ScopedRecorder() {
   Recorder::setActive(previous_);
-  setLogSink({});
+  // A nested recorder hands the log lines back to the one it covered.
+  if (!previous_) setLogSink({});
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // the desktop host, every shared global at its start value, a recorder, and the page's own pictures as the build
 // drew them. Times are counted from the opening of the page; points are design units (the page's own space).
 // Relies on the director, the driver, the recorder and the colouring page.
+// A fixture made outside a test borrows the world of whoever made it (the long game) through `adopt()`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/support/borrowed_recorder.h"
 #include "tests/support/fresh_world.h"
 
 class PageTest : public testing::Test {
@@ -42,6 +44,16 @@ class PageTest : public testing::Test {
     eng::Director::instance().runWithScene(scene);
     start_ = driver_.frame();
     page_ = scene->children().empty() ? nullptr : dynamic_cast<chores_tug_19_color*>(scene->children().front());
+    return page_;
+  }
+  // The page the game is running, in a borrowed world (a fixture made outside a test never sets one up): time 0 is
+  // now, and what the page does from here is recorded here too.
+  chores_tug_19_color* adopt() {
+    scoped_ = borrowRecorder(recorder_);
+    start_ = driver_.frame();
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    page_ = !scene || scene->children().empty() ? nullptr
+                                                 : dynamic_cast<chores_tug_19_color*>(scene->children().front());
     return page_;
   }
   // Opens the page and waits until the buttons are in and the entry guard is over.

@@ -4,6 +4,7 @@
 
 #include "engine/resources/assets.h"
 #include "engine/resources/image.h"
+#include "tests/chores/kit/long_game_rows.h"
 #include "tests/colouring/page_fixture.h"
 
 using eng::Vec2;
@@ -96,39 +97,49 @@ struct Page_Playthrough {
 };
 constexpr Page_Playthrough kPlaythroughs[] = {{.chore = 19, .praise_after = 4.0, .popup_after = 1.5}};
 
-class PagePlaythroughTest : public PageTest, public testing::WithParamInterface<Page_Playthrough> {};
+class PagePlaythroughTest : public PageTest, public testing::WithParamInterface<Page_Playthrough> {
+ public:
+  // Every region of every colour, in order, from a page whose entry guard is over; the frame the last region was
+  // painted in, 0 if it never was.
+  uint64_t paintEveryRegion(chores_tug_19_color& page) {
+    int painted = 0;
+    for (int k = 1; k <= page.Color_Count; ++k) {
+      press(k);
+      EXPECT_EQ(Select_BtnColor, k);
+      if (Select_BtnColor != k) return 0;
+      for (int n = 1; n <= color_done[k]; ++n) {
+        const int clicks = timesPlayed("button_cp_new.mp3");
+        tap(seed(k, n));
+        ++painted;
+        EXPECT_EQ(partsCount, painted) << "colour " << k << " region " << n;
+        if (partsCount != painted) return 0;
+        EXPECT_EQ(timesPlayed("button_cp_new.mp3"), clicks + 1);
+        EXPECT_TRUE(sameColour(cellAt(seed(k, n)), page.Palette_RGBA[k]));
+        tap(seed(k, n));  // a painted region takes no second paint
+        EXPECT_EQ(partsCount, painted);
+      }
+      if (painted == totalInternalParts) return driver_.frame() - 2;
+      // The colour is done: its numbers go, a magic sound plays, its button hops away and takes no press.
+      EXPECT_FALSE(page.Number_Overlays[k - 1]->isVisible());
+      EXPECT_EQ(timesPlayed("sfx-magic"), k);
+      EXPECT_EQ(page.Color_Buttons[k - 1]->tag(), chores_tug_19_color::kButtonDone);
+      wait(2.0);
+      EXPECT_FALSE(page.Color_Buttons[k - 1]->isVisible());
+      EXPECT_LT(page.Color_Buttons[k - 1]->position().y, 0);
+    }
+    return 0;
+  }
+  using PageTest::adopt;
+  using PageTest::at;
+};
 
 TEST_P(PagePlaythroughTest, EveryColourAndRegionToTheCoinPopup) {
   const Page_Playthrough& row = GetParam();
   whichChores = row.chore;
   chores_tug_19_color& page = openAndEnter();
-  int painted = 0;
-  uint64_t completed = 0;
-  for (int k = 1; k <= page.Color_Count; ++k) {
-    press(k);
-    ASSERT_EQ(Select_BtnColor, k);
-    for (int n = 1; n <= color_done[k]; ++n) {
-      const int clicks = timesPlayed("button_cp_new.mp3");
-      tap(seed(k, n));
-      ++painted;
-      ASSERT_EQ(partsCount, painted) << "colour " << k << " region " << n;
-      EXPECT_EQ(timesPlayed("button_cp_new.mp3"), clicks + 1);
-      EXPECT_TRUE(sameColour(cellAt(seed(k, n)), page.Palette_RGBA[k]));
-      tap(seed(k, n));  // a painted region takes no second paint
-      EXPECT_EQ(partsCount, painted);
-    }
-    if (painted == totalInternalParts) {
-      completed = driver_.frame() - 2;
-      break;
-    }
-    // The colour is done: its numbers go, a magic sound plays, its button hops away and takes no press.
-    EXPECT_FALSE(page.Number_Overlays[k - 1]->isVisible());
-    EXPECT_EQ(timesPlayed("sfx-magic"), k);
-    EXPECT_EQ(page.Color_Buttons[k - 1]->tag(), chores_tug_19_color::kButtonDone);
-    wait(2.0);
-    EXPECT_FALSE(page.Color_Buttons[k - 1]->isVisible());
-    EXPECT_LT(page.Color_Buttons[k - 1]->position().y, 0);
-  }
+  const uint64_t completed = paintEveryRegion(page);
+  ASSERT_NE(completed, 0u);
+  const int painted = partsCount;
   ASSERT_EQ(painted, 28);
   EXPECT_EQ(Select_BtnColor, chores_tug_19_color::kFinished);
   EXPECT_EQ(_isHolding, 1);
@@ -161,5 +172,20 @@ TEST_P(PagePlaythroughTest, EveryColourAndRegionToTheCoinPopup) {
 void PrintTo(const Page_Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
 
 INSTANTIATE_TEST_SUITE_P(Chores, PagePlaythroughTest, testing::ValuesIn(kPlaythroughs));
+
+// The long game paints the page the game opened, once its entry guard is over.
+bool playRow(int chore) {
+  if (!longGameRow(kPlaythroughs, chore)) return false;
+  Borrowed_Fixture<PagePlaythroughTest> t;
+  chores_tug_19_color* page = t.adopt();
+  if (!page) {
+    ADD_FAILURE() << "chore " << chore << ": no colouring page runs";
+    return true;
+  }
+  t.at(3.0);
+  EXPECT_NE(t.paintEveryRegion(*page), 0u) << "chore " << chore << " never completed";
+  return true;
+}
+const Long_Game_Rows kLongGame{"chores_tug_19_color", &playRow};
 
 }  // namespace

@@ -4,6 +4,9 @@
 // opening of the scene.
 // Relies on the director, the driver and the recorder. A scene's tests derive
 // `class OmbrixTest : public Chore_Scene_Test<Chores_ombrix> {...}` and pass the world's name and a seed.
+//
+// A fixture made outside a test borrows the world of whoever made it (the long game): it never sets up or takes
+// down a world of its own, and `adopt()` takes the scene the game opened in place of `open()`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/support/borrowed_recorder.h"
 #include "tests/support/fresh_world.h"
 
 template <class Scene>
@@ -52,6 +56,15 @@ class Chore_Scene_Test : public testing::Test {
 
   // Public, so that a scene's gestures can be free functions of the fixture.
  public:
+
+  // The chore scene the game is running, in a borrowed world; time 0 is now. What the scene does from here is
+  // recorded here and still reaches the recorder that was active. Null when another scene runs.
+  Scene* adopt() {
+    scoped_ = borrowRecorder(recorder_);
+    start_ = driver_.frame();
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    return !scene || scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
+  }
 
   // Runs a new scene for this chore number; time 0 is now.
   Scene* open(int chore) {

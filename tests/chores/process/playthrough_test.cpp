@@ -5,6 +5,7 @@
 
 #include "engine/scene/label.h"
 #include "chores/kit/layout.h"
+#include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
 namespace {
@@ -127,9 +128,9 @@ Tool_List toolsOf(const Chores_Process& c, int chore) {
   return {};
 }
 
-class ChorePlaythrough : public PlaythroughTest, public testing::WithParamInterface<Playthrough> {};
+class ProcessPlaythrough : public PlaythroughTest, public testing::WithParamInterface<Playthrough> {};
 
-TEST_P(ChorePlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
+TEST_P(ProcessPlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
   const Playthrough& row = GetParam();
   Chores_Process* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
@@ -178,9 +179,26 @@ TEST_P(ChorePlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
             1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProcessChores, ChorePlaythrough, testing::ValuesIn(kPlaythroughs),
+INSTANTIATE_TEST_SUITE_P(ProcessChores, ProcessPlaythrough, testing::ValuesIn(kPlaythroughs),
                          [](const testing::TestParamInfo<Playthrough>& info) {
                            return "Chore" + std::to_string(info.param.chore);
                          });
+
+// The long game plays a row's gesture in the scene the game opened.
+bool playRow(int chore) {
+  const Playthrough* row = longGameRow(kPlaythroughs, chore);
+  if (!row) return false;
+  Borrowed_Fixture<PlaythroughTest> t;
+  Chores_Process* c = t.adopt();
+  if (!c) {
+    ADD_FAILURE() << "chore " << chore << ": no Process scene runs";
+    return true;
+  }
+  Played played;
+  row->play(t, *c, played);
+  EXPECT_NE(played.completed, 0u) << "chore " << chore << " never completed";
+  return true;
+}
+const Long_Game_Rows kLongGame{"Chores_Process", &playRow};
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "chores/kit/layout.h"
 #include "engine/audio/audio_engine.h"
+#include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 #include "tests/chores/tuglet/tuglet_fixture.h"
 
@@ -785,5 +786,20 @@ INSTANTIATE_TEST_SUITE_P(TugletChores, TugletPlaythrough, testing::ValuesIn(kPla
                          [](const testing::TestParamInfo<Playthrough>& info) {
                            return "Chore" + std::to_string(info.param.chore);
                          });
+
+// The long game plays a row's gesture in the scene the game opened.
+bool playRow(int chore) {
+  const Playthrough* row = longGameRow(kPlaythroughs, chore);
+  if (!row) return false;
+  Borrowed_Fixture<TugletPlaythrough> t;
+  chores_Tuglet* c = t.adopt();
+  if (!c) {
+    ADD_FAILURE() << "chore " << chore << ": no Tuglet scene runs";
+    return true;
+  }
+  EXPECT_NE(row->play(t, *c), 0u) << "chore " << chore << " never completed";
+  return true;
+}
+const Long_Game_Rows kLongGame{"chores_Tuglet", &playRow};
 
 }  // namespace

@@ -1,0 +1,59 @@
+// A scene's playthrough rows as the long game reaches them: each scene's table registers one player that plays the
+// row of a chore number in the scene the game opened, in the world the long game owns, from its opening to the
+// completing touch; what the game does next is the long game's to check.
+// A scene's playthrough file adds, beside its table:
+//
+//     const Long_Game_Rows kLongGame{"chores_Tuglet", &playRow};
+//
+// where `bool playRow(int chore)` returns false when the table has no row for the number.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+class Long_Game_Rows {
+ public:
+  using Player = bool (*)(int chore);
+  Long_Game_Rows(std::string_view scene_class, Player play) : scene_class_(scene_class), play_(play) {
+    all().push_back(this);
+  }
+  ~Long_Game_Rows() { std::erase(all(), this); }
+  Long_Game_Rows(const Long_Game_Rows&) = delete;
+  Long_Game_Rows& operator=(const Long_Game_Rows&) = delete;
+
+  std::string_view sceneClass() const { return scene_class_; }
+  bool play(int chore) const { return play_(chore); }
+
+  // The registered players of a scene class, oldest first.
+  static std::vector<const Long_Game_Rows*> of(std::string_view scene_class) {
+    std::vector<const Long_Game_Rows*> out;
+    for (const Long_Game_Rows* rows : all())
+      if (rows->scene_class_ == scene_class) out.push_back(rows);
+    return out;
+  }
+
+ private:
+  // Built on first use, so that static registrations of any source find it constructed.
+  static std::vector<const Long_Game_Rows*>& all() {
+    static std::vector<const Long_Game_Rows*> list;
+    return list;
+  }
+  std::string_view scene_class_;
+  Player play_;
+};
+
+// A scene's test fixture made outside the test framework, for a player to drive its rows with.
+template <class Fixture>
+class Borrowed_Fixture final : public Fixture {
+  void TestBody() override {}
+};
+
+// The row of a chore number in a table, or null.
+template <class Row, std::size_t N>
+const Row* longGameRow(const Row (&rows)[N], int chore) {
+  const Row* row = std::find_if(std::begin(rows), std::end(rows), [chore](const Row& r) { return r.chore == chore; });
+  return row == std::end(rows) ? nullptr : row;
+}

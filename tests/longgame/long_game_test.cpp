@@ -1,0 +1,230 @@
+// The long game: from a fresh data folder, through the game's own screens, chore after chore as the child plays
+// them. Each chore is opened by Play on the decoration screen, played by its scene's own playthrough row, and paid
+// by the coin pop-up (Close, No, then Watch with an earned video, in turn); back on the decoration screen the next
+// option is bought and applied whenever the balance allows, and Play goes on. After every chore the stored chore
+// number, the balance, the owned and applied options, the analytics events and the class of the scene the number
+// opened are checked.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "decoration/chore_routes.h"
+#include "decoration/upgrade_screen.h"
+#include "services/coin_panal.h"
+#include "services/vantaro.h"
+#include "tests/app/app_fixture.h"
+#include "tests/chores/kit/long_game_rows.h"
+
+namespace {
+
+using eng::Vec2;
+
+constexpr Vec2 kLoadingPlay{367, 118}, kTitlePlay{407, 188}, kLivingRoom{219, 715};
+constexpr Vec2 kPlay{407, 208}, kUpgrade{407, 78};
+constexpr Vec2 kWatch{384, 370}, kClose{570, 665}, kNo{384, 260};
+constexpr Vec2 kExitYes{132, 250};
+constexpr int kLocation = 1;
+constexpr int kFirstRunCoins = 500;
+constexpr int kPaid = 500, kPaidWithVideo = 1000;
+
+// The options the game buys, in order, and their prices; option 2 comes from a video, not from coins.
+struct Purchase {
+  int item, option, price;
+};
+constexpr int kCoinOptions[][2] = {{1, 300}, {3, 500}, {4, 1000}, {5, 1500}};
+
+std::vector<Purchase> purchasePlan() {
+  std::vector<Purchase> plan;
+  for (int item = 1; item <= 7; ++item)
+    for (auto [option, price] : kCoinOptions) plan.push_back({item, option, price});
+  return plan;
+}
+
+enum class Payout { Close, No, Watch };
+constexpr Payout kPayouts[] = {Payout::Close, Payout::No, Payout::Watch};
+
+class LongGame : public AppTest {
+ protected:
+  void SetUp() override {
+    eng::host::DesktopHostSettings quiet;
+    quiet.reward = eng::host::RewardOutcome::Never;  // the video's reward comes from the game here
+    AppTest::SetUp();
+    host_.setSettings(quiet);
+  }
+
+  int hostCalls(const std::string& method) const {
+    int n = 0;
+    for (const auto& call : host_.calls()) n += call.method == method;
+    return n;
+  }
+  int stored(const std::string& key) { return eng::SettingsStore::instance().getInt(key, 0); }
+
+  // Frames until `done` holds, at most `seconds`; whether it held.
+  bool waitUntil(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) driver_.advance();
+    return done();
+  }
+  // A tap whose release has been delivered, then `thenWait` seconds more.
+  void tapAt(Vec2 p, double thenWait) {
+    driver_.tap(p);
+    driver_.advance();
+    driver_.advanceSeconds(thenWait);
+  }
+  Upgrade_Screen* decorationScreen() const {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    return scene && !scene->children().empty() ? dynamic_cast<Upgrade_Screen*>(scene->children().front()) : nullptr;
+  }
+  coin_panal* coinPanel() const {
+    for (const eng::NodeInfo& n : driver_.describe())
+      if (auto* panel = dynamic_cast<coin_panal*>(n.node)) return panel;
+    return nullptr;
+  }
+  static Vec2 centre(const eng::Node* node) {
+    const eng::Size s = node->contentSize();
+    return node->convertToWorldSpace({s.width / 2, s.height / 2});
+  }
+  void press(const eng::Node* button, double thenWait) { tapAt(centre(button), thenWait); }
+  std::vector<std::string> eventsSince(size_t from) const {
+    std::vector<std::string> names;
+    const std::vector<eng::TraceEvent>& all = recorder_.events();
+    for (size_t i = from; i < all.size(); ++i)
+      if (all[i].ev == "event") names.push_back(all[i].str("name"));
+    return names;
+  }
+
+  // From the launch to the decoration screen of the location.
+  void enterTheGame() {
+    launch();
+    driver_.advanceSeconds(8.7);
+    tapAt(kLoadingPlay, 8.6);
+    tapAt(kTitlePlay, 1.0);
+    tapAt(kLivingRoom, 1.0);
+  }
+
+  // Play, the chore's row, the coin pop-up's payout and the way back to the decoration screen. False when the
+  // chore's scene has no row to play it with (the run ends there).
+  bool playChore(int chore, Payout payout) {
+    SCOPED_TRACE("chore " + std::to_string(chore));
+    const std::string scene(choreSceneClassFor(chore));
+    EXPECT_NE(decorationScreen(), nullptr);
+    const size_t from = recorder_.events().size();
+    tapAt(kPlay, 0);
+    EXPECT_TRUE(waitUntil([&] { return runningClass() == scene; }, 2.0)) << "running " << runningClass();
+    if (runningClass() != scene) return false;
+    EXPECT_EQ(stored("whichChores"), chore);
+    const std::vector<const Long_Game_Rows*> rows = Long_Game_Rows::of(scene);
+    if (rows.empty() || !rows.back()->play(chore)) return false;
+
+    coin_panal* panel = coinPanel();
+    EXPECT_NE(panel, nullptr);
+    if (!panel) return false;
+    EXPECT_TRUE(waitUntil([&] { return panel->Close_Button->tag() == coin_panal::kCloseArmed; }, 20))
+        << "the coin pop-up never offered its coins";
+    int paid = kPaid;
+    switch (payout) {
+      case Payout::Close: tapAt(kClose, 0); break;
+      case Payout::No: tapAt(kNo, 0); break;
+      case Payout::Watch:
+        const int asked = hostCalls("RewardVideoAD");
+        tapAt(kWatch, 0.3);
+        EXPECT_EQ(hostCalls("RewardVideoAD"), asked + 1);
+        Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnUserEarnedReward(nullptr, nullptr);
+        driver_.advance();
+        // Close is dead while the reward's coins fly, and comes back once they have landed.
+        EXPECT_NE(panel->Close_Button->tag(), coin_panal::kCloseArmed);
+        EXPECT_TRUE(waitUntil([&] { return panel->Close_Button->tag() == coin_panal::kCloseArmed; }, 4));
+        tapAt(kClose, 0);
+        paid = kPaidWithVideo;
+        break;
+    }
+    EXPECT_TRUE(waitUntil([&] { return runningClass() == "Upgrade_Screen"; }, 6)) << "running " << runningClass();
+    balance_ += paid;
+    const std::string number = std::to_string(chore);
+    const std::vector<std::string> expected = {"UpgradeScreenEnd", "ProcessNumber" + number + "Start",
+                                               "UpgradeScreenStart"};
+    EXPECT_EQ(eventsSince(from), expected);
+    return runningClass() == "Upgrade_Screen";
+  }
+
+  // Buys and applies the next option of the plan if the balance allows, then comes back to the decoration screen
+  // through the exit pop-up and the location chooser.
+  void shop() {
+    if (next_ >= plan_.size() || balance_ < plan_[next_].price) return;
+    const Purchase p = plan_[next_++];
+    SCOPED_TRACE("item " + std::to_string(p.item) + " option " + std::to_string(p.option));
+    Upgrade_Screen* s = decorationScreen();
+    ASSERT_NE(s, nullptr);
+    tapAt(kUpgrade, 1.8);
+    press(s->Item_Buttons[p.item - 1], 3.1);
+    press(s->Option_Buttons[p.option - 1], 0);
+    EXPECT_EQ(stored(ToolUnlockKey(kLocation, p.item, p.option)), 1) << "not bought";
+    EXPECT_TRUE(waitUntil([&] { return s->Busy_Flag == 0; }, 4));
+    balance_ -= p.price;
+    EXPECT_EQ(stored("TotalGameCoin"), balance_);
+    press(s->Option_Buttons[p.option - 1], 0);
+    EXPECT_EQ(stored(ShopaUnlockKey(kLocation, p.item)), p.option) << "not applied";
+    EXPECT_TRUE(waitUntil([&] { return s->Busy_Flag == 0; }, 20)) << "the reveal never ended";
+    bought_.push_back(p);
+    driver_.key(eng::KeyCode::Back);
+    driver_.advanceSeconds(0.5);
+    tapAt(kExitYes, 1.0);
+    tapAt(kLivingRoom, 1.0);
+    EXPECT_EQ(runningClass(), "Upgrade_Screen");
+  }
+
+  // What the store holds after every chore.
+  void checkStore(int chore) {
+    SCOPED_TRACE("after chore " + std::to_string(chore));
+    EXPECT_EQ(stored("whichChores"), chore);
+    EXPECT_EQ(stored("TotalGameCoin"), balance_);
+    EXPECT_EQ(Total_Coin, balance_);
+    for (const Purchase& p : plan_) {
+      const bool owned = std::find_if(bought_.begin(), bought_.end(), [&](const Purchase& b) {
+                           return b.item == p.item && b.option == p.option;
+                         }) != bought_.end();
+      EXPECT_EQ(stored(ToolUnlockKey(kLocation, p.item, p.option)), owned ? 1 : 0)
+          << "item " << p.item << " option " << p.option;
+    }
+    for (int item = 1; item <= 7; ++item) {
+      int applied = 0;
+      for (const Purchase& b : bought_)
+        if (b.item == item) applied = b.option;
+      EXPECT_EQ(stored(ShopaUnlockKey(kLocation, item)), applied) << "item " << item;
+    }
+  }
+
+  // Plays from chore 1 while the scenes have rows; the last chore played.
+  int playTheLongestRun() {
+    enterTheGame();
+    EXPECT_EQ(runningClass(), "Upgrade_Screen");
+    balance_ = stored("TotalGameCoin");
+    EXPECT_EQ(balance_, kFirstRunCoins);
+    int chore = 0;
+    while (chore < 188) {
+      const int next = chore + 1;
+      if (!playChore(next, kPayouts[chore % std::size(kPayouts)]) || HasFailure()) break;
+      chore = next;
+      checkStore(chore);
+      shop();
+      if (HasFailure()) break;
+    }
+    return chore;
+  }
+
+  int balance_ = 0;
+  std::vector<Purchase> plan_ = purchasePlan();
+  size_t next_ = 0;
+  std::vector<Purchase> bought_;
+};
+
+// The run goes as far as the scenes' rows reach today; it must never fall short of it.
+constexpr int kReachedToday = 29;
+
+TEST_F(LongGame, PlaysEveryChoreWithARowFromAFreshStart) {
+  const int reached = playTheLongestRun();
+  RecordProperty("reached", reached);
+  std::printf("the long game reached chore %d with %zu options bought\n", reached, bought_.size());
+  EXPECT_GE(reached, kReachedToday);
+}
+
+}  // namespace
