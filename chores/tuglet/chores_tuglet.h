@@ -199,6 +199,8 @@ class chores_Tuglet : public eng::Layer {
   void Release_T147(int chore);
 
   // Two-picture tools: a resting thumb, and the picture that shows in the hand while the thumb hides.
+  // The in-hand picture, hidden on the layer until a pick-up places it.
+  eng::Sprite* Add_In_Hand(const std::string& file);
   // The pick-up from the thumb (false when the touch is not on it).
   bool Take_Thumb(eng::Sprite* thumb, eng::Sprite* use);
   // The early release: the in-hand picture flies to the thumb and hides there (where `at_home` runs, if given),

@@ -37,10 +37,7 @@ void chores_Tuglet::Build_T146(int) {
   Tool_Thumb_T146 = kit::sprite("Drilling_Thumb_tg_146.png", {632, 300});
   Tool_Thumb_T146->setScale(1.5f);
   addChild(Tool_Thumb_T146, 0);
-  Tool_Use_T146 = Sprite::create("Drilling_Use_1_tg_146.png");
-  Tool_Use_T146->setScale(1);
-  Tool_Use_T146->setVisible(false);
-  addChild(Tool_Use_T146, 0);
+  Tool_Use_T146 = Add_In_Hand("Drilling_Use_1_tg_146.png");
 }
 
 void chores_Tuglet::Arrive_T146(int) {

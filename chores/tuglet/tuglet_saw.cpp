@@ -43,10 +43,7 @@ void chores_Tuglet::Build_T145(int) {
   }
   Tool_Thumb_T145 = kit::sprite("Chain_Saw_tg_145.png", {682, 101});
   addChild(Tool_Thumb_T145, 0);
-  Tool_Use_T145 = Sprite::create("Chain_Saw_Use_1_tg_145.png");
-  Tool_Use_T145->setScale(1);
-  Tool_Use_T145->setVisible(false);
-  addChild(Tool_Use_T145, 0);
+  Tool_Use_T145 = Add_In_Hand("Chain_Saw_Use_1_tg_145.png");
   Sawdust_Particle_T145 = kit::particles("scisser_cutting_particle.plist", kDustParked_T145);
   addChild(Sawdust_Particle_T145, 0);
 }

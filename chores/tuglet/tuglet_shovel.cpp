@@ -45,14 +45,8 @@ void chores_Tuglet::Build_T144(int) {
   addChild(Sand_Particle_T144, 0);
   Tool_Thumb_T144 = kit::sprite("Shovel_Thumb_tg_144.png", {682, 101});
   addChild(Tool_Thumb_T144, 0);
-  Tool_Use_T144 = Sprite::create("Shovel_Use_1_tg_144.png");
-  Tool_Use_T144->setScale(1);
-  Tool_Use_T144->setVisible(false);
-  addChild(Tool_Use_T144, 0);
-  Tool_Loaded_T144 = Sprite::create("Shovel_Use_2_tg_144.png");
-  Tool_Loaded_T144->setScale(1);
-  Tool_Loaded_T144->setVisible(false);
-  addChild(Tool_Loaded_T144, 0);
+  Tool_Use_T144 = Add_In_Hand("Shovel_Use_1_tg_144.png");
+  Tool_Loaded_T144 = Add_In_Hand("Shovel_Use_2_tg_144.png");
   // The trolley's drop zone: a wide, flat marker.
   Checkpoint_Markers[0]->setPosition(kDropZone_T144);
   Checkpoint_Markers[0]->setScaleX(7);

@@ -7,6 +7,14 @@
 
 using namespace eng;
 
+Sprite* chores_Tuglet::Add_In_Hand(const std::string& file) {
+  Sprite* use = Sprite::create(file);
+  use->setScale(1);
+  use->setVisible(false);
+  addChild(use, 0);
+  return use;
+}
+
 bool chores_Tuglet::Take_Thumb(Sprite* thumb, Sprite* use) {
   if (!thumb->boundingBox().containsPoint(Touch_Pos)) return false;
   Stage() = 2;

@@ -195,11 +195,7 @@ void chores_Tuglet::Build_Stroke(int chore) {
   Sprite* thumb = kit::sprite(row.thumb_file, row.thumb_at);
   this->*(row.thumb) = thumb;
   addChild(thumb, 0);
-  Sprite* use = Sprite::create(row.use_file);
-  use->setVisible(false);
-  use->setScale(1);
-  this->*(row.use) = use;
-  addChild(use, 0);
+  this->*(row.use) = Add_In_Hand(row.use_file);
 }
 
 void chores_Tuglet::Hint_Stroke(int chore) {

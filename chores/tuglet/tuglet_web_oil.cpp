@@ -82,11 +82,7 @@ void chores_Tuglet::Build_Rub(int chore) {
   Sprite* thumb = kit::sprite(row.thumb_file, kThumbAt);
   this->*(row.thumb) = thumb;
   addChild(thumb, 0);
-  Sprite* use = Sprite::create(row.use_file);
-  use->setVisible(false);
-  use->setScale(1);
-  this->*(row.use) = use;
-  addChild(use, 0);
+  this->*(row.use) = Add_In_Hand(row.use_file);
   if (row.bits) {
     ParticleSystem* bits = kit::particles(row.bits_file, row.bits_at);
     this->*(row.bits) = bits;
