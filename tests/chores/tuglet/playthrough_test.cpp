@@ -807,7 +807,10 @@ uint64_t Play_Stroke(TugletPlaythrough& t, chores_Tuglet& c) {
   const int chore = c.Row->chore;
   const bool glue = chore == 152;
   const Vec2 toEnd = glue ? Vec2{-101, -71} : Vec2{0, 0};
-  eng::Sprite* cover = chore == 148 ? c.Dust_T148 : chore == 149 ? c.Dust_T149 : glue ? c.Glue_Picture_T152 : c.Dirt_T185;
+  eng::Sprite* cover = chore == 148   ? c.Dust_T148
+                       : chore == 149 ? c.Dust_T149
+                       : glue         ? c.Glue_Picture_T152
+                                      : c.Dirt_T185;
   eng::DrawNode* stencil = chore == 148   ? c.Scratch_Stencil_T148
                            : chore == 149 ? c.Scratch_Stencil_T149
                            : glue         ? c.Scratch_Stencil_T152
@@ -1034,21 +1037,27 @@ const Playthrough kPlaythroughs[] = {
      .touch_after = {667, 141}},
     {.chore = 144,
      .play = Play_Shovel,
-     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T144, c.Tool_Use_T144, c.Tool_Loaded_T144}; },
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Tool_Thumb_T144, c.Tool_Use_T144, c.Tool_Loaded_T144};
+     },
      .panel = false,
      .label_at_end = "0%",
      .praise_after = 2.5,
      .touch_after = {682, 101}},
     {.chore = 145,
      .play = Play_Saw,
-     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T145, c.Tool_Use_T145, c.Logs_T145[2]}; },
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Tool_Thumb_T145, c.Tool_Use_T145, c.Logs_T145[2]};
+     },
      .panel = false,
      .label_at_end = "0%",
      .praise_after = 2.5,
      .touch_after = {682, 101}},
     {.chore = 146,
      .play = Play_Drill,
-     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T146, c.Tool_Use_T146, c.Screws_T146[3]}; },
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Tool_Thumb_T146, c.Tool_Use_T146, c.Screws_T146[3]};
+     },
      .panel = false,
      .label_at_end = "0%",
      .praise_after = 2.5,
