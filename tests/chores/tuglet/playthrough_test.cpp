@@ -818,6 +818,7 @@ uint64_t Play_Stroke(TugletPlaythrough& t, chores_Tuglet& c) {
   eng::Sprite* thumb = chore == 149 ? c.Tool_Thumb_T149 : glue ? c.Tool_Thumb_T152 : c.Tool_Thumb_T148;
   eng::Sprite* use = chore == 149 ? c.Tool_Use_T149 : glue ? c.Tool_Use_T152 : c.Tool_Use_T148;
   const int n = glue ? 40 : chore == 185 ? 35 : 68;
+  const double share = glue ? 2.5 : chore == 185 ? 2.8571428571 : 1.47;
   const char* sound = glue ? "Glue_Small.mp3" : "towel_face_clean.mp3";
   const uint64_t hold = glue ? 64 : 42;
   const Vec2 rest{670, 130};
@@ -837,6 +838,11 @@ uint64_t Play_Stroke(TugletPlaythrough& t, chores_Tuglet& c) {
     t.move(c.Checkpoint_Markers[k]->position() - toEnd + Vec2{static_cast<float>(k % 2), 0});
     EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 0.9f) << "marker " << k;
     EXPECT_TRUE(near(use->position(), c.Checkpoint_Markers[k]->position() - toEnd, 1));
+    // Every marker a move passes counts, each with its share; two on one point count in the same move.
+    EXPECT_NEAR(c.Progress_Bar->percentage(), share * c.Done_Count, 0.01) << "marker " << k;
+    if (chore == 149) {
+      EXPECT_EQ(c.Checkpoint_Markers[34]->scale(), c.Checkpoint_Markers[35]->scale());
+    }
     if (k == n / 2) {
       const int counted = c.Done_Count;
       EXPECT_TRUE(drawnInto(stencil));
