@@ -50,6 +50,7 @@ struct Chore_Blocks {
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {37, &C::Jigsaw_Build, &C::Jigsaw_Began, &C::Jigsaw_Moved, &C::Jigsaw_Ended},
     {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -190,11 +191,14 @@ bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel) {
   Busy_Flag = 1;
   Stage = 1;
   Tool_Home_Pos = tool->position();
-  if (panel && Progress_Bar->percentage() == 0) {
-    Progress_Back->setPosition(kPanelShown);
-    kit::writePercent(Percent_Label, 0);
-  }
+  if (panel) Panel_In();
   return true;
+}
+
+void Chores_ombrix::Panel_In() {
+  if (Progress_Bar->percentage() != 0) return;
+  Progress_Back->setPosition(kPanelShown);
+  kit::writePercent(Percent_Label, 0);
 }
 
 void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb) {
@@ -226,7 +230,7 @@ void Chores_ombrix::Finish_After(float delay, int tool_out, bool panel) {
                                  Progress_Bar->setPercentage(0);
                                }
                                if (coin_panal* coins = Overlays.coin()) coins->ViewCompleteText();
-                               ToolOut(tool_out);
+                               if (tool_out != 0) ToolOut(tool_out);
                              }},
                             {delay + 1.0f, [this] { ViewComplete(0); }}});
 }

@@ -3,6 +3,7 @@
 // praise, the exit move and the pop-up at their times, and touches afterwards that change nothing.
 #include <cmath>
 #include <iterator>
+#include <set>
 #include <span>
 #include <string>
 
@@ -23,6 +24,7 @@ using Gesture = uint64_t (*)(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Jigsaw(OmbrixPlaythrough&, C&, const Playthrough&);
 
 struct Playthrough {
   int chore;
@@ -38,6 +40,10 @@ struct Playthrough {
   const char* loop;              // a loop while held, or null
   bool panel = true;             // the chore shows the progress panel
   int praise_frames = 30;        // from the completing move to the praise and exit
+  int busy_at_start = 0;         // the busy flag as the set-up leaves it
+  bool panel_put_away = false;   // the close-out moves the panel although it never came in
+  bool exit_move = true;         // the close-out sends a tool out
+  int final_stage = 2;           // the stage the chore ends in
 };
 
 inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
@@ -51,6 +57,12 @@ const Playthrough kPlaythroughs[] = {
      [](const C&) { return fixed({-30, 60}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
     {36, Rub, &C::Water_Pump_P36, [](const C& c) { return Items(&c.Car_Dirt_P36, 1); },
      [](const C&) { return fixed({-60, 119}); }, 0.4, 248, "98%", nullptr, 0, "shower.mp3"},
+    // The tray stands in for the tool; the loose pieces are the targets.
+    {.chore = 37, .play = Jigsaw, .tool = &C::Puzzle_Tray_P37,
+     .targets = [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); },
+     .probe = [](const C&) { return fixed({0, 0}); }, .share = 0, .hits = 25, .label_before = "0%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = false, .praise_frames = 12,
+     .busy_at_start = 100, .panel_put_away = true},
     {89, Rub, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
      [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
     {90, Rub, &C::Nail_File_P90, [](const C& c) { return kit::oneBased(c.Nails_P90); },
@@ -181,6 +193,63 @@ uint64_t Catch(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   return 0;
 }
 
+// Five batches rise into the tray, each of five pieces not drawn before; each piece is taken from the tray, and
+// lands on its own place only once the place has stopped flashing. The first piece is first let go over
+// another piece's place and glides back to its slot.
+uint64_t Jigsaw(OmbrixPlaythrough& t, C& c, const Playthrough&) {
+  std::set<int> drawn;
+  t.hits = 0;
+  t.before = t.label(c);
+  for (int batch = 1; batch <= 5; ++batch) {
+    SCOPED_TRACE("batch " + std::to_string(batch));
+    EXPECT_TRUE(t.waitFor(c));
+    std::vector<int> tray;
+    for (int k = 1; k <= 25; ++k)
+      if (c.Loose_Pieces_P37[k]->isVisible() && std::fabs(c.Loose_Pieces_P37[k]->position().y - 60) < 0.5f)
+        tray.push_back(k);
+    EXPECT_EQ(tray.size(), 5u);
+    for (int k : tray) EXPECT_TRUE(drawn.insert(k).second) << "piece " << k << " drawn twice";
+    if (tray.size() < 2) return 0;
+    if (batch == 1) {
+      eng::Sprite* piece = c.Loose_Pieces_P37[tray[0]];
+      const eng::Vec2 slot = piece->position();
+      t.press(slot);
+      t.driver().advance(30);
+      t.move(c.Board_Pieces_P37[tray[1]]->position());
+      EXPECT_EQ(c.Stage, 1);
+      t.lift(c.Board_Pieces_P37[tray[1]]->position());
+      EXPECT_EQ(c.Stage, 0);
+      EXPECT_EQ(c.Busy_Flag, 1);
+      EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 1);
+      EXPECT_TRUE(t.waitFor(c));
+      EXPECT_TRUE(nearPoint(piece->position(), slot));
+    }
+    for (int k : tray) {
+      eng::Sprite* piece = c.Loose_Pieces_P37[k];
+      eng::Sprite* place = c.Board_Pieces_P37[k];
+      EXPECT_TRUE(t.waitFor(c));
+      t.press(piece->position());
+      EXPECT_EQ(c.Stage, 1);
+      t.driver().advance(5);
+      t.move(place->position());  // the place still flashes
+      EXPECT_EQ(c.Stage, 1);
+      t.driver().advance(25);
+      t.move(place->position() + eng::Vec2{1, 0});
+      EXPECT_EQ(c.Stage, 2);
+      EXPECT_FALSE(piece->isVisible());
+      if (c.Stage != 2) return 0;
+      if (++t.hits == 25) return t.driver().frame();
+      t.driver().advance(12);
+      EXPECT_EQ(place->opacity(), 255);
+    }
+    // Between the fifth piece and the rise of the next batch every touch is ignored.
+    t.press(c.Board_Pieces_P37[tray[0]]->position());
+    t.lift(c.Board_Pieces_P37[tray[0]]->position());
+    EXPECT_EQ(c.Stage, 2);
+  }
+  return 0;
+}
+
 uint64_t Rub(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   const Items targets = row.targets(c);
   earlyRelease(t, c, row, targets[0]->position() - row.probe(c));
@@ -224,7 +293,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   const Items targets = row.targets(c);
   const eng::Vec2 home = tool->position();
   EXPECT_EQ(c.Stage, 0);
-  EXPECT_EQ(c.Busy_Flag, 0);
+  EXPECT_EQ(c.Busy_Flag, row.busy_at_start);
   for (const eng::Sprite* t : targets) EXPECT_EQ(t->opacity(), 255);
   EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 1480}));
 
@@ -237,7 +306,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   ASSERT_NE(completed, 0u) << "never completed";
   EXPECT_EQ(hits, row.hits);
   EXPECT_EQ(before, row.label_before);
-  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Stage, row.final_stage);
   EXPECT_EQ(c.Busy_Flag, 1);
   if (row.panel) {
     EXPECT_EQ(label(c), "100%");
@@ -261,8 +330,9 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   const auto praised = firstPlay("ViewEndSD_");
   ASSERT_TRUE(praised);
   EXPECT_NEAR(double(*praised - completed), row.praise_frames, 2);
-  EXPECT_TRUE(firstPlay("tool_back.mp3"));
-  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), row.panel ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
+  EXPECT_EQ(firstPlay("tool_back.mp3").has_value(), row.exit_move);
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(),
+                        row.panel || row.panel_put_away ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
   EXPECT_EQ(c.Progress_Bar->percentage(), 0);
   driver_.advance(66);
   const auto popup = firstPlay("pop_up_open.mp3");
@@ -280,7 +350,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   move(targets[0]->position() - row.probe(c));
   lift(targets[0]->position() - row.probe(c));
   driver_.advance(60);
-  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Stage, row.final_stage);
   EXPECT_EQ(c.Busy_Flag, 1);
   EXPECT_EQ(timesPlayed("button_touch.mp3"), taps);
   EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
