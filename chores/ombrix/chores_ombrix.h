@@ -123,6 +123,8 @@ class Chores_ombrix : public eng::Layer {
   eng::Vec2 Cur_Touch_Pos;
   eng::Vec2 Prev_Touch_Pos;
   float Touch_Line_Shift_X = 0;
+  // The touch in GL coordinates, as chore 39's view drag reads it.
+  eng::Vec2 Touch_Gl_Pos;
 
   // --- chore 36: car wash
   eng::Sprite* Car_Dirt_P36 = nullptr;

@@ -51,6 +51,10 @@ struct Chore_Blocks {
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {37, &C::Jigsaw_Build, &C::Jigsaw_Began, &C::Jigsaw_Moved, &C::Jigsaw_Ended},
+    {38, &C::Stones_Build, &C::Stones_Began, &C::Stones_Moved, &C::Stones_Ended},
+    {39, &C::Snow_Build, &C::Snow_Began, &C::Snow_Moved, &C::Snow_Ended},
+    {41, &C::Tiles_Build, &C::Tiles_Began, &C::Tiles_Moved, &C::Tiles_Ended},
+    {42, &C::Sort_Build, &C::Sort_Began, &C::Sort_Moved, &C::Sort_Ended},
     {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -143,6 +147,7 @@ void Chores_ombrix::onExit() {
 
 void Chores_ombrix::Record_Touch(kit::Touch_Phase phase, Touch* touch) {
   Touch_Pos = convertToNodeSpace(touch->location());
+  Touch_Gl_Pos = touch->location();
   if (phase != kit::Touch_Phase::Moved) return;
   Vec2 cur = touch->location();
   Vec2 prev = touch->previousLocation();
