@@ -114,9 +114,11 @@ void Chores_ombrix::Snow_Moved(int) {
   if (blade.intersectsRect(kit::sceneBox(*this, Snow_Cover_P39))) {
     Snow_Dust_P39->setVisible(true);
     kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "Towel_Rub_Quasp.mp3", 0.5f);
-    // The stroke is drawn where the blade is on the screen; the stencil has moved with the view.
-    const Vec2 unshift{Touch_Line_Shift_X, 0};
-    kit::drawStroke(Scratch_Stencil_P39, *this, Prev_Touch_Pos - unshift, Cur_Touch_Pos - unshift, kBlade, kDotSize);
+    // Straight into the stencil's own space: it has moved with the view, and the touch points carry minus the
+    // distance dragged, so the dots land under the blade (under a banner squash too).
+    kit::alongStroke(Prev_Touch_Pos, Cur_Touch_Pos, [this](Vec2 p) {
+      Scratch_Stencil_P39->drawDot(p + kBlade, kDotSize / 2, Color4F{1, 1, 1, 1});
+    });
   } else {
     Snow_Dust_P39->setVisible(false);
   }

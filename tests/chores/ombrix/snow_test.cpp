@@ -54,32 +54,39 @@ TEST_F(OmbrixSnowTest, TheViewFollowsThePullBetweenItsLimits) {
 }
 
 TEST_F(OmbrixSnowTest, AfterADragTheBladeScrapesTheSnowUnderItOnTheScreen) {
-  C* c = open(39);
-  ASSERT_NE(c, nullptr);
-  at(0.5);
-  // A touch on the shovel takes it; it never starts a drag.
-  press(c->Shovel_P39->position());
-  EXPECT_EQ(c->Stage, 1);
-  lift(c->Shovel_P39->position());
-  seconds(1);
-  press({700, 900});
-  move({400, 900});
-  lift({400, 900});
-  seconds(0.2);
-  ASSERT_FLOAT_EQ(c->Snow_House_P39->position().x, 468);
+  for (const float squash : {1.0f, 0.6f}) {  // 0.6: a tall banner squashes the layer
+    SCOPED_TRACE("layer scale y " + std::to_string(squash));
+    eng::Director::instance().reset();
+    C* c = open(39);
+    ASSERT_NE(c, nullptr);
+    c->setScaleY(squash);
+    at(0.5);
+    const Vec2 shovel = c->convertToWorldSpace(c->Shovel_P39->position());
+    // A touch on the shovel takes it; it never starts a drag.
+    press(shovel);
+    EXPECT_EQ(c->Stage, 1);
+    lift(shovel);
+    seconds(1);
+    press({700, 500});
+    move({400, 500});
+    lift({400, 500});
+    seconds(0.2);
+    ASSERT_FLOAT_EQ(c->Snow_House_P39->position().x, 468);
 
-  press(c->Shovel_P39->position());
-  ASSERT_EQ(c->Stage, 1);
-  move({300, 500});
-  c->Scratch_Stencil_P39->clear();  // only the next stroke
-  move({310, 500});
-  // The blade stood at (440..450, 591) on the screen; the stencil has moved 300 to the left with the view.
-  const eng::Rect dots = c->Scratch_Stencil_P39->rasterBounds();
-  const Vec2 blade_in_stencil = Vec2{445, 591} - c->Scratch_Stencil_P39->position();
-  EXPECT_TRUE(dots.containsPoint(blade_in_stencil));
-  // Not where the snow lay before the drag, nor twice the drag away.
-  EXPECT_FALSE(dots.containsPoint(blade_in_stencil - Vec2{300, 0}));
-  EXPECT_FALSE(dots.containsPoint(blade_in_stencil + Vec2{300, 0}));
+    press(shovel);
+    ASSERT_EQ(c->Stage, 1);
+    move({300, 500});
+    c->Scratch_Stencil_P39->clear();  // only the next stroke
+    move({310, 500});
+    // Where the blade stood in the layer, seen from the stencil, which has moved 300 to the left with the view.
+    const Vec2 blade = c->convertToNodeSpace({305, 500}) + Vec2{140, 91};
+    const Vec2 blade_in_stencil = blade - c->Scratch_Stencil_P39->position();
+    const eng::Rect dots = c->Scratch_Stencil_P39->rasterBounds();
+    EXPECT_TRUE(dots.containsPoint(blade_in_stencil));
+    // Not where the snow lay before the drag, nor twice the drag away.
+    EXPECT_FALSE(dots.containsPoint(blade_in_stencil - Vec2{300, 0}));
+    EXPECT_FALSE(dots.containsPoint(blade_in_stencil + Vec2{300, 0}));
+  }
 }
 
 }  // namespace
