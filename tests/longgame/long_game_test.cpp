@@ -4,7 +4,10 @@
 // option is bought and applied whenever the balance allows, and Play goes on. After every chore the stored chore
 // number, the balance, the owned and applied options, the analytics events and the class of the scene the number
 // opened are checked.
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,7 @@ constexpr int kCoinOptions[][2] = {{1, 300}, {3, 500}, {4, 1000}, {5, 1500}};
 
 std::vector<Purchase> purchasePlan() {
   std::vector<Purchase> plan;
-  for (int item = 1; item <= 7; ++item)
+  for (int item = 1; item <= kDecorItems; ++item)
     for (auto [option, price] : kCoinOptions) plan.push_back({item, option, price});
   return plan;
 }
@@ -47,7 +50,7 @@ class LongGame : public AppTest {
  protected:
   void SetUp() override {
     eng::host::DesktopHostSettings quiet;
-    quiet.reward = eng::host::RewardOutcome::Never;  // the video's reward comes from the game here
+    quiet.reward = eng::host::RewardOutcome::Never;  // the run earns the video's reward itself, in its frame
     AppTest::SetUp();
     host_.setSettings(quiet);
   }
@@ -185,7 +188,7 @@ class LongGame : public AppTest {
       EXPECT_EQ(stored(ToolUnlockKey(kLocation, p.item, p.option)), owned ? 1 : 0)
           << "item " << p.item << " option " << p.option;
     }
-    for (int item = 1; item <= 7; ++item) {
+    for (int item = 1; item <= kDecorItems; ++item) {
       int applied = 0;
       for (const Purchase& b : bought_)
         if (b.item == item) applied = b.option;
@@ -193,16 +196,19 @@ class LongGame : public AppTest {
     }
   }
 
-  // Plays from chore 1 while the scenes have rows; the last chore played.
-  int playTheLongestRun() {
+  // Plays from the chore after `stored` (a fresh folder stores none) while the scenes have rows; the last chore
+  // played.
+  int playTheLongestRun(int stored) {
+    if (stored > 0) eng::SettingsStore::instance().setInt("whichChores", stored);
     enterTheGame();
     EXPECT_EQ(runningClass(), "Upgrade_Screen");
-    balance_ = stored("TotalGameCoin");
+    balance_ = this->stored("TotalGameCoin");
     EXPECT_EQ(balance_, kFirstRunCoins);
-    int chore = 0;
-    while (chore < 188) {
-      const int next = chore + 1;
-      if (!playChore(next, kPayouts[chore % std::size(kPayouts)]) || HasFailure()) break;
+    int chore = stored;
+    // Every chore once, then chore 1 again after the wrap.
+    for (int played = 0; played <= 188; ++played) {
+      const int next = nextChoreNumber(chore);
+      if (!playChore(next, kPayouts[played % std::size(kPayouts)]) || HasFailure()) break;
       chore = next;
       checkStore(chore);
       shop();
@@ -217,14 +223,32 @@ class LongGame : public AppTest {
   std::vector<Purchase> bought_;
 };
 
-// The run goes as far as the scenes' rows reach today; it must never fall short of it.
-constexpr int kReachedToday = 29;
+// Where a run starts and the chore it reaches at least: as far as the scenes' rows go today.
+struct Long_Run {
+  const char* name;
+  int stored;   // the chore number stored before the launch
+  int reaches;
+};
+const Long_Run kRuns[] = {
+    {.name = "FromAFreshStart", .stored = 0, .reaches = 29},
+    // From the number the first run of the game has stored: every scene's rows from the other side of today's gaps.
+    {.name = "FromAStoredChore", .stored = 45, .reaches = 94},
+};
 
-TEST_F(LongGame, PlaysEveryChoreWithARowFromAFreshStart) {
-  const int reached = playTheLongestRun();
+void PrintTo(const Long_Run& r, std::ostream* out) { *out << r.name; }
+
+class LongRun : public LongGame, public testing::WithParamInterface<Long_Run> {};
+
+TEST_P(LongRun, PlaysEveryChoreWithARowInTurn) {
+  const Long_Run& run = GetParam();
+  const int reached = playTheLongestRun(run.stored);
   RecordProperty("reached", reached);
-  std::printf("the long game reached chore %d with %zu options bought\n", reached, bought_.size());
-  EXPECT_GE(reached, kReachedToday);
+  std::printf("the long game from chore %d reached chore %d with %zu options bought\n", nextChoreNumber(run.stored),
+              reached, bought_.size());
+  EXPECT_GE(reached, run.reaches);
 }
+
+INSTANTIATE_TEST_SUITE_P(LongGame, LongRun, testing::ValuesIn(kRuns),
+                         [](const testing::TestParamInfo<Long_Run>& info) { return std::string(info.param.name); });
 
 }  // namespace

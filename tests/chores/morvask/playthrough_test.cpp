@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/morvask/morvask_fixture.h"
 
 namespace {
@@ -616,5 +617,22 @@ INSTANTIATE_TEST_SUITE_P(MorvaskChores, MorvaskPlaythrough, testing::ValuesIn(kR
                          [](const testing::TestParamInfo<Play_Row>& info) {
                            return "Chore" + std::to_string(info.param.chore);
                          });
+
+// The long game plays a row's gesture in the scene the game opened.
+bool playRow(int chore) {
+  const Play_Row* row = longGameRow(kRows, chore);
+  if (!row) return false;
+  Borrowed_Fixture<MorvaskPlaythrough> t;
+  Chores_Morvask* c = t.adopt();
+  if (!c) {
+    ADD_FAILURE() << "chore " << chore << ": no Morvask scene runs";
+    return true;
+  }
+  Played played;
+  row->play(t, *c, *row, played);
+  EXPECT_NE(played.completed, 0u) << "chore " << chore << " never completed";
+  return true;
+}
+const Long_Game_Rows kLongGame{"Chores_Morvask", &playRow};
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "chores/kit/layout.h"
 #include "engine/scene/label.h"
+#include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 #include "tests/chores/ombrix/ombrix_fixture.h"
 
@@ -564,5 +565,20 @@ INSTANTIATE_TEST_SUITE_P(OmbrixChores, OmbrixPlaythrough, testing::ValuesIn(kPla
                          [](const testing::TestParamInfo<Playthrough>& info) {
                            return "Chore" + std::to_string(info.param.chore);
                          });
+
+// The long game plays a row's gesture in the scene the game opened.
+bool playRow(int chore) {
+  const Playthrough* row = longGameRow(kPlaythroughs, chore);
+  if (!row) return false;
+  Borrowed_Fixture<OmbrixPlaythrough> t;
+  C* c = t.adopt();
+  if (!c) {
+    ADD_FAILURE() << "chore " << chore << ": no Ombrix scene runs";
+    return true;
+  }
+  EXPECT_NE(row->play(t, *c, *row), 0u) << "chore " << chore << " never completed";
+  return true;
+}
+const Long_Game_Rows kLongGame{"Chores_ombrix", &playRow};
 
 }  // namespace

@@ -128,9 +128,9 @@ Tool_List toolsOf(const Chores_Process& c, int chore) {
   return {};
 }
 
-class ProcessPlaythrough : public PlaythroughTest, public testing::WithParamInterface<Playthrough> {};
+class ProcessScenePlaythrough : public PlaythroughTest, public testing::WithParamInterface<Playthrough> {};
 
-TEST_P(ProcessPlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
+TEST_P(ProcessScenePlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
   const Playthrough& row = GetParam();
   Chores_Process* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
@@ -179,7 +179,7 @@ TEST_P(ProcessPlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
             1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProcessChores, ProcessPlaythrough, testing::ValuesIn(kPlaythroughs),
+INSTANTIATE_TEST_SUITE_P(ProcessChores, ProcessScenePlaythrough, testing::ValuesIn(kPlaythroughs),
                          [](const testing::TestParamInfo<Playthrough>& info) {
                            return "Chore" + std::to_string(info.param.chore);
                          });

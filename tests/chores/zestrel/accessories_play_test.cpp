@@ -24,7 +24,7 @@ void dragTo(ZestrelPlaythrough& t, Vec2 from, Vec2 to, int moves = 6) {
 
 }  // namespace
 
-void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
+void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   for (int i = 1; i <= Zestrel::kAccessories; ++i) played.tools.push_back(z.Accessories_P49[i]);
   // A direct start: waiting after 0.01 s, touches after 0.3 s.
   t.at(0.05);

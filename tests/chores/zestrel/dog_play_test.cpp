@@ -32,7 +32,7 @@ int bubblesShown(const Zestrel& z) {
 
 }  // namespace
 
-void Play_Dog(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
+void Play_Dog(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   played.tools = {z.Soap_P47, z.Shower_P47, z.Progress_Back, z.Progress_Bar[1], z.Dog_Dust_P47};
   t.at(1.05);
   EXPECT_EQ(z.stageOf(2), 0);

@@ -16,7 +16,7 @@ bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 3) {
 
 }  // namespace
 
-void Play_Gift(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
+void Play_Gift(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   played.tools = {z.Target_Probes[1], z.Gift_Box_P53};
   t.at(0.35);
   ASSERT_EQ(z.Busy_Flag, 0);

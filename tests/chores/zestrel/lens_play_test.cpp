@@ -20,7 +20,7 @@ bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 5) {
 
 }  // namespace
 
-void Play_Lens(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
+void Play_Lens(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   played.tools = {z.Old_Lens_P51, z.New_Lens_P51, z.Target_Probes[1], z.Target_Probes[2]};
   t.at(0.35);
   ASSERT_EQ(z.Busy_Flag, 0);

@@ -20,7 +20,7 @@ bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 8) {
 
 }  // namespace
 
-void Play_Letter(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
+void Play_Letter(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   played.tools = {z.Glue_Tube_P55, z.Folding_Paper_P55, z.Letter_P55};
   t.at(1.35);
   ASSERT_EQ(z.Busy_Flag, 0);

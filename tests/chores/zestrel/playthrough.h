@@ -14,15 +14,15 @@ class ZestrelPlaythrough;
 
 // What a gesture reports: the frame in which the completing event was handled, the label just before and just
 // after it, and the nodes the process worked with (none may still move at the coin pop-up).
-struct Played {
+struct Zestrel_Played {
   uint64_t completed = 0;
   std::string label_before, label_done;
   std::vector<const eng::Node*> tools;
 };
 
-struct Playthrough {
+struct Zestrel_Playthrough {
   int chore;
-  void (*play)(ZestrelPlaythrough&, Zestrel&, Played&);
+  void (*play)(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);
   // After the coin pop-up: touches on what the process reacted to, which must now change nothing.
   void (*after)(ZestrelPlaythrough&, Zestrel&);
   const char* label_before;
@@ -32,7 +32,7 @@ struct Playthrough {
   const char* scenery_loop = nullptr;  // a loop that runs for the whole scene by design
 };
 
-inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
+inline void PrintTo(const Zestrel_Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
 
 class ZestrelPlaythrough : public ZestrelTest {
  public:
@@ -50,17 +50,17 @@ class ZestrelPlaythrough : public ZestrelTest {
   uint64_t frame() const { return driver_.frame(); }
 };
 
-void Play_Socks(ZestrelPlaythrough&, Zestrel&, Played&);
+void Play_Socks(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);
 void After_Socks(ZestrelPlaythrough&, Zestrel&);
-void Play_Dog(ZestrelPlaythrough&, Zestrel&, Played&);
+void Play_Dog(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);
 void After_Dog(ZestrelPlaythrough&, Zestrel&);
-void Play_Accessories(ZestrelPlaythrough&, Zestrel&, Played&);
+void Play_Accessories(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);
 void After_Accessories(ZestrelPlaythrough&, Zestrel&);
-void Play_Lens(ZestrelPlaythrough&, Zestrel&, Played&);
+void Play_Lens(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);
 void After_Lens(ZestrelPlaythrough&, Zestrel&);
-void Play_Gift(ZestrelPlaythrough&, Zestrel&, Played&);
+void Play_Gift(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);
 void After_Gift(ZestrelPlaythrough&, Zestrel&);
-void Play_Letter(ZestrelPlaythrough&, Zestrel&, Played&);
+void Play_Letter(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);
 void After_Letter(ZestrelPlaythrough&, Zestrel&);
-void Play_Scratch(ZestrelPlaythrough&, Zestrel&, Played&);
+void Play_Scratch(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);
 void After_Scratch(ZestrelPlaythrough&, Zestrel&);

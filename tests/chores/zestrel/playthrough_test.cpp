@@ -3,11 +3,12 @@
 
 #include <cmath>
 
+#include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
 namespace {
 
-const Playthrough kPlaythroughs[] = {
+const Zestrel_Playthrough kPlaythroughs[] = {
     {46, Play_Socks, After_Socks, "0%", "0%", 4.75},
     {47, Play_Dog, After_Dog, "95%", "100%", 2.0},
     {48, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
@@ -20,16 +21,16 @@ const Playthrough kPlaythroughs[] = {
     {55, Play_Letter, After_Letter, "0%", "0%", 1.0},
 };
 
-class ProcessPlaythrough : public ZestrelPlaythrough, public testing::WithParamInterface<Playthrough> {};
+class ProcessPlaythrough : public ZestrelPlaythrough, public testing::WithParamInterface<Zestrel_Playthrough> {};
 
 TEST_P(ProcessPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
-  const Playthrough& row = GetParam();
+  const Zestrel_Playthrough& row = GetParam();
   Zestrel* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
   Zestrel& z = *scene;
   const int k = row.chore - 45;
 
-  Played played;
+  Zestrel_Played played;
   row.play(*this, z, played);
   if (HasFatalFailure()) return;
   ASSERT_NE(played.completed, 0u) << "never completed";
@@ -80,8 +81,25 @@ TEST_P(ProcessPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZestrelProcesses, ProcessPlaythrough, testing::ValuesIn(kPlaythroughs),
-                         [](const testing::TestParamInfo<Playthrough>& info) {
+                         [](const testing::TestParamInfo<Zestrel_Playthrough>& info) {
                            return "Chore" + std::to_string(info.param.chore);
                          });
+
+// The long game plays a row's gesture in the scene the game opened.
+bool playRow(int chore) {
+  const Zestrel_Playthrough* row = longGameRow(kPlaythroughs, chore);
+  if (!row) return false;
+  Borrowed_Fixture<ZestrelPlaythrough> t;
+  Zestrel* z = t.adopt();
+  if (!z) {
+    ADD_FAILURE() << "chore " << chore << ": no Zestrel scene runs";
+    return true;
+  }
+  Zestrel_Played played;
+  row->play(t, *z, played);
+  EXPECT_NE(played.completed, 0u) << "chore " << chore << " never completed";
+  return true;
+}
+const Long_Game_Rows kLongGame{"Zestrel", &playRow};
 
 }  // namespace

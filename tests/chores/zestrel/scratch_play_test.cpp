@@ -75,7 +75,7 @@ std::string scratchMarkers(ZestrelPlaythrough& t, Zestrel& z, const Scratch_Case
 
 }  // namespace
 
-void Play_Scratch(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
+void Play_Scratch(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   const Scratch_Case& c = caseOf(whichChores);
   const int k = c.chore - 45;
   eng::Sprite* tool = c.tool(z);

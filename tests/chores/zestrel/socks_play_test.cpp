@@ -24,7 +24,7 @@ void dragTo(ZestrelPlaythrough& t, Vec2 from, Vec2 to, int moves = 6) {
 
 }  // namespace
 
-void Play_Socks(ZestrelPlaythrough& t, Zestrel& z, Played& played) {
+void Play_Socks(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   played.tools = {z.Legs_P46};
   for (int i = 1; i <= Zestrel::kSocks; ++i) played.tools.push_back(z.Sock_Baskets_P46[i]);
 
