@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "decoration/chore_routes.h"
+#include "decoration/decor_catalogue.h"
 #include "decoration/upgrade_screen.h"
 #include "services/coin_panal.h"
 #include "services/vantaro.h"
@@ -22,24 +23,28 @@ namespace {
 
 using eng::Vec2;
 
-constexpr Vec2 kLoadingPlay{367, 118}, kTitlePlay{407, 188}, kLivingRoom{219, 715};
+constexpr Vec2 kLoadingPlay{367, 118}, kTitlePlay{407, 188};
+// The location chooser's buttons, location 1 (the living room) first.
+constexpr Vec2 kLocations[kDecorLocations] = {{219, 715}, {569, 713}, {219, 431}, {569, 431}, {219, 152}, {569, 152}};
 constexpr Vec2 kPlay{407, 208}, kUpgrade{407, 78};
 constexpr Vec2 kWatch{384, 370}, kClose{570, 665}, kNo{384, 260};
 constexpr Vec2 kExitYes{132, 250};
-constexpr int kLocation = 1;
+constexpr double kBackKeyArms = 1.5;  // after the screen opens
 constexpr int kFirstRunCoins = 500;
 constexpr int kPaid = 500, kPaidWithVideo = 1000;
 
-// The options the game buys, in order, and their prices; option 2 comes from a video, not from coins.
+// The options the run buys, in order, location by location, and their prices; option 2 comes from a video, not
+// from coins.
 struct Purchase {
-  int item, option, price;
+  int location, item, option, price;
 };
 constexpr int kCoinOptions[][2] = {{1, 300}, {3, 500}, {4, 1000}, {5, 1500}};
 
 std::vector<Purchase> purchasePlan() {
   std::vector<Purchase> plan;
-  for (int item = 1; item <= kDecorItems; ++item)
-    for (auto [option, price] : kCoinOptions) plan.push_back({item, option, price});
+  for (int location = 1; location <= kDecorLocations; ++location)
+    for (int item = 1; item <= kDecorItems; ++item)
+      for (auto [option, price] : kCoinOptions) plan.push_back({location, item, option, price});
   return plan;
 }
 
@@ -95,13 +100,24 @@ class LongGame : public AppTest {
     return names;
   }
 
-  // From the launch to the decoration screen of the location.
+  // From the launch to the decoration screen of the living room.
   void enterTheGame() {
     launch();
     driver_.advanceSeconds(8.7);
     tapAt(kLoadingPlay, 8.6);
     tapAt(kTitlePlay, 1.0);
-    tapAt(kLivingRoom, 1.0);
+    tapAt(kLocations[location_ - 1], 1.0);
+  }
+  // From the decoration screen through the exit pop-up and the location chooser to the screen of a location.
+  void goTo(int location) {
+    driver_.advanceSeconds(kBackKeyArms);
+    driver_.key(eng::KeyCode::Back);
+    driver_.advanceSeconds(0.5);
+    tapAt(kExitYes, 1.0);
+    tapAt(kLocations[location - 1], 1.0);
+    location_ = location;
+    EXPECT_EQ(runningClass(), "Upgrade_Screen");
+    EXPECT_EQ(LEVELNO, location);
   }
 
   // Play, the chore's row, the coin pop-up's payout and the way back to the decoration screen. False when the
@@ -149,30 +165,28 @@ class LongGame : public AppTest {
     return runningClass() == "Upgrade_Screen";
   }
 
-  // Buys and applies the next option of the plan if the balance allows, then comes back to the decoration screen
-  // through the exit pop-up and the location chooser.
+  // Buys and applies the next option of the plan if the balance allows, on the screen of its location, then comes
+  // back to that screen, where Play is, through the exit pop-up and the location chooser.
   void shop() {
     if (next_ >= plan_.size() || balance_ < plan_[next_].price) return;
     const Purchase p = plan_[next_++];
-    SCOPED_TRACE("item " + std::to_string(p.item) + " option " + std::to_string(p.option));
+    SCOPED_TRACE("location " + std::to_string(p.location) + " item " + std::to_string(p.item) + " option " +
+                 std::to_string(p.option));
+    if (p.location != location_) goTo(p.location);
     Upgrade_Screen* s = decorationScreen();
     ASSERT_NE(s, nullptr);
     tapAt(kUpgrade, 1.8);
     press(s->Item_Buttons[p.item - 1], 3.1);
     press(s->Option_Buttons[p.option - 1], 0);
-    EXPECT_EQ(stored(ToolUnlockKey(kLocation, p.item, p.option)), 1) << "not bought";
+    EXPECT_EQ(stored(ToolUnlockKey(p.location, p.item, p.option)), 1) << "not bought";
     EXPECT_TRUE(waitUntil([&] { return s->Busy_Flag == 0; }, 4));
     balance_ -= p.price;
     EXPECT_EQ(stored("TotalGameCoin"), balance_);
     press(s->Option_Buttons[p.option - 1], 0);
-    EXPECT_EQ(stored(ShopaUnlockKey(kLocation, p.item)), p.option) << "not applied";
+    EXPECT_EQ(stored(ShopaUnlockKey(p.location, p.item)), p.option) << "not applied";
     EXPECT_TRUE(waitUntil([&] { return s->Busy_Flag == 0; }, 20)) << "the reveal never ended";
     bought_.push_back(p);
-    driver_.key(eng::KeyCode::Back);
-    driver_.advanceSeconds(0.5);
-    tapAt(kExitYes, 1.0);
-    tapAt(kLivingRoom, 1.0);
-    EXPECT_EQ(runningClass(), "Upgrade_Screen");
+    goTo(p.location);
   }
 
   // What the store holds after every chore.
@@ -183,17 +197,18 @@ class LongGame : public AppTest {
     EXPECT_EQ(Total_Coin, balance_);
     for (const Purchase& p : plan_) {
       const bool owned = std::find_if(bought_.begin(), bought_.end(), [&](const Purchase& b) {
-                           return b.item == p.item && b.option == p.option;
+                           return b.location == p.location && b.item == p.item && b.option == p.option;
                          }) != bought_.end();
-      EXPECT_EQ(stored(ToolUnlockKey(kLocation, p.item, p.option)), owned ? 1 : 0)
-          << "item " << p.item << " option " << p.option;
+      EXPECT_EQ(stored(ToolUnlockKey(p.location, p.item, p.option)), owned ? 1 : 0)
+          << "location " << p.location << " item " << p.item << " option " << p.option;
     }
-    for (int item = 1; item <= kDecorItems; ++item) {
-      int applied = 0;
-      for (const Purchase& b : bought_)
-        if (b.item == item) applied = b.option;
-      EXPECT_EQ(stored(ShopaUnlockKey(kLocation, item)), applied) << "item " << item;
-    }
+    for (int location = 1; location <= kDecorLocations; ++location)
+      for (int item = 1; item <= kDecorItems; ++item) {
+        int applied = 0;
+        for (const Purchase& b : bought_)
+          if (b.location == location && b.item == item) applied = b.option;
+        EXPECT_EQ(stored(ShopaUnlockKey(location, item)), applied) << "location " << location << " item " << item;
+      }
   }
 
   // Plays from the chore after `stored` (a fresh folder stores none) while the scenes have rows; the last chore
@@ -217,6 +232,7 @@ class LongGame : public AppTest {
     return chore;
   }
 
+  int location_ = 1;
   int balance_ = 0;
   std::vector<Purchase> plan_ = purchasePlan();
   size_t next_ = 0;
