@@ -11,6 +11,8 @@
 #include "engine/base/geometry.h"
 #include "engine/events/event.h"
 #include "engine/events/touch.h"
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_sprite.h"
@@ -70,6 +72,37 @@ class Chores_ombrix : public eng::Layer {
   void Rub_Moved(int chore);
   void Rub_Ended(int chore);
 
+  // Chore 43's leaf blowing.
+  void Blow_Build(int chore);
+  void Blow_Began(int chore);
+  void Blow_Moved(int chore);
+  void Blow_Ended(int chore);
+  void Leaf_Landed(int n);
+
+  // The mending chores: 95 sews three tears, 96 glues a pot and sets its two pieces.
+  void Sew_Build(int chore);
+  void Sew_Began(int chore);
+  void Sew_Moved(int chore);
+  void Sew_Ended(int chore);
+  void Glue_Build(int chore);
+  void Glue_Began(int chore);
+  void Glue_Moved(int chore);
+  void Glue_Ended(int chore);
+
+  // The drop chores: 100 loads four clothes into the machine in turn, 103 bins nine pieces of garbage.
+  void Drop_Build(int chore);
+  void Drop_Began(int chore);
+  void Drop_Moved(int chore);
+  void Drop_Ended(int chore);
+  void wasing_method();
+  void wasing_2_method();
+
+  // Chore 101's ketchup spread over a stencil of dots.
+  void Spread_Build(int chore);
+  void Spread_Began(int chore);
+  void Spread_Moved(int chore);
+  void Spread_Ended(int chore);
+
   // --- the frame
   eng::Vec2 Touch_Pos;
   eng::Vec2 Tool_Home_Pos;
@@ -98,6 +131,12 @@ class Chores_ombrix : public eng::Layer {
   eng::Sprite* Water_Pump_P36 = nullptr;
   eng::ParticleSystem* Spray_Particle_P36 = nullptr;
   int Loop_Sound_Id_P36 = eng::kInvalidAudioId;
+
+  // --- chore 43: blowing leaves
+  eng::Sprite* Leaves_P43[29] = {};
+  eng::ParticleSystem* Leaf_Sparkles_P43[29] = {};
+  eng::Sprite* Leaf_Blower_P43 = nullptr;
+  int Done_Count_P43 = 0;
 
   // --- chore 44: swatting flies
   eng::Sprite* Flies_P44[6] = {};
@@ -152,6 +191,23 @@ class Chores_ombrix : public eng::Layer {
   eng::Sprite* Tool_Thumb_P94 = nullptr;
   eng::Sprite* Tool_Use_P94 = nullptr;
 
+  // --- chore 95: sewing three tears
+  eng::Sprite* Tears_P95[4] = {};
+  eng::Sprite* Needle_P95 = nullptr;
+  int Sewn_Count_P95 = 0;
+
+  // --- chore 96: gluing a pot and setting its two pieces
+  eng::Sprite* Whole_Pot_P96 = nullptr;
+  eng::Sprite* Broken_Pot_P96 = nullptr;
+  eng::Sprite* Shadows_P96[3] = {};
+  eng::ProgressSprite* Glue_Spreads_P96[3] = {};
+  eng::Sprite* Glue_Targets_P96[3] = {};
+  eng::Sprite* Tool_Thumb_P96 = nullptr;
+  eng::Sprite* Tool_Use_P96 = nullptr;
+  eng::ParticleSystem* Glue_Particle_P96 = nullptr;
+  eng::Sprite* Piece_Thumbs_P96[3] = {};
+  eng::Sprite* Pieces_P96[3] = {};
+
   // --- chore 97: oil spreads and a foaming sponge
   eng::Sprite* Oil_Spreads_P97[3] = {};
   eng::Sprite* Sponge_P97 = nullptr;
@@ -166,9 +222,35 @@ class Chores_ombrix : public eng::Layer {
   eng::Sprite* Brush_P99 = nullptr;
   eng::ParticleSystem* Dust_Particle_P99 = nullptr;
 
+  // --- chore 100: loading the washing machine
+  eng::Sprite* Machine_P100 = nullptr;
+  eng::Sprite* Machine_Clothes_P100[5] = {};
+  eng::Sprite* Basket_Back_P100 = nullptr;
+  eng::Sprite* Clothes_P100[5] = {};
+  eng::Sprite* Basket_Front_P100 = nullptr;
+  int Current_Cloth_P100 = 0;
+  int Wash_Sound_Id_P100 = eng::kInvalidAudioId;
+
+  // --- chore 101: spreading ketchup
+  eng::DrawNode* Scratch_Stencil_P101 = nullptr;
+  eng::ClippingNode* Scratch_Clip_P101 = nullptr;
+  eng::Sprite* Ketchup_Spread_P101 = nullptr;
+  eng::Sprite* Checkpoint_Markers_P101[31] = {};
+  eng::Sprite* Tool_Thumb_P101 = nullptr;
+  eng::Sprite* Tool_Use_P101 = nullptr;
+  eng::ParticleSystem* Sauce_Particle_P101 = nullptr;
+  eng::Sprite* Nozzle_Probe_P101 = nullptr;
+
   // --- chore 102: a kitchen oil stain of ten stacked layers
   eng::Sprite* Oil_Layers_P102[11] = {};
   eng::Sprite* Napkin_P102 = nullptr;
+
+  // --- chore 103: garbage into the dustbin
+  eng::Sprite* Dustbin_P103 = nullptr;
+  eng::Sprite* Garbage_P103[10] = {};
+  eng::Sprite* Dustbin_Front_P103 = nullptr;
+  int Dragged_Index_P103 = 0;
+  int Done_Count_P103 = 0;
 
   // --- chore 104: six dirt spots on a sofa
   eng::Sprite* Sofa_Dirt_P104[7] = {};

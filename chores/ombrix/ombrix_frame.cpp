@@ -50,6 +50,7 @@ struct Chore_Blocks {
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {43, &C::Blow_Build, &C::Blow_Began, &C::Blow_Moved, &C::Blow_Ended},
     {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -99,6 +100,7 @@ bool Chores_ombrix::init() {
   Loops.track(Loop_Sound_Id_P36);
   Loops.track(Loop_Sound_Id_P44);
   Loops.track(Loop_Sound_Id_P45);
+  Loops.track(Wash_Sound_Id_P100);
 
   Background = kit::sprite("Bg_p36.png", {384, 512});
   addChild(Background, 0);

@@ -23,6 +23,7 @@ using Gesture = uint64_t (*)(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Blow(OmbrixPlaythrough&, C&, const Playthrough&);
 
 struct Playthrough {
   int chore;
@@ -45,6 +46,8 @@ inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " 
 eng::Vec2 fixed(eng::Vec2 v) { return v; }
 
 const Playthrough kPlaythroughs[] = {
+    {43, Blow, &C::Leaf_Blower_P43, [](const C& c) { return kit::oneBased(c.Leaves_P43); },
+     [](const C&) { return fixed({-32, -145}); }, 0, 28, "0%", "Leaf_quasp.mp3", 15, nullptr, false},
     {44, Catch, &C::Swatter_P44, [](const C& c) { return kit::oneBased(c.Flies_P44); },
      [](const C&) { return fixed({-4, 150}); }, 0, 5, "0%", nullptr, 0, nullptr, false, 48},
     {45, Catch, &C::Spray_P45, [](const C& c) { return kit::oneBased(c.Spiders_P45); },
@@ -177,6 +180,41 @@ uint64_t Catch(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
     for (const eng::Sprite* pest : pests) EXPECT_TRUE(pest->opacity() == 255 || pest->opacity() == 254);
     caught = 0;
     for (const eng::Sprite* pest : pests) caught += pest->opacity() == 254;
+  }
+  return 0;
+}
+
+// The nozzle goes to the first leaf still on the ground; while every leaf left is in the air the blower waits.
+// A leaf off the screen is parked and counted when it lands, and the 28th ends the chore.
+uint64_t Blow(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const Items leaves = row.targets(c);
+  const eng::Vec2 first = leaves[0]->position();
+  earlyRelease(t, c, row, first - row.probe(c));
+  // Blown once before the release: landed in the upper half's step, free to blow again.
+  EXPECT_TRUE(nearPoint(leaves[0]->position(), first + eng::Vec2{75, -150}));
+  EXPECT_EQ(leaves[0]->opacity(), 255);
+  for (int moves = 0; moves < 3000; ++moves) {
+    if (c.Stage == 2) {
+      t.before = t.label(c);
+      t.hits = 0;
+      for (const eng::Sprite* leaf : leaves) t.hits += nearPoint(leaf->position(), kit::kParked);
+      EXPECT_EQ(c.Done_Count_P43, 29);
+      return t.driver().frame();
+    }
+    const eng::Sprite* next = nullptr;
+    for (const eng::Sprite* leaf : leaves)
+      if (leaf->opacity() == 255 && leaf->position().x < 768) {
+        next = leaf;
+        break;
+      }
+    if (!next) {
+      t.driver().advance();
+      continue;
+    }
+    const eng::Vec2 jiggle{static_cast<float>(moves % 2), 0};
+    t.move(next->position() - row.probe(c) + jiggle);
+    EXPECT_EQ(next->opacity(), 254);
+    for (const eng::Sprite* leaf : leaves) EXPECT_TRUE(leaf->opacity() == 255 || leaf->opacity() == 254);
   }
   return 0;
 }
