@@ -39,6 +39,9 @@ constexpr Hint_Pattern kHints[] = {
     {.k = 3, .start = kCorner, .end = {415, 225}},
     {.k = 5, .start = {125, 105}, .end = {200, 105}},
     {.k = 6, .start = kCorner, .end = {395, 633}},
+    {.k = 7, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Tears_P95); }, .test = kit::Remaining::Fresh,
+     .offset = kItemOffset},
     {.k = 8, .start = kCorner, .item = Item_End::To,
      .items = [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); }, .offset = kItemOffset},
     {.k = 10, .start = {425, 75}, .end = {395, 433}},
@@ -78,6 +81,7 @@ constexpr Exit_Move kExits[] = {
     {21, {&C::Sponge_P97, nullptr}, {500, 0}},
     {22, {&C::Brush_P99, nullptr}, {500, 0}},
     {23, {&C::Tool_Thumb_P94, nullptr}, {500, 0}},
+    {24, {&C::Needle_P95, nullptr}, {500, 0}},
     {26, {&C::Nail_File_P90, nullptr}, {500, 0}},
     {27, {&C::Cheese_P92, nullptr}, {500, 0}},
 };

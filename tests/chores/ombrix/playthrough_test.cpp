@@ -24,6 +24,7 @@ uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Blow(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Sew(OmbrixPlaythrough&, C&, const Playthrough&);
 
 struct Playthrough {
   int chore;
@@ -39,6 +40,8 @@ struct Playthrough {
   const char* loop;              // a loop while held, or null
   bool panel = true;             // the chore shows the progress panel
   int praise_frames = 30;        // from the completing move to the praise and exit
+  int end_stage = 2;             // the stage a finished chore rests in
+  bool bar_kept = true;          // the bar still full at the end (else an earlier close-out emptied it)
 };
 
 inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
@@ -67,6 +70,8 @@ const Playthrough kPlaythroughs[] = {
      [](const C&) { return fixed({-9, 95}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
     {94, Rub, &C::Tool_Use_P94, [](const C& c) { return Items(&c.Feed_Zone_P94, 1); },
      [](const C&) { return fixed({0, 0}); }, 0.4, 248, "98%", "powder.mp3", 186, nullptr},
+    {95, Sew, &C::Needle_P95, [](const C& c) { return kit::oneBased(c.Tears_P95); },
+     [](const C&) { return fixed({-144, -90}); }, 0, 3, "66%", nullptr, 0, nullptr, true, 246},
     {97, Rub, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
      [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
     {98, Rub, &C::Tissue_P98, [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
@@ -219,6 +224,43 @@ uint64_t Blow(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   return 0;
 }
 
+// The needle's point on each tear in turn: the seam runs by itself (further moves and a release change nothing),
+// the bar gains its third with the sparkle at 3.5 s, and the needle can be taken again once it is home at 4.0 s.
+// Returns after the third seam's sparkle, with the completing move's frame.
+uint64_t Sew(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  earlyRelease(t, c, row, {700, 600});
+  EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+  const Items tears = row.targets(c);
+  const eng::Vec2 home = c.Tool_Home_Pos;
+  const char* const labels[] = {"33%", "66%", "100%"};
+  for (std::size_t j = 0; j < tears.size(); ++j) {
+    if (j > 0) t.press(home);
+    EXPECT_EQ(c.Stage, 1);
+    t.before = t.label(c);
+    t.move(tears[j]->position() - row.probe(c));
+    const uint64_t sewn = t.driver().frame();
+    EXPECT_EQ(c.Stage, 2);
+    EXPECT_EQ(tears[j]->opacity(), 253);
+    t.move(tears[j]->position() - row.probe(c) + eng::Vec2{1, 0});
+    t.lift(tears[j]->position());
+    EXPECT_EQ(c.Stage, 2);
+    t.driver().advance(static_cast<int>(sewn + 212 - t.driver().frame()));
+    EXPECT_EQ(t.label(c), labels[j]);
+    EXPECT_EQ(tears[j]->resourceName(), "silai_" + std::to_string(j + 1) + "_6_p95.png");
+    const auto sewing = t.firstPlay("taka_levena.mp3", sewn);
+    EXPECT_TRUE(sewing && *sewing - sewn >= 29 && *sewing - sewn <= 31);
+    const auto sparkle = t.firstPlay("appreciation_sound_", sewn);
+    EXPECT_TRUE(sparkle && *sparkle - sewn >= 209 && *sparkle - sewn <= 211);
+    for (std::size_t k = j + 1; k < tears.size(); ++k) EXPECT_EQ(tears[k]->opacity(), 255);
+    t.hits = 0;
+    for (const eng::Sprite* tear : tears) t.hits += tear->opacity() == 253;
+    if (j + 1 == tears.size()) return sewn;
+    EXPECT_TRUE(t.waitFor(c));
+    EXPECT_NEAR(double(t.driver().frame() - sewn), 240, 2);
+  }
+  return 0;
+}
+
 uint64_t Rub(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   const Items targets = row.targets(c);
   earlyRelease(t, c, row, targets[0]->position() - row.probe(c));
@@ -275,10 +317,12 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   ASSERT_NE(completed, 0u) << "never completed";
   EXPECT_EQ(hits, row.hits);
   EXPECT_EQ(before, row.label_before);
-  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Stage, row.end_stage);
   EXPECT_EQ(c.Busy_Flag, 1);
   if (row.panel) {
     EXPECT_EQ(label(c), "100%");
+  }
+  if (row.panel && row.bar_kept) {
     EXPECT_EQ(c.Progress_Bar->percentage(), 100);
   } else {
     EXPECT_EQ(c.Progress_Bar->percentage(), 0);
@@ -293,7 +337,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   }
 
   // The praise and exit after the completing move, the pop-up 1.0 s later.
-  driver_.advance(row.praise_frames - 3);
+  driver_.advance(static_cast<int>(completed + row.praise_frames - 3 - driver_.frame()));
   EXPECT_FALSE(firstPlay("ViewEndSD_"));
   driver_.advance(6);
   const auto praised = firstPlay("ViewEndSD_");
@@ -318,7 +362,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   move(targets[0]->position() - row.probe(c));
   lift(targets[0]->position() - row.probe(c));
   driver_.advance(60);
-  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Stage, row.end_stage);
   EXPECT_EQ(c.Busy_Flag, 1);
   EXPECT_EQ(timesPlayed("button_touch.mp3"), taps);
   EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
