@@ -48,13 +48,18 @@ class Chores_ombrix : public eng::Layer {
 
   // The common pick-up and release of one tool, and the completion steps every chore ends with.
   bool Pick_Up(eng::Sprite* tool, bool panel);
-  // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there.
-  void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr);
+  // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there;
+  // `Stage` goes back to `waiting` (the stage of the tool's own turn).
+  void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr, int waiting = 0);
   // Stage 2 for good, the bar full, the tool home, then praise, the exit move and the coin pop-up.
   void Complete(eng::Sprite* tool, int tool_out, bool panel = true, eng::Sprite* thumb = nullptr);
 
   // The praise and exit move after `delay`, the coin pop-up 1 s later; with the panel, it is put away first.
+  // A `tool_out` of kNoToolOut leaves every tool where it is.
+  static constexpr int kNoToolOut = -1;
   void Finish_After(float delay, int tool_out, bool panel);
+  // The panel back above the screen and the bar at 0 (the label keeps its text).
+  void Put_Panel_Away();
 
   // Chore 92's grating, and the catch chores 44, 45 and 93.
   void Grate_Build(int chore);
@@ -88,6 +93,7 @@ class Chores_ombrix : public eng::Layer {
   void Glue_Began(int chore);
   void Glue_Moved(int chore);
   void Glue_Ended(int chore);
+  void Glue_Done();
 
   // The drop chores: 100 loads four clothes into the machine in turn, 103 bins nine pieces of garbage.
   void Drop_Build(int chore);

@@ -60,6 +60,7 @@ constexpr Chore_Blocks kChores[] = {
     {93, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {94, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {95, &C::Sew_Build, &C::Sew_Began, &C::Sew_Moved, &C::Sew_Ended},
+    {96, &C::Glue_Build, &C::Glue_Began, &C::Glue_Moved, &C::Glue_Ended},
     {97, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -200,8 +201,8 @@ bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel) {
   return true;
 }
 
-void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb) {
-  Stage = 0;
+void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb, int waiting) {
+  Stage = waiting;
   kit::sendHome(tool, {.home = Tool_Home_Pos, .hide_at_home = thumb != nullptr}, Chore_Complete, [this, hint] {
     OneWayHand(hint);
     Busy_Flag = 0;
@@ -221,15 +222,17 @@ void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel, Sprite* thu
   Finish_After(0.5f, tool_out, panel);
 }
 
+void Chores_ombrix::Put_Panel_Away() {
+  Progress_Back->setPosition(kPanelPutAway);
+  Progress_Bar->setPercentage(0);
+}
+
 void Chores_ombrix::Finish_After(float delay, int tool_out, bool panel) {
   kit::runTimedSteps(this, {{delay,
                              [this, tool_out, panel] {
-                               if (panel) {
-                                 Progress_Back->setPosition(kPanelPutAway);
-                                 Progress_Bar->setPercentage(0);
-                               }
+                               if (panel) Put_Panel_Away();
                                if (coin_panal* coins = Overlays.coin()) coins->ViewCompleteText();
-                               ToolOut(tool_out);
+                               if (tool_out != kNoToolOut) ToolOut(tool_out);
                              }},
                             {delay + 1.0f, [this] { ViewComplete(0); }}});
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <span>
 
+#include "chores/kit/completion.h"
 #include "chores/kit/hints.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
@@ -76,6 +77,7 @@ constexpr Exit_Move kExits[] = {
     {13, {&C::Spray_P93, nullptr}, {500, 0}},
     {15, {&C::Napkin_P102, nullptr}, {500, 0}},
     {16, {&C::Napkin_P104, nullptr}, {500, 0}},
+    {18, {&C::Tool_Thumb_P96, nullptr}, {500, 0}},
     {19, {&C::Tissue_P89, &C::Tissue_P98}, {500, 0}},
     {20, {&C::Blower_P91, nullptr}, {500, 0}},
     {21, {&C::Sponge_P97, nullptr}, {500, 0}},
@@ -103,7 +105,26 @@ void Chores_ombrix::OneWayHand(int k) {
   }
 }
 
-void Chores_ombrix::ToolCome(int) { kit::playOnce("tool_come.mp3"); }
+// The arrivals: the node slides by the offset (0.5 s, eased), and the follow-up runs on the layer `after`
+// seconds from the start.
+struct Arrival {
+  int k;
+  Sprite* (*node)(const C&);
+  Vec2 by;
+  float after;
+  void (*follow_up)(C&);
+};
+
+// A piece of chore 96 has slid in: the hint, and the child may take it.
+void pieceIn(C& c) {
+  c.OneWayHand(17);
+  c.Busy_Flag = 0;
+}
+
+constexpr Arrival kArrivals[] = {
+    {4, [](const C& c) { return c.Piece_Thumbs_P96[1]; }, {-500, 0}, 0.6f, pieceIn},
+    {5, [](const C& c) { return c.Piece_Thumbs_P96[2]; }, {-500, 0}, 0.6f, pieceIn},
+};
 
 void Chores_ombrix::ToolOut(int k) {
   kit::playOnce("tool_back.mp3");
@@ -112,5 +133,15 @@ void Chores_ombrix::ToolOut(int k) {
     for (Sprite* C::*member : move.nodes)
       if (member && this->*member)
         (this->*member)->runAction(kit::eased(MoveBy::create(0.5f, move.by), kit::Ease::Back_In_Out));
+  }
+}
+
+void Chores_ombrix::ToolCome(int k) {
+  kit::playOnce("tool_come.mp3");
+  for (const Arrival& arrival : kArrivals) {
+    if (arrival.k != k) continue;
+    if (Sprite* node = arrival.node(*this))
+      node->runAction(kit::eased(MoveBy::create(0.5f, arrival.by), kit::Ease::Back_In_Out));
+    kit::runTimedSteps(this, {{arrival.after, [this, follow_up = arrival.follow_up] { follow_up(*this); }}});
   }
 }

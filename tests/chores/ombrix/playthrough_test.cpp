@@ -25,6 +25,7 @@ uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Blow(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Sew(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Glue(OmbrixPlaythrough&, C&, const Playthrough&);
 
 struct Playthrough {
   int chore;
@@ -72,6 +73,8 @@ const Playthrough kPlaythroughs[] = {
      [](const C&) { return fixed({0, 0}); }, 0.4, 248, "98%", "powder.mp3", 186, nullptr},
     {95, Sew, &C::Needle_P95, [](const C& c) { return kit::oneBased(c.Tears_P95); },
      [](const C&) { return fixed({-144, -90}); }, 0, 3, "66%", nullptr, 0, nullptr, true, 246},
+    {96, Glue, &C::Tool_Thumb_P96, [](const C& c) { return kit::oneBased(c.Shadows_P96); },
+     [](const C&) { return fixed({-49, -61}); }, 0.2, 496, "98%", "BB_Cream.mp3", 63, nullptr, true, 30, 6, false},
     {97, Rub, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
      [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
     {98, Rub, &C::Tissue_P98, [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
@@ -257,6 +260,84 @@ uint64_t Sew(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
     if (j + 1 == tears.size()) return sewn;
     EXPECT_TRUE(t.waitFor(c));
     EXPECT_NEAR(double(t.driver().frame() - sewn), 240, 2);
+  }
+  return 0;
+}
+
+// The nozzle along one broken edge until it is full (the bar stops at 49.6 there), then along the other: the
+// gluing ends on its 496th hit. Each piece then slides in and is dragged onto its outline, the first once let go
+// on the way (it flies back to its thumbnail, its outline still showing); the second ends the chore.
+uint64_t Glue(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const eng::Vec2 probe = row.probe(c);
+  earlyRelease(t, c, row, c.Glue_Targets_P96[1]->position() - probe);
+  t.hits = 1;
+  for (int k = 1; k <= 2; ++k) {
+    const eng::Vec2 edge = c.Glue_Targets_P96[k]->position() - probe;
+    for (int moves = 0; c.Stage == 1 && c.Glue_Spreads_P96[k]->percentage() < 99 && moves < 400; ++moves) {
+      t.before = t.label(c);
+      t.move(edge + eng::Vec2{static_cast<float>(moves % 2), 0});
+      ++t.hits;
+      EXPECT_EQ(c.Glue_Particle_P96->isVisible(), c.Stage == 1);
+    }
+    if (k == 1) {
+      EXPECT_NEAR(c.Progress_Bar->percentage(), 49.6, 0.01);
+      t.move(edge);  // a full edge takes no more
+      EXPECT_NEAR(c.Progress_Bar->percentage(), 49.6, 0.01);
+      EXPECT_EQ(c.Stage, 1);
+    }
+  }
+  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(t.label(c), "100%");
+  EXPECT_FALSE(c.Glue_Particle_P96->isVisible());
+  const uint64_t glued = t.driver().frame();
+  t.lift(c.Tool_Use_P96->position());
+  EXPECT_EQ(c.Stage, 2);
+
+  const eng::Vec2 slot = c.Piece_Thumbs_P96[1]->position() - eng::Vec2{500, 0};
+  auto untilFree = [&] {
+    for (int i = 0; i < 300 && c.Busy_Flag != 0; ++i) t.driver().advance();
+    EXPECT_EQ(c.Busy_Flag, 0);
+  };
+  for (int k = 1; k <= 2; ++k) {
+    eng::Sprite* thumb = c.Piece_Thumbs_P96[k];
+    // Slid in by 500 over 0.5 s, then free to take 0.6 s after the slide began.
+    const uint64_t from = k == 1 ? glued : t.driver().frame();
+    untilFree();
+    if (k == 1) {
+      EXPECT_NEAR(double(t.driver().frame() - from), 126, 2);
+      EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {384, 1488}));
+      EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+      EXPECT_TRUE(nearPoint(c.Piece_Thumbs_P96[2]->position(), {1133, 200}));
+    }
+    EXPECT_TRUE(nearPoint(thumb->position(), slot));
+    EXPECT_EQ(c.Stage, 2 * k);
+    t.press(thumb->position());
+    EXPECT_EQ(c.Stage, 2 * k + 1);
+    EXPECT_TRUE(c.Shadows_P96[k]->isVisible());
+    EXPECT_FALSE(thumb->isVisible());
+    if (k == 1) {
+      t.move({200, 800});
+      t.lift({200, 800});
+      EXPECT_EQ(c.Stage, 2);
+      untilFree();
+      t.driver().advance(10);
+      EXPECT_TRUE(thumb->isVisible());
+      EXPECT_FALSE(c.Pieces_P96[1]->isVisible());
+      EXPECT_TRUE(c.Shadows_P96[1]->isVisible());
+      t.press(thumb->position());
+      EXPECT_EQ(c.Stage, 3);
+    }
+    t.move(c.Shadows_P96[k]->position());
+    EXPECT_EQ(c.Shadows_P96[k]->opacity(), 254);
+    if (k == 2) {
+      EXPECT_EQ(c.Stage, 6);
+      return t.driver().frame();
+    }
+    EXPECT_EQ(c.Stage, 4);
+    t.lift(c.Shadows_P96[k]->position());
+    t.driver().advance(40);
+    EXPECT_TRUE(nearPoint(c.Pieces_P96[1]->position(), c.Shadows_P96[1]->position() - eng::Vec2{5, 0}));
+    EXPECT_EQ(c.Broken_Pot_P96->resourceName(), "Pot_2_p96.png");
   }
   return 0;
 }
