@@ -64,7 +64,9 @@ constexpr Chore_Blocks kChores[] = {
     {97, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {100, &C::Drop_Build, &C::Drop_Began, &C::Drop_Moved, &C::Drop_Ended},
     {102, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {103, &C::Drop_Build, &C::Drop_Began, &C::Drop_Moved, &C::Drop_Ended},
     {104, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
 };
 
