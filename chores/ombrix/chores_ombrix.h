@@ -53,6 +53,8 @@ class Chores_ombrix : public eng::Layer {
   void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr, int waiting = 0);
   // Stage 2 for good, the bar full, the tool home, then praise, the exit move and the coin pop-up.
   void Complete(eng::Sprite* tool, int tool_out, bool panel = true, eng::Sprite* thumb = nullptr);
+  // The finished tool home with its return sound; with a resting picture, as in Send_Home.
+  void Return_Tool(eng::Sprite* tool, eng::Sprite* thumb = nullptr);
 
   // The praise and exit move after `delay`, the coin pop-up 1 s later; with the panel, it is put away first.
   // A `tool_out` of kNoToolOut leaves every tool where it is.

@@ -65,6 +65,7 @@ constexpr Chore_Blocks kChores[] = {
     {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {100, &C::Drop_Build, &C::Drop_Began, &C::Drop_Moved, &C::Drop_Ended},
+    {101, &C::Spread_Build, &C::Spread_Began, &C::Spread_Moved, &C::Spread_Ended},
     {102, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {103, &C::Drop_Build, &C::Drop_Began, &C::Drop_Moved, &C::Drop_Ended},
     {104, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -217,11 +218,15 @@ void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel, Sprite* thu
   Chore_Complete = true;
   Progress_Bar->setPercentage(100);
   Percent_Label->setString("100%");
+  Return_Tool(tool, thumb);
+  Finish_After(0.5f, tool_out, panel);
+}
+
+void Chores_ombrix::Return_Tool(Sprite* tool, Sprite* thumb) {
   Action* home = Spawn::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
                                kit::soundStep("ToolsBack.mp3"));
   tool->runAction(thumb ? Sequence::create(home, Hide::create()) : home);
   if (thumb) thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
-  Finish_After(0.5f, tool_out, panel);
 }
 
 void Chores_ombrix::Put_Panel_Away() {

@@ -282,10 +282,7 @@ void Chores_ombrix::Glue_Done() {
   for (int k = 1; k <= kPieceCount; ++k) Glue_Spreads_P96[k]->setPercentage(100);
   Progress_Bar->setPercentage(100);
   Percent_Label->setString("100%");
-  Tool_Use_P96->runAction(Sequence::create(
-      Spawn::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out), kit::soundStep("ToolsBack.mp3")),
-      Hide::create()));
-  Tool_Thumb_P96->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+  Return_Tool(Tool_Use_P96, Tool_Thumb_P96);
   // The busy gate stays shut until the first piece has slid in.
   kit::runTimedSteps(this, {{0.5f,
                              [this] {

@@ -88,6 +88,7 @@ constexpr Exit_Move kExits[] = {
     {22, {&C::Brush_P99, nullptr}, {500, 0}},
     {23, {&C::Tool_Thumb_P94, nullptr}, {500, 0}},
     {24, {&C::Needle_P95, nullptr}, {500, 0}},
+    {25, {&C::Tool_Thumb_P101, nullptr}, {500, 0}},
     {26, {&C::Nail_File_P90, nullptr}, {500, 0}},
     {27, {&C::Cheese_P92, nullptr}, {500, 0}},
 };
