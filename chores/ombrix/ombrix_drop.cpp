@@ -136,7 +136,8 @@ void buildP103(C& c) {
 }
 
 Action* wobble() {
-  return Sequence::create(DelayTime::create(0.7f), Spawn::create(ScaleTo::create(0.1f, 1.05f), RotateTo::create(0.1f, -5)),
+  return Sequence::create(DelayTime::create(0.7f),
+                          Spawn::create(ScaleTo::create(0.1f, 1.05f), RotateTo::create(0.1f, -5)),
                           Spawn::create(ScaleTo::create(0.1f, 1.1f), RotateTo::create(0.1f, 5)),
                           Spawn::create(ScaleTo::create(0.1f, 1.0f), RotateTo::create(0.1f, 0)));
 }
@@ -241,8 +242,8 @@ void Chores_ombrix::wasing_method() {
 }
 
 void Chores_ombrix::wasing_2_method() {
-  Machine_P100->runAction(
-      RepeatForever::create(Animate::create(std::vector<std::string>{"Cloth_Spin_2_p100.png", "Cloth_Spin_3_p100.png"}, 0.25f)));
+  const std::vector<std::string> spin{"Cloth_Spin_2_p100.png", "Cloth_Spin_3_p100.png"};
+  Machine_P100->runAction(RepeatForever::create(Animate::create(spin, 0.25f)));
   // Kept so that leaving the scene mid-wash stops it too.
   Loops.start(Wash_Sound_Id_P100, "P031_wash_machine.mp3");
   Machine_P100->runAction(

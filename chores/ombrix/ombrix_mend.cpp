@@ -110,10 +110,10 @@ void Chores_ombrix::Sew_Moved(int) {
   Stage = 2;
   Intersects_Sound();
 
-  Sound_Throttle_Node->runAction(Sequence::create(DelayTime::create(0.5f),
-                                                  CallFunc::create([this] { Loops.start(Rub_Sound_Id, "taka_levena.mp3"); }),
-                                                  DelayTime::create(3.0f),
-                                                  CallFunc::create([this] { kit::Loop_Sounds::stop(Rub_Sound_Id); })));
+  // The sewing sound from 0.5 s to 3.5 s.
+  Sound_Throttle_Node->runAction(Sequence::create(
+      DelayTime::create(0.5f), CallFunc::create([this] { Loops.start(Rub_Sound_Id, "taka_levena.mp3"); }),
+      DelayTime::create(3.0f), CallFunc::create([this] { kit::Loop_Sounds::stop(Rub_Sound_Id); })));
 
   const Seam& seam = kSeamsP95[j - 1];
   std::vector<Action*> path{JumpTo::create(0.5f, seam.jump_to, 25, 1)};
@@ -138,7 +138,8 @@ void Chores_ombrix::Sew_Moved(int) {
 
   Action* home = Spawn::create(MoveTo::create(0.5f, Tool_Home_Pos), kit::soundStep("ToolsBack.mp3"));
   if (sewn < kTearCount) {
-    Needle_P95->runAction(Sequence::create(DelayTime::create(kSeamSeconds), home, kit::unlessComplete(Chore_Complete, [this] {
+    Needle_P95->runAction(Sequence::create(DelayTime::create(kSeamSeconds), home,
+                                           kit::unlessComplete(Chore_Complete, [this] {
                                              OneWayHand(kSewHint);
                                              Busy_Flag = 0;
                                              Stage = 0;
