@@ -273,7 +273,7 @@ void Chores_ombrix::Glue_Moved(int) {
                                       for (int j = 1; j <= kPieceCount; ++j) Pieces_P96[j]->setVisible(false);
                                       Whole_Pot_P96->setVisible(true);
                                     })));
-  Finish_After(0.5f, kNoToolOut, true);
+  Finish_After(0.5f, 0, true);  // the pot stays: no exit move
 }
 
 void Chores_ombrix::Glue_Done() {

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <span>
 
-#include "chores/kit/completion.h"
 #include "chores/kit/hints.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
@@ -30,6 +29,8 @@ struct Hint_Pattern {
   Items (*items)(const C&) = nullptr;
   kit::Remaining test = kit::Remaining::Not_Cleared;
   Vec2 offset{};
+  // Where the chosen item's point is read, when another span than the tested one; null: the tested items.
+  Items (*points)(const C&) = nullptr;
 };
 
 constexpr Vec2 kCorner{675, 70};
@@ -37,7 +38,14 @@ constexpr Vec2 kItemOffset{25, -50};
 
 constexpr Hint_Pattern kHints[] = {
     {.k = 1, .start = kCorner, .end = {384, 512}},
+    {.k = 2, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Cracks_P41); }, .test = kit::Remaining::Fresh,
+     .offset = kItemOffset},
     {.k = 3, .start = kCorner, .end = {415, 225}},
+    // The crack of the first patch still without its tile, whatever the crack itself looks like.
+    {.k = 4, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Cement_Patches_P41); }, .test = kit::Remaining::Fresh,
+     .offset = kItemOffset, .points = [](const C& c) { return kit::oneBased(c.Cracks_P41); }},
     {.k = 5, .start = {125, 105}, .end = {200, 105}},
     {.k = 6, .start = kCorner, .end = {395, 633}},
     {.k = 7, .start = kCorner, .item = Item_End::To,
@@ -72,7 +80,10 @@ struct Exit_Move {
 };
 
 constexpr Exit_Move kExits[] = {
+    {1, {&C::Trowel_P41, nullptr}, {500, 0}},
     {2, {&C::Water_Pump_P36, nullptr}, {500, 0}},
+    {3, {&C::Puzzle_Tray_P37, nullptr}, {0, -500}},
+    {4, {&C::Hammer_P38, nullptr}, {500, 0}},
     {6, {&C::Leaf_Blower_P43, nullptr}, {500, 0}},
     {7, {&C::Swatter_P44, nullptr}, {500, 0}},
     {8, {&C::Spray_P45, nullptr}, {500, 0}},
@@ -91,6 +102,39 @@ constexpr Exit_Move kExits[] = {
     {25, {&C::Tool_Thumb_P101, nullptr}, {500, 0}},
     {26, {&C::Nail_File_P90, nullptr}, {500, 0}},
     {27, {&C::Cheese_P92, nullptr}, {500, 0}},
+    {28, {&C::Shovel_P39, nullptr}, {-500, 0}},
+};
+
+// An arrival: what slides in, by how much over 0.5 s, and the follow-up the layer runs after its delay.
+struct Arrival {
+  int k;
+  Items (*nodes)(const C&);
+  Vec2 by;
+  float follow_after;
+  void (*follow)(C&);
+};
+
+// A piece of chore 96 has slid in: the hint, and the child may take it.
+void pieceIn(C& c) {
+  c.OneWayHand(17);
+  c.Busy_Flag = 0;
+}
+
+const Arrival kArrivals[] = {
+    {1, [](const C& c) { return Items(&c.Puzzle_Tray_P37, 1); }, {0, 500}, 1.1f,
+     [](C& c) { c.random_puzzle_method(); }},
+    {2, [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); }, {0, 500}, 1.1f,
+     [](C& c) {
+       c.Busy_Flag = 0;
+       c.Stage = 0;
+     }},
+    {3, [](const C& c) { return Items(&c.New_Tile_P41, 1); }, {-500, 0}, 0.6f,
+     [](C& c) {
+       c.OneWayHand(4);
+       c.Busy_Flag = 0;
+     }},
+    {4, [](const C& c) { return Items(&c.Piece_Thumbs_P96[1], 1); }, {-500, 0}, 0.6f, pieceIn},
+    {5, [](const C& c) { return Items(&c.Piece_Thumbs_P96[2], 1); }, {-500, 0}, 0.6f, pieceIn},
 };
 
 }  // namespace
@@ -103,33 +147,24 @@ void Chores_ombrix::OneWayHand(int k) {
       const Items items = p.items(*this);
       const int i = kit::firstRemaining(items, p.test);
       if (i == 0) return;  // every item done: no hint
-      (p.item == Item_End::To ? end : start) = items[i - 1]->position() + p.offset;
+      const Items points = p.points ? p.points(*this) : items;
+      (p.item == Item_End::To ? end : start) = points[i - 1]->position() + p.offset;
     }
     Overlays.hand().OneWayMove(start, end, 0, 0.0f, 1.0f, -1);
     return;
   }
 }
 
-// The arrivals: the node slides by the offset (0.5 s, eased), and the follow-up runs on the layer `after`
-// seconds from the start.
-struct Arrival {
-  int k;
-  Sprite* (*node)(const C&);
-  Vec2 by;
-  float after;
-  void (*follow_up)(C&);
-};
-
-// A piece of chore 96 has slid in: the hint, and the child may take it.
-void pieceIn(C& c) {
-  c.OneWayHand(17);
-  c.Busy_Flag = 0;
+void Chores_ombrix::ToolCome(int k) {
+  kit::playOnce("tool_come.mp3");
+  for (const Arrival& arrival : kArrivals) {
+    if (arrival.k != k) continue;
+    for (Sprite* node : arrival.nodes(*this))
+      if (node) node->runAction(kit::eased(MoveBy::create(0.5f, arrival.by), kit::Ease::Back_In_Out));
+    runAction(Sequence::create(DelayTime::create(arrival.follow_after),
+                               CallFunc::create([this, follow = arrival.follow] { follow(*this); })));
+  }
 }
-
-constexpr Arrival kArrivals[] = {
-    {4, [](const C& c) { return c.Piece_Thumbs_P96[1]; }, {-500, 0}, 0.6f, pieceIn},
-    {5, [](const C& c) { return c.Piece_Thumbs_P96[2]; }, {-500, 0}, 0.6f, pieceIn},
-};
 
 void Chores_ombrix::ToolOut(int k) {
   kit::playOnce("tool_back.mp3");
@@ -138,15 +173,5 @@ void Chores_ombrix::ToolOut(int k) {
     for (Sprite* C::*member : move.nodes)
       if (member && this->*member)
         (this->*member)->runAction(kit::eased(MoveBy::create(0.5f, move.by), kit::Ease::Back_In_Out));
-  }
-}
-
-void Chores_ombrix::ToolCome(int k) {
-  kit::playOnce("tool_come.mp3");
-  for (const Arrival& arrival : kArrivals) {
-    if (arrival.k != k) continue;
-    if (Sprite* node = arrival.node(*this))
-      node->runAction(kit::eased(MoveBy::create(0.5f, arrival.by), kit::Ease::Back_In_Out));
-    kit::runTimedSteps(this, {{arrival.after, [this, follow_up = arrival.follow_up] { follow_up(*this); }}});
   }
 }
