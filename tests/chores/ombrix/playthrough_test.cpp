@@ -62,8 +62,6 @@ inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " 
 eng::Vec2 fixed(eng::Vec2 v) { return v; }
 
 const Playthrough kPlaythroughs[] = {
-    {43, Blow, &C::Leaf_Blower_P43, [](const C& c) { return kit::oneBased(c.Leaves_P43); },
-     [](const C&) { return fixed({-32, -145}); }, 0, 28, "0%", "Leaf_quasp.mp3", 15, nullptr, false},
     {44, Catch, &C::Swatter_P44, [](const C& c) { return kit::oneBased(c.Flies_P44); },
      [](const C&) { return fixed({-4, 150}); }, 0, 5, "0%", nullptr, 0, nullptr, false, 48},
     {45, Catch, &C::Spray_P45, [](const C& c) { return kit::oneBased(c.Spiders_P45); },
@@ -98,6 +96,8 @@ const Playthrough kPlaythroughs[] = {
      .probe = [](const C&) { return fixed({0, 0}); }, .share = 10, .hits = 10, .label_before = "90%",
      .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = true, .praise_frames = 36,
      .exit_move = false},
+    {43, Blow, &C::Leaf_Blower_P43, [](const C& c) { return kit::oneBased(c.Leaves_P43); },
+     [](const C&) { return fixed({-32, -145}); }, 0, 28, "0%", "Leaf_quasp.mp3", 15, nullptr, false},
     {89, Rub, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
      [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
     {90, Rub, &C::Nail_File_P90, [](const C& c) { return kit::oneBased(c.Nails_P90); },
