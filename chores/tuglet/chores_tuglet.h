@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "chores/kit/joystick.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
@@ -198,6 +199,20 @@ class chores_Tuglet : public eng::Layer {
   void choresCall_147(int chore);
   void Release_T147(int chore);
 
+  // Chore 150: mowing a lawn with a joystick.
+  void Build_T150(int chore);
+  void Hint_T150(int chore);
+  void Pick_Up_T150(int chore);
+  void choresCall_150(int chore);
+  void Release_T150(int chore);
+
+  // Chore 188: wiping water spots, the last chore of the sequence.
+  void Build_T188(int chore);
+  void Hint_T188(int chore);
+  void Pick_Up_T188(int chore);
+  void choresCall_188(int chore);
+  void Release_T188(int chore);
+
   // The frame.
   eng::Vec2 Touch_Pos{};
   eng::Vec2 Tool_Home_Pos[4]{};  // 1-3: the bowls' homes
@@ -306,6 +321,21 @@ class chores_Tuglet : public eng::Layer {
   eng::Sprite* Perfume_T25 = nullptr;
   eng::ParticleSystem* Spray_Particle_T25 = nullptr;
   int Stage_T25 = 0;
+  // Chore 150.
+  eng::DrawNode* Scratch_Stencil_T150 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T150 = nullptr;
+  eng::Sprite* Grass_T150 = nullptr;
+  eng::ParticleSystem* Grass_Particle_T150 = nullptr;
+  eng::Sprite* Cutter_T150 = nullptr;
+  eng::Sprite* Stick_Base_T150 = nullptr;
+  eng::Sprite* Stick_Knob_T150 = nullptr;
+  kit::Stick_Offset Knob_Offset_T150{};
+  int Stage_T150 = 0;
+  // Chore 188.
+  eng::Sprite* Water_Spots_T188[5]{};  // 1-4
+  eng::Sprite* Tool_Thumb_T188 = nullptr;
+  eng::Sprite* Tool_Use_T188 = nullptr;
+  int Stage_T188 = 0;
 
   eng::Vec2 Cur_Touch_Pos{};
   eng::Vec2 Prev_Touch_Pos{};

@@ -2,10 +2,12 @@
 // row's gesture plays its chore to the completing touch, checking what the child sees on the way; the table then
 // checks the end every chore shares: the praise, the coin pop-up 1.5 s after it, the panel leaving on "100%" where
 // the chore shows it, nothing left running, and touches afterwards doing nothing.
+#include <algorithm>
 #include <cmath>
 
 #include "chores/kit/layout.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/settings/settings_store.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 #include "tests/chores/tuglet/tuglet_fixture.h"
 
@@ -611,6 +613,146 @@ uint64_t Play_Spice(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
+// The knob is pushed toward each marker in turn, at most 14 units of drive a move, until the probe one step ahead
+// of the cutter reaches it. On the way: the ring's reach, a push too small to drive, and a release halfway that
+// stops every sound, puts the knob back on its base and, half a second later, marks the first patch left.
+uint64_t Play_Mower(TugletPlaythrough& t, chores_Tuglet& c) {
+  using eng::AudioEngine;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {100, 100}));
+  // The base's picture sets the ring: 0.46 of 230.
+  EXPECT_EQ(c.Stick_Base_T150->contentSize().width, 230);
+  t.press({100, 100});
+  EXPECT_EQ(c.Stage_T150, 2);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+  EXPECT_TRUE(c.Grass_Particle_T150->isVisible());
+  EXPECT_EQ(AudioEngine::instance().file(c.Loop_Sound_Id), "GrassCuttter_short.mp3");
+  EXPECT_TRUE(AudioEngine::instance().isLoop(c.Loop_Sound_Id));
+  struct Push {
+    Vec2 finger;
+    Vec2 knob;
+    Vec2 cutter;
+  };
+  const Push pushes[] = {
+      {{206, 100}, {100, 100}, {352, 280}},  // on the ring's edge and beyond: nothing
+      {{104, 97}, {104, 97}, {352, 280}},    // under five units: no drive
+      {{107, 91}, {107, 91}, {353, 279}},
+      {{205, 100}, {205, 100}, {374, 279}},  // just inside the ring
+  };
+  for (const Push& p : pushes) {
+    t.move(p.finger);
+    EXPECT_TRUE(near(c.Stick_Knob_T150->position(), p.knob, 0)) << p.finger.x;
+    EXPECT_TRUE(near(c.Cutter_T150->position(), p.cutter, 0)) << p.finger.x;
+  }
+  EXPECT_EQ(c.Knob_Offset_T150, (kit::Stick_Offset{-105, 0}));
+
+  const auto drive = [](float want) {
+    const int step = static_cast<int>(std::clamp(std::round(want), -14.0f, 14.0f));
+    return 100.0f + 5.0f * static_cast<float>(step) + (step > 0 ? 2.0f : step < 0 ? -2.0f : 0.0f);
+  };
+  for (int k = 0; k < 50 && c.Stage_T150 == 2; ++k) {
+    eng::Sprite* marker = c.Checkpoint_Markers[k];
+    for (int moves = 0; moves < 200 && marker->scale() == 1.0f; ++moves) {
+      const Vec2 want = marker->position() - c.Cutter_T150->position();
+      t.move({drive(want.x), drive(want.y)});
+    }
+    EXPECT_EQ(marker->scale(), 0.2f) << "marker " << k;
+    if (k == 20) {
+      t.lift(c.Stick_Knob_T150->position());
+      EXPECT_EQ(c.Stage_T150, 100);
+      EXPECT_TRUE(AudioEngine::instance().liveIds().empty()) << "every sound stops, the music too";
+      EXPECT_FALSE(c.Grass_Particle_T150->isVisible());
+      EXPECT_TRUE(near(c.Stick_Knob_T150->position(), {100, 100}, 0));
+      const Vec2 cutter = c.Cutter_T150->position();
+      int left = 0;
+      while (c.Checkpoint_Markers[left]->scale() != 1.0f) ++left;
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_TRUE(c.Hint_Arrows[1]->isVisible());
+      EXPECT_TRUE(near(c.Hint_Arrows[1]->position(), c.Checkpoint_Markers[left]->position(), 11));
+      EXPECT_TRUE(near(c.Cutter_T150->position(), cutter, 0));  // it keeps its place between pick-ups
+      t.press({100, 100});
+      EXPECT_FALSE(c.Hint_Arrows[1]->isVisible());
+      EXPECT_TRUE(near(c.Hint_Arrows[1]->position(), tuglet::kParked));
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T150, 3);
+  EXPECT_EQ(c.Done_Count, 50);
+  EXPECT_FALSE(c.Grass_T150->isVisible());
+  EXPECT_FALSE(c.Grass_Particle_T150->isVisible());
+  EXPECT_TRUE(c.Scratch_Stencil_T150->shapeCount() > 0 || c.Scratch_Stencil_T150->isRasterised());
+  EXPECT_TRUE(t.firstPlay("appreciation_sound_"));
+  // Moves and the release after the end change nothing.
+  const Vec2 cutter = c.Cutter_T150->position();
+  t.move({150, 100});
+  t.lift({150, 100});
+  EXPECT_EQ(c.Stage_T150, 3);
+  EXPECT_TRUE(near(c.Cutter_T150->position(), cutter, 0));
+  return done;
+}
+
+// The wiper rubs the four puddles dry with its head 50 above the finger: one move over two puddles fades both,
+// a release halfway sends it home and the hint then points at the first wet puddle, and a dry puddle is left as
+// it is. The fourth dry puddle resets the stored chore number, while the scene keeps 188.
+uint64_t Play_Wipe(TugletPlaythrough& t, chores_Tuglet& c) {
+  eng::SettingsStore::instance().setInt("whichChores", 188);
+  eng::Sprite* const* puddle = c.Water_Spots_T188;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({670, 130});
+  EXPECT_EQ(c.Stage_T188, 2);
+  EXPECT_FALSE(c.Tool_Thumb_T188->isVisible());
+  EXPECT_TRUE(near(c.Tool_Use_T188->position(), {670, 130}));
+  t.move({249, 150});  // the head over puddles 1 and 3
+  EXPECT_EQ(puddle[1]->opacity(), 251);
+  EXPECT_EQ(puddle[3]->opacity(), 251);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 0.7842, 1e-4);
+  t.lift({249, 150});
+  EXPECT_EQ(c.Stage_T188, 100);
+  EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 1);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_FALSE(c.Tool_Use_T188->isVisible());
+  t.frames(30);
+  EXPECT_TRUE(c.Tool_Thumb_T188->isVisible());
+  EXPECT_EQ(c.Hint_Hand->opacity(), 255);
+  t.press({670, 130});
+
+  struct Rub {
+    int puddle;
+    Vec2 finger;
+    int moves;
+  };
+  const Rub rubs[] = {{1, {249, 40}, 62}, {2, {616, 18}, 63}, {3, {274, 193}, 62}, {4, {682, 284}, 63}};
+  for (const Rub& r : rubs) {
+    for (int m = 0; m < r.moves; ++m) t.move(r.finger + Vec2{static_cast<float>(m % 2), 0});
+    EXPECT_EQ(puddle[r.puddle]->opacity(), 3) << "puddle " << r.puddle;
+    EXPECT_TRUE(puddle[r.puddle]->isVisible());
+    if (r.puddle == 1) {
+      const float bar = c.Progress_Bar->percentage();
+      t.move({250, 41});
+      EXPECT_EQ(puddle[1]->opacity(), 3);
+      EXPECT_EQ(c.Progress_Bar->percentage(), bar);
+      EXPECT_EQ(c.Done_Count, 1);
+    }
+    if (r.puddle < 4) {
+      EXPECT_EQ(eng::SettingsStore::instance().getInt("whichChores", -1), 188);
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T188, 3);
+  EXPECT_EQ(c.Done_Count, 4);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 98.81, 0.01);
+  EXPECT_EQ(eng::SettingsStore::instance().getInt("whichChores", -1), 0);
+  EXPECT_EQ(whichChores, 188);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 4);
+  const std::vector<uint64_t> wipes = t.playFrames("mop.mp3");
+  EXPECT_FALSE(wipes.empty());
+  for (std::size_t i = 1; i < wipes.size(); ++i) EXPECT_GE(wipes[i] - wipes[i - 1], 47u);
+  t.lift({682, 284});
+  return done;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 11,
      .play = Play_Mop,
@@ -724,6 +866,15 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "99%",
      .praise_after = 1.5,
      .touch_after = {670, 130}},
+    {.chore = 150,
+     .play = Play_Mower,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Cutter_T150, c.Stick_Knob_T150, c.Hint_Arrows[1]};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0,
+     .touch_after = {100, 100}},
     {.chore = 151,
      .play = Play_Sewing,
      .tools = [](const chores_Tuglet& c) {
@@ -733,6 +884,13 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "0%",
      .praise_after = 0,
      .touch_after = {326, 451}},
+    {.chore = 188,
+     .play = Play_Wipe,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T188, c.Tool_Use_T188}; },
+     .panel = true,
+     .label_at_end = "98%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
 };
 
 TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
