@@ -4,6 +4,7 @@
 // Relies on the chore kit, the coin panel, the hint overlay and the demo scene.
 #pragma once
 
+#include "chores/kit/joystick.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
@@ -54,6 +55,13 @@ class Chores_ombrix : public eng::Layer {
   // The praise and exit move after `delay`, the coin pop-up 1 s later; with the panel, it is put away first.
   void Finish_After(float delay, int tool_out, bool panel);
 
+  // Chore 40: a vacuum steered by a joystick.
+  void Vacuum_Build(int chore);
+  void Vacuum_Began(int chore);
+  void Vacuum_Moved(int chore);
+  void Vacuum_Ended(int chore);
+  void chores_process_40_move();
+
   // Chore 92's grating, and the catch chores 44, 45 and 93.
   void Grate_Build(int chore);
   void Grate_Began(int chore);
@@ -98,6 +106,14 @@ class Chores_ombrix : public eng::Layer {
   eng::Sprite* Water_Pump_P36 = nullptr;
   eng::ParticleSystem* Spray_Particle_P36 = nullptr;
   int Loop_Sound_Id_P36 = eng::kInvalidAudioId;
+
+  // --- chore 40: the vacuum and its joystick
+  eng::Sprite* Joystick_Base_P40 = nullptr;
+  eng::Sprite* Joystick_Knob_P40 = nullptr;
+  eng::Sprite* Dust_P40[16] = {};  // 1-15
+  eng::Sprite* Vacuum_P40 = nullptr;
+  int Dust_Count_P40 = 0;
+  kit::Stick_Offset Knob_Offset_P40{};
 
   // --- chore 44: swatting flies
   eng::Sprite* Flies_P44[6] = {};

@@ -50,6 +50,7 @@ struct Chore_Blocks {
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {40, &C::Vacuum_Build, &C::Vacuum_Began, &C::Vacuum_Moved, &C::Vacuum_Ended},
     {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
