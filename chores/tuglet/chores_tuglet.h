@@ -206,6 +206,25 @@ class chores_Tuglet : public eng::Layer {
   void choresCall_150(int chore);
   void Release_T150(int chore);
 
+  // Chore 155: trimming grass with scissors.
+  void Build_T155(int chore);
+  void Hint_T155(int chore);
+  void Pick_Up_T155(int chore);
+  void choresCall_155(int chore);
+  void Release_T155(int chore);
+
+  // Chore 184: baking a pizza with a heat gauge.
+  void Build_T184(int chore);
+  void Hint_T184(int chore);
+  void Pick_Up_T184(int chore);
+  void choresCall_184(int chore);
+  void Release_T184(int chore);
+  void Press_T184(int chore);
+  void Let_Go_T184(int chore);
+  void ArrowTap(float dt);
+  void ArrowRunAction();
+  void Depart_T184(int chore);
+
   // Chore 188: wiping water spots, the last chore of the sequence.
   void Build_T188(int chore);
   void Hint_T188(int chore);
@@ -331,6 +350,23 @@ class chores_Tuglet : public eng::Layer {
   eng::Sprite* Stick_Knob_T150 = nullptr;
   kit::Stick_Offset Knob_Offset_T150{};
   int Stage_T150 = 0;
+  // Chore 155.
+  eng::DrawNode* Scratch_Stencil_T155 = nullptr;
+  eng::ClippingNode* Scratch_Clips_T155[5]{};  // 1-4
+  eng::Sprite* Grass_Patches_T155[5]{};        // 1-4
+  eng::Sprite* Tool_Thumb_T155 = nullptr;
+  eng::Sprite* Tool_Use_T155 = nullptr;
+  eng::ParticleSystem* Cut_Particle_T155 = nullptr;
+  int Stage_T155 = 0;
+  // Chore 184.
+  eng::Sprite* Gauge_T184 = nullptr;
+  eng::Sprite* Gauge_Needle_T184 = nullptr;
+  eng::ParticleSystem* Stove_Fire_T184 = nullptr;
+  eng::Sprite* Dish_Base_T184 = nullptr;
+  eng::Sprite* Dish_Top_T184 = nullptr;
+  eng::ParticleSystem* Oven_Fire_T184 = nullptr;
+  eng::Sprite* Pizza_T184 = nullptr;
+  int Stage_T184 = 0;
   // Chore 188.
   eng::Sprite* Water_Spots_T188[5]{};  // 1-4
   eng::Sprite* Tool_Thumb_T188 = nullptr;

@@ -1,7 +1,10 @@
 // The grass chores. Chore 150 mows a lawn with a cutter steered by the kit's joystick: the cutter cuts a band into
 // an inverted stencil clip over the lawn wherever it goes, and invisible markers spread over the lawn count its
 // progress by the probe one step ahead of the cutter; the last marker clears the rest of the lawn at once.
+// Chore 155 trims four patches of long grass, each in its own inverted clip over one shared stencil, with snipping
+// scissors; 32 markers along the patches fill the bar by 3.125 each, and the last one clears all four patches.
 #include <iterator>
+#include <type_traits>
 #include <span>
 
 #include "app/globals.h"
@@ -10,7 +13,9 @@
 #include "chores/kit/scale_markers.h"
 #include "chores/kit/scratch.h"
 #include "chores/tuglet/chores_tuglet.h"
+#include "chores/kit/progress_panel.h"
 #include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/clipping_node.h"
 
@@ -33,9 +38,27 @@ constexpr Vec2 kStickCentre_T150{100, 100};
 constexpr float kMown_T150 = 0.2f;
 constexpr float kCutDot_T150 = 80;  // the cut band's dots, radius 40
 
-// A drawn-dot stencil and its inverted clip holding `picture`, added to the layer.
-ClippingNode* invertedClip(Node* layer, DrawNode*& stencil, Sprite* picture) {
-  stencil = DrawNode::create(2.0f);
+// Along the left patch, around the right one, along the top and along the bottom.
+constexpr Vec2 kMarkers_T155[] = {
+    {387, 727}, {317, 730}, {254, 728}, {174, 731}, {81, 679},  {83, 611},  {84, 551},  {81, 482},
+    {399, 298}, {474, 299}, {547, 293}, {618, 292}, {683, 358}, {684, 413}, {687, 460}, {687, 516}, {689, 574},
+    {596, 870}, {522, 867}, {437, 867}, {357, 868}, {285, 867}, {204, 866}, {138, 865},
+    {52, 127},  {123, 121}, {200, 117}, {285, 114}, {358, 113}, {435, 119}, {517, 117}, {610, 117},
+};
+static_assert(std::size(kMarkers_T155) <= tuglet::kMarkerCount);
+constexpr Vec2 kPatches_T155[] = {{384, 870}, {384, 127}, {530, 437}, {230, 588}};
+static_assert(std::size(kPatches_T155) + 1 == std::extent_v<decltype(chores_Tuglet::Grass_Patches_T155)>);
+constexpr int kMarkerTotal_T155 = static_cast<int>(std::size(kMarkers_T155));
+constexpr double kShare_T155 = 3.125;  // 32 of them fill the bar exactly
+constexpr float kCounted_T155 = 0.9f;
+constexpr Vec2 kBlades_T155{-70, 0};   // the probe from the finger
+constexpr Vec2 kCutBand_T155{-40, 0};  // the dots from the finger
+constexpr float kCutDot_T155 = 60;     // radius 30
+constexpr Vec2 kParticleParked_T155{-200, 100};
+constexpr int kSnipTag_T155 = 0x155;
+
+// An inverted clip over `stencil` (which may serve several clips) holding `picture`, added to the layer.
+ClippingNode* invertedClip(Node* layer, DrawNode* stencil, Sprite* picture) {
   ClippingNode* clip = ClippingNode::create(stencil);
   clip->addChild(picture);
   clip->setInverted(true);
@@ -51,6 +74,7 @@ bool onExtendedScreen(Vec2 p) { return p.x > -10 && p.x < 784 && p.y > -10 && p.
 void chores_Tuglet::Build_T150(int) {
   for (std::size_t k = 0; k < std::size(kMarkers_T150); ++k) Checkpoint_Markers[k]->setPosition(kMarkers_T150[k]);
   Grass_T150 = kit::sprite("Grass_tg_150.png", kLawn_T150);
+  Scratch_Stencil_T150 = DrawNode::create(2.0f);
   Scratch_Clip_T150 = invertedClip(this, Scratch_Stencil_T150, Grass_T150);
   Grass_Particle_T150 = kit::particles("grass_cut particles_machine.plist", {352, 515});
   Grass_Particle_T150->setVisible(false);
@@ -140,4 +164,78 @@ void chores_Tuglet::Release_T150(int) {
                                }
                                Stage_T150 = 1;
                              })));
+}
+
+void chores_Tuglet::Build_T155(int) {
+  for (std::size_t k = 0; k < std::size(kMarkers_T155); ++k) Checkpoint_Markers[k]->setPosition(kMarkers_T155[k]);
+  Scratch_Stencil_T155 = DrawNode::create(2.0f);
+  for (std::size_t k = 0; k < std::size(kPatches_T155); ++k) {
+    Grass_Patches_T155[k + 1] = kit::sprite(kit::numbered("Grass_%d_tg_155.png", static_cast<int>(k) + 1), kPatches_T155[k]);
+    Scratch_Clips_T155[k + 1] = invertedClip(this, Scratch_Stencil_T155, Grass_Patches_T155[k + 1]);
+  }
+  Tool_Thumb_T155 = kit::sprite("Grass_C_1_tg_155.png", {640, 130});
+  addChild(Tool_Thumb_T155, 0);
+  Tool_Use_T155 = Sprite::create("Grass_C_1_tg_155.png");
+  Tool_Use_T155->setScale(1);
+  Tool_Use_T155->setVisible(false);
+  addChild(Tool_Use_T155, 0);
+  Cut_Particle_T155 = kit::particles("grass_sci_cutting_particle.plist", {-352, 515});
+  addChild(Cut_Particle_T155, 0);
+}
+
+void chores_Tuglet::Hint_T155(int) {
+  OneWayMove(Tool_Thumb_T155->position(), Grass_Patches_T155[1]->position(), 0, 0, 1, tuglet::kForever);
+}
+
+void chores_Tuglet::Pick_Up_T155(int) {
+  if (!Tool_Thumb_T155->boundingBox().containsPoint(Touch_Pos)) return;
+  Stage_T155 = 2;
+  TapSound();
+  Tool_Thumb_T155->setVisible(false);
+  Tool_Use_T155->setPosition(Touch_Pos);
+  Tool_Use_T155->setVisible(true);
+  Action* snip = RepeatForever::create(Animate::create({"Grass_C_1_tg_155.png", "Grass_C_2_tg_155.png"}, 0.2f));
+  snip->setTag(kSnipTag_T155);
+  Tool_Use_T155->runAction(snip);
+  Loops.start(Cut_Sound_Id, "scissors-cutting_new.mp3");
+}
+
+void chores_Tuglet::choresCall_155(int) {
+  Tool_Use_T155->setPosition(Touch_Pos);
+  const Rect blades = Probe_At(kBlades_T155);
+  for (Sprite* patch : kit::oneBased(Grass_Patches_T155)) {
+    if (!patch->boundingBox().intersectsRect(blades)) continue;
+    // Over two patches at once the band is drawn twice; each marker still counts once.
+    kit::drawStroke(Scratch_Stencil_T155, *this, Prev_Touch_Pos, Cur_Touch_Pos, kCutBand_T155, kCutDot_T155);
+    Cut_Particle_T155->setPosition(Tool_Probe->position());
+    kit::countScaledMarkers(std::span(Checkpoint_Markers).first(std::size(kMarkers_T155)), *this, blades,
+                            kCounted_T155, [this](int) {
+                              kit::addProgress(Progress_Bar, Percent_Label, kShare_T155);
+                              if (++Done_Count != kMarkerTotal_T155) return false;
+                              Stage_T155 = 3;
+                              // The grass left between the cut bands goes at once.
+                              for (Sprite* p : kit::oneBased(Grass_Patches_T155)) p->setVisible(false);
+                              AudioEngine::instance().stopAll();
+                              Cut_Particle_T155->setPosition(kParticleParked_T155);
+                              toolEndParticle(kLawn_T150);
+                              Tool_Use_T155->runAction(Sequence::create(
+                                  MoveTo::create(0.5f, Tool_Thumb_T155->position()), Hide::create(),
+                                  CallFunc::create([this] {
+                                    Tool_Use_T155->stopActionByTag(kSnipTag_T155);
+                                    toolGo(static_cast<float>(whichChores));
+                                  })));
+                              return false;
+                            });
+  }
+}
+
+void chores_Tuglet::Release_T155(int) {
+  AudioEngine::instance().stopAll();
+  Cut_Particle_T155->setPosition(kParticleParked_T155);
+  // Home, the snipping stops with the hidden scissors, so a new pick-up never runs two snips at once.
+  Send_Home(Tool_Use_T155, Tool_Thumb_T155->position(), [this] {
+    Tool_Use_T155->setVisible(false);
+    Tool_Use_T155->stopActionByTag(kSnipTag_T155);
+  }, /*rehint=*/false);
+  Tool_Thumb_T155->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
 }
