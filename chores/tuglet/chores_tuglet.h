@@ -225,6 +225,11 @@ class chores_Tuglet : public eng::Layer {
   void ArrowRunAction();
   void Depart_T184(int chore);
 
+  // Chore 186: moving fish from a bowl to a tank.
+  void Build_T186(int chore);
+  void Hint_T186(int chore);
+  void Tap_T186(int chore);
+
   // Chore 188: wiping water spots, the last chore of the sequence.
   void Build_T188(int chore);
   void Hint_T188(int chore);
@@ -367,6 +372,14 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Oven_Fire_T184 = nullptr;
   eng::Sprite* Pizza_T184 = nullptr;
   int Stage_T184 = 0;
+  // Chore 186.
+  eng::Sprite* Bowl_Back_T186 = nullptr;
+  eng::Sprite* Bowl_Front_T186 = nullptr;
+  eng::Sprite* Tank_T186 = nullptr;
+  eng::Sprite* Tank_Glass_T186 = nullptr;
+  eng::ParticleSystem* Splash_T186 = nullptr;
+  eng::Sprite* Fish_T186[4]{};  // 1-3
+  int Stage_T186 = 0;
   // Chore 188.
   eng::Sprite* Water_Spots_T188[5]{};  // 1-4
   eng::Sprite* Tool_Thumb_T188 = nullptr;

@@ -692,6 +692,58 @@ uint64_t Play_Mower(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
+// The scissors are carried with their blades (70 left of the finger) over every marker still standing; a move
+// beside the patches cuts and counts nothing, and a release halfway stops every sound and the snipping, with no
+// hint after it. The last marker clears all four patches at once.
+uint64_t Play_Trim(TugletPlaythrough& t, chores_Tuglet& c) {
+  const Vec2 blades{-70, 0};
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({640, 130});
+  EXPECT_EQ(c.Stage_T155, 2);
+  EXPECT_FALSE(c.Tool_Thumb_T155->isVisible());
+  EXPECT_TRUE(c.Tool_Use_T155->isVisible());
+  EXPECT_EQ(c.Tool_Use_T155->numberOfRunningActions(), 1);  // the snip
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Cut_Sound_Id));
+  t.move({700, 700});
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_TRUE(near(c.Cut_Particle_T155->position(), {-352, 515}));
+  for (int k = 0; k < 32 && c.Stage_T155 == 2; ++k) {
+    if (c.Checkpoint_Markers[k]->scale() != 1.0f) continue;
+    const int before = c.Done_Count;
+    t.move(c.Checkpoint_Markers[k]->position() - blades);
+    EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 0.9f) << "marker " << k;
+    EXPECT_DOUBLE_EQ(c.Progress_Bar->percentage(), 3.125 * c.Done_Count);
+    if (c.Stage_T155 == 2) {
+      EXPECT_TRUE(near(c.Cut_Particle_T155->position(), c.Checkpoint_Markers[k]->position()));
+    }
+    if (k >= 8 && before < 16 && c.Done_Count >= 16) {
+      t.lift(c.Checkpoint_Markers[k]->position() - blades);
+      EXPECT_EQ(c.Stage_T155, 100);
+      EXPECT_TRUE(near(c.Cut_Particle_T155->position(), {-200, 100}));
+      const std::vector<std::string> files = t.played();
+      EXPECT_EQ(files.back(), "ToolsBack.mp3");
+      EXPECT_EQ(eng::AudioEngine::instance().liveIds().size(), 1u) << "only the return sound plays";
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_FALSE(c.Tool_Use_T155->isVisible());
+      EXPECT_EQ(c.Tool_Use_T155->numberOfRunningActions(), 0);
+      t.frames(30);
+      EXPECT_TRUE(c.Tool_Thumb_T155->isVisible());
+      EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+      t.press({640, 130});
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T155, 3);
+  EXPECT_EQ(c.Done_Count, 32);
+  EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+  for (const eng::Sprite* patch : kit::oneBased(c.Grass_Patches_T155)) EXPECT_FALSE(patch->isVisible());
+  EXPECT_TRUE(near(c.Cut_Particle_T155->position(), {-200, 100}));
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Cut_Sound_Id));
+  t.lift({300, 300});
+  return done;
+}
+
 // The pizza is let go once on the way (it glides home), then dragged until its box touches the drop spot; a
 // second later it is pressed and held: the needle climbs 5 a frame, the bar fills only inside the window, past it
 // the pizza shows burnt, and at the stop the needle waits; let go, it falls back at 75 a second and a new press
@@ -760,6 +812,45 @@ uint64_t Play_Pizza(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(stopped);
   EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Loop_Sound_Id));
   t.lift({362, 322});
+  return done;
+}
+
+// Each tapped fish leaps into the tank and lands a second later with a splash; taps while one is in the air, or
+// on a fish that has moved, do nothing. Where fish 1 and 3 overlap the lower number goes first, then fish 3.
+uint64_t Play_Fish(TugletPlaythrough& t, chores_Tuglet& c) {
+  eng::Sprite* const* fish = c.Fish_T186;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {174, 568}));
+  t.tap({300, 300});
+  EXPECT_EQ(c.Done_Count, 0);
+  const Vec2 overlap{174, 592};
+  t.tap(overlap);
+  EXPECT_EQ(c.Stage_T186, 2);
+  EXPECT_EQ(fish[1]->opacity(), 250);
+  EXPECT_EQ(fish[3]->opacity(), 255);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+  t.tap({125, 590});  // fish 2, while fish 1 flies
+  EXPECT_EQ(fish[2]->opacity(), 255);
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.1));
+  EXPECT_TRUE(near(fish[1]->position(), {596, 699}));
+  EXPECT_EQ(fish[1]->scale(), 1);
+  EXPECT_TRUE(c.Splash_T186->isVisible());
+  EXPECT_EQ(t.timesPlayed("water_Splash.mp3"), 1);
+  t.frames(16);
+  EXPECT_FALSE(c.Splash_T186->isVisible());
+  t.tap(overlap);
+  EXPECT_EQ(fish[3]->opacity(), 250);
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.1));
+  t.press({125, 590});
+  const uint64_t done = t.now();
+  EXPECT_EQ(fish[2]->opacity(), 250);
+  EXPECT_EQ(c.Done_Count, 3);
+  t.lift({125, 590});
+  t.frames(60);
+  EXPECT_TRUE(near(fish[2]->position(), {414, 652}));
+  EXPECT_EQ(c.Stage_T186, 2);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 6);  // a sparkle at each tap and each landing
   return done;
 }
 
@@ -955,6 +1046,13 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "0%",
      .praise_after = 0,
      .touch_after = {326, 451}},
+    {.chore = 155,
+     .play = Play_Trim,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T155, c.Tool_Use_T155}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.5,
+     .touch_after = {640, 130}},
     {.chore = 184,
      .play = Play_Pizza,
      .tools = [](const chores_Tuglet& c) {
@@ -964,6 +1062,15 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "100%",
      .praise_after = 0,
      .touch_after = {362, 322}},
+    {.chore = 186,
+     .play = Play_Fish,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Fish_T186[1], c.Fish_T186[2], c.Fish_T186[3], c.Splash_T186};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.0,
+     .touch_after = {125, 590}},
     {.chore = 188,
      .play = Play_Wipe,
      .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T188, c.Tool_Use_T188}; },
