@@ -99,6 +99,11 @@ class chores_Tuglet : public eng::Layer {
   // empty), the arrival hint starts again (unless `rehint` is false) and the stage is 1 once more, unless the
   // chore has completed meanwhile.
   void Send_Home(eng::Node* tool, eng::Vec2 home, std::function<void()> at_home, bool rehint = true);
+  // A tool resting as a thumb: its in-hand picture, hidden at scale 1 and added to the layer; and the pick-up, where
+  // a touch on the thumb hides it, shows the in-hand picture under the finger and sets the stage to 2. True when
+  // taken.
+  eng::Sprite* In_Hand(const std::string& picture);
+  bool Take_Thumb(eng::Sprite* thumb, eng::Sprite* in_hand);
   // The probe at the finger plus `offset`, and its box in the layer's space.
   eng::Rect Probe_At(eng::Vec2 offset);
   // The running chore's stage (0 when none is built).

@@ -175,10 +175,7 @@ void chores_Tuglet::Build_T155(int) {
   }
   Tool_Thumb_T155 = kit::sprite("Grass_C_1_tg_155.png", {640, 130});
   addChild(Tool_Thumb_T155, 0);
-  Tool_Use_T155 = Sprite::create("Grass_C_1_tg_155.png");
-  Tool_Use_T155->setScale(1);
-  Tool_Use_T155->setVisible(false);
-  addChild(Tool_Use_T155, 0);
+  Tool_Use_T155 = In_Hand("Grass_C_1_tg_155.png");
   Cut_Particle_T155 = kit::particles("grass_sci_cutting_particle.plist", {-352, 515});
   addChild(Cut_Particle_T155, 0);
 }
@@ -188,12 +185,7 @@ void chores_Tuglet::Hint_T155(int) {
 }
 
 void chores_Tuglet::Pick_Up_T155(int) {
-  if (!Tool_Thumb_T155->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T155 = 2;
-  TapSound();
-  Tool_Thumb_T155->setVisible(false);
-  Tool_Use_T155->setPosition(Touch_Pos);
-  Tool_Use_T155->setVisible(true);
+  if (!Take_Thumb(Tool_Thumb_T155, Tool_Use_T155)) return;
   Action* snip = RepeatForever::create(Animate::create({"Grass_C_1_tg_155.png", "Grass_C_2_tg_155.png"}, 0.2f));
   snip->setTag(kSnipTag_T155);
   Tool_Use_T155->runAction(snip);

@@ -33,10 +33,7 @@ void chores_Tuglet::Build_T147(int) {
   Powder_Particle_T147 = kit::particles("powder_particle_chores.plist", {494, 726});
   Powder_Particle_T147->setVisible(false);
   addChild(Powder_Particle_T147, 0);
-  Tool_Use_T147 = Sprite::create("Masala_Box_Use_tg_147.png");
-  Tool_Use_T147->setScale(1);
-  Tool_Use_T147->setVisible(false);
-  addChild(Tool_Use_T147, 0);
+  Tool_Use_T147 = In_Hand("Masala_Box_Use_tg_147.png");
 }
 
 void chores_Tuglet::Hint_T147(int) {
@@ -44,12 +41,7 @@ void chores_Tuglet::Hint_T147(int) {
 }
 
 void chores_Tuglet::Pick_Up_T147(int) {
-  if (!Tool_Thumb_T147->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T147 = 2;
-  TapSound();
-  Tool_Thumb_T147->setVisible(false);
-  Tool_Use_T147->setPosition(Touch_Pos);
-  Tool_Use_T147->setVisible(true);
+  if (!Take_Thumb(Tool_Thumb_T147, Tool_Use_T147)) return;
   Tool_Use_T147->setRotation(-130);
 }
 

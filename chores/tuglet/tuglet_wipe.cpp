@@ -39,10 +39,7 @@ void chores_Tuglet::Build_T188(int) {
   }
   Tool_Thumb_T188 = kit::sprite("Wiper_tg_188.png", {670, 130});
   addChild(Tool_Thumb_T188, 0);
-  Tool_Use_T188 = Sprite::create("Wiper_tg_188.png");
-  Tool_Use_T188->setScale(1);
-  Tool_Use_T188->setVisible(false);
-  addChild(Tool_Use_T188, 0);
+  Tool_Use_T188 = In_Hand("Wiper_tg_188.png");
 }
 
 // From the resting wiper to the first puddle still wet; with all four dry, no hint.
@@ -55,12 +52,7 @@ void chores_Tuglet::Hint_T188(int) {
 }
 
 void chores_Tuglet::Pick_Up_T188(int) {
-  if (!Tool_Thumb_T188->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T188 = 2;
-  TapSound();
-  Tool_Thumb_T188->setVisible(false);
-  Tool_Use_T188->setPosition(Touch_Pos);
-  Tool_Use_T188->setVisible(true);
+  if (!Take_Thumb(Tool_Thumb_T188, Tool_Use_T188)) return;
 }
 
 void chores_Tuglet::choresCall_188(int) {
