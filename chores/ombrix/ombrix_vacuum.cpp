@@ -80,8 +80,7 @@ void Chores_ombrix::chores_process_40_move() {
       Chore_Complete = true;
       Joystick_Knob_P40->setPosition(Tool_Home_Pos);
       kit::Loop_Sounds::stop(Rub_Sound_Id);
-      // The panel never came in: it stays parked where it is.
-      Finish_After(0.1f, kVacuumOut, /*panel=*/false);
+      Finish_After(0.1f, kVacuumOut, /*panel=*/true);
     }
   });
 }
