@@ -1126,6 +1126,22 @@ TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   EXPECT_EQ(timesPlayed("ViewEndSD_"), 1);
 }
 
+// The last chore resets only its own stored number: one edited from outside is left as it is.
+using TugletWrapTest = TugletTest;
+
+TEST_F(TugletWrapTest, TheLastChoreLeavesAStoredNumberOtherThanItsOwnAlone) {
+  eng::SettingsStore& store = eng::SettingsStore::instance();
+  store.setInt("whichChores", 187);
+  chores_Tuglet* c = open(188);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitForStage(*c, 1, 0.6));
+  press({670, 130});
+  for (const Vec2 puddle : {Vec2{249, 40}, Vec2{616, 18}, Vec2{274, 193}, Vec2{682, 284}})
+    for (int m = 0; m < 64; ++m) move(puddle + Vec2{static_cast<float>(m % 2), 0});
+  EXPECT_EQ(c->Stage_T188, 3);
+  EXPECT_EQ(store.getInt("whichChores", -1), 187);
+}
+
 INSTANTIATE_TEST_SUITE_P(TugletChores, TugletPlaythrough, testing::ValuesIn(kPlaythroughs),
                          [](const testing::TestParamInfo<Playthrough>& info) {
                            return "Chore" + std::to_string(info.param.chore);
