@@ -174,21 +174,3 @@ Rect chores_Tuglet::Probe_At(Vec2 offset) {
   Tool_Probe->setPosition(Touch_Pos + offset);
   return Tool_Probe->boundingBox();
 }
-
-Sprite* chores_Tuglet::In_Hand(const std::string& picture) {
-  Sprite* in_hand = Sprite::create(picture);
-  in_hand->setScale(1);
-  in_hand->setVisible(false);
-  addChild(in_hand, 0);
-  return in_hand;
-}
-
-bool chores_Tuglet::Take_Thumb(Sprite* thumb, Sprite* in_hand) {
-  if (!thumb->boundingBox().containsPoint(Touch_Pos)) return false;
-  Stage() = 2;
-  TapSound();
-  thumb->setVisible(false);
-  in_hand->setPosition(Touch_Pos);
-  in_hand->setVisible(true);
-  return true;
-}

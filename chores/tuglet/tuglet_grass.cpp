@@ -175,7 +175,7 @@ void chores_Tuglet::Build_T155(int) {
   }
   Tool_Thumb_T155 = kit::sprite("Grass_C_1_tg_155.png", {640, 130});
   addChild(Tool_Thumb_T155, 0);
-  Tool_Use_T155 = In_Hand("Grass_C_1_tg_155.png");
+  Tool_Use_T155 = Add_In_Hand("Grass_C_1_tg_155.png");
   Cut_Particle_T155 = kit::particles("grass_sci_cutting_particle.plist", {-352, 515});
   addChild(Cut_Particle_T155, 0);
 }
@@ -210,12 +210,9 @@ void chores_Tuglet::choresCall_155(int) {
                               AudioEngine::instance().stopAll();
                               Cut_Particle_T155->setPosition(kParticleParked_T155);
                               toolEndParticle(kLawn_T150);
-                              Tool_Use_T155->runAction(Sequence::create(
-                                  MoveTo::create(0.5f, Tool_Thumb_T155->position()), Hide::create(),
-                                  CallFunc::create([this] {
-                                    Tool_Use_T155->stopActionByTag(kSnipTag_T155);
-                                    toolGo(static_cast<float>(whichChores));
-                                  })));
+                              // The cutting is over: the scissors stop snipping as they go home.
+                              Tool_Use_T155->stopActionByTag(kSnipTag_T155);
+                              Thumb_Finish(Tool_Use_T155, Tool_Thumb_T155);
                               return false;
                             });
   }
@@ -225,9 +222,6 @@ void chores_Tuglet::Release_T155(int) {
   AudioEngine::instance().stopAll();
   Cut_Particle_T155->setPosition(kParticleParked_T155);
   // Home, the snipping stops with the hidden scissors, so a new pick-up never runs two snips at once.
-  Send_Home(Tool_Use_T155, Tool_Thumb_T155->position(), [this] {
-    Tool_Use_T155->setVisible(false);
-    Tool_Use_T155->stopActionByTag(kSnipTag_T155);
-  }, /*rehint=*/false);
-  Tool_Thumb_T155->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+  Send_Thumb_Home(Tool_Use_T155, Tool_Thumb_T155, /*rehint=*/false,
+                  [this] { Tool_Use_T155->stopActionByTag(kSnipTag_T155); });
 }

@@ -39,7 +39,7 @@ void chores_Tuglet::Build_T188(int) {
   }
   Tool_Thumb_T188 = kit::sprite("Wiper_tg_188.png", {670, 130});
   addChild(Tool_Thumb_T188, 0);
-  Tool_Use_T188 = In_Hand("Wiper_tg_188.png");
+  Tool_Use_T188 = Add_In_Hand("Wiper_tg_188.png");
 }
 
 // From the resting wiper to the first puddle still wet; with all four dry, no hint.
@@ -52,7 +52,7 @@ void chores_Tuglet::Hint_T188(int) {
 }
 
 void chores_Tuglet::Pick_Up_T188(int) {
-  if (!Take_Thumb(Tool_Thumb_T188, Tool_Use_T188)) return;
+  Take_Thumb(Tool_Thumb_T188, Tool_Use_T188);
 }
 
 void chores_Tuglet::choresCall_188(int) {
@@ -70,9 +70,7 @@ void chores_Tuglet::choresCall_188(int) {
                       toolEndParticle(puddle->position());
                       if (++Done_Count != kPuddleTotal_T188) return;
                       Stage_T188 = 3;
-                      Tool_Use_T188->runAction(Sequence::create(
-                          MoveTo::create(0.5f, Tool_Thumb_T188->position()), Hide::create(),
-                          CallFunc::create([this] { toolGo(static_cast<float>(whichChores)); })));
+                      Thumb_Finish(Tool_Use_T188, Tool_Thumb_T188);
                       // The sequence wraps: the decoration screen built after the coin pop-up reads 0 and its Play
                       // opens chore 1. Only the last chore's own number is reset; the store writes it through at
                       // once, so a kill from here on keeps it. The global keeps 188 for the rest of the scene.
@@ -82,7 +80,4 @@ void chores_Tuglet::choresCall_188(int) {
                Done_Count);
 }
 
-void chores_Tuglet::Release_T188(int) {
-  Send_Home(Tool_Use_T188, Tool_Thumb_T188->position(), [this] { Tool_Use_T188->setVisible(false); });
-  Tool_Thumb_T188->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
-}
+void chores_Tuglet::Release_T188(int) { Send_Thumb_Home(Tool_Use_T188, Tool_Thumb_T188, /*rehint=*/true); }
