@@ -90,13 +90,15 @@ class Chores_Plinder : public eng::Layer {
   void ViewComplete(float);
   void Coin_Pl(eng::Vec2 point);
   // The completion steps with sparkle point `sparkle` (none where the chore's own sparkle came first) and tool
-  // `tool`: "100%", tag 2, home in 0.5 s, the rub sound stopped, the panel away, ToolOut at 0.6 s and
+  // `tool`: "100%", tag 2 (or done_tag), home in 0.5 s, the rub sound stopped, the panel away, ToolOut at 0.6 s and
   // ViewComplete at 1 s.
   struct Completion {
     eng::Node* tool = nullptr;
     const eng::Vec2* sparkle = nullptr;
     bool write_label = true;
     bool panel_go = true;  // false: the chore sends its panel away itself
+    int done_tag = plinder_tag::kReturning;
+    bool stop_sound = true;  // false: the last rub sound plays out
   };
   void Complete_Chore(const Completion& how);
   // Marks the chore complete: no late call-back re-arms a tool from here on.
@@ -193,6 +195,7 @@ class Chores_Plinder : public eng::Layer {
   void Pick_Up_Scratch(int chore);  // the markers laid and the probe's scale
   void Lay_Setup_Markers();         // the markers of chores that lay theirs once, at set-up
   void chores_28_process() { Scratch_Step(28); }
+  void chores_30_process() { Scratch_Step(30); }
 
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);
@@ -224,6 +227,7 @@ class Chores_Plinder : public eng::Layer {
 
   // Chore members beyond Chore_Nodes.
   eng::Sprite* Plant_P29 = nullptr;
+  bool Up_Stroke_P30 = false, Up_Stroke_P31 = false;  // the move went upward (y up)
   int Mop_Animating_P32 = 0;
   std::array<eng::Sprite*, 41> Leaves_1_P33{}, Leaves_2_P33{};  // from 1
   int Leaf_Count_P33 = 0;

@@ -25,7 +25,9 @@ constexpr Plinder_Chore kChores[] = {
      .hint = hint({644, 179}, {397, 317}),
      .release = {.before = kSound | kParticle | kPanel, .tool_scale = 0.8f, .straighten = true,
                  .hint = hint({644, 179}, {397, 317})}},
-    {.chore = 30, .layer_scale = 1},
+    {.chore = 30, .layer_scale = 1, .build = &C::Build_Scratch, .step = &C::chores_30_process,
+     .pick = &C::Pick_Up_Scratch, .hint = hint({629, 137}, {375, 562}),
+     .release = {.before = kParticle | kThrottle | kSound | kPanel, .hint = hint({629, 137}, {375, 562})}},
     {.chore = 31, .layer_scale = 1},
     {.chore = 32, .layer_scale = 1, .build = &C::Build_Rub, .step = &C::chores_32_process,
      .hint = hint({677, 151}, {341, 496}),
@@ -116,6 +118,23 @@ std::span<const Plinder_Chore> chores() { return kChores; }
 
 eng::Sprite* heldOf(C& scene, const Plinder_Chore& row) {
   return row.held ? (scene.*row.held)(row.chore) : scene.P(row.chore).tool;
+}
+
+namespace {
+constexpr uint8_t opacityOf(int tag) {
+  return tag == plinder_tag::kReady ? 255 : tag == plinder_tag::kInHand ? 254 : 252;
+}
+}  // namespace
+
+bool stageIs(const eng::Sprite& tool, const Plinder_Chore& row, int tag) {
+  return row.stage_in_opacity ? tool.opacity() == opacityOf(tag) : tool.tag() == tag;
+}
+
+void setStage(eng::Sprite& tool, const Plinder_Chore& row, int tag) {
+  if (row.stage_in_opacity)
+    tool.setOpacity(opacityOf(tag));
+  else
+    tool.setTag(tag);
 }
 
 const Plinder_Chore* rowOf(int chore) {

@@ -1,0 +1,85 @@
+// The scratch chores of the Plinder scene as rows: pictures, tool, probe, dots, sound, marker layouts and the
+// completion's choices. Chores 28 to 130 number their markers from 1, the later ones from 0; a layout lists them
+// in number order either way, and every named marker goes through markerSlot.
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <vector>
+
+#include "chores/kit/opacity_states.h"
+
+#include "chores/plinder/plinder_scratch.h"
+
+namespace plinder {
+
+using eng::Vec2;
+
+namespace {
+
+constexpr Vec2 P = C::kParked;  // a marker the chore never lays
+
+// The 41st is never laid, so chore 28 has to pass every one of the other 42 it tests.
+constexpr Vec2 kBasinMarkers[] = {
+    {233, 511}, {287, 521}, {347, 521}, {389, 521}, {440, 520}, {505, 512}, {555, 495}, {589, 461}, {591, 425},
+    {590, 366}, {542, 328}, {497, 303}, {436, 286}, {383, 286}, {322, 297}, {278, 310}, {237, 337}, {218, 365},
+    {205, 408}, {207, 466}, {287, 458}, {392, 412}, {401, 252}, {622, 389}, {340, 470}, {450, 470}, {520, 450},
+    {300, 400}, {360, 360}, {450, 360}, {520, 390}, {480, 420}, {270, 360}, {330, 420}, {430, 420}, {560, 420},
+    {400, 330}, {470, 310}, {300, 330}, {227, 288}, P,          {327, 469}, {350, 257}, {507, 274},
+};
+static_assert(std::size(kBasinMarkers) == 44);
+
+// The 33rd is laid but never tested.
+constexpr Vec2 kFrameMarkers[] = {
+    {232, 718}, {344, 719}, {437, 717}, {536, 705}, {226, 610}, {364, 604}, {488, 598}, {541, 532}, {399, 517},
+    {262, 502}, {244, 422}, {379, 413}, {483, 404}, {526, 327}, {387, 312}, {262, 292}, {310, 239}, {475, 237},
+    {256, 659}, {490, 725}, {243, 242}, {302, 744}, {301, 290}, {420, 660}, {300, 560}, {430, 560}, {320, 460},
+    {450, 460}, {330, 370}, {450, 360}, {530, 440}, {530, 250}, {320, 330},
+};
+static_assert(std::size(kFrameMarkers) == 33);
+
+// --- the pictures of each chore, in the order they are built
+
+constexpr Piece kBasin[] = {
+    {.file = "Wash_basin_dust_plinder.png", .at = {401, 411}, .place = Place::Clip, .target = true, .end = End::Away},
+};
+constexpr Piece kFrame[] = {
+    {.file = "Frame_dust_plinder.png", .at = {392, 479}, .scale = {1, 0.9f}, .target = true, .end = End::Away},
+    {.file = "Frame_plinder.png", .at = {385, 484}, .place = Place::Clip},
+};
+
+constexpr Scratch_Chore kScratch[] = {
+    {.chore = 28, .background = "Wash_basin_bg_plinder.png", .pieces = kBasin, .inverted = true,
+     .tool = "Sponge_plinder.png", .tool_at = {1633, 155}, .particle = "bubble_sponge.plist", .probe_scale = 0.3f,
+     .sound = "Gorvel_soap_rubbing.mp3", .hide_off_target = true, .dot_offset = {10, 0}, .dot_size = 30,
+     .markers = kBasinMarkers, .lay_at_setup = true, .counted = 43, .limit = 42, .share = 2.3},
+    {.chore = 30, .background = "Frame_clean_bg.png", .pieces = kFrame, .clip_in_scene = true,
+     .tool = "Wiper_plinder.png", .tool_at = {1634, 102}, .tool_scale = {1.1f, 1.1f}, .particle = "dirtDust.plist",
+     .particle_at = {60, 80}, .particle_scale = {0.7f, 0.6f}, .probe_offset = {0, 90},
+     .up_stroke = &C::Up_Stroke_P30, .sound = "sponge.mp3", .hold = 0.8f, .dot_offset = {-20, 80},
+     .dot_size = 60, .markers = kFrameMarkers, .counted = 32, .limit = 28, .share = 3.3, .stop_throttle = false,
+     .stop_sound = false},
+};
+
+constexpr bool rowsFit() {
+  for (const Scratch_Chore& row : kScratch) {
+    if (row.counted > C::kMarkerCount || row.markers.size() > C::kMarkerCount || row.limit > row.counted) return false;
+    if (row.limit == 0 && !row.spots) return false;
+    if (!std::any_of(row.pieces.begin(), row.pieces.end(), [](const Piece& p) { return p.target; })) return false;
+    if (!std::any_of(row.pieces.begin(), row.pieces.end(), [](const Piece& p) { return p.place == Place::Clip; }))
+      return false;
+  }
+  return true;
+}
+static_assert(rowsFit());
+
+}  // namespace
+
+std::span<const Scratch_Chore> scratchRows() { return kScratch; }
+
+const Scratch_Chore* scratchRow(int chore) {
+  for (const Scratch_Chore& row : kScratch)
+    if (row.chore == chore) return &row;
+  return nullptr;
+}
+
+}  // namespace plinder
