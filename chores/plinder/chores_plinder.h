@@ -196,6 +196,9 @@ class Chores_Plinder : public eng::Layer {
   void Lay_Setup_Markers();         // the markers of chores that lay theirs once, at set-up
   void chores_28_process() { Scratch_Step(28); }
   void chores_30_process() { Scratch_Step(30); }
+  void chores_31_process() { Scratch_Step(31); }
+  void Stop_Tool_Work(int chore);  // the tool's actions stopped and its animation free to start again
+  void Release_P31() { Stop_Tool_Work(31); }
 
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);

@@ -129,6 +129,13 @@ void Chores_Plinder::Pick_Up_Scratch(int chore) {
   if (row->use) Pick_Up_In_Use(chore);
 }
 
+void Chores_Plinder::Stop_Tool_Work(int chore) {
+  const auto* row = scratchRow(chore);
+  if (!row) return;
+  P(chore).tool->stopAllActions();
+  if (row->animating) this->*row->animating = 0;
+}
+
 void Chores_Plinder::Scratch_Step(int chore) {
   const auto* row = scratchRow(chore);
   if (!row || Chore_Complete) return;

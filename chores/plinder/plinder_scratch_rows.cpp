@@ -37,6 +37,20 @@ constexpr Vec2 kFrameMarkers[] = {
 };
 static_assert(std::size(kFrameMarkers) == 33);
 
+constexpr Vec2 kWindowMarkers[] = {
+    {290, 686}, {326, 686}, {361, 686}, {400, 685}, {459, 685}, {496, 687},  //
+    {480, 650}, {425, 650}, {370, 650}, {315, 650}, {273, 650},              //
+    {280, 610}, {335, 610}, {390, 610}, {445, 610}, {496, 610},              //
+    {490, 557}, {435, 557}, {380, 557}, {325, 557}, {273, 557},              //
+    {280, 501}, {335, 501}, {390, 501}, {445, 501}, {496, 501},              //
+    {490, 460}, {435, 460}, {380, 460}, {325, 460}, {273, 460},              //
+    {280, 400}, {335, 400}, {390, 400}, {445, 400}, {496, 400},              //
+    {470, 340}, {400, 340}, {330, 340}, {273, 340},                          //
+    {290, 290}, {360, 290}, {430, 290}, {496, 290},                          //
+    {463, 256}, {488, 256},
+};
+static_assert(std::size(kWindowMarkers) == 46);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -45,6 +59,11 @@ constexpr Piece kBasin[] = {
 constexpr Piece kFrame[] = {
     {.file = "Frame_dust_plinder.png", .at = {392, 479}, .scale = {1, 0.9f}, .target = true, .end = End::Away},
     {.file = "Frame_plinder.png", .at = {385, 484}, .place = Place::Clip},
+};
+constexpr Piece kWindow[] = {
+    {.file = "Window_plinder_part.png", .at = {385, 484}},
+    {.file = "Window_dust_plinder.png", .at = {392, 479}, .target = true, .end = End::Away},
+    {.file = "Window_plinder_part.png", .at = {385, 484}, .place = Place::Clip},
 };
 
 constexpr Scratch_Chore kScratch[] = {
@@ -57,6 +76,12 @@ constexpr Scratch_Chore kScratch[] = {
      .particle_at = {60, 80}, .particle_scale = {0.7f, 0.6f}, .probe_offset = {0, 90},
      .up_stroke = &C::Up_Stroke_P30, .sound = "sponge.mp3", .hold = 0.8f, .dot_offset = {-20, 80},
      .dot_size = 60, .markers = kFrameMarkers, .counted = 32, .limit = 28, .share = 3.3, .stop_throttle = false,
+     .stop_sound = false},
+    {.chore = 31, .background = "Window_bg_plinder.png", .pieces = kWindow, .tool = "Wiper_plinder.png",
+     .tool_at = {1657, 87}, .tool_scale = {1.1f, 1.1f}, .particle = "dirtDust.plist", .particle_at = {60, 100},
+     .particle_scale = {0.7f, 0.6f}, .probe_offset = {0, 70}, .probe_scale = 0.1f, .up_stroke = &C::Up_Stroke_P31,
+     .sound = "sponge.mp3", .hold = 0.8f, .dot_offset = {10, 22}, .dot_size = 23, .markers = kWindowMarkers,
+     .counted = 46, .limit = 43, .share = 2.3, .label = kit::Label_Moment::Before_Adding, .stop_throttle = false,
      .stop_sound = false},
 };
 

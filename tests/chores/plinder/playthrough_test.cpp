@@ -335,6 +335,8 @@ const Playthrough kPlaythroughs[] = {
     {.chore = 28, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 40},
     {.chore = 30, .play = Play_Scratch, .aim = {0, -90}, .arriving = true, .label_before = "85%", .label_done = "100%",
      .moves = 32, .from_above = true},
+    {.chore = 31, .play = Play_Scratch, .aim = {0, -70}, .arriving = true, .label_before = "94%", .label_done = "100%",
+     .moves = 86, .from_above = true},
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
