@@ -38,7 +38,9 @@ constexpr Plinder_Chore kChores[] = {
     {.chore = 33, .layer_scale = 1, .build = &C::Build_Leaves, .step = &C::chores_33_process, .panel_at_pick = false,
      .hint = hint({677, 151}, {341, 496}),
      .release = {.before = kThrottle | kSound, .hint = hint({677, 151}, {341, 496})}},
-    {.chore = 34, .layer_scale = 1},
+    {.chore = 34, .layer_scale = 1, .build = &C::Build_Scratch, .step = &C::chores_34_process,
+     .pick = &C::Pick_Up_Scratch, .hint = hint({683, 137}, {363, 510}),
+     .release = {.before = kThrottle | kPanel | kParticle, .hint = hint({683, 137}, {363, 510})}},
     {.chore = 35, .layer_scale = 1, .build = &C::Build_Foam, .step = &C::chores_35_process,
      .pick = &C::Pick_Up_Full_Size, .hint = hint({667, 157}, {368, 414}),
      // The return's hint ends at (368, 484), not at the start's (368, 414): kept as it stands.

@@ -51,6 +51,13 @@ constexpr Vec2 kWindowMarkers[] = {
 };
 static_assert(std::size(kWindowMarkers) == 46);
 
+constexpr Vec2 kShirtMarkers[] = {
+    {250, 731}, {329, 733}, {413, 733}, {566, 716}, {647, 671}, {631, 611}, {595, 568}, {525, 617}, {412, 661},
+    {287, 667}, {214, 609}, {157, 547}, {300, 560}, {400, 570}, {500, 540}, {320, 480}, {430, 480}, {520, 460},
+    {300, 400}, {410, 390}, {520, 380}, {320, 320}, {430, 300}, {542, 211}, {551, 288},
+};
+static_assert(std::size(kShirtMarkers) == 25);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -64,6 +71,10 @@ constexpr Piece kWindow[] = {
     {.file = "Window_plinder_part.png", .at = {385, 484}},
     {.file = "Window_dust_plinder.png", .at = {392, 479}, .target = true, .end = End::Away},
     {.file = "Window_plinder_part.png", .at = {385, 484}, .place = Place::Clip},
+};
+constexpr Piece kShirt[] = {
+    {.file = "T_Shirt_plinder.png", .at = {385, 484}, .target = true},
+    {.file = "wrap_T_Shirt_plinder.png", .at = {385, 484}, .place = Place::Clip, .end = End::Hidden},
 };
 
 constexpr Scratch_Chore kScratch[] = {
@@ -82,6 +93,11 @@ constexpr Scratch_Chore kScratch[] = {
      .particle_scale = {0.7f, 0.6f}, .probe_offset = {0, 70}, .probe_scale = 0.1f, .up_stroke = &C::Up_Stroke_P31,
      .sound = "sponge.mp3", .hold = 0.8f, .dot_offset = {10, 22}, .dot_size = 23, .markers = kWindowMarkers,
      .counted = 46, .limit = 43, .share = 2.3, .label = kit::Label_Moment::Before_Adding, .stop_throttle = false,
+     .stop_sound = false},
+    {.chore = 34, .background = "iron_cloth_bg_plinder.png", .pieces = kShirt, .inverted = true,
+     .tool = "Iron_plinder.png", .tool_at = {1668, 138}, .particle = "CI_Iron.plist", .particle_at = {20, 30},
+     .particle_scale = {0.7f, 0.6f}, .probe_scale = 0.5f, .sound = "m_ironcloth1.mp3", .dot_offset = {10, 0},
+     .dot_size = 100, .markers = kShirtMarkers, .counted = 25, .limit = 24, .share = 4.1, .stop_throttle = false,
      .stop_sound = false},
 };
 
