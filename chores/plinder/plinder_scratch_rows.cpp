@@ -58,6 +58,14 @@ constexpr Vec2 kShirtMarkers[] = {
 };
 static_assert(std::size(kShirtMarkers) == 25);
 
+constexpr Vec2 kBagMarkers[] = {
+    {275, 637}, {350, 633}, {441, 628}, {499, 622}, {242, 585}, {349, 585}, {445, 575}, {208, 503},
+    {297, 499}, {389, 493}, {459, 484}, {540, 420}, {450, 415}, {360, 415}, {270, 420}, {180, 420},
+    {172, 340}, {262, 340}, {352, 335}, {442, 330}, {532, 325}, {490, 262}, {400, 258}, {300, 262},
+    {200, 262}, {235, 182}, {299, 182}, {425, 181}, {508, 198}, {562, 248}, {427, 231},
+};
+static_assert(std::size(kBagMarkers) == 31);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -75,6 +83,11 @@ constexpr Piece kWindow[] = {
 constexpr Piece kShirt[] = {
     {.file = "T_Shirt_plinder.png", .at = {385, 484}, .target = true},
     {.file = "wrap_T_Shirt_plinder.png", .at = {385, 484}, .place = Place::Clip, .end = End::Hidden},
+};
+constexpr Piece kBag[] = {
+    {.file = "bag_plinder.png", .at = {389, 444}, .target = true, .end = End::Away},
+    {.file = "clean_bag_plinder.png", .at = {389, 444}, .place = Place::Clip},
+    {.file = "clean_bag_plinder.png", .at = {389, 444}, .hidden = true, .end = End::Shown},
 };
 
 constexpr Scratch_Chore kScratch[] = {
@@ -99,6 +112,10 @@ constexpr Scratch_Chore kScratch[] = {
      .particle_scale = {0.7f, 0.6f}, .probe_scale = 0.5f, .sound = "m_ironcloth1.mp3", .dot_offset = {10, 0},
      .dot_size = 100, .markers = kShirtMarkers, .counted = 25, .limit = 24, .share = 4.1, .stop_throttle = false,
      .stop_sound = false},
+    {.chore = 124, .background = "bag_Shadow_plinder.png", .pieces = kBag, .tool = "brush_plinder.png",
+     .tool_at = {1633, 155}, .particle = "dirtDust.plist", .particle_at = {40, 40}, .probe_scale = 0.5f,
+     .sound = "brush.mp3", .hide_off_target = true, .dot_offset = {10, 0}, .dot_size = 30, .markers = kBagMarkers,
+     .counted = 31, .limit = 30, .share = 3.3, .stop_sound = false},
 };
 
 constexpr bool rowsFit() {
