@@ -66,6 +66,15 @@ constexpr Vec2 kBagMarkers[] = {
 };
 static_assert(std::size(kBagMarkers) == 31);
 
+constexpr Vec2 kRoomMarkers[] = {
+    {103, 747}, {142, 786}, {191, 828}, {243, 850}, {295, 892}, {350, 904}, {417, 904}, {477, 850}, {529, 802},
+    {585, 773}, {634, 731}, {700, 644}, {740, 580}, {690, 520}, {750, 460}, {700, 400}, {761, 335}, {656, 270},
+    {87, 777},  {60, 716},  {85, 656},  {50, 595},  {80, 534},  {45, 474},  {75, 413},  {37, 352},  {70, 292},
+    {45, 231},  {65, 170},  {113, 1007}, {230, 1000}, {352, 997}, {464, 1003}, {565, 991}, {680, 985}, {200, 650},
+    {300, 700}, {400, 720}, {500, 680}, {300, 550}, {420, 560}, {540, 560}, {250, 420}, {400, 400}, {550, 420},
+};
+static_assert(std::size(kRoomMarkers) == 45);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -88,6 +97,10 @@ constexpr Piece kBag[] = {
     {.file = "bag_plinder.png", .at = {389, 444}, .target = true, .end = End::Away},
     {.file = "clean_bag_plinder.png", .at = {389, 444}, .place = Place::Clip},
     {.file = "clean_bag_plinder.png", .at = {389, 444}, .hidden = true, .end = End::Shown},
+};
+constexpr Piece kRoom[] = {
+    {.file = "Process_010_dust_plinder.png", .at = {386, 523}, .target = true, .end = End::Away},
+    {.file = "Process_010_bg_plinder.png", .at = {384, 512}, .place = Place::Clip},
 };
 
 constexpr Scratch_Chore kScratch[] = {
@@ -116,6 +129,10 @@ constexpr Scratch_Chore kScratch[] = {
      .tool_at = {1633, 155}, .particle = "dirtDust.plist", .particle_at = {40, 40}, .probe_scale = 0.5f,
      .sound = "brush.mp3", .hide_off_target = true, .dot_offset = {10, 0}, .dot_size = 30, .markers = kBagMarkers,
      .counted = 31, .limit = 30, .share = 3.3, .stop_sound = false},
+    {.chore = 130, .background = "Process_010_bg_plinder.png", .pieces = kRoom,
+     .tool = "dust_remove_brush_plinder.png", .tool_at = {1645, 126}, .arrives = false,
+     .particle = "dirtDust.plist", .particle_at = {60, 80}, .probe_offset = {-70, 0}, .sound = "brush.mp3",
+     .dot_offset = {-18, 0}, .dot_size = 70, .markers = kRoomMarkers, .counted = 45, .limit = 40, .share = 2.5},
 };
 
 constexpr bool rowsFit() {
