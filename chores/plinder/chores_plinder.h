@@ -200,6 +200,7 @@ class Chores_Plinder : public eng::Layer {
   void chores_34_process() { Scratch_Step(34); }
   void chores_124_process() { Scratch_Step(124); }
   void chores_130_process() { Scratch_Step(130); }
+  void chores_132_process() { Scratch_Step(132); }
   void Stop_Tool_Work(int chore);  // the tool's actions stopped and its animation free to start again
   void Release_P31() { Stop_Tool_Work(31); }
 

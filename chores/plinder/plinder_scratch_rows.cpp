@@ -75,6 +75,21 @@ constexpr Vec2 kRoomMarkers[] = {
 };
 static_assert(std::size(kRoomMarkers) == 45);
 
+constexpr Vec2 kPaintMarkers[] = {
+    {391, 561},                                                                  // 0
+    {245, 778}, {308, 810}, {409, 795}, {506, 794},                              // 1-40 in nine rows
+    {540, 745}, {440, 740}, {340, 745}, {240, 740},                              //
+    {160, 700}, {260, 700}, {360, 705}, {460, 700}, {555, 700},                  //
+    {520, 655}, {420, 660}, {320, 655}, {220, 660},                              //
+    {150, 620}, {250, 615}, {350, 620}, {450, 615}, {550, 610},                  //
+    {500, 575}, {290, 575}, {200, 570}, {130, 580},                              //
+    {160, 545}, {260, 540}, {470, 530}, {555, 540},                              //
+    {530, 495}, {440, 500}, {330, 505}, {230, 500},                              //
+    {501, 465}, {388, 473}, {277, 493}, {176, 510}, {123, 528}, {193, 505},      //
+    {119, 803}, {178, 794}, {139, 755}, {175, 755}, {135, 681}, {127, 607},      // 41-46
+};
+static_assert(std::size(kPaintMarkers) == 47);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -101,6 +116,12 @@ constexpr Piece kBag[] = {
 constexpr Piece kRoom[] = {
     {.file = "Process_010_dust_plinder.png", .at = {386, 523}, .target = true, .end = End::Away},
     {.file = "Process_010_bg_plinder.png", .at = {384, 512}, .place = Place::Clip},
+};
+// The full paint is hidden, yet its box gates the spraying.
+constexpr Piece kPaint[] = {
+    {.file = "Process_012_paint_plinder.png", .at = {357, 594}, .place = Place::Scene, .hidden = true,
+     .target = true, .end = End::Shown},
+    {.file = "Process_012_paint_plinder.png", .at = {357, 594}, .place = Place::Clip},
 };
 
 constexpr Scratch_Chore kScratch[] = {
@@ -133,6 +154,11 @@ constexpr Scratch_Chore kScratch[] = {
      .tool = "dust_remove_brush_plinder.png", .tool_at = {1645, 126}, .arrives = false,
      .particle = "dirtDust.plist", .particle_at = {60, 80}, .probe_offset = {-70, 0}, .sound = "brush.mp3",
      .dot_offset = {-18, 0}, .dot_size = 70, .markers = kRoomMarkers, .counted = 45, .limit = 40, .share = 2.5},
+    {.chore = 132, .background = "Process_012_bg_plinder.png", .pieces = kPaint,
+     .tool = "Process_012_tool_plinder.png", .tool_at = {1635, 91}, .arrives = false,
+     .particle = "yellow_spray.plist", .particle_at = {170, 235}, .probe_offset = {-5, 146}, .sound = "spray.mp3",
+     .dot_offset = {-50, 150}, .dot_size = 50, .markers = kPaintMarkers, .first_number = 0, .counted = 47,
+     .limit = 46, .share = 2.1, .sparkle = {391, 504}, .done_tag = plinder_tag::kFinished},
 };
 
 constexpr bool rowsFit() {

@@ -341,6 +341,8 @@ const Playthrough kPlaythroughs[] = {
     {.chore = 124, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 29},
     {.chore = 130, .play = Play_Scratch, .aim = {70, 0}, .arriving = false, .label_before = "97%", .label_done = "100%",
      .moves = 40},
+    {.chore = 132, .play = Play_Scratch, .aim = {5, -146}, .arriving = false, .label_before = "94%",
+     .label_done = "100%", .moves = 42, .done_tag = kFinished},
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
