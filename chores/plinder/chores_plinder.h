@@ -201,8 +201,12 @@ class Chores_Plinder : public eng::Layer {
   void chores_124_process() { Scratch_Step(124); }
   void chores_130_process() { Scratch_Step(130); }
   void chores_132_process() { Scratch_Step(132); }
+  void chores_156_process() { Scratch_Step(156); }
   void Stop_Tool_Work(int chore);  // the tool's actions stopped and its animation free to start again
   void Release_P31() { Stop_Tool_Work(31); }
+  bool Take_P156(int chore);       // the tap on the drip switch, then the brush by its opacity
+  void Open_P156(int chore);
+  void Release_P156() { Stop_Tool_Work(156); }
 
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);
@@ -259,6 +263,10 @@ class Chores_Plinder : public eng::Layer {
   eng::Sprite* Pump_Base_P133 = nullptr;
   eng::Sprite* Arrow_P133 = nullptr;
   bool Pump_Armed_P133 = false;
+  eng::Sprite* Drip_Switch_P156 = nullptr;
+  eng::ParticleSystem* Drip_Particle_P156 = nullptr;
+  int Drop_Sound_Id_P156 = eng::kInvalidAudioId;
+  int Tool_Anim_Flag_P156 = 0;
   int Drill_Running_P157 = 0;
   std::array<eng::Sprite*, 6> Caught_Dust_P161{};  // from 1
   std::array<eng::Sprite*, 21> Coins_P166{};       // from 1

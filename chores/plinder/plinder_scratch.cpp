@@ -160,3 +160,41 @@ void Chores_Plinder::Scratch_Step(int chore) {
   if (row->spots ? !row->spots(*this) : Done_Count < row->limit) return;
   plinder::finish(*this, *row, n);
 }
+
+// Chore 156 opens on its drip: the switch is tapped once, which stops the drip and brings the brush in; the brush
+// is then taken by its opacity alone, also while it still slides.
+bool Chores_Plinder::Take_P156(int chore) {
+  Chore_Nodes& n = P(chore);
+  Sprite* drip_switch = Drip_Switch_P156;
+  if (drip_switch && drip_switch->tag() == kReady && n.layer->scale() == 1.0f &&
+      drip_switch->boundingBox().containsPoint(Touch_Pos)) {
+    if (Drip_Particle_P156) Drip_Particle_P156->setVisible(false);
+    Hand().HideHand();
+    drip_switch->setTag(kInHand);  // for good: a second tap does nothing
+    kit::playOnce("touch_.mp3");
+    drip_switch->setRotation(-30);
+    ToolEnd({577, 523});
+    kit::Loop_Sounds::stop(Drop_Sound_Id_P156);
+    drip_switch->setPosition(567, 602);
+    n.tool->runAction(EaseBackInOut::create(MoveBy::create(1.0f, {-1000, 0})));
+    Hand().OneWayMove({692, 176}, {327, 316}, 0, 1.0f, 1.0f, -1);
+    return true;
+  }
+  const plinder::Plinder_Chore* row = plinder::rowOf(chore);
+  if (!row || !n.tool || !plinder::stageIs(*n.tool, *row, kReady) ||
+      !n.tool->boundingBox().containsPoint(Touch_Pos))
+    return false;
+  plinder::setStage(*n.tool, *row, kInHand);
+  Hand().HideHand();
+  kit::playOnce("touch_.mp3");
+  Progress_Back->setVisible(true);
+  Tool_Home_Pos = n.tool->position();
+  Pick_Up_Scratch(chore);
+  return true;
+}
+
+void Chores_Plinder::Open_P156(int) {
+  if (Drip_Particle_P156) Drip_Particle_P156->setVisible(true);
+  Loops.start(Drop_Sound_Id_P156, "drop.mp3");
+  Hand().TapEffect({611, 488}, 1.0f, 1.0f, -1, 0);
+}

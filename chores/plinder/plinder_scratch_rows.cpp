@@ -90,6 +90,18 @@ constexpr Vec2 kPaintMarkers[] = {
 };
 static_assert(std::size(kPaintMarkers) == 47);
 
+constexpr Vec2 kCoffeeMarkers[] = {
+    {512, 118},                                                                                 // 0
+    {11, 195},  {39, 232},  {80, 245},  {122, 205}, {160, 160}, {195, 120}, {230, 170}, {262, 240},  // 1-31
+    {300, 200}, {330, 130}, {365, 105}, {400, 160}, {430, 230}, {460, 260}, {490, 200}, {520, 170},
+    {550, 240}, {580, 265}, {610, 210}, {630, 150}, {660, 110}, {690, 170}, {700, 240}, {670, 255},
+    {640, 200}, {600, 120}, {700, 130}, {715, 200}, {734, 229}, {745, 122}, {723, 274},
+    {292, 309}, {339, 309}, {410, 314},                                                         // 32-34
+    {321, 155}, {166, 210}, {252, 209}, {338, 209}, {424, 208}, {510, 208}, {596, 207},         // 35-41
+    {145, 219}, {15, 164},  {15, 136},  {27, 117},  {40, 86},   {64, 91},                       // 42-47
+};
+static_assert(std::size(kCoffeeMarkers) == 48);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -123,6 +135,25 @@ constexpr Piece kPaint[] = {
      .target = true, .end = End::Shown},
     {.file = "Process_012_paint_plinder.png", .at = {357, 594}, .place = Place::Clip},
 };
+constexpr Piece kCoffee[] = {
+    {.file = "coffe_machine2_plinder.png", .at = {379, 511}},
+    {.file = "coffe_machine3_plinder.png", .at = {555, 539}},  // the drip switch
+    {.file = "Coffe_dustchange_plinder.png", .at = {384, 204}, .place = Place::Clip, .target = true,
+     .end = End::Hidden},
+};
+
+constexpr const char* kBrushFrames[] = {"coffee_Brush_2_plinder.png", "coffee_Brush_3_plinder.png",
+                                        "coffee_Brush_1_plinder.png"};
+
+void keepCoffee(C& c) {
+  Chore_Nodes& n = c.P(156);
+  c.Drip_Switch_P156 = n.targets.size() > 1 ? n.targets[1] : nullptr;
+  c.Drip_Particle_P156 = eng::ParticleSystem::create("coffee_drop.plist");
+  c.Drip_Particle_P156->setPosition(334, 484);
+  c.Drip_Particle_P156->setDuration(eng::ParticleSystem::kDurationInfinite);
+  c.Drip_Particle_P156->setVisible(false);
+  n.layer->addChild(c.Drip_Particle_P156);
+}
 
 constexpr Scratch_Chore kScratch[] = {
     {.chore = 28, .background = "Wash_basin_bg_plinder.png", .pieces = kBasin, .inverted = true,
@@ -159,6 +190,12 @@ constexpr Scratch_Chore kScratch[] = {
      .particle = "yellow_spray.plist", .particle_at = {170, 235}, .probe_offset = {-5, 146}, .sound = "spray.mp3",
      .dot_offset = {-50, 150}, .dot_size = 50, .markers = kPaintMarkers, .first_number = 0, .counted = 47,
      .limit = 46, .share = 2.1, .sparkle = {391, 504}, .done_tag = plinder_tag::kFinished},
+    {.chore = 156, .background = "coffe_machine1_plinder.png", .background_at = {383, 512}, .pieces = kCoffee,
+     .inverted = true, .tool = "coffee_Brush_1_plinder.png", .tool_at = {1669, 211}, .arrives = false,
+     .particle = "dirtDust.plist", .particle_at = {45, 15}, .probe_offset = {-50, -70}, .probe_scale = 0.5f,
+     .sound = "sponge.mp3", .animation = kBrushFrames, .animating = &C::Tool_Anim_Flag_P156,
+     .dot_offset = {-23, -80}, .dot_size = 44, .markers = kCoffeeMarkers, .first_number = 0, .counted = 48,
+     .limit = 43, .share = 2.3, .built = keepCoffee, .sparkle = {391, 204}},
 };
 
 constexpr bool rowsFit() {

@@ -330,6 +330,12 @@ int Play_Scratch(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std:
   return moves;
 }
 
+// Chore 156's drip switch, tapped at once: the brush slides in from then.
+void Tap_Switch(PlinderTest& t, Chores_Plinder& c) {
+  t.pressAt(c.Drip_Switch_P156->position());
+  t.liftAt(c.Drip_Switch_P156->position());
+}
+
 const Playthrough kPlaythroughs[] = {
     // 42 markers at 2.3 each; neighbours under one probe count together, so fewer moves than markers.
     {.chore = 28, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 40},
@@ -343,6 +349,8 @@ const Playthrough kPlaythroughs[] = {
      .moves = 40},
     {.chore = 132, .play = Play_Scratch, .aim = {5, -146}, .arriving = false, .label_before = "94%",
      .label_done = "100%", .moves = 42, .done_tag = kFinished},
+    {.chore = 156, .play = Play_Scratch, .aim = {50, 70}, .arriving = false, .label_before = "94%",
+     .label_done = "100%", .moves = 33, .opens = Tap_Switch},
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
