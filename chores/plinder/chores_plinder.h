@@ -202,11 +202,14 @@ class Chores_Plinder : public eng::Layer {
   void chores_130_process() { Scratch_Step(130); }
   void chores_132_process() { Scratch_Step(132); }
   void chores_156_process() { Scratch_Step(156); }
+  void chores_160_process() { Scratch_Step(160); }
   void Stop_Tool_Work(int chore);  // the tool's actions stopped and its animation free to start again
   void Release_P31() { Stop_Tool_Work(31); }
   bool Take_P156(int chore);       // the tap on the drip switch, then the brush by its opacity
   void Open_P156(int chore);
   void Release_P156() { Stop_Tool_Work(156); }
+  void Pick_Up_P160(int chore);
+  void Release_P160() { Stop_Tool_Work(160); }
 
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);
@@ -268,6 +271,9 @@ class Chores_Plinder : public eng::Layer {
   int Drop_Sound_Id_P156 = eng::kInvalidAudioId;
   int Tool_Anim_Flag_P156 = 0;
   int Drill_Running_P157 = 0;
+  std::array<eng::Sprite*, 5> Spot_Marks_P160{}, Spot_Colours_P160{};  // from 1
+  std::array<int, 5> Spot_Counts_P160{};                               // from 1
+  int Tool_Anim_Flag_P160 = 0;
   std::array<eng::Sprite*, 6> Caught_Dust_P161{};  // from 1
   std::array<eng::Sprite*, 21> Coins_P166{};       // from 1
   eng::Sprite* Piggy_Front_P166 = nullptr;

@@ -198,3 +198,13 @@ void Chores_Plinder::Open_P156(int) {
   Loops.start(Drop_Sound_Id_P156, "drop.mp3");
   Hand().TapEffect({611, 488}, 1.0f, 1.0f, -1, 0);
 }
+
+// The spot marks blink from the first pick-up on; nothing stops them.
+void Chores_Plinder::Pick_Up_P160(int chore) {
+  Pick_Up_Scratch(chore);
+  for (Sprite* mark : Spot_Marks_P160) {
+    if (!kit::hasMark(mark, kit::Mark::Fresh)) continue;
+    mark->runAction(RepeatForever::create(
+        Sequence::create(Show::create(), FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255))));
+  }
+}

@@ -102,6 +102,16 @@ constexpr Vec2 kCoffeeMarkers[] = {
 };
 static_assert(std::size(kCoffeeMarkers) == 48);
 
+// Ten or eleven around each spot; the first of each group (0, 10, 20, 30) is the spot's key.
+constexpr Vec2 kSofaMarkers[] = {
+    {239, 786}, {268, 784}, {314, 781}, {319, 737}, {283, 737}, {255, 697}, {302, 691}, {341, 671}, {233, 754},
+    {76, 485},  {128, 481}, {179, 474}, {179, 438}, {137, 440}, {94, 430},  {94, 381},  {136, 389}, {200, 373},
+    {195, 422}, {241, 320}, {298, 320}, {341, 287}, {285, 276}, {250, 246}, {290, 232}, {329, 254}, {335, 228},
+    {272, 255}, {355, 304}, {539, 475}, {587, 486}, {627, 486}, {650, 464}, {647, 404}, {598, 441}, {562, 441},
+    {554, 388}, {585, 381}, {641, 373}, {530, 367},
+};
+static_assert(std::size(kSofaMarkers) == 40);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -141,9 +151,22 @@ constexpr Piece kCoffee[] = {
     {.file = "Coffe_dustchange_plinder.png", .at = {384, 204}, .place = Place::Clip, .target = true,
      .end = End::Hidden},
 };
+constexpr Vec2 kSpots[] = {{290, 738}, {137, 431}, {290, 279}, {595, 432}};
+constexpr Piece spotMark(int k) {
+  return {.file = "sofa_Mark_plinder.png", .at = kSpots[k], .place = Place::Scene, .hidden = true, .target = true};
+}
+constexpr Piece spotColour(int k) {
+  return {.file = "sofa_Color_plinder.png", .at = kSpots[k], .place = Place::Scene, .hidden = true};
+}
+constexpr Piece kSofa[] = {
+    {.file = "paint_plinder.png", .at = {364, 509}, .place = Place::Clip},
+    spotMark(0),   spotMark(1),   spotMark(2),   spotMark(3),
+    spotColour(0), spotColour(1), spotColour(2), spotColour(3),
+};
 
 constexpr const char* kBrushFrames[] = {"coffee_Brush_2_plinder.png", "coffee_Brush_3_plinder.png",
                                         "coffee_Brush_1_plinder.png"};
+constexpr const char* kSprayFrames[] = {"sofa_spray_2_plinder.png", "sofa_spray_1_plinder.png"};
 
 void keepCoffee(C& c) {
   Chore_Nodes& n = c.P(156);
@@ -154,6 +177,16 @@ void keepCoffee(C& c) {
   c.Drip_Particle_P156->setVisible(false);
   n.layer->addChild(c.Drip_Particle_P156);
 }
+
+void keepSpots(C& c) {
+  const std::vector<eng::Sprite*>& built = c.P(160).targets;
+  for (std::size_t k = 1; k <= 4 && k + 4 < built.size(); ++k) {
+    c.Spot_Marks_P160[k] = built[k];
+    c.Spot_Colours_P160[k] = built[k + 4];
+  }
+}
+
+bool spotsDone(C& c);
 
 constexpr Scratch_Chore kScratch[] = {
     {.chore = 28, .background = "Wash_basin_bg_plinder.png", .pieces = kBasin, .inverted = true,
@@ -196,6 +229,12 @@ constexpr Scratch_Chore kScratch[] = {
      .sound = "sponge.mp3", .animation = kBrushFrames, .animating = &C::Tool_Anim_Flag_P156,
      .dot_offset = {-23, -80}, .dot_size = 44, .markers = kCoffeeMarkers, .first_number = 0, .counted = 48,
      .limit = 43, .share = 2.3, .built = keepCoffee, .sparkle = {391, 204}},
+    {.chore = 160, .background = "color_paint_bg_plinder.png", .pieces = kSofa, .tool = "sofa_spray_1_plinder.png",
+     .tool_at = {1673, 123}, .particle = "sky_sprey_plinder.plist", .particle_at = {15, 230},
+     .particle_behind = false, .probe_offset = {-32, 113}, .probe_scale = 0.3f, .sound = "spray.mp3",
+     .animation = kSprayFrames, .animating = &C::Tool_Anim_Flag_P160, .animation_ends = true,
+     .dot_offset = {-70, 120}, .dot_size = 40, .markers = kSofaMarkers, .first_number = 0, .counted = 40,
+     .share = 2.7, .spots = spotsDone, .built = keepSpots},
 };
 
 constexpr bool rowsFit() {
@@ -209,6 +248,39 @@ constexpr bool rowsFit() {
   return true;
 }
 static_assert(rowsFit());
+
+// Chore 160's spots: the key markers, numbered 0, 10, 20 and 30 in its telling.
+constexpr int kSpotKeys[] = {0, 10, 20, 30};
+static_assert(std::size(kSpotKeys) + 1 == std::tuple_size_v<decltype(C::Spot_Counts_P160)>);
+constexpr bool spotKeysTested() {
+  for (const Scratch_Chore& row : kScratch)
+    if (row.chore == 160)
+      return std::all_of(std::begin(kSpotKeys), std::end(kSpotKeys),
+                         [&](int key) { return markerSlot(row, key).has_value(); });
+  return false;
+}
+static_assert(spotKeysTested());
+
+// A spot whose key marker has counted colours on the tenth step from then, this one included.
+bool spotsDone(C& c) {
+  const Scratch_Chore& row = *scratchRow(160);
+  constexpr int kSteps = 10, kDone = 100;
+  int done = 0;
+  for (std::size_t k = 1; k < c.Spot_Counts_P160.size(); ++k) {
+    const auto slot = markerSlot(row, kSpotKeys[k - 1]);
+    eng::Sprite* colour = c.Spot_Colours_P160[k];
+    int& count = c.Spot_Counts_P160[k];
+    if (!slot || !colour) continue;
+    if (count != kDone && kit::hasMark(c.Checkpoint_Markers[*slot], kit::Mark::Taken) && !colour->isVisible() &&
+        ++count == kSteps) {
+      count = kDone;
+      colour->setVisible(true);
+      c.ToolEnd(colour->position());
+    }
+    if (count == kDone) ++done;
+  }
+  return done == static_cast<int>(std::size(kSpotKeys));
+}
 
 }  // namespace
 

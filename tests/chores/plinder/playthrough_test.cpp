@@ -351,6 +351,8 @@ const Playthrough kPlaythroughs[] = {
      .label_done = "100%", .moves = 42, .done_tag = kFinished},
     {.chore = 156, .play = Play_Scratch, .aim = {50, 70}, .arriving = false, .label_before = "94%",
      .label_done = "100%", .moves = 33, .opens = Tap_Switch},
+    {.chore = 160, .play = Play_Scratch, .aim = {32, -113}, .arriving = true, .label_before = "100%",
+     .label_done = "100%", .moves = 40},
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
