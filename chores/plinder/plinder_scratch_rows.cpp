@@ -112,6 +112,19 @@ constexpr Vec2 kSofaMarkers[] = {
 };
 static_assert(std::size(kSofaMarkers) == 40);
 
+constexpr Vec2 kCarpetMarkers[] = {
+    {119, 628}, {215, 627}, {310, 626}, {405, 624}, {500, 623}, {598, 621},                          // 0-5
+    {577, 578}, {505, 570}, {430, 565}, {355, 560}, {280, 555}, {205, 550}, {134, 545},              // 6-12
+    {137, 488}, {223, 487}, {309, 487}, {395, 486}, {481, 486}, {567, 485}, {653, 484},              // 13-19
+    {657, 430}, {582, 432}, {507, 434}, {432, 436}, {357, 438}, {282, 440}, {207, 441}, {130, 442},  // 20-27
+    {125, 381}, {195, 380}, {265, 379}, {335, 378}, {405, 377}, {475, 376}, {548, 375},              // 28-34
+    {598, 319}, {565, 356}, {532, 275}, {499, 350}, {466, 265}, {433, 345}, {400, 270}, {367, 340},  // 35-50
+    {334, 280}, {301, 352}, {268, 268}, {235, 330}, {202, 290}, {169, 356}, {136, 265}, {107, 318},
+    {113, 219}, {206, 221}, {299, 222}, {392, 223}, {485, 225}, {578, 226}, {670, 227},              // 51-57
+    {631, 176}, {540, 178}, {450, 180}, {360, 182}, {270, 183}, {111, 185}, {165, 185},              // 58-64
+};
+static_assert(std::size(kCarpetMarkers) == 65);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -162,6 +175,10 @@ constexpr Piece kSofa[] = {
     {.file = "paint_plinder.png", .at = {364, 509}, .place = Place::Clip},
     spotMark(0),   spotMark(1),   spotMark(2),   spotMark(3),
     spotColour(0), spotColour(1), spotColour(2), spotColour(3),
+};
+constexpr Piece kCarpet[] = {
+    {.file = "Carpet_plinder.png", .at = {383, 415}},
+    {.file = "Carpet_Dust_plinder.png", .at = {382, 414}, .place = Place::Clip, .target = true, .end = End::Away},
 };
 
 constexpr const char* kBrushFrames[] = {"coffee_Brush_2_plinder.png", "coffee_Brush_3_plinder.png",
@@ -235,6 +252,13 @@ constexpr Scratch_Chore kScratch[] = {
      .animation = kSprayFrames, .animating = &C::Tool_Anim_Flag_P160, .animation_ends = true,
      .dot_offset = {-70, 120}, .dot_size = 40, .markers = kSofaMarkers, .first_number = 0, .counted = 40,
      .share = 2.7, .spots = spotsDone, .built = keepSpots},
+    {.chore = 162, .background = "carpet_bg_plinder.png", .pieces = kCarpet, .inverted = true,
+     .tool = "Carpet_thumb_plinder.png", .tool_at = {1706, 87}, .tool_scale = {1, 1.5f},
+     .use = "Water_pipe_use_plinder.png", .use_at = {561, 297}, .use_offset = {230, -270},
+     .particle = "waterCan_Change.plist", .particle_at = {-5, 577}, .particle_scale = {1.1f, 1.1f},
+     .particle_behind = false, .probe_offset = {-140, 0}, .sound = "shower.mp3", .hold = 4.7f,
+     .dot_offset = {-220, 0}, .dot_size = 30, .markers = kCarpetMarkers, .first_number = 0, .counted = 65,
+     .limit = 58, .share = 1.7, .done_tag = 20, .write_label = false},
 };
 
 constexpr bool rowsFit() {
