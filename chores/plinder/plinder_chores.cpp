@@ -112,7 +112,11 @@ constexpr Plinder_Chore kChores[] = {
     {.chore = 162, .build = &C::Build_Scratch, .step = &C::chores_162_process, .pick = &C::Pick_Up_Scratch,
      .release = {.before = kSound | kPanel | kParticle | kThrottle, .use_returns = true, .ready_after = 0.5f,
                  .hide_at_home = true}},
-    {.chore = 163},
+    {.chore = 163, .build = &C::Build_Scratch, .step = &C::chores_163_process, .pick = &C::Pick_Up_Scratch,
+     .hint = hint({693, 141}, {320, 360}),
+     // The return's hint is not the start's: kept as it stands.
+     .release = {.before = kPanel | kParticle | kThrottle, .sound_at_end = true,
+                 .hint = hint({667, 157}, {368, 414})}},
     {.chore = 164},
     {.chore = 165},
     {.chore = 166, .build = &C::Build_Piggy, .step = &C::chores_166_process, .takes = &C::Takes_P166,

@@ -125,6 +125,19 @@ constexpr Vec2 kCarpetMarkers[] = {
 };
 static_assert(std::size(kCarpetMarkers) == 65);
 
+// 53 to 56 stay parked, so 58 of the 60 laid must be passed.
+constexpr Vec2 kTubMarkers[] = {
+    {110, 415}, {188, 415}, {283, 414}, {388, 413}, {458, 411}, {523, 411}, {579, 410}, {656, 396}, {658, 373},
+    {596, 370}, {530, 384}, {465, 378}, {400, 372}, {335, 366}, {270, 362}, {200, 360}, {130, 358}, {61, 357},
+    {75, 321},  {152, 320}, {229, 319}, {306, 318}, {383, 317}, {460, 316}, {537, 315}, {614, 315}, {691, 314},
+    {689, 279}, {609, 275}, {529, 271}, {449, 267}, {369, 263}, {289, 260}, {209, 257}, {128, 254}, {128, 216},
+    {214, 208}, {300, 200}, {386, 192}, {472, 185}, {560, 178}, {548, 142}, {490, 129}, {430, 135}, {370, 140},
+    {310, 145}, {255, 150}, {203, 153}, {682, 246}, {657, 208}, {375, 309}, {473, 204}, {148, 195}, P,
+    P,          P,          P,          {620, 230}, {540, 225}, {300, 235}, {200, 290}, {420, 350}, {560, 345},
+    {250, 390},
+};
+static_assert(std::size(kTubMarkers) == 64);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -179,6 +192,10 @@ constexpr Piece kSofa[] = {
 constexpr Piece kCarpet[] = {
     {.file = "Carpet_plinder.png", .at = {383, 415}},
     {.file = "Carpet_Dust_plinder.png", .at = {382, 414}, .place = Place::Clip, .target = true, .end = End::Away},
+};
+constexpr Piece kTub[] = {
+    {.file = "bathtub_plinder.png", .at = {382, 268}},
+    {.file = "bathtub_disrt_plinder.png", .at = {386, 265}, .place = Place::Clip, .target = true, .end = End::Away},
 };
 
 constexpr const char* kBrushFrames[] = {"coffee_Brush_2_plinder.png", "coffee_Brush_3_plinder.png",
@@ -259,6 +276,11 @@ constexpr Scratch_Chore kScratch[] = {
      .particle_behind = false, .probe_offset = {-140, 0}, .sound = "shower.mp3", .hold = 4.7f,
      .dot_offset = {-220, 0}, .dot_size = 30, .markers = kCarpetMarkers, .first_number = 0, .counted = 65,
      .limit = 58, .share = 1.7, .done_tag = 20, .write_label = false},
+    {.chore = 163, .background = "bath_tub_bg_plinder.png", .pieces = kTub, .inverted = true,
+     .tool = "Sponge_plinder.png", .tool_at = {1668, 145}, .tool_scale = {0.9f, 0.9f},
+     .particle = "bubble_sponge.plist", .probe_scale = 0.4f, .sound = "SC_snd_Soap_Rub.mp3", .hold = 1.3f,
+     .dot_size = 30, .markers = kTubMarkers, .first_number = 0, .counted = 64, .limit = 58, .share = 1.7,
+     .label = kit::Label_Moment::Before_Adding, .hide_particle = false},
 };
 
 constexpr bool rowsFit() {
