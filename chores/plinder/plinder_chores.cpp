@@ -117,7 +117,10 @@ constexpr Plinder_Chore kChores[] = {
      // The return's hint is not the start's: kept as it stands.
      .release = {.before = kPanel | kParticle | kThrottle, .sound_at_end = true,
                  .hint = hint({667, 157}, {368, 414})}},
-    {.chore = 164},
+    {.chore = 164, .build = &C::Build_Scratch, .step = &C::chores_164_process, .pick = &C::Pick_Up_Scratch,
+     .hint = hint({705, 174}, {484, 496}),
+     .release = {.before = kPanel | kParticle | kThrottle, .sound_at_end = true,
+                 .hint = hint({705, 174}, {484, 496})}},
     {.chore = 165},
     {.chore = 166, .build = &C::Build_Piggy, .step = &C::chores_166_process, .takes = &C::Takes_P166,
      .opened = &C::Open_P166, .releases = false},

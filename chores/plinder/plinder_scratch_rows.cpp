@@ -138,6 +138,18 @@ constexpr Vec2 kTubMarkers[] = {
 };
 static_assert(std::size(kTubMarkers) == 64);
 
+constexpr Vec2 kEarMarkers[] = {
+    {358, 731}, {417, 732}, {409, 773}, {477, 750}, {500, 723}, {550, 690}, {480, 690}, {410, 690}, {340, 690},
+    {270, 650}, {340, 650}, {410, 650}, {480, 650}, {560, 650}, {500, 610}, {430, 610}, {360, 610}, {290, 610},
+    {230, 570}, {300, 570}, {370, 570}, {440, 570}, {510, 570}, {480, 530}, {410, 530}, {340, 530}, {270, 530},
+    {230, 490}, {300, 490}, {370, 490}, {440, 490}, {510, 490}, {470, 450}, {400, 450}, {330, 450}, {260, 450},
+    {250, 410}, {320, 410}, {390, 410}, {460, 410}, {440, 370}, {370, 370}, {300, 370}, {289, 202}, {313, 239},
+    {367, 239}, {403, 275}, {433, 321}, {320, 304}, {353, 557}, {219, 610}, {572, 530}, {219, 450}, {540, 410},
+    {300, 330}, {250, 250}, {450, 720}, {300, 730}, {260, 700}, {530, 470}, {560, 560}, {230, 370}, {500, 350},
+    {350, 280}, {440, 280}, {380, 205}, {520, 300}, {230, 300}, {562, 603},
+};
+static_assert(std::size(kEarMarkers) == 69);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -196,6 +208,9 @@ constexpr Piece kCarpet[] = {
 constexpr Piece kTub[] = {
     {.file = "bathtub_plinder.png", .at = {382, 268}},
     {.file = "bathtub_disrt_plinder.png", .at = {386, 265}, .place = Place::Clip, .target = true, .end = End::Away},
+};
+constexpr Piece kEar[] = {
+    {.file = "ear_dust_plinder.png", .at = {387, 480}, .place = Place::Clip, .target = true, .end = End::Away},
 };
 
 constexpr const char* kBrushFrames[] = {"coffee_Brush_2_plinder.png", "coffee_Brush_3_plinder.png",
@@ -281,6 +296,11 @@ constexpr Scratch_Chore kScratch[] = {
      .particle = "bubble_sponge.plist", .probe_scale = 0.4f, .sound = "SC_snd_Soap_Rub.mp3", .hold = 1.3f,
      .dot_size = 30, .markers = kTubMarkers, .first_number = 0, .counted = 64, .limit = 58, .share = 1.7,
      .label = kit::Label_Moment::Before_Adding, .hide_particle = false},
+    {.chore = 164, .background = "ear_bg_plinder.png", .pieces = kEar, .inverted = true,
+     .tool = "Ear_Bud_Plinder.png", .tool_at = {1701, 196}, .arrives = false, .particle = "SC_Spider_Dirt.plist",
+     .particle_at = {7, 300}, .probe_offset = {0, 180}, .probe_scale = 0.3f, .sound = "SC_snd_Soap_Rub.mp3",
+     .hold = 1.3f, .dot_offset = {0, 180}, .dot_size = 34, .markers = kEarMarkers, .first_number = 0,
+     .counted = 69, .limit = 66, .share = 1.5, .label = kit::Label_Moment::Before_Adding, .write_label = false},
 };
 
 constexpr bool rowsFit() {
