@@ -206,6 +206,7 @@ class Chores_Plinder : public eng::Layer {
   void chores_162_process() { Scratch_Step(162); }
   void chores_163_process() { Scratch_Step(163); }
   void chores_164_process() { Scratch_Step(164); }
+  void chores_165_process() { Scratch_Step(165); }
   void Stop_Tool_Work(int chore);  // the tool's actions stopped and its animation free to start again
   void Release_P31() { Stop_Tool_Work(31); }
   bool Take_P156(int chore);       // the tap on the drip switch, then the brush by its opacity

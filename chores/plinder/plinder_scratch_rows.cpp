@@ -150,6 +150,16 @@ constexpr Vec2 kEarMarkers[] = {
 };
 static_assert(std::size(kEarMarkers) == 69);
 
+constexpr Vec2 kBoardMarkers[] = {
+    {346, 818}, {376, 804}, {418, 778}, {330, 760}, {365, 755}, {400, 750}, {435, 745}, {440, 700}, {405, 700},
+    {370, 700}, {335, 700}, {325, 645}, {360, 645}, {395, 645}, {430, 645}, {440, 590}, {405, 590}, {370, 590},
+    {335, 590}, {320, 535}, {355, 535}, {390, 535}, {425, 535}, {443, 480}, {408, 480}, {373, 480}, {338, 480},
+    {318, 425}, {353, 425}, {388, 425}, {423, 425}, {435, 370}, {400, 370}, {365, 370}, {330, 370}, {330, 315},
+    {370, 315}, {410, 315}, {420, 265}, {380, 270}, {335, 275}, {404, 212}, {367, 232}, {353, 209}, {380, 193},
+    {361, 257}, {425, 308}, {431, 250}, {397, 667},
+};
+static_assert(std::size(kBoardMarkers) == 49);
+
 // --- the pictures of each chore, in the order they are built
 
 constexpr Piece kBasin[] = {
@@ -211,6 +221,12 @@ constexpr Piece kTub[] = {
 };
 constexpr Piece kEar[] = {
     {.file = "ear_dust_plinder.png", .at = {387, 480}, .place = Place::Clip, .target = true, .end = End::Away},
+};
+// Dots beyond the board's outline show nothing: the clip holds the coloured board alone.
+constexpr Piece kBoard[] = {
+    {.file = "Skateboard_normal_plinder.png", .at = {384, 512}, .target = true},
+    {.file = "Skateboard_Color_use_plinder.png", .at = {382, 515}, .place = Place::Clip},
+    {.file = "Skateboard_Color_use_plinder.png", .at = {382, 515}, .hidden = true, .end = End::Shown},
 };
 
 constexpr const char* kBrushFrames[] = {"coffee_Brush_2_plinder.png", "coffee_Brush_3_plinder.png",
@@ -301,6 +317,12 @@ constexpr Scratch_Chore kScratch[] = {
      .particle_at = {7, 300}, .probe_offset = {0, 180}, .probe_scale = 0.3f, .sound = "SC_snd_Soap_Rub.mp3",
      .hold = 1.3f, .dot_offset = {0, 180}, .dot_size = 34, .markers = kEarMarkers, .first_number = 0,
      .counted = 69, .limit = 66, .share = 1.5, .label = kit::Label_Moment::Before_Adding, .write_label = false},
+    {.chore = 165, .background = "skateboard_bg_plinder.png", .pieces = kBoard, .clip_in_scene = true,
+     .tool = "Color_spray_use_plinder.png", .tool_at = {1675, 118}, .arrives = false,
+     .particle = "sky_sprey_plinder.plist", .particle_at = {20, 200}, .probe_offset = {-30, 95},
+     .probe_scale = 0.3f, .sound = "spray.mp3", .hold = 0.7f, .dot_offset = {-60, 95}, .dot_size = 30,
+     .markers = kBoardMarkers, .first_number = 0, .counted = 49, .limit = 48, .share = 2,
+     .label = kit::Label_Moment::Before_Adding, .write_label = false},
 };
 
 constexpr bool rowsFit() {

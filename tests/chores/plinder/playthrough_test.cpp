@@ -358,6 +358,8 @@ const Playthrough kPlaythroughs[] = {
     {.chore = 163, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 48},
     {.chore = 164, .play = Play_Scratch, .aim = {0, -180}, .arriving = false, .label_before = "96%", .label_done = "97%",
      .moves = 63},
+    {.chore = 165, .play = Play_Scratch, .aim = {30, -95}, .arriving = false, .label_before = "90%", .label_done = "94%",
+     .moves = 42},
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
