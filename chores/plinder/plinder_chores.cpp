@@ -1,5 +1,5 @@
 // The Plinder scene's 36 chore rows, in the scene's chore order: build, step, pick-up additions, slide, hint,
-// release and exit. Chores whose families are not played here yet keep their parked layer alone.
+// release and exit.
 #include <algorithm>
 #include <iterator>
 
