@@ -87,6 +87,7 @@ void Chores_Plinder::Build_Scratch(int chore) {
       n.stencil = DrawNode::create();
       clip = ClippingNode::create(n.stencil);
       clip->setInverted(row->inverted);
+      if (row->before_clip) row->before_clip(*this);
       (row->clip_in_scene ? static_cast<Node*>(this) : n.layer)->addChild(clip);
     }
     Node* parent = piece.place == plinder::Place::Clip    ? static_cast<Node*>(clip)

@@ -68,7 +68,8 @@ struct Scratch_Chore {
   double share = 0;
   kit::Label_Moment label = kit::Label_Moment::After_Adding;
   bool (*spots)(C&) = nullptr;  // runs after the markers of every step; true once the chore is done
-  void (*built)(C&) = nullptr;  // keeps the chore's own members out of the built pieces
+  void (*before_clip)(C&) = nullptr;  // what the chore adds to its layer right before the clip
+  void (*built)(C&) = nullptr;        // keeps the chore's own members out of the built pieces
   // The completion.
   eng::Vec2 sparkle{391, 404};
   int done_tag = plinder_tag::kReturning;

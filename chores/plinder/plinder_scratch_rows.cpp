@@ -233,7 +233,8 @@ constexpr const char* kBrushFrames[] = {"coffee_Brush_2_plinder.png", "coffee_Br
                                         "coffee_Brush_1_plinder.png"};
 constexpr const char* kSprayFrames[] = {"sofa_spray_2_plinder.png", "sofa_spray_1_plinder.png"};
 
-void keepCoffee(C& c) {
+// The drip goes under the clip, after the machine's pictures.
+void addDrip(C& c) {
   Chore_Nodes& n = c.P(156);
   c.Drip_Switch_P156 = n.targets.size() > 1 ? n.targets[1] : nullptr;
   c.Drip_Particle_P156 = eng::ParticleSystem::create("coffee_drop.plist");
@@ -293,7 +294,7 @@ constexpr Scratch_Chore kScratch[] = {
      .particle = "dirtDust.plist", .particle_at = {45, 15}, .probe_offset = {-50, -70}, .probe_scale = 0.5f,
      .sound = "sponge.mp3", .animation = kBrushFrames, .animating = &C::Tool_Anim_Flag_P156,
      .dot_offset = {-23, -80}, .dot_size = 44, .markers = kCoffeeMarkers, .first_number = 0, .counted = 48,
-     .limit = 43, .share = 2.3, .built = keepCoffee, .sparkle = {391, 204}},
+     .limit = 43, .share = 2.3, .before_clip = addDrip, .sparkle = {391, 204}},
     {.chore = 160, .background = "color_paint_bg_plinder.png", .pieces = kSofa, .tool = "sofa_spray_1_plinder.png",
      .tool_at = {1673, 123}, .particle = "sky_sprey_plinder.plist", .particle_at = {15, 230},
      .particle_behind = false, .probe_offset = {-32, 113}, .probe_scale = 0.3f, .sound = "spray.mp3",
