@@ -30,6 +30,7 @@ constexpr Vec2 kPlay{407, 208}, kUpgrade{407, 78};
 constexpr Vec2 kWatch{384, 370}, kClose{570, 665}, kNo{384, 260};
 constexpr Vec2 kExitYes{132, 250};
 constexpr double kBackKeyArms = 1.5;  // after the screen opens
+constexpr int kLastChore = 188;
 constexpr int kFirstRunCoins = 500;
 constexpr int kPaid = 500, kPaidWithVideo = 1000;
 
@@ -144,9 +145,9 @@ class LongGame : public AppTest {
       case Payout::Close: tapAt(kClose, 0); break;
       case Payout::No: tapAt(kNo, 0); break;
       case Payout::Watch:
-        const int asked = hostCalls("RewardVideoAD");
+        host_.clearCalls();  // the host keeps only the latest calls
         tapAt(kWatch, 0.3);
-        EXPECT_EQ(hostCalls("RewardVideoAD"), asked + 1);
+        EXPECT_EQ(hostCalls("RewardVideoAD"), 1);
         Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnUserEarnedReward(nullptr, nullptr);
         driver_.advance();
         // Close is dead while the reward's coins fly, and comes back once they have landed.
@@ -192,7 +193,8 @@ class LongGame : public AppTest {
   // What the store holds after every chore.
   void checkStore(int chore) {
     SCOPED_TRACE("after chore " + std::to_string(chore));
-    EXPECT_EQ(stored("whichChores"), chore);
+    // The last chore stores 0, from which Play opens chore 1.
+    EXPECT_EQ(stored("whichChores"), chore == kLastChore ? 0 : chore);
     EXPECT_EQ(stored("TotalGameCoin"), balance_);
     EXPECT_EQ(Total_Coin, balance_);
     for (const Purchase& p : plan_) {
@@ -211,27 +213,29 @@ class LongGame : public AppTest {
       }
   }
 
-  // Plays from the chore after `stored` (a fresh folder stores none) while the scenes have rows; the last chore
-  // played.
+  // Plays from the chore after `stored` (a fresh folder stores none) while the scenes have rows: every chore once
+  // at most, then chore 1 again after the wrap. The number of chores played.
   int playTheLongestRun(int stored) {
     if (stored > 0) eng::SettingsStore::instance().setInt("whichChores", stored);
     enterTheGame();
     EXPECT_EQ(runningClass(), "Upgrade_Screen");
     balance_ = this->stored("TotalGameCoin");
     EXPECT_EQ(balance_, kFirstRunCoins);
-    int chore = stored;
-    // Every chore once, then chore 1 again after the wrap.
-    for (int played = 0; played <= 188; ++played) {
+    int chore = stored, played = 0;
+    while (played <= kLastChore) {
       const int next = nextChoreNumber(chore);
       if (!playChore(next, kPayouts[played % std::size(kPayouts)]) || HasFailure()) break;
       chore = next;
+      ++played;
       checkStore(chore);
       shop();
       if (HasFailure()) break;
     }
-    return chore;
+    last_ = chore;
+    return played;
   }
 
+  int last_ = 0;  // the last chore played
   int location_ = 1;
   int balance_ = 0;
   std::vector<Purchase> plan_ = purchasePlan();
@@ -239,16 +243,16 @@ class LongGame : public AppTest {
   std::vector<Purchase> bought_;
 };
 
-// Where a run starts and the chore it reaches at least: as far as the scenes' rows go today.
+// Where a run starts and how many chores it plays at least: as far as the scenes' rows go today.
 struct Long_Run {
   const char* name;
-  int stored;   // the chore number stored before the launch
-  int reaches;
+  int stored;  // the chore number stored before the launch
+  int plays;
 };
 const Long_Run kRuns[] = {
-    {.name = "FromAFreshStart", .stored = 0, .reaches = 29},
-    // From the number the first run of the game has stored: every scene's rows from the other side of today's gaps.
-    {.name = "FromAStoredChore", .stored = 45, .reaches = 94},
+    {.name = "FromAFreshStart", .stored = 0, .plays = 135},
+    // Past the rows still to come, over the wrap after chore 188 and on from chore 1 again.
+    {.name = "FromAStoredChore", .stored = 155, .plays = 168},
 };
 
 void PrintTo(const Long_Run& r, std::ostream* out) { *out << r.name; }
@@ -257,11 +261,11 @@ class LongRun : public LongGame, public testing::WithParamInterface<Long_Run> {}
 
 TEST_P(LongRun, PlaysEveryChoreWithARowInTurn) {
   const Long_Run& run = GetParam();
-  const int reached = playTheLongestRun(run.stored);
-  RecordProperty("reached", reached);
-  std::printf("the long game from chore %d reached chore %d with %zu options bought\n", nextChoreNumber(run.stored),
-              reached, bought_.size());
-  EXPECT_GE(reached, run.reaches);
+  const int played = playTheLongestRun(run.stored);
+  RecordProperty("played", played);
+  std::printf("the long game from chore %d played %d chores up to chore %d, and bought %zu options\n",
+              nextChoreNumber(run.stored), played, last_, bought_.size());
+  EXPECT_GE(played, run.plays);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongGame, LongRun, testing::ValuesIn(kRuns),
