@@ -174,18 +174,12 @@ void PrintTo(const Page_Playthrough& p, std::ostream* out) { *out << "chore " <<
 INSTANTIATE_TEST_SUITE_P(Chores, PagePlaythroughTest, testing::ValuesIn(kPlaythroughs));
 
 // The long game paints the page the game opened, once its entry guard is over.
-bool playRow(int chore) {
-  if (!longGameRow(kPlaythroughs, chore)) return false;
-  Borrowed_Fixture<PagePlaythroughTest> t;
-  chores_tug_19_color* page = t.adopt();
-  if (!page) {
-    ADD_FAILURE() << "chore " << chore << ": no colouring page runs";
-    return true;
-  }
-  t.at(3.0);
-  EXPECT_NE(t.paintEveryRegion(*page), 0u) << "chore " << chore << " never completed";
-  return true;
-}
-const Long_Game_Rows kLongGame{"chores_tug_19_color", &playRow};
+const Long_Game_Rows kLongGame{"chores_tug_19_color", [](int chore) {
+  return playBorrowed<PagePlaythroughTest>(kPlaythroughs, chore,
+                                           [](auto& t, chores_tug_19_color& page, const Page_Playthrough&) {
+                                             t.at(3.0);
+                                             EXPECT_NE(t.paintEveryRegion(page), 0u) << "never completed";
+                                           });
+}};
 
 }  // namespace

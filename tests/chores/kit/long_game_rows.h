@@ -3,14 +3,21 @@
 // completing touch; what the game does next is the long game's to check.
 // A scene's playthrough file adds, beside its table:
 //
-//     const Long_Game_Rows kLongGame{"chores_Tuglet", &playRow};
+//     const Long_Game_Rows kLongGame{"chores_Tuglet", [](int chore) {
+//       return playBorrowed<TugletPlaythrough>(kPlaythroughs, chore, [](auto& t, chores_Tuglet& c, const auto& row) {
+//         EXPECT_NE(row.play(t, c), 0u) << "never completed";
+//       });
+//     }};
 //
-// where `bool playRow(int chore)` returns false when the table has no row for the number.
+// The player returns false when the table has no row for the number.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,4 +63,21 @@ template <class Row, std::size_t N>
 const Row* longGameRow(const Row (&rows)[N], int chore) {
   const Row* row = std::find_if(std::begin(rows), std::end(rows), [chore](const Row& r) { return r.chore == chore; });
   return row == std::end(rows) ? nullptr : row;
+}
+
+// Plays the chore's row of a table with a fixture borrowing the game's world, in the scene the game runs:
+// `play(fixture, scene, row)`. False when the table has no row for the chore.
+template <class Fixture, class Row, std::size_t N, class Play>
+bool playBorrowed(const Row (&rows)[N], int chore, Play play) {
+  const Row* row = longGameRow(rows, chore);
+  if (!row) return false;
+  SCOPED_TRACE("chore " + std::to_string(chore) + "'s row");
+  Borrowed_Fixture<Fixture> fixture;
+  auto* scene = fixture.adopt();
+  if (!scene) {
+    ADD_FAILURE() << "the chore's scene is not running";
+    return true;
+  }
+  play(fixture, *scene, *row);
+  return true;
 }

@@ -619,20 +619,12 @@ INSTANTIATE_TEST_SUITE_P(MorvaskChores, MorvaskPlaythrough, testing::ValuesIn(kR
                          });
 
 // The long game plays a row's gesture in the scene the game opened.
-bool playRow(int chore) {
-  const Play_Row* row = longGameRow(kRows, chore);
-  if (!row) return false;
-  Borrowed_Fixture<MorvaskPlaythrough> t;
-  Chores_Morvask* c = t.adopt();
-  if (!c) {
-    ADD_FAILURE() << "chore " << chore << ": no Morvask scene runs";
-    return true;
-  }
-  Played played;
-  row->play(t, *c, *row, played);
-  EXPECT_NE(played.completed, 0u) << "chore " << chore << " never completed";
-  return true;
-}
-const Long_Game_Rows kLongGame{"Chores_Morvask", &playRow};
+const Long_Game_Rows kLongGame{"Chores_Morvask", [](int chore) {
+  return playBorrowed<MorvaskPlaythrough>(kRows, chore, [](auto& t, Chores_Morvask& c, const Play_Row& row) {
+    Played played;
+    row.play(t, c, row, played);
+    EXPECT_NE(played.completed, 0u) << "never completed";
+  });
+}};
 
 }  // namespace

@@ -939,18 +939,10 @@ INSTANTIATE_TEST_SUITE_P(OmbrixChores, OmbrixPlaythrough, testing::ValuesIn(kPla
                          });
 
 // The long game plays a row's gesture in the scene the game opened.
-bool playRow(int chore) {
-  const Playthrough* row = longGameRow(kPlaythroughs, chore);
-  if (!row) return false;
-  Borrowed_Fixture<OmbrixPlaythrough> t;
-  C* c = t.adopt();
-  if (!c) {
-    ADD_FAILURE() << "chore " << chore << ": no Ombrix scene runs";
-    return true;
-  }
-  EXPECT_NE(row->play(t, *c, *row), 0u) << "chore " << chore << " never completed";
-  return true;
-}
-const Long_Game_Rows kLongGame{"Chores_ombrix", &playRow};
+const Long_Game_Rows kLongGame{"Chores_ombrix", [](int chore) {
+  return playBorrowed<OmbrixPlaythrough>(kPlaythroughs, chore, [](auto& t, C& c, const Playthrough& row) {
+    EXPECT_NE(row.play(t, c, row), 0u) << "never completed";
+  });
+}};
 
 }  // namespace

@@ -505,25 +505,17 @@ INSTANTIATE_TEST_SUITE_P(PlinderChores, ChorePlaythrough, testing::ValuesIn(kPla
                          });
 
 // The long game plays a row in the scene the game opened: the pick-up once the tool is in, then its gesture.
-bool playRow(int chore) {
-  const Playthrough* row = longGameRow(kPlaythroughs, chore);
-  if (!row) return false;
-  Borrowed_Fixture<ChorePlaythrough> t;
-  Chores_Plinder* c = t.adopt();
-  if (!c) {
-    ADD_FAILURE() << "chore " << chore << ": no Plinder scene runs";
-    return true;
-  }
-  Chore_Nodes& n = c->P(chore);
-  eng::Sprite* tool = row->first_item ? n.targets.front() : n.tool;
-  t.at(1.1);
-  t.pressAt(tool->position() + row->grip);
-  std::string before;
-  row->play(t, *c, *row, before);
-  EXPECT_TRUE(c->Chore_Complete) << "chore " << chore << " never completed";
-  t.liftAt(c->Touch_Pos);
-  return true;
-}
-const Long_Game_Rows kLongGame{"Chores_Plinder", &playRow};
+const Long_Game_Rows kLongGame{"Chores_Plinder", [](int chore) {
+  return playBorrowed<ChorePlaythrough>(kPlaythroughs, chore, [](auto& t, Chores_Plinder& c, const Playthrough& row) {
+    Chore_Nodes& n = c.P(row.chore);
+    eng::Sprite* tool = row.first_item ? n.targets.front() : n.tool;
+    t.at(1.1);
+    t.pressAt(tool->position() + row.grip);
+    std::string before;
+    row.play(t, c, row, before);
+    EXPECT_TRUE(c.Chore_Complete) << "never completed";
+    t.liftAt(c.Touch_Pos);
+  });
+}};
 
 }  // namespace

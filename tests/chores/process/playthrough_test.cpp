@@ -185,20 +185,12 @@ INSTANTIATE_TEST_SUITE_P(ProcessChores, ProcessScenePlaythrough, testing::Values
                          });
 
 // The long game plays a row's gesture in the scene the game opened.
-bool playRow(int chore) {
-  const Playthrough* row = longGameRow(kPlaythroughs, chore);
-  if (!row) return false;
-  Borrowed_Fixture<PlaythroughTest> t;
-  Chores_Process* c = t.adopt();
-  if (!c) {
-    ADD_FAILURE() << "chore " << chore << ": no Process scene runs";
-    return true;
-  }
-  Played played;
-  row->play(t, *c, played);
-  EXPECT_NE(played.completed, 0u) << "chore " << chore << " never completed";
-  return true;
-}
-const Long_Game_Rows kLongGame{"Chores_Process", &playRow};
+const Long_Game_Rows kLongGame{"Chores_Process", [](int chore) {
+  return playBorrowed<PlaythroughTest>(kPlaythroughs, chore, [](auto& t, Chores_Process& c, const Playthrough& row) {
+    Played played;
+    row.play(t, c, played);
+    EXPECT_NE(played.completed, 0u) << "never completed";
+  });
+}};
 
 }  // namespace

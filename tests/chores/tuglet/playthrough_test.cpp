@@ -1542,18 +1542,10 @@ INSTANTIATE_TEST_SUITE_P(TugletChores, TugletPlaythrough, testing::ValuesIn(kPla
                          });
 
 // The long game plays a row's gesture in the scene the game opened.
-bool playRow(int chore) {
-  const Playthrough* row = longGameRow(kPlaythroughs, chore);
-  if (!row) return false;
-  Borrowed_Fixture<TugletPlaythrough> t;
-  chores_Tuglet* c = t.adopt();
-  if (!c) {
-    ADD_FAILURE() << "chore " << chore << ": no Tuglet scene runs";
-    return true;
-  }
-  EXPECT_NE(row->play(t, *c), 0u) << "chore " << chore << " never completed";
-  return true;
-}
-const Long_Game_Rows kLongGame{"chores_Tuglet", &playRow};
+const Long_Game_Rows kLongGame{"chores_Tuglet", [](int chore) {
+  return playBorrowed<TugletPlaythrough>(kPlaythroughs, chore, [](auto& t, chores_Tuglet& c, const Playthrough& row) {
+    EXPECT_NE(row.play(t, c), 0u) << "never completed";
+  });
+}};
 
 }  // namespace

@@ -86,20 +86,12 @@ INSTANTIATE_TEST_SUITE_P(ZestrelProcesses, ProcessPlaythrough, testing::ValuesIn
                          });
 
 // The long game plays a row's gesture in the scene the game opened.
-bool playRow(int chore) {
-  const Zestrel_Playthrough* row = longGameRow(kPlaythroughs, chore);
-  if (!row) return false;
-  Borrowed_Fixture<ZestrelPlaythrough> t;
-  Zestrel* z = t.adopt();
-  if (!z) {
-    ADD_FAILURE() << "chore " << chore << ": no Zestrel scene runs";
-    return true;
-  }
-  Zestrel_Played played;
-  row->play(t, *z, played);
-  EXPECT_NE(played.completed, 0u) << "chore " << chore << " never completed";
-  return true;
-}
-const Long_Game_Rows kLongGame{"Zestrel", &playRow};
+const Long_Game_Rows kLongGame{"Zestrel", [](int chore) {
+  return playBorrowed<ZestrelPlaythrough>(kPlaythroughs, chore, [](auto& t, Zestrel& z, const auto& row) {
+    Zestrel_Played played;
+    row.play(t, z, played);
+    EXPECT_NE(played.completed, 0u) << "never completed";
+  });
+}};
 
 }  // namespace
