@@ -8,6 +8,8 @@
 #include "chores/process/process_stages.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "chores/zestrel/zestrel.h"
+#include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "game/globals.h"
@@ -26,9 +28,15 @@ const eng::ClippingNode* clipOf(const eng::Node& root, const eng::Node* stencil)
   return nullptr;
 }
 
-// Where a point of the screen lies in a clip's stencil, the way the renderer draws the stencil: in the clip's space.
-Vec2 inStencil(const eng::ClippingNode& clip, Vec2 screen) {
-  return clip.stencil()->parentToNodeTransform().apply(clip.convertToNodeSpace(screen));
+// Whether a clip's stencil covers a point of the screen, drawn the way the renderer draws it: in the clip's space.
+bool covers(const eng::ClippingNode& clip, Vec2 screen) {
+  constexpr int kWidth = 768, kHeight = 1024;
+  eng::Canvas canvas(kWidth, kHeight);
+  canvas.clear({0, 0, 0, 0});
+  const eng::AffineTransform design = eng::Renderer::designToCanvas(kWidth, kHeight);
+  eng::Renderer().render(clip.stencil(), canvas, design * clip.nodeToWorldTransform(), design, 255);
+  const Vec2 p = design.apply(screen);
+  return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y)).a != 0;
 }
 
 // What a scene's row gives the test: the stencil of the chore, a layer point for the finger with the probe over the
@@ -131,11 +139,11 @@ TYPED_TEST(ScratchSquashTest, DotsLandUnderTheToolWhenABannerSquashesTheLayer) {
   stroke.stencil->clear();  // only the next stroke
   this->move(finger + Vec2{10, 0});
 
-  // Half way along the stroke, from the finger by the scene's offset, as the child sees it.
+  // Half way along the stroke, from the finger by the scene's offset, as the child sees it; not where the squash,
+  // taken twice, would put it.
   const Vec2 spot = c->convertToWorldSpace(c->convertToNodeSpace(finger + Vec2{5, 0}) + stroke.dot_offset);
-  const eng::Rect dots = stroke.stencil->rasterBounds();
-  EXPECT_TRUE(dots.containsPoint(inStencil(*clip, spot)))
-      << "dots " << dots.minX() << ".." << dots.maxX() << " x " << dots.minY() << ".." << dots.maxY();
+  EXPECT_TRUE(covers(*clip, spot));
+  EXPECT_FALSE(covers(*clip, c->convertToWorldSpace(spot)));
 }
 
 }  // namespace
