@@ -37,6 +37,16 @@ int freeItemAt(std::span<T* const> items, eng::Vec2 point) {
   return 0;
 }
 
+// The same for items that are free while shown (a taken one hides): the first visible one whose box holds
+// `point`, the lower number first. 0: none.
+template <class T>
+int shownItemAt(std::span<T* const> items, eng::Vec2 point) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] && items[i]->isVisible() && items[i]->boundingBox().containsPoint(point))
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
 // Moves `item` to the finger at `touch` + `offset`; true when its hit area (in `scene`'s space) reaches `slot`.
 bool dragStep(const eng::Node& scene, eng::Node* item, eng::Vec2 touch, eng::Vec2 offset, eng::Rect slot,
               Hit_Area area = Hit_Area::Picture);
