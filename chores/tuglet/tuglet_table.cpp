@@ -181,6 +181,14 @@ constexpr Chore kChores[] = {
      .ended = {{2, 139, &T::Release_T139}},
      .departure = Departure::Slide_Down,
      .show_on_departure = true},
+    {.chore = 140,
+     .stage = &T::Stage_T140,
+     .build = &T::Build_T140,
+     .panel = true,
+     .hint = &T::Hint_T140,
+     .began = {{1, 140, &T::Pick_Up_T140}},
+     .moved = {{2, 140, &T::choresCall_140}},
+     .ended = {{2, 140, &T::Release_T140}}},
     {.chore = 147,
      .stage = &T::Stage_T147,
      .build = &T::Build_T147,
@@ -199,6 +207,13 @@ constexpr Chore kChores[] = {
      .began = {{1, 151, &T::Press_Sewing}},
      .moved = {{2, 151, &T::Move_Sewing}},
      .ended = {{2, 151, &T::Release_Sewing}}},
+    {.chore = 153,
+     .stage = &T::Stage_T153,
+     .build = &T::Build_T153,
+     .panel = true,
+     .hint = &T::Hint_T153,
+     .began = {{1, 153, &T::Pick_Up_T153}},
+     .moved = {{2, 153, &T::choresCall_153}}},
 };
 
 // Every row names its stage and the number its routes hand on; a tool that travels is named.
