@@ -185,6 +185,19 @@ TEST_F(RendererTest, RotationIsClockwiseAndFlipsMirrorInPlace) {
   EXPECT_EQ(at(canvas_, 29, 50), kBlack);
 }
 
+TEST_F(RendererTest, XAndYRotationsApartDrawASkewedPicture) {
+  picture("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+  Sprite* s = Sprite::create("halves.png");
+  s->setPosition(50, 50);
+  s->setRotationY(45);  // the x axis alone turns: the right half slides down, the left half up
+  scene_->addChild(s);
+  render();
+  EXPECT_EQ(at(canvas_, 56, 44), kBlue);
+  EXPECT_EQ(at(canvas_, 44, 56), kRed);
+  EXPECT_EQ(at(canvas_, 56, 56), kBlack);
+  EXPECT_EQ(at(canvas_, 44, 44), kBlack);
+}
+
 TEST_F(RendererTest, TextureRectDrawsOnlyThatPart) {
   picture("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
   Sprite* s = Sprite::create("halves.png");
