@@ -106,6 +106,13 @@ TEST_F(KitMechanismTest, ScratchStrokeDrawsOneDotPerUnitOfTravel) {
   EXPECT_EQ(stencil->shapeCount(), 10u);
   kit::drawStroke(stencil, *layer_, {110, 100}, {110, 100}, {}, 80);  // no travel, no dot
   EXPECT_EQ(stencil->shapeCount(), 10u);
+  // The points run from the current end back towards the previous one, which the next move starts from.
+  std::vector<eng::Vec2> points;
+  kit::alongStroke({100, 100}, {106, 108}, [&](eng::Vec2 p) { points.push_back(p); });
+  ASSERT_EQ(points.size(), 10u);
+  EXPECT_FLOAT_EQ(points.front().x, 106);
+  EXPECT_FLOAT_EQ(points.back().x, 100.6f);
+  EXPECT_FLOAT_EQ(points.back().y, 100.8f);
 }
 
 TEST_F(KitMechanismTest, CarryTakesTheFirstFreeTargetTheProbeReaches) {
