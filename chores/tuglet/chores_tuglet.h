@@ -98,6 +98,12 @@ class chores_Tuglet : public eng::Layer {
   // empty), the arrival hint starts again (unless `rehint` is false) and the stage is 1 once more, unless the
   // chore has completed meanwhile.
   void Send_Home(eng::Node* tool, eng::Vec2 home, std::function<void()> at_home, bool rehint = true);
+  // A tool of two pictures: a touch on its resting picture `thumb` takes it up (stage 2, the pick-up feedback, the
+  // in-hand picture `use` shown at the finger instead); false when the touch missed it.
+  bool Take_Up(eng::Sprite* thumb, eng::Sprite* use);
+  // Its early release: `use` goes home to `thumb` as Send_Home sends a tool and hides there, while `thumb` shows
+  // again after the same 0.5 s.
+  void Send_Home_To_Thumb(eng::Sprite* use, eng::Sprite* thumb, std::function<void()> at_home, bool rehint = true);
   // The probe at the finger plus `offset`, and its box in the layer's space.
   eng::Rect Probe_At(eng::Vec2 offset);
   // The running chore's stage (0 when none is built).

@@ -69,14 +69,7 @@ void chores_Tuglet::Hint_T138(int) {
   OneWayMove(Tool_Thumb_T138->position(), Wood_Pieces_T138[0]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T138(int) {
-  if (!Tool_Thumb_T138->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T138 = 2;
-  TapSound();
-  Tool_Thumb_T138->setVisible(false);
-  Tool_Use_T138->setPosition(Touch_Pos);
-  Tool_Use_T138->setVisible(true);
-}
+void chores_Tuglet::Pick_Up_T138(int) { Take_Up(Tool_Thumb_T138, Tool_Use_T138); }
 
 void chores_Tuglet::choresCall_138(int) {
   Tool_Use_T138->setPosition(Touch_Pos);
@@ -112,11 +105,9 @@ void chores_Tuglet::Release_T138(int) {
   Tool_Probe->setPosition(kProbeParked_T138);
   Cut_Particle_T138->setPosition(kDustParked_T138);
   // The pieces keep what was cut; after a release the hint points at the chair.
-  Send_Home(Tool_Use_T138, Tool_Thumb_T138->position(), [this] {
-    Tool_Use_T138->setVisible(false);
+  Send_Home_To_Thumb(Tool_Use_T138, Tool_Thumb_T138, [this] {
     OneWayMove(Tool_Thumb_T138->position(), Chair_T138->position(), 0, 0, 1, tuglet::kForever);
   }, /*rehint=*/false);
-  Tool_Thumb_T138->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
 }
 
 void chores_Tuglet::Build_T139(int) {
@@ -192,9 +183,7 @@ void chores_Tuglet::choresCall_139(int) {
 void chores_Tuglet::Release_T139(int) {
   if (!kit::inRange(Dragged_Index, kItemCount_T139)) return;
   Sprite* thumb = Item_Thumbs_T139[Dragged_Index - 1];
-  Send_Home(Held_Item_T139, thumb->position(), [this, thumb] {
-    Held_Item_T139->setVisible(false);
+  Send_Home_To_Thumb(Held_Item_T139, thumb, [this, thumb] {
     OneWayMove(thumb->position(), kHintTo_T139, 0, 0, 1, tuglet::kForever);
   }, /*rehint=*/false);
-  thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
 }

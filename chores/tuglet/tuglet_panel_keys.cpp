@@ -196,9 +196,7 @@ void chores_Tuglet::Release_T137(int) {
   Sprite* key = Key_Panels_T137[d];
   const Vec2 place = Checkpoint_Markers[d - 1]->position();
   // The hint now points from the released key to its own place.
-  Send_Home(Key_In_Hand_T137, key->position(), [this, key, place] {
-    Key_In_Hand_T137->setVisible(false);
+  Send_Home_To_Thumb(Key_In_Hand_T137, key, [this, key, place] {
     OneWayMove(key->position(), place, 0, 0, 1, tuglet::kForever);
   }, /*rehint=*/false);
-  key->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
 }

@@ -234,9 +234,10 @@ void chores_Tuglet::Scratch_Step(int chore) {
 void chores_Tuglet::Release_Scratch(int chore) {
   const Scratch_Row& row = scratchRow(chore);
   Sprite* tool = this->*(row.tool);
-  Send_Home(tool, row.home, [this, &row, tool] {
-    if (row.thumb) tool->setVisible(false);
-    OneWayMove(tool->position(), row.return_hint_to, 0, 0, 1, tuglet::kForever);
-  }, /*rehint=*/false);
-  if (row.thumb) (this->*(row.thumb))->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+  const auto hint = [this, &row, tool] { OneWayMove(tool->position(), row.return_hint_to, 0, 0, 1, tuglet::kForever); };
+  if (row.thumb) {
+    Send_Home_To_Thumb(tool, this->*(row.thumb), hint, /*rehint=*/false);
+  } else {
+    Send_Home(tool, row.home, hint, /*rehint=*/false);
+  }
 }

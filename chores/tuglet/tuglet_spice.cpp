@@ -44,13 +44,7 @@ void chores_Tuglet::Hint_T147(int) {
 }
 
 void chores_Tuglet::Pick_Up_T147(int) {
-  if (!Tool_Thumb_T147->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T147 = 2;
-  TapSound();
-  Tool_Thumb_T147->setVisible(false);
-  Tool_Use_T147->setPosition(Touch_Pos);
-  Tool_Use_T147->setVisible(true);
-  Tool_Use_T147->setRotation(-130);
+  if (Take_Up(Tool_Thumb_T147, Tool_Use_T147)) Tool_Use_T147->setRotation(-130);
 }
 
 void chores_Tuglet::choresCall_147(int) {
