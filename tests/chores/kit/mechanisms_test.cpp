@@ -152,6 +152,20 @@ TEST_F(KitMechanismTest, DragPicksTheLowestFreeItemAndLandsItInItsSlot) {
   EXPECT_FALSE(kit::inRange(6, 5));
 }
 
+TEST_F(KitMechanismTest, APickTakesTheItemItsRuleAllowsFromEitherEndOfTheSpan) {
+  Sprite* const items[] = {sprite({100, 100}), sprite({104, 100}), nullptr, sprite({108, 100})};
+  const std::span<Sprite* const> span(items);
+  const auto visible = [](const Sprite& s) { return s.isVisible(); };
+  EXPECT_EQ(kit::itemAt(span, {104, 100}, visible), 1);
+  EXPECT_EQ(kit::itemAt(span, {104, 100}, visible, kit::Pick_From::Highest), 4);
+  items[3]->setVisible(false);
+  EXPECT_EQ(kit::itemAt(span, {104, 100}, visible, kit::Pick_From::Highest), 2);
+  // The mark rule: the highest Fresh one, a Taken one on top of it passed over.
+  kit::setMark(items[1], kit::Mark::Taken);
+  EXPECT_EQ(kit::freeItemAt(span, {104, 100}, kit::Pick_From::Highest), 4);
+  EXPECT_EQ(kit::itemAt(span, {900, 900}, visible), 0);
+}
+
 TEST_F(KitMechanismTest, TimingBarIsInItsBandOnlyStrictlyInsideAndStopsAtItsEnd) {
   Sprite* arrow = sprite({170, 800});
   const kit::Timing_Bar bar{.start = {170, 800}, .step = 2, .stop = 600, .band_from = 412, .band_to = 493};
