@@ -52,10 +52,7 @@ int freeItemAt(std::span<T* const> items, eng::Vec2 point, Pick_From from = Pick
 // `point`, the lower number first. 0: none.
 template <class T>
 int shownItemAt(std::span<T* const> items, eng::Vec2 point) {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i] && items[i]->isVisible() && items[i]->boundingBox().containsPoint(point))
-      return static_cast<int>(i) + 1;
-  return 0;
+  return itemAt(items, point, [](const T& item) { return item.isVisible(); });
 }
 
 // Moves `item` to the finger at `touch` + `offset`; true when its hit area (in `scene`'s space) reaches `slot`.
