@@ -58,9 +58,7 @@ void chores_Tuglet::Build_T138(int) {
   }
   Tool_Thumb_T138 = kit::sprite("Tool_Use_2_tg_138.png", kToolRest_T138);
   addChild(Tool_Thumb_T138, 0);
-  Tool_Use_T138 = kit::sprite("Tool_Use_2_tg_138.png", {});
-  Tool_Use_T138->setVisible(false);
-  addChild(Tool_Use_T138, 0);
+  Tool_Use_T138 = Add_In_Hand("Tool_Use_2_tg_138.png");
   Cut_Particle_T138 = kit::particles("scisser_cutting_particle.plist", {-267, 614});
   addChild(Cut_Particle_T138, 0);
 }
@@ -69,7 +67,7 @@ void chores_Tuglet::Hint_T138(int) {
   OneWayMove(Tool_Thumb_T138->position(), Wood_Pieces_T138[0]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T138(int) { Take_Up(Tool_Thumb_T138, Tool_Use_T138); }
+void chores_Tuglet::Pick_Up_T138(int) { Take_Thumb(Tool_Thumb_T138, Tool_Use_T138); }
 
 void chores_Tuglet::choresCall_138(int) {
   Tool_Use_T138->setPosition(Touch_Pos);
@@ -92,10 +90,8 @@ void chores_Tuglet::choresCall_138(int) {
              if (Done_Count != kWoodCount_T138) return;
              Stage_T138 = 3;
              Cut_Particle_T138->setVisible(false);
-             Tool_Use_T138->runAction(Sequence::create(
-                 MoveTo::create(0.5f, Tool_Thumb_T138->position()), Hide::create(),
-                 CallFunc::create([this] { toolGo(static_cast<float>(whichChores)); })));
-             Tool_Thumb_T138->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+             // The thumb shows again as the chore leaves, when the cutter reaches it.
+             Thumb_Finish(Tool_Use_T138, Tool_Thumb_T138);
            }},
       Done_Count);
 }
@@ -105,9 +101,9 @@ void chores_Tuglet::Release_T138(int) {
   Tool_Probe->setPosition(kProbeParked_T138);
   Cut_Particle_T138->setPosition(kDustParked_T138);
   // The pieces keep what was cut; after a release the hint points at the chair.
-  Send_Home_To_Thumb(Tool_Use_T138, Tool_Thumb_T138, [this] {
+  Send_Thumb_Home(Tool_Use_T138, Tool_Thumb_T138, /*rehint=*/false, [this] {
     OneWayMove(Tool_Thumb_T138->position(), Chair_T138->position(), 0, 0, 1, tuglet::kForever);
-  }, /*rehint=*/false);
+  });
 }
 
 void chores_Tuglet::Build_T139(int) {
@@ -183,7 +179,6 @@ void chores_Tuglet::choresCall_139(int) {
 void chores_Tuglet::Release_T139(int) {
   if (!kit::inRange(Dragged_Index, kItemCount_T139)) return;
   Sprite* thumb = Item_Thumbs_T139[Dragged_Index - 1];
-  Send_Home_To_Thumb(Held_Item_T139, thumb, [this, thumb] {
-    OneWayMove(thumb->position(), kHintTo_T139, 0, 0, 1, tuglet::kForever);
-  }, /*rehint=*/false);
+  Send_Thumb_Home(Held_Item_T139, thumb, /*rehint=*/false,
+                  [this, thumb] { OneWayMove(thumb->position(), kHintTo_T139, 0, 0, 1, tuglet::kForever); });
 }

@@ -170,24 +170,6 @@ void chores_Tuglet::Send_Home(Node* tool, Vec2 home, std::function<void()> at_ho
                 });
 }
 
-bool chores_Tuglet::Take_Up(Sprite* thumb, Sprite* use) {
-  if (!thumb->boundingBox().containsPoint(Touch_Pos)) return false;
-  Stage() = 2;
-  TapSound();
-  thumb->setVisible(false);
-  use->setPosition(Touch_Pos);
-  use->setVisible(true);
-  return true;
-}
-
-void chores_Tuglet::Send_Home_To_Thumb(Sprite* use, Sprite* thumb, std::function<void()> at_home, bool rehint) {
-  Send_Home(use, thumb->position(), [use, at_home = std::move(at_home)] {
-    use->setVisible(false);
-    if (at_home) at_home();
-  }, rehint);
-  thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
-}
-
 Rect chores_Tuglet::Probe_At(Vec2 offset) {
   Tool_Probe->setPosition(Touch_Pos + offset);
   return Tool_Probe->boundingBox();

@@ -149,9 +149,7 @@ void chores_Tuglet::Build_T137(int) {
     addChild(Key_Panels_T137[k], 0);
   }
   for (int k = 1; k <= kKeyCount_T137; ++k) Key_Panels_T137[k]->setPosition(kLooseKeys_T137[k - 1]);
-  Key_In_Hand_T137 = kit::sprite("blackKey_Use_tg_137.png", {});
-  Key_In_Hand_T137->setVisible(false);
-  addChild(Key_In_Hand_T137, 0);
+  Key_In_Hand_T137 = Add_In_Hand("blackKey_Use_tg_137.png");
 }
 
 void chores_Tuglet::Hint_T137(int) {
@@ -196,7 +194,6 @@ void chores_Tuglet::Release_T137(int) {
   Sprite* key = Key_Panels_T137[d];
   const Vec2 place = Checkpoint_Markers[d - 1]->position();
   // The hint now points from the released key to its own place.
-  Send_Home_To_Thumb(Key_In_Hand_T137, key, [this, key, place] {
-    OneWayMove(key->position(), place, 0, 0, 1, tuglet::kForever);
-  }, /*rehint=*/false);
+  Send_Thumb_Home(Key_In_Hand_T137, key, /*rehint=*/false,
+                  [this, key, place] { OneWayMove(key->position(), place, 0, 0, 1, tuglet::kForever); });
 }

@@ -175,9 +175,7 @@ void chores_Tuglet::Build_T141(int) {
   Scratch_Clip_T141 = clipOver(this, Scratch_Stencil_T141, Hair_T141, /*inverted=*/true);
   Tool_Thumb_T141 = kit::sprite("Tools_Use_tg_141.png", scratchRow(141).home);
   addChild(Tool_Thumb_T141, 0);
-  Tool_Use_T141 = kit::sprite("Tools_Use_tg_141.png", {});
-  Tool_Use_T141->setVisible(false);
-  addChild(Tool_Use_T141, 0);
+  Tool_Use_T141 = Add_In_Hand("Tools_Use_tg_141.png");
 }
 
 void chores_Tuglet::Hint_Scratch(int chore) {
@@ -222,11 +220,13 @@ void chores_Tuglet::Scratch_Step(int chore) {
                             if (row.under) (this->*(row.under))->setPicture(row.under_done);
                             cover->setVisible(false);
                             toolEndParticle(cover->position());
-                            Action* home = MoveTo::create(0.5f, row.home);
-                            Action* leave = CallFunc::create([this] { toolGo(static_cast<float>(whichChores)); });
-                            // A tool standing in for its resting picture hides there.
-                            tool->runAction(row.thumb ? Sequence::create(home, Hide::create(), leave)
-                                                      : Sequence::create(home, leave));
+                            if (row.thumb) {
+                              Thumb_Finish(tool, this->*(row.thumb));
+                              return false;
+                            }
+                            tool->runAction(Sequence::create(MoveTo::create(0.5f, row.home), CallFunc::create([this] {
+                                                               toolGo(static_cast<float>(whichChores));
+                                                             })));
                             return false;
                           });
 }
@@ -236,7 +236,7 @@ void chores_Tuglet::Release_Scratch(int chore) {
   Sprite* tool = this->*(row.tool);
   const auto hint = [this, &row, tool] { OneWayMove(tool->position(), row.return_hint_to, 0, 0, 1, tuglet::kForever); };
   if (row.thumb) {
-    Send_Home_To_Thumb(tool, this->*(row.thumb), hint, /*rehint=*/false);
+    Send_Thumb_Home(tool, this->*(row.thumb), /*rehint=*/false, hint);
   } else {
     Send_Home(tool, row.home, hint, /*rehint=*/false);
   }

@@ -125,7 +125,14 @@ void chores_Tuglet::Build_T18(int) {
 
 void chores_Tuglet::Hint_T18(int) { OneWayMove(Tool_Thumb_T18->position(), kOilHint_T18, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T18(int) { Take_Up(Tool_Thumb_T18, Tool_Use_T18); }
+void chores_Tuglet::Pick_Up_T18(int) {
+  if (!Tool_Thumb_T18->boundingBox().containsPoint(Touch_Pos)) return;
+  Stage_T18 = 2;
+  TapSound();
+  Tool_Thumb_T18->setVisible(false);
+  Tool_Use_T18->setPosition(Touch_Pos);
+  Tool_Use_T18->setVisible(true);
+}
 
 void chores_Tuglet::choresCall_18(int) {
   Tool_Use_T18->setPosition(Touch_Pos);
