@@ -224,8 +224,6 @@ class chores_Tuglet : public eng::Layer {
   void Hint_T153(int chore);
   void Pick_Up_T153(int chore);
   void choresCall_153(int chore);
-  // Chore 141: shaving hair off with a razor (a scratch chore).
-  void Build_T141(int chore);
   // Chore 142: tearing off three strips; chore 143: making a sandwich by recipe.
   void Build_T142(int chore);
   void Hint_T142(int chore);
@@ -273,7 +271,8 @@ class chores_Tuglet : public eng::Layer {
   void Pick_Up_T146(int chore);
   void choresCall_146(int chore);
   void Release_T146(int chore);
-  // Chores 148, 149 and 185, dusting with a towel, and 152, drawing a glue line: strokes drawn into a stencil.
+  // Chores 148, 149 and 185, dusting with a towel, 152, drawing a glue line, and 141, shaving with a razor: strokes
+  // drawn into a stencil.
   void Build_Stroke(int chore);
   void Hint_Stroke(int chore);
   void Pick_Up_Stroke(int chore);

@@ -1,8 +1,7 @@
 // The scratch chores: a tool drawn over a cover draws dots along the finger into a stencil (an inverted clip wipes
 // the cover away, a plain one paints a picture in), while invisible markers over the work area count the progress
 // once each; the last marker finishes the cover at once. Chore 15 wipes the dirt off a toilet, chore 20 paints a
-// roof, chore 141 shaves hair off with a razor held in place of its resting picture. One step serves them all,
-// read from their rows.
+// roof. One step serves both, read from their rows.
 #include <iterator>
 #include <span>
 
@@ -43,22 +42,10 @@ constexpr Vec2 kMarkers_T20[] = {
     {417, 233}, {300, 334}, {487, 452}, {204, 246}, {622, 335},
 };
 
-// The hair's markers, spread over it in two passes.
-constexpr Vec2 kMarkers_T141[] = {
-    {352, 888}, {424, 916}, {501, 928}, {412, 864}, {480, 882}, {391, 814}, {452, 827}, {526, 844}, {435, 783},
-    {503, 791}, {431, 738}, {490, 745}, {546, 746}, {470, 695}, {529, 695}, {416, 654}, {479, 644}, {380, 612},
-    {432, 601}, {505, 609}, {344, 567}, {399, 561}, {458, 560}, {321, 521}, {369, 519}, {422, 518}, {306, 480},
-    {360, 473}, {291, 437}, {337, 426}, {284, 392}, {319, 375}, {382, 910}, {462, 940}, {374, 858}, {445, 881},
-    {514, 889}, {489, 834}, {400, 775}, {543, 791}, {468, 785}, {429, 697}, {506, 667}, {551, 663}, {524, 640},
-    {506, 712}, {449, 664}, {477, 593}, {452, 627}, {400, 489}, {264, 355}, {299, 340}, {346, 603}, {370, 442},
-    {561, 709}, {340, 916},
-};
-
 struct Scratch_Row {
   int chore;
   int chores_Tuglet::*stage;
   Sprite* chores_Tuglet::*tool;
-  Sprite* chores_Tuglet::*thumb = nullptr;  // a resting picture the held tool stands in for, hidden while held
   Sprite* chores_Tuglet::*cover;  // what the probe must overlap: the picture inside the clip
   DrawNode* chores_Tuglet::*stencil;
   Sprite* chores_Tuglet::*under = nullptr;  // the picture below the clip, and what it becomes when done
@@ -68,12 +55,10 @@ struct Scratch_Row {
   Vec2 probe_offset;
   float probe_scale = 1;
   bool tool_to_finger = false;  // the pick-up puts the tool under the finger at once
-  Vec2 stroke_offset{};  // the dots drawn this far from the finger's path
   float dot_radius = 30;
   const char* sound;
   float hold;
   double share = 1.47;  // 68 markers end at 99.96
-  kit::Progress_Rule progress{};
   Vec2 hint_to;
   Vec2 return_hint_to;
 };
@@ -107,33 +92,10 @@ constexpr Scratch_Row kScratch[] = {
      .hold = 1.15f,
      .hint_to = {369, 646},
      .return_hint_to = {384, 504}},  // lower on the roof than the arrival's
-    {.chore = 141,
-     .stage = &chores_Tuglet::Stage_T141,
-     .tool = &chores_Tuglet::Tool_Use_T141,
-     .thumb = &chores_Tuglet::Tool_Thumb_T141,
-     .cover = &chores_Tuglet::Hair_T141,
-     .stencil = &chores_Tuglet::Scratch_Stencil_T141,
-     .markers = kMarkers_T141,
-     .home = {624, 173},
-     .probe_offset = {0, 132},  // the blade shaves above the finger
-     .probe_scale = 0.5f,
-     .tool_to_finger = true,
-     .stroke_offset = {0, 132},
-     .sound = "razor_sound1.mp3",
-     .hold = 2.14f,
-     .share = 1.7857142857,  // summed as a float, 56 markers end just under 100
-     .progress = {.sum = kit::Share_Sum::Float},
-     .hint_to = {416, 668},
-     .return_hint_to = {416, 668}},
 };
-static_assert(std::size(kMarkers_T15) <= tuglet::kMarkerCount && std::size(kMarkers_T20) <= tuglet::kMarkerCount &&
-              std::size(kMarkers_T141) <= tuglet::kMarkerCount);
+static_assert(std::size(kMarkers_T15) <= tuglet::kMarkerCount && std::size(kMarkers_T20) <= tuglet::kMarkerCount);
 
-const Scratch_Row& scratchRow(int chore) {
-  for (const Scratch_Row& row : kScratch)
-    if (row.chore == chore) return row;
-  return kScratch[0];
-}
+const Scratch_Row& scratchRow(int chore) { return chore == kScratch[0].chore ? kScratch[0] : kScratch[1]; }
 
 constexpr float kTaken = 0.9f;
 
@@ -169,29 +131,17 @@ void chores_Tuglet::Build_T20(int) {
   addChild(Brush_T20, 20);
 }
 
-void chores_Tuglet::Build_T141(int) {
-  for (std::size_t k = 0; k < std::size(kMarkers_T141); ++k) Checkpoint_Markers[k]->setPosition(kMarkers_T141[k]);
-  Hair_T141 = kit::sprite("Hair_tg_141.png", {416, 668});
-  Scratch_Clip_T141 = clipOver(this, Scratch_Stencil_T141, Hair_T141, /*inverted=*/true);
-  Tool_Thumb_T141 = kit::sprite("Tools_Use_tg_141.png", scratchRow(141).home);
-  addChild(Tool_Thumb_T141, 0);
-  Tool_Use_T141 = Add_In_Hand("Tools_Use_tg_141.png");
-}
-
 void chores_Tuglet::Hint_Scratch(int chore) {
   const Scratch_Row& row = scratchRow(chore);
-  Sprite* rest = this->*(row.thumb ? row.thumb : row.tool);
-  OneWayMove(rest->position(), row.hint_to, 0, 0, 1, tuglet::kForever);
+  OneWayMove((this->*(row.tool))->position(), row.hint_to, 0, 0, 1, tuglet::kForever);
 }
 
 void chores_Tuglet::Pick_Up_Scratch(int chore) {
   const Scratch_Row& row = scratchRow(chore);
   Sprite* tool = this->*(row.tool);
-  Sprite* rest = row.thumb ? this->*(row.thumb) : tool;
-  if (!rest->boundingBox().containsPoint(Touch_Pos)) return;
+  if (!tool->boundingBox().containsPoint(Touch_Pos)) return;
   this->*(row.stage) = 2;
   TapSound();
-  if (row.thumb) rest->setVisible(false);
   if (row.tool_to_finger) {
     tool->setVisible(true);
     tool->setPosition(Touch_Pos);
@@ -208,22 +158,18 @@ void chores_Tuglet::Scratch_Step(int chore) {
   const Rect probe = Probe_At(row.probe_offset);
   // Off the cover nothing is drawn, heard or counted, wherever the finger itself is.
   if (!probe.intersectsRect(cover->boundingBox())) return;
-  kit::drawStroke(this->*(row.stencil), *this, Prev_Touch_Pos, Cur_Touch_Pos, row.stroke_offset, 2 * row.dot_radius);
+  kit::drawStroke(this->*(row.stencil), *this, Prev_Touch_Pos, Cur_Touch_Pos, {0, 0}, 2 * row.dot_radius);
   kit::throttledSound(Tool_Probe, Rub_Sound_Id, row.sound, row.hold);
   const int n = static_cast<int>(row.markers.size());
   kit::countScaledMarkers(std::span(Checkpoint_Markers).first(row.markers.size()), *this, probe, kTaken,
                           [this, &row, n, tool, cover](int) {
-                            kit::addProgress(Progress_Bar, Percent_Label, row.share, row.progress);
+                            kit::addProgress(Progress_Bar, Percent_Label, row.share);
                             if (++Done_Count != n) return false;
                             this->*(row.stage) = 3;
                             // The rest of the cover goes at once, worked or not.
                             if (row.under) (this->*(row.under))->setPicture(row.under_done);
                             cover->setVisible(false);
                             toolEndParticle(cover->position());
-                            if (row.thumb) {
-                              Thumb_Finish(tool, this->*(row.thumb));
-                              return false;
-                            }
                             tool->runAction(Sequence::create(MoveTo::create(0.5f, row.home), CallFunc::create([this] {
                                                                toolGo(static_cast<float>(whichChores));
                                                              })));
@@ -234,10 +180,7 @@ void chores_Tuglet::Scratch_Step(int chore) {
 void chores_Tuglet::Release_Scratch(int chore) {
   const Scratch_Row& row = scratchRow(chore);
   Sprite* tool = this->*(row.tool);
-  const auto hint = [this, &row, tool] { OneWayMove(tool->position(), row.return_hint_to, 0, 0, 1, tuglet::kForever); };
-  if (row.thumb) {
-    Send_Thumb_Home(tool, this->*(row.thumb), /*rehint=*/false, hint);
-  } else {
-    Send_Home(tool, row.home, hint, /*rehint=*/false);
-  }
+  Send_Home(tool, row.home, [this, &row, tool] {
+    OneWayMove(tool->position(), row.return_hint_to, 0, 0, 1, tuglet::kForever);
+  }, /*rehint=*/false);
 }
