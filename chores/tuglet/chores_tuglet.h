@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "chores/kit/joystick.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
@@ -191,12 +192,137 @@ class chores_Tuglet : public eng::Layer {
   void choresCall_25(int chore);
   void Release_T25(int chore);
 
+  // Chore 136: fitting pieces into the picture panel; chore 137: putting the piano keys back.
+  void Build_T136(int chore);
+  void Hint_T136(int chore);
+  void Pick_Up_T136(int chore);
+  void choresCall_136(int chore);
+  void Release_T136(int chore);
+  void Build_T137(int chore);
+  void Hint_T137(int chore);
+  void Pick_Up_T137(int chore);
+  void choresCall_137(int chore);
+  void Release_T137(int chore);
+  // Chore 138: cutting the extra wood off a chair.
+  void Build_T138(int chore);
+  void Hint_T138(int chore);
+  void Pick_Up_T138(int chore);
+  void choresCall_138(int chore);
+  void Release_T138(int chore);
+  // Chore 139: packing ten items into a bag.
+  void Build_T139(int chore);
+  void Hint_T139(int chore);
+  void Pick_Up_T139(int chore);
+  void choresCall_139(int chore);
+  void Release_T139(int chore);
+  // Chores 140 and 153: catching falling items.
+  void Build_T140(int chore);
+  void Hint_T140(int chore);
+  void Pick_Up_T140(int chore);
+  void choresCall_140(int chore);
+  void Release_T140(int chore);
+  void Build_T153(int chore);
+  void Hint_T153(int chore);
+  void Pick_Up_T153(int chore);
+  void choresCall_153(int chore);
+  // Chore 142: tearing off three strips; chore 143: making a sandwich by recipe.
+  void Build_T142(int chore);
+  void Hint_T142(int chore);
+  void Tap_T142(int chore);
+  void Build_T143(int chore);
+  void Arrive_T143(int chore);
+  void Hint_T143(int chore);
+  void Tap_T143(int chore);
+
   // Chore 147: sprinkling spice.
   void Build_T147(int chore);
   void Hint_T147(int chore);
   void Pick_Up_T147(int chore);
   void choresCall_147(int chore);
   void Release_T147(int chore);
+
+  // Two-picture tools: a resting thumb, and the picture that shows in the hand while the thumb hides.
+  // The in-hand picture, hidden on the layer until a pick-up places it.
+  eng::Sprite* Add_In_Hand(const std::string& file);
+  // The pick-up from the thumb (false when the touch is not on it).
+  bool Take_Thumb(eng::Sprite* thumb, eng::Sprite* use);
+  // The early release: the in-hand picture flies to the thumb and hides there (where `at_home` runs, if given),
+  // the thumb shows again after 0.5 s.
+  void Send_Thumb_Home(eng::Sprite* use, eng::Sprite* thumb, bool rehint, std::function<void()> at_home = nullptr);
+  // The end of the chore's work: the in-hand picture flies to the thumb in 0.5 s, hides, and the chore leaves.
+  void Thumb_Finish(eng::Sprite* use, eng::Sprite* thumb);
+  // Chore 144: shovelling sand into a trolley.
+  void Build_T144(int chore);
+  void Hint_T144(int chore);
+  void Pick_Up_T144(int chore);
+  void choresCall_144(int chore);
+  void Tap_T144(int chore);
+  void choresCall_144_1(int chore);
+  void Release_T144(int chore);
+  // Chore 145: sawing logs.
+  void Build_T145(int chore);
+  void Hint_T145(int chore);
+  void Pick_Up_T145(int chore);
+  void choresCall_145(int chore);
+  void Release_T145(int chore);
+  // Chore 146: drilling screws.
+  void Build_T146(int chore);
+  void Arrive_T146(int chore);
+  void Hint_T146(int chore);
+  void Pick_Up_T146(int chore);
+  void choresCall_146(int chore);
+  void Release_T146(int chore);
+  // Chores 148, 149 and 185, dusting with a towel, 152, drawing a glue line, and 141, shaving with a razor: strokes
+  // drawn into a stencil.
+  void Build_Stroke(int chore);
+  void Hint_Stroke(int chore);
+  void Pick_Up_Stroke(int chore);
+  void Stroke_Step(int chore);
+  void Release_Stroke(int chore);
+  // Chores 154, brushing away a spider web, and 187, scrubbing oil: one target rubbed out.
+  void Build_Rub(int chore);
+  void Hint_Rub(int chore);
+  void Pick_Up_Rub(int chore);
+  void Rub_Step(int chore);
+  void Release_Rub(int chore);
+
+  // Chore 150: mowing a lawn with a joystick.
+  void Build_T150(int chore);
+  void Hint_T150(int chore);
+  void Pick_Up_T150(int chore);
+  void choresCall_150(int chore);
+  void Release_T150(int chore);
+
+  // Chore 155: trimming grass with scissors.
+  void Build_T155(int chore);
+  void Hint_T155(int chore);
+  void Pick_Up_T155(int chore);
+  void choresCall_155(int chore);
+  void Release_T155(int chore);
+
+  // Chore 184: baking a pizza with a heat gauge.
+  void Build_T184(int chore);
+  void Hint_T184(int chore);
+  void Pick_Up_T184(int chore);
+  void choresCall_184(int chore);
+  void Release_T184(int chore);
+  void Press_T184(int chore);
+  void Let_Go_T184(int chore);
+  void ArrowTap(float dt);
+  void ArrowRunAction();
+  void Depart_T184(int chore);
+
+  // Chore 186: moving fish from a bowl to a tank.
+  void Build_T186(int chore);
+  void Hint_T186(int chore);
+  void Tap_T186(int chore);
+
+  // Chore 188: wiping water spots, the last chore of the sequence.
+  void Build_T188(int chore);
+  void Hint_T188(int chore);
+  void Pick_Up_T188(int chore);
+  void choresCall_188(int chore);
+  void Release_T188(int chore);
 
   // The frame.
   eng::Vec2 Touch_Pos{};
@@ -253,6 +379,64 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Powder_Particle_T147 = nullptr;
   eng::Sprite* Tool_Use_T147 = nullptr;
   int Stage_T147 = 0;
+  // Chore 144.
+  eng::Sprite* Sand_Heaps_T144[4]{};  // 1-3
+  eng::Sprite* Trolley_T144[3]{};     // 1 the back, 2 the front
+  eng::ParticleSystem* Sand_Particle_T144 = nullptr;
+  eng::Sprite* Tool_Thumb_T144 = nullptr;
+  eng::Sprite* Tool_Use_T144 = nullptr;
+  eng::Sprite* Tool_Loaded_T144 = nullptr;
+  int Stage_T144 = 0;
+  // Chore 145.
+  eng::Sprite* Cut_Piles_T145[3]{};  // 1-2
+  eng::Sprite* Logs_T145[3]{};       // 1-2
+  eng::Sprite* Tool_Thumb_T145 = nullptr;
+  eng::Sprite* Tool_Use_T145 = nullptr;
+  eng::ParticleSystem* Sawdust_Particle_T145 = nullptr;
+  int Stage_T145 = 0;
+  // Chore 146.
+  eng::Sprite* Screw_Holes_T146[5]{};  // 1-4
+  eng::Sprite* Screws_T146[5]{};       // 1-4
+  eng::Sprite* Tool_Thumb_T146 = nullptr;
+  eng::Sprite* Tool_Use_T146 = nullptr;
+  int Stage_T146 = 0;
+  // Chore 148 (chore 185 builds its towel into these too).
+  eng::Sprite* Dust_T148 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T148 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T148 = nullptr;
+  eng::Sprite* Tool_Thumb_T148 = nullptr;
+  eng::Sprite* Tool_Use_T148 = nullptr;
+  int Stage_T148 = 0;
+  // Chore 149.
+  eng::Sprite* Dust_T149 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T149 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T149 = nullptr;
+  eng::Sprite* Tool_Thumb_T149 = nullptr;
+  eng::Sprite* Tool_Use_T149 = nullptr;
+  int Stage_T149 = 0;
+  // Chore 152.
+  eng::DrawNode* Scratch_Stencil_T152 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T152 = nullptr;
+  eng::Sprite* Glue_Picture_T152 = nullptr;
+  eng::Sprite* Tool_Thumb_T152 = nullptr;
+  eng::Sprite* Tool_Use_T152 = nullptr;
+  int Stage_T152 = 0;
+  // Chore 154.
+  eng::Sprite* Web_T154 = nullptr;
+  eng::Sprite* Tool_Thumb_T154 = nullptr;
+  eng::Sprite* Tool_Use_T154 = nullptr;
+  eng::ParticleSystem* Web_Particle_T154 = nullptr;
+  int Stage_T154 = 0;
+  // Chore 185.
+  eng::Sprite* Dirt_T185 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T185 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T185 = nullptr;
+  int Stage_T185 = 0;
+  // Chore 187.
+  eng::Sprite* Oil_T187 = nullptr;
+  eng::Sprite* Tool_Thumb_T187 = nullptr;
+  eng::Sprite* Tool_Use_T187 = nullptr;
+  int Stage_T187 = 0;
   // Chores 16 and 151.
   eng::Sprite* Shirt_T16 = nullptr;
   eng::ProgressSprite* Shirt_Line_T16 = nullptr;
@@ -306,6 +490,100 @@ class chores_Tuglet : public eng::Layer {
   eng::Sprite* Perfume_T25 = nullptr;
   eng::ParticleSystem* Spray_Particle_T25 = nullptr;
   int Stage_T25 = 0;
+  // Chore 136 (pieces, slots and covers numbered 1-12).
+  eng::Sprite* Panel_T136 = nullptr;
+  eng::Sprite* Thumbs_T136[13]{};
+  eng::Sprite* Thumb_Covers_T136[13]{};
+  eng::Sprite* Pieces_T136[13]{};
+  int Piece_Angles_T136[13]{};
+  eng::Vec2 Piece_Home_Pos_T136[13]{};
+  eng::Vec2 Thumb_Home_Pos_T136[13]{};
+  int Stage_T136 = 0;
+  // Chore 137 (pictures 1-6, keys 1-5).
+  eng::Sprite* Piano_Pictures_T137[7]{};
+  eng::Sprite* Key_Panels_T137[6]{};
+  eng::Sprite* Key_In_Hand_T137 = nullptr;
+  int Stage_T137 = 0;
+  // Chore 138.
+  eng::Sprite* Chair_T138 = nullptr;
+  eng::Sprite* Wood_Pieces_T138[5]{};
+  eng::Sprite* Tool_Thumb_T138 = nullptr;
+  eng::Sprite* Tool_Use_T138 = nullptr;
+  eng::ParticleSystem* Cut_Particle_T138 = nullptr;
+  int Stage_T138 = 0;
+  // Chore 139.
+  eng::Sprite* Bags_T139[2]{};
+  eng::Sprite* Item_Panel_T139 = nullptr;
+  eng::Sprite* Item_Thumbs_T139[10]{};
+  eng::Sprite* Held_Item_T139 = nullptr;
+  int Stage_T139 = 0;
+  // Chore 140.
+  eng::Sprite* Boxes_T140[2]{};
+  eng::Sprite* Toys_T140[7]{};
+  int Stage_T140 = 0;
+  // Chore 141.
+  eng::Sprite* Hair_T141 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T141 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T141 = nullptr;
+  eng::Sprite* Tool_Thumb_T141 = nullptr;
+  eng::Sprite* Tool_Use_T141 = nullptr;
+  int Stage_T141 = 0;
+  // Chore 142.
+  eng::Sprite* Hair_Patches_T142[3]{};
+  eng::Sprite* Strips_T142[3]{};
+  int Stage_T142 = 0;
+  // Chore 143.
+  eng::Sprite* Plate_T143 = nullptr;
+  eng::Sprite* Sandwich_Layers_T143[10]{};
+  eng::Sprite* Ingredients_T143[5]{};
+  eng::Sprite* Recipe_Panel_T143 = nullptr;
+  eng::Sprite* Recipe_Buttons_T143[8]{};
+  int Stage_T143 = 0;
+  // Chore 153.
+  eng::Sprite* Flower_T153 = nullptr;
+  eng::Sprite* Fertiliser_Bags_T153[9]{};
+  eng::Sprite* Flies_T153[4]{};
+  int Stage_T153 = 0;
+  // Chore 150.
+  eng::DrawNode* Scratch_Stencil_T150 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T150 = nullptr;
+  eng::Sprite* Grass_T150 = nullptr;
+  eng::ParticleSystem* Grass_Particle_T150 = nullptr;
+  eng::Sprite* Cutter_T150 = nullptr;
+  eng::Sprite* Stick_Base_T150 = nullptr;
+  eng::Sprite* Stick_Knob_T150 = nullptr;
+  kit::Stick_Offset Knob_Offset_T150{};
+  int Stage_T150 = 0;
+  // Chore 155.
+  eng::DrawNode* Scratch_Stencil_T155 = nullptr;
+  eng::ClippingNode* Scratch_Clips_T155[5]{};  // 1-4
+  eng::Sprite* Grass_Patches_T155[5]{};        // 1-4
+  eng::Sprite* Tool_Thumb_T155 = nullptr;
+  eng::Sprite* Tool_Use_T155 = nullptr;
+  eng::ParticleSystem* Cut_Particle_T155 = nullptr;
+  int Stage_T155 = 0;
+  // Chore 184.
+  eng::Sprite* Gauge_T184 = nullptr;
+  eng::Sprite* Gauge_Needle_T184 = nullptr;
+  eng::ParticleSystem* Stove_Fire_T184 = nullptr;
+  eng::Sprite* Dish_Base_T184 = nullptr;
+  eng::Sprite* Dish_Top_T184 = nullptr;
+  eng::ParticleSystem* Oven_Fire_T184 = nullptr;
+  eng::Sprite* Pizza_T184 = nullptr;
+  int Stage_T184 = 0;
+  // Chore 186.
+  eng::Sprite* Bowl_Back_T186 = nullptr;
+  eng::Sprite* Bowl_Front_T186 = nullptr;
+  eng::Sprite* Tank_T186 = nullptr;
+  eng::Sprite* Tank_Glass_T186 = nullptr;
+  eng::ParticleSystem* Splash_T186 = nullptr;
+  eng::Sprite* Fish_T186[4]{};  // 1-3
+  int Stage_T186 = 0;
+  // Chore 188.
+  eng::Sprite* Water_Spots_T188[5]{};  // 1-4
+  eng::Sprite* Tool_Thumb_T188 = nullptr;
+  eng::Sprite* Tool_Use_T188 = nullptr;
+  int Stage_T188 = 0;
 
   eng::Vec2 Cur_Touch_Pos{};
   eng::Vec2 Prev_Touch_Pos{};
