@@ -46,11 +46,13 @@ struct Chore_Blocks {
   void (C::*began)(int chore);
   void (C::*moved)(int chore);
   void (C::*ended)(int chore);
+  int arrival = 0;  // the arrival move the set-up starts; 0: the chore starts its own
 };
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {37, &C::Jigsaw_Build, &C::Jigsaw_Began, &C::Jigsaw_Moved, &C::Jigsaw_Ended},
+    {.chore = 37, .build = &C::Jigsaw_Build, .began = &C::Jigsaw_Began, .moved = &C::Jigsaw_Moved,
+     .ended = &C::Jigsaw_Ended, .arrival = 1},
     {38, &C::Stones_Build, &C::Stones_Began, &C::Stones_Moved, &C::Stones_Ended},
     {39, &C::Snow_Build, &C::Snow_Began, &C::Snow_Moved, &C::Snow_Ended},
     {40, &C::Vacuum_Build, &C::Vacuum_Began, &C::Vacuum_Moved, &C::Vacuum_Ended},
@@ -135,7 +137,8 @@ bool Chores_ombrix::init() {
   Sound_Throttle_Node->setAnchorPoint({0.5f, 0.9f});
   addChild(Sound_Throttle_Node, kFrameZ);
 
-  if (const Chore_Blocks* row = blocksOf(whichChores)) (this->*(row->build))(row->chore);
+  const Chore_Blocks* row = blocksOf(whichChores);
+  if (row) (this->*(row->build))(row->chore);
 
   kit::wireTouches(this, {.record = [this](kit::Touch_Phase phase, Touch* touch) { Record_Touch(phase, touch); },
                           .act = [this](kit::Touch_Phase phase) { Route_Touch(phase); }});
@@ -143,7 +146,7 @@ bool Chores_ombrix::init() {
   keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
   Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
-  if (whichChores == 37) ToolCome(1);
+  if (row && row->arrival) ToolCome(row->arrival);
   return true;
 }
 

@@ -157,7 +157,7 @@ TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   EXPECT_EQ(at(canvas_, 45, 50), kBlack);
 }
 
-TEST_F(RendererTest, RotationIsClockwiseAndFlipsMirrorInPlace) {
+TEST_F(RendererTest, RotationIsClockwiseSkewsAxesApartAndFlipsMirrorInPlace) {
   // Left half red, right half blue.
   picture("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
   Sprite* s = Sprite::create("halves.png");
@@ -169,6 +169,14 @@ TEST_F(RendererTest, RotationIsClockwiseAndFlipsMirrorInPlace) {
   EXPECT_EQ(at(canvas_, 50, 55), kRed);
   EXPECT_EQ(at(canvas_, 43, 50), kBlack);
   EXPECT_EQ(at(canvas_, 56, 50), kBlack);
+
+  s->setRotation(0);
+  s->setRotationY(45);  // the x axis alone turns (a skew): the right half slides down, the left half up
+  render();
+  EXPECT_EQ(at(canvas_, 56, 44), kBlue);
+  EXPECT_EQ(at(canvas_, 44, 56), kRed);
+  EXPECT_EQ(at(canvas_, 56, 56), kBlack);
+  EXPECT_EQ(at(canvas_, 44, 44), kBlack);
 
   s->setRotation(0);
   s->setFlippedX(true);
@@ -362,6 +370,77 @@ TEST_F(ClipTest, OneStencilServesSeveralClips) {
   EXPECT_EQ(at(canvas_, 50, 80), kBlack);
   EXPECT_EQ(at(canvas_, 50, 90), kGreen);
   EXPECT_EQ(at(canvas_, 20, 20), kRed);
+}
+
+// A point carried from the screen into the stencil lands where it shows, however the clip and the layers above it
+// stand: a layer squashed for a banner, a clip moved in it, a stencil moved in the clip.
+TEST_F(ClipTest, APointCarriedIntoTheStencilShowsWhereItWasOnTheScreen) {
+  clip_->setInverted(true);
+  RefPtr<ClippingNode> clip = clip_;
+  clip->removeFromParent(false);
+  Node* layer = Node::create();
+  layer->setContentSize({100, 100});
+  layer->setIgnoreAnchorPointForPosition(true);  // as a layer stands
+  layer->setAnchorPoint({0.5f, 0});
+  layer->setScaleY(0.5f);
+  layer->addChild(clip.get());
+  scene_->addChild(layer);
+  clip->setPosition(10, 0);
+  stencil_->setPosition(0, 20);
+  struct Case {
+    Vec2 screen;
+    Vec2 unclipped;  // where the dot showed when the stencil stood in no space but its own
+  };
+  const Case cases[] = {{{30, 40}, {40, 20}}, {{70, 10}, {80, 5}}};
+  for (const Case& c : cases) {
+    const Vec2 local = stencil_->convertToNodeSpace(c.screen);
+    const Vec2 back = stencil_->convertToWorldSpace(local);
+    EXPECT_NEAR(back.x, c.screen.x, 1e-3) << c.screen.x;
+    EXPECT_NEAR(back.y, c.screen.y, 1e-3) << c.screen.x;
+    stencil_->drawDot(local, 3, {1, 1, 1, 1});
+  }
+  render();
+  for (const Case& c : cases) {
+    EXPECT_EQ(at(canvas_, static_cast<int>(c.screen.x), static_cast<int>(c.screen.y)), kBlack) << c.screen.x;
+    EXPECT_EQ(at(canvas_, static_cast<int>(c.unclipped.x), static_cast<int>(c.unclipped.y)), kRed) << c.screen.x;
+  }
+}
+
+// A stencil shared by two clips stands in the first one's space; once that one lets it go, in none, until a clip
+// takes it again; a clip gone leaves nothing behind that points at it.
+TEST_F(ClipTest, ASharedStencilStandsInTheFirstClipsSpaceUntilThatOneLetsGo) {
+  clip_->setPosition(5, 0);
+  ClippingNode* second = ClippingNode::create(stencil_.get());
+  second->setPosition(0, 30);
+  scene_->addChild(second);
+  const auto origin = [&] { return stencil_->convertToWorldSpace({0, 0}); };
+  EXPECT_EQ(origin(), Vec2(5, 0));
+  clip_->setStencil(nullptr);
+  EXPECT_EQ(origin(), Vec2(0, 0));  // the second clip keeps drawing it in its own space all the same
+  second->setStencil(nullptr);
+  second->setStencil(stencil_.get());
+  EXPECT_EQ(origin(), Vec2(0, 30));
+  second->removeFromParent();
+  AutoreleasePool::instance().drain();
+  EXPECT_EQ(origin(), Vec2(0, 0));
+  clip_->setStencil(stencil_.get());
+  EXPECT_EQ(origin(), Vec2(5, 0));
+}
+
+// No way up may loop: a clip is never put under its own stencil, and a stencil above its clip keeps its own space.
+TEST_F(ClipTest, AClipAndItsStencilNeverMakeALoop) {
+  Node* stencil = Node::create();
+  ClippingNode* clip = ClippingNode::create(stencil);
+  stencil->addChild(clip);
+  EXPECT_EQ(clip->parent(), nullptr);
+  Node* top = Node::create();
+  top->setPosition(7, 0);
+  ClippingNode* inner = ClippingNode::create();
+  top->addChild(inner);
+  inner->setStencil(top);
+  EXPECT_EQ(top->convertToWorldSpace({0, 0}), Vec2(7, 0));
+  EXPECT_EQ(inner->convertToWorldSpace({0, 0}), Vec2(7, 0));
+  inner->setStencil(nullptr);  // the two would hold each other
 }
 
 // One renderer draws every stencil in the same target, frame after frame: none may show through another clip.
