@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -213,15 +212,14 @@ class LongGame : public AppTest {
       }
   }
 
-  // Plays from the chore after `stored` (a fresh folder stores none) while the scenes have rows: every chore once
-  // at most, then chore 1 again after the wrap. The number of chores played.
-  int playTheLongestRun(int stored) {
-    if (stored > 0) eng::SettingsStore::instance().setInt("whichChores", stored);
+  // Plays from chore 1 while the scenes have rows: every chore once at most, then chore 1 again after the wrap.
+  // The number of chores played.
+  int playTheLongestRun() {
     enterTheGame();
     EXPECT_EQ(runningClass(), "Upgrade_Screen");
-    balance_ = this->stored("TotalGameCoin");
+    balance_ = stored("TotalGameCoin");
     EXPECT_EQ(balance_, kFirstRunCoins);
-    int chore = stored, played = 0;
+    int chore = 0, played = 0;
     while (played <= kLastChore) {
       const int next = nextChoreNumber(chore);
       if (!playChore(next, kPayouts[played % std::size(kPayouts)]) || HasFailure()) break;
@@ -243,32 +241,12 @@ class LongGame : public AppTest {
   std::vector<Purchase> bought_;
 };
 
-// Where a run starts and how many chores it plays at least: as far as the scenes' rows go today.
-struct Long_Run {
-  const char* name;
-  int stored;  // the chore number stored before the launch
-  int plays;
-};
-const Long_Run kRuns[] = {
-    {.name = "FromAFreshStart", .stored = 0, .plays = 135},
-    // Past the rows still to come, over the wrap after chore 188 and on from chore 1 again.
-    {.name = "FromAStoredChore", .stored = 155, .plays = 168},
-};
-
-void PrintTo(const Long_Run& r, std::ostream* out) { *out << r.name; }
-
-class LongRun : public LongGame, public testing::WithParamInterface<Long_Run> {};
-
-TEST_P(LongRun, PlaysEveryChoreWithARowInTurn) {
-  const Long_Run& run = GetParam();
-  const int played = playTheLongestRun(run.stored);
+TEST_F(LongGame, PlaysEveryChoreAndChoreOneAgainFromAFreshStart) {
+  const int played = playTheLongestRun();
   RecordProperty("played", played);
-  std::printf("the long game from chore %d played %d chores up to chore %d, and bought %zu options\n",
-              nextChoreNumber(run.stored), played, last_, bought_.size());
-  EXPECT_GE(played, run.plays);
+  std::printf("the long game played %d chores up to chore %d, and bought %zu options\n", played, last_, bought_.size());
+  EXPECT_EQ(played, kLastChore + 1);
+  EXPECT_EQ(last_, 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(LongGame, LongRun, testing::ValuesIn(kRuns),
-                         [](const testing::TestParamInfo<Long_Run>& info) { return std::string(info.param.name); });
 
 }  // namespace

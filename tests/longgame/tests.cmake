@@ -11,4 +11,4 @@ file(GLOB LONG_GAME_ROWS CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/chores/morvask/playthrough_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/colouring/page_test.cpp)
 target_sources(${TEST_TARGET} PRIVATE ${LONG_GAME_ROWS})
-set(TEST_FILTER "LongGame*")
+set(TEST_FILTER "LongGame.*")
