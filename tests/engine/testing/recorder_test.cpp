@@ -1,5 +1,7 @@
 #include "engine/testing/recorder.h"
 
+#include "engine/base/log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +26,22 @@ TEST(RecorderTest, KeepsEventsOnlyWhenAskedToAndHandsEachToTheListener) {
     EXPECT_EQ(heard.back(), "flush");
     EXPECT_EQ(recorder.events().size(), keeping ? 1001u : 0u);
   }
+}
+
+// A recorder installed over another (a fixture borrowing a test's world) takes the log lines while it lives and
+// hands them back when it goes: the outer one must not go deaf to the log for the rest of its test.
+TEST(RecorderTest, ANestedRecorderHandsTheLogBackToTheOneItCovered) {
+  Recorder outer, inner;
+  ScopedRecorder outerScope(outer);
+  {
+    ScopedRecorder innerScope(inner);
+    logf("test", "inside");
+  }
+  logf("test", "after");
+  ASSERT_EQ(inner.eventsOf("log").size(), 1u);
+  EXPECT_EQ(inner.eventsOf("log")[0].str("text"), "test: inside");
+  ASSERT_EQ(outer.eventsOf("log").size(), 1u);
+  EXPECT_EQ(outer.eventsOf("log")[0].str("text"), "test: after");
 }
 
 }  // namespace
