@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/render/canvas_avx512.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -107,6 +108,7 @@ struct Factors {
     b = mul255(paint.tint.b, a);
     identity = r == 255 && g == 255 && b == 255 && a == 255;
   }
+  avx512::Factors wide() const { return {r, g, b, a, identity}; }
   uint32_t apply(uint32_t p) const {
     return mul255(p & 0xFF, r) | mul255((p >> 8) & 0xFF, g) << 8 | mul255((p >> 16) & 0xFF, b) << 16 |
            mul255(p >> 24, a) << 24;
@@ -391,7 +393,8 @@ bool hasAvx2() {
 void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
   int i = 0;
 #if defined(__x86_64__)
-  if (hasAvx2()) i = blendRowAvx2(dst, src, n, premultiplied, f);
+  if (avx512::available()) i = avx512::blendRow(dst, src, n, premultiplied, f.wide());
+  if (hasAvx2()) i += blendRowAvx2(dst + i, src + static_cast<size_t>(i) * 4, n - i, premultiplied, f);
 #endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -541,7 +544,8 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
 void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   int i = 0;
 #if defined(__x86_64__)
-  if (hasAvx2()) i = premultiplyRowAvx2(src, out, n);
+  if (avx512::available()) i = avx512::premultiplyRow(src, out, n);
+  if (hasAvx2()) i += premultiplyRowAvx2(src + static_cast<size_t>(i) * 4, out + i, n - i);
 #endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -644,6 +648,11 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
       blendSpan(dst + from, nullptr, to - from, BilinearFetch{src, fu, fv, du, dv}, f, Blend::Normal, Coverage{});
   };
   ends(0, first);
+  if (!nearest && first < end && avx512::available()) {
+    const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+    first += avx512::bilinearRow(dst + first, base, src.stride, src.premultiplied, u + first * du - 0x8000,
+                                 v + first * dv - 0x8000, du, dv, end - first, f.wide());
+  }
   alignas(32) uint32_t run[kRun];
   for (int i = first; i < end; i += kRun) {
     int count = std::min(kRun, end - i);
