@@ -1,5 +1,8 @@
 #include "engine/render/canvas_avx512.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -135,11 +138,15 @@ WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool pre
   const __m512i stepU = _mm512_set1_epi64(8 * du), stepV = _mm512_set1_epi64(8 * dv);
   const __m512i rowBytes = _mm512_set1_epi64(static_cast<long long>(stride));
   const uint8_t* below = base + stride;
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
+  for (int i = 0; i < n; i += 8) {
+    const int count = std::min(8, n - i);
     // Inside the picture a texel row fits 32 bits, as the multiply wants.
     __m512i where = _mm512_add_epi64(_mm512_mul_epi32(_mm512_srai_epi64(v, 16), rowBytes),
                                      _mm512_slli_epi64(_mm512_srai_epi64(u, 16), 2));
+    // Past the row's end the coordinates may leave the picture: those lanes read the first pixel's texels.
+    if (count < 8)
+      where = _mm512_mask_mov_epi64(_mm512_broadcastq_epi64(_mm512_castsi512_si128(where)),
+                                    static_cast<__mmask8>((1u << count) - 1), where);
     alignas(64) int64_t offset[8];
     _mm512_store_si512(offset, where);
     __m512i p00, p01, p10, p11;
@@ -150,13 +157,18 @@ WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool pre
     }
     const __m512i fx = _mm512_shuffle_epi8(u, weightBytes), fy = _mm512_shuffle_epi8(v, weightBytes);
     const __m512i s = mix(mix(p00, p01, fx), mix(p10, p11, fx), fy);
-    auto* at = reinterpret_cast<__m256i*>(dst + i);
+    // The row's last few pixels go through a copy, as masked moves would.
+    alignas(32) uint32_t tail[8] = {};
+    uint32_t* out = count == 8 ? dst + i : tail;
+    if (count < 8) std::memcpy(tail, dst + i, count * sizeof(uint32_t));
+    auto* at = reinterpret_cast<__m256i*>(out);
     const __m512i d = _mm512_cvtepu8_epi16(_mm256_loadu_si256(at));
     _mm256_storeu_si256(at, _mm512_cvtusepi16_epi8(over(s, d, f.identity, factors)));
+    if (count < 8) std::memcpy(dst + i, tail, count * sizeof(uint32_t));
     u = _mm512_add_epi64(u, stepU);
     v = _mm512_add_epi64(v, stepV);
   }
-  return i;
+  return n;
 }
 
 #undef WIDE

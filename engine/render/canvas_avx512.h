@@ -1,7 +1,7 @@
 // The canvas's hottest rows sixteen pixels at a time, for x86-64 processors with AVX-512 (chosen at run time: the
-// build targets plain x86-64). Each gives the same bytes as the canvas's narrower paths, and does the row's first
-// pixels in whole vector steps, returning how many: the narrower paths do the rest (masked moves, which would do
-// the tails here, are slow on some processors). Internal to the canvas.
+// build targets plain x86-64). Each gives the same bytes as the canvas's narrower paths, and returns how many of
+// the row's first pixels it did: the narrower paths do the rest (masked moves, which would do the tails here, are
+// slow on some processors). Internal to the canvas.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +28,7 @@ int premultiplyRow(const uint8_t* src, uint32_t* out, int n);
 
 // n pixels of a turned or scaled picture over dst: each the bilinear mix of the texels around coordinates
 // (su, sv) stepping by (du, dv) a pixel, 16.16 fixed point already moved to texel centres, relative to `base`.
-// Every tap lies inside the picture. A multiple of 8.
+// Every tap lies inside the picture. All n.
 int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
                  int64_t du, int64_t dv, int n, const Factors& f);
 
