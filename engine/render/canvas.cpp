@@ -666,6 +666,31 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
   ends(end, n);
 }
 
+// The rows of a picture drawn unturned and unmirrored at one texel a pixel, as the general loop of drawImage
+// would draw them, onto a canvas `width` pixels wide. Its side edges are exactly upright, so when the first and
+// last rows share a span [x0, x1), every row has it and the same first texel column: only the texel row is worked
+// out row by row. False, drawing nothing, when the rows differ.
+bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpans& spans, const AffineTransform& inv,
+                 const Factors& factors, int& x0, int& x1) {
+  const int top = spans.firstRow(), bottom = spans.endRow() - 1;
+  int lastX0, lastX1;
+  if (!spans.span(top, x0, x1) || !spans.span(bottom, lastX0, lastX1) || x0 != lastX0 || x1 != lastX1) return false;
+  const double cx = x0 + 0.5;
+  const double u = inv.a * cx + inv.c * (top + 0.5) + inv.tx;  // the same on every row: inv.c is zero
+  const int tu = floorWithin(u, -1, src.w + 1);
+  // Rounding at the rect's edges may reach one texel past it: keep the pixels whose texel is inside.
+  const int first = std::max(0, -tu), end = std::min(x1 - x0, src.w - tu);
+  if (first >= end) return true;
+  const uint8_t* column = src.base + static_cast<size_t>(src.x0 + tu + first) * 4;
+  for (int y = top; y <= bottom; ++y) {
+    const double v = inv.b * cx + inv.d * (y + 0.5) + inv.ty;
+    const int tv = floorWithin(v, 0, src.h - 1);
+    blendRow(pixels + static_cast<size_t>(y) * width + x0 + first, column + (src.y0 + tv) * src.stride, end - first,
+             src.premultiplied, factors);
+  }
+  return true;
+}
+
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
 // 16.16 fixed point, rounded half away from zero as llround does, without its library call on every row.
@@ -808,6 +833,15 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
         for (int tx = 0; tx < src.w * 4; tx += 64) __builtin_prefetch(row + tx);
         __builtin_prefetch(row + src.w * 4 - 1);
       }
+    }
+  }
+
+  if (plainRows && inv.a > 0 && toCanvas.b == 0 && toCanvas.c == 0) {
+    int x0, x1;
+    if (uprightRows(pixels_.data(), width_, src, spans, inv, factors, x0, x1)) {
+      touch(spans.firstRow(), x0, x1);
+      touch(spans.endRow() - 1, x0, x1);
+      return;
     }
   }
 
