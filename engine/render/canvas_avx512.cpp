@@ -104,10 +104,15 @@ bool available() {
 void allow(bool on) { allowed = on; }
 
 WIDE int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
+  if (n < 16) return 0;
   const __m512i factors = factorLanes(f);
   const __m512i colourBits = _mm512_set1_epi32(0x00FFFFFF), ones = _mm512_set1_epi32(-1);
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
+  // The last sixteen pixels, read before any is written: blended after the rest, the ones they share with the
+  // last whole step come out as that step wrote them.
+  const int last = n - 16;
+  const __m512i lastSource = _mm512_loadu_si512(src + static_cast<size_t>(last) * 4);
+  const __m512i lastDestination = _mm512_loadu_si512(dst + last);
+  for (int i = 0; i + 16 <= n; i += 16) {
     __m512i s = _mm512_loadu_si512(src + static_cast<size_t>(i) * 4);
     if (f.identity && _mm512_cmpeq_epi32_mask(_mm512_or_si512(s, colourBits), ones) == 0xFFFF) {
       _mm512_storeu_si512(dst + i, s);  // all opaque
@@ -115,7 +120,8 @@ WIDE int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, 
     }
     _mm512_storeu_si512(dst + i, blend16(s, _mm512_loadu_si512(dst + i), premultiplied, f.identity, factors));
   }
-  return i;
+  if (n % 16) _mm512_storeu_si512(dst + last, blend16(lastSource, lastDestination, premultiplied, f.identity, factors));
+  return n;
 }
 
 WIDE int premultiplyRow(const uint8_t* src, uint32_t* out, int n) {

@@ -20,7 +20,7 @@ struct Factors {
   bool identity;
 };
 
-// Source pixels (premultiplied or straight) over dst, scaled by the factors first; a multiple of 16.
+// Source pixels (premultiplied or straight) over dst, scaled by the factors first: all n, or none under 16.
 int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f);
 
 // premultiply() over a row of straight texels; a multiple of 16.
