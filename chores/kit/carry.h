@@ -27,14 +27,25 @@ struct Carry {
 int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
               std::span<eng::Sprite* const> targets, const Carry& carry);
 
+// Which item wins where several hold the point: the lowest number, or the highest (the one drawn on top).
+enum class Pick_From { Lowest, Highest };
+
+// The number (from 1) of the item that `takes` and whose box holds `point`; 0: none (null entries never count).
+template <class T, class Takes>
+int itemAt(std::span<T* const> items, eng::Vec2 point, Takes&& takes, Pick_From from = Pick_From::Lowest) {
+  const std::size_t n = items.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t i = from == Pick_From::Lowest ? j : n - 1 - j;
+    if (items[i] && takes(*items[i]) && items[i]->boundingBox().containsPoint(point)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 // The number (from 1) of the first Fresh item whose box holds `point`; the lower number wins where items
 // overlap. 0: none.
 template <class T>
-int freeItemAt(std::span<T* const> items, eng::Vec2 point) {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (hasMark(items[i], Mark::Fresh) && items[i]->boundingBox().containsPoint(point))
-      return static_cast<int>(i) + 1;
-  return 0;
+int freeItemAt(std::span<T* const> items, eng::Vec2 point, Pick_From from = Pick_From::Lowest) {
+  return itemAt(items, point, [](const T& item) { return hasMark(&item, Mark::Fresh); }, from);
 }
 
 // Moves `item` to the finger at `touch` + `offset`; true when its hit area (in `scene`'s space) reaches `slot`.

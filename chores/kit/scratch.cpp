@@ -8,16 +8,19 @@
 
 namespace kit {
 
+void alongStroke(eng::Vec2 previous, eng::Vec2 current, const std::function<void(eng::Vec2)>& at) {
+  const eng::Vec2 back = previous - current;
+  const float d = std::sqrt(back.x * back.x + back.y * back.y);
+  for (int i = 0; static_cast<float>(i) < d; ++i) at(current + back * (static_cast<float>(i) / d));
+}
+
 void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,
                 eng::Vec2 offset, float dot_size) {
   if (!stencil) return;
-  const eng::Vec2 back = previous - current;
-  const float d = std::sqrt(back.x * back.x + back.y * back.y);
-  for (int i = 0; static_cast<float>(i) < d; ++i) {
-    const eng::Vec2 at = current + offset + back * (static_cast<float>(i) / d);
-    stencil->drawDot(stencil->convertToNodeSpace(scene.convertToWorldSpace(at)), dot_size / 2,
+  alongStroke(previous, current, [&](eng::Vec2 p) {
+    stencil->drawDot(stencil->convertToNodeSpace(scene.convertToWorldSpace(p + offset)), dot_size / 2,
                      eng::Color4F{1, 1, 1, 1});
-  }
+  });
 }
 
 int countMarkers(std::span<eng::Sprite* const> markers, const eng::Node& scene, eng::Rect probe,

@@ -14,6 +14,10 @@
 
 namespace kit {
 
+// Runs `at` for each point of a move from its current point back towards its previous one, one per unit of
+// travel (none for a move of no length); the points are in whatever space the two ends are.
+void alongStroke(eng::Vec2 previous, eng::Vec2 current, const std::function<void(eng::Vec2)>& at);
+
 // Dots of `dot_size` from the move's previous point to its current one (both in `scene`'s space, shifted by
 // `offset`), one per unit of travel, drawn into `stencil`'s own space.
 void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,

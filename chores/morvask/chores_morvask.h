@@ -158,6 +158,14 @@ class Chores_Morvask : public eng::Layer {
   void chores_65_process(const Chore_Row&);
   void Return_65(const Chore_Row&);
 
+  // --- colour picture chore 59 (morvask_colour.cpp)
+  void Build_Chore_59(const Chore_Row&);
+  void Arrive_59(const Chore_Row&);
+  void Get_Picture_Data();
+  void HiddenInClrPg();
+  void Pick_Brush_59(const Chore_Row&);
+  void chores_59_process(const Chore_Row&);
+
   // --- fence nails chore 62 (morvask_hammer.cpp)
   void Build_Chore_62(const Chore_Row&);
   void Arrive_62(const Chore_Row&);
@@ -220,11 +228,46 @@ class Chores_Morvask : public eng::Layer {
   void Return_77(const Chore_Row&);
   void Rehint_77(const Chore_Row&);
 
+  // --- hanging and skewer chores 70 and 71 (morvask_hanging.cpp)
+  void Build_Chore_70(const Chore_Row&);
+  void Pick_70(const Chore_Row&);
+  void chores_70_process(const Chore_Row&);
+  void Return_70(const Chore_Row&);
+  void Build_Chore_71(const Chore_Row&);
+  void Arrive_71(const Chore_Row&);
+  void Pick_Piece_71(const Chore_Row&);
+  void chores_71_1_process(const Chore_Row&);
+  void chores_71_2_process(const Chore_Row&);
+  void Thread_Step_71(const Chore_Row&);
+  void Return_Piece_71(const Chore_Row&);
+  void Pick_Stick_71(const Chore_Row&);
+  void chores_71_3_process(const Chore_Row&);
+  void Return_Stick_71(const Chore_Row&);
+
   // --- coffee machine chore 72 (morvask_coffee.cpp)
   void Build_Chore_72(const Chore_Row&);
   void Arrive_72(const Chore_Row&);
   void chores_72_process(const Chore_Row&);
   void CoffePer(float elapsed);
+
+  // --- fruit and fish drag chores 79, 81 and 82 (morvask_fruit_fish.cpp)
+  void Build_Chore_79(const Chore_Row&);
+  void Arrive_79(const Chore_Row&);
+  void Pick_Fruit_79(const Chore_Row&);
+  void chores_79_process(const Chore_Row&);
+  void Release_79(const Chore_Row&);
+  void Return_79(const Chore_Row&);
+  void Rehint_79(const Chore_Row&);
+  void Build_Chore_81(const Chore_Row&);
+  void FishAnimation();
+  void Arrive_81(const Chore_Row&);
+  void chores_81_process(const Chore_Row&);
+  void Build_Chore_82(const Chore_Row&);
+  void Arrive_82(const Chore_Row&);
+  void Pick_Fruit_82(const Chore_Row&);
+  void chores_82_process(const Chore_Row&);
+  void Return_82(const Chore_Row&);
+  void Rehint_82(const Chore_Row&);
 
   // --- frame members
   eng::Vec2 Touch_Pos{};
@@ -265,6 +308,13 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Floor_Books_M58[6] = {};
   eng::Sprite* Held_Books_M58[6] = {};
   eng::Sprite* Shelf_Slots_M58[6] = {};
+  // --- chore 59
+  eng::Sprite* Picture_Parts_M59[6] = {};
+  eng::Sprite* Color_Images_M59[6] = {};
+  eng::DrawNode* Scratch_Stencils_M59[6] = {};
+  eng::ClippingNode* Scratch_Clips_M59[6] = {};
+  eng::Sprite* Brushes_M59[6] = {};
+  eng::Label* Brush_Labels_M59[6] = {};
   // --- chore 61
   eng::Sprite* Bowl_Shadow_M61 = nullptr;
   eng::Sprite* Fruit_Bowl_M61 = nullptr;
@@ -313,6 +363,19 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Kit_Shadows_M68[6] = {};
   // --- chore 69
   eng::Sprite* Bag_Items_M69[5] = {};
+  // --- chore 70
+  eng::Sprite* Clothes_Basket_M70 = nullptr;
+  eng::Sprite* Hanger_Places_M70[11] = {};
+  eng::Sprite* Basket_Clothes_M70[11] = {};
+  // --- chore 71
+  eng::ParticleSystem* Grill_Fire_M71 = nullptr;
+  eng::Sprite* Empty_Sticks_M71[3] = {};
+  eng::Sprite* Paneer_Pieces_M71[6] = {};
+  eng::Sprite* Chicken_Pieces_M71[6] = {};
+  eng::Sprite* Grill_Slots_M71[3] = {};
+  eng::Sprite* Loaded_Sticks_M71[3] = {};
+  int Paneer_Count_M71 = 0;
+  int Piece_Count_M71 = 0;
   // --- chore 72
   eng::Sprite* Cup_M72 = nullptr;
   eng::Sprite* Handle_M72 = nullptr;
@@ -351,10 +414,22 @@ class Chores_Morvask : public eng::Layer {
   eng::Sprite* Loose_Diamonds_M78[4] = {};
   eng::Sprite* Ring_Slots_M78[4] = {};
   eng::ParticleSystem* Shine_Burst_M78 = nullptr;
+  // --- chore 79
+  eng::Sprite* Basket_M79 = nullptr;
+  eng::Sprite* Fruits_M79[6] = {};
+  eng::Sprite* Fruit_Spots_M79[6] = {};
+  eng::Sprite* Basket_Top_M79 = nullptr;
   // --- chore 80
   eng::Sprite* Wounds_M80[3] = {};
   eng::Sprite* Creams_M80[3] = {};
   eng::Sprite* Tool_M80 = nullptr;
+  // --- chore 81
+  eng::Sprite* Net_M81 = nullptr;
+  eng::Sprite* Fish_M81[9] = {};
+  eng::Sprite* Caught_Fish_M81[9] = {};
+  // --- chore 82
+  eng::Sprite* Dirty_Fruits_M82[7] = {};
+  eng::Sprite* Dustbin_M82 = nullptr;
   // --- chore 83
   eng::Sprite* Ice_Layer_M83 = nullptr;
   eng::DrawNode* Scratch_Stencil_M83 = nullptr;

@@ -166,6 +166,7 @@ void Chores_Morvask::Arrive(const Chore_Row& row) {
   }
 
   const Hint& h = row.arrival_hint;
+  if (row.arrival_hint_none) return;
   if (row.tap_hint)
     Overlay.hand().TapEffect(h.from, h.delay, 1.0f, -1, 0);
   else
@@ -201,7 +202,10 @@ void Chores_Morvask::onTouchMoved(Touch* touch, Event*) {
   Touch_Pos = convertToNodeSpace(touch->location());
   Cur_Touch_Pos = touch->location();
   Prev_Touch_Pos = touch->previousLocation();
-  if (const Chore_Row* row = rowHeldAt(Stage); row && row->step) (this->*row->step)(*row);
+  if (const Chore_Row* row = rowHeldAt(Stage); row && row->step)
+    (this->*row->step)(*row);
+  else if (const Chore_Row* waiting = rowWaitingAt(Stage); waiting && waiting->moved)
+    (this->*waiting->moved)(*waiting);
 }
 
 void Chores_Morvask::onTouchEnded(Touch* touch, Event*) {

@@ -61,17 +61,10 @@ constexpr Vec2 kKitPlaces[] = {{280, 155}, {275, 246}, {398, 152}, {502, 140}, {
 constexpr int kKitCount = static_cast<int>(std::size(kKitItems));
 static_assert(kKitCount + 1 == sizeof(Chores_Morvask::Kit_Items_M68) / sizeof(Sprite*));
 static_assert(std::size(kKitPictures) == std::size(kKitItems) && std::size(kKitPlaces) == std::size(kKitItems));
-constexpr uint8_t kPacked = 253;
 
 constexpr Vec2 kApps[] = {{427, 530}, {260, 446}, {514, 447}, {429, 358}, {260, 268}};
 constexpr int kAppCount = static_cast<int>(std::size(kApps));
 static_assert(kAppCount + 1 == sizeof(Chores_Morvask::Apps_M77) / sizeof(Sprite*));
-
-// A square of side 20 at a node's centre: chore 68's items land only when centre meets centre.
-Rect centreSquare(const Node* node) {
-  const Rect box = node->boundingBox();
-  return {box.midX(), box.midY(), 20, 20};
-}
 
 void praiseVoice() { kit::playOnce(kit::numbered("appreciation_sound_%d.mp3", randomInt(1, 10)).c_str()); }
 
@@ -134,10 +127,7 @@ void Chores_Morvask::chores_68_process(const Chore_Row& chore) {
   kit::playOnce("bubble_pop.mp3");
   item->setPosition(place->position());
   kit::playOnce("jumping.mp3");
-  item->runAction(Sequence::create(
-      JumpBy::create(0.5f, {0, 0}, 50, 1), FadeTo::create(0, kPacked), ScaleTo::create(0.1f, 0.8f, 1.0f),
-      ScaleTo::create(0.1f, 1.0f, 0.8f), ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-      ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f)));
+  item->runAction(landingFlourish(false));
   place->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), Place::create(kit::kParked)));
   const int waiting = chore.waiting;
   const bool full = Done_Count >= kKitCount;

@@ -9,7 +9,7 @@ namespace {
 const std::vector<const Chore_Row*>& all() {
   static const std::vector<const Chore_Row*> rows = [] {
     std::vector<const Chore_Row*> list;
-    for (std::span<const Chore_Row> family : {rubChores(), scratchChores(), dropChores(), hammerChores(), creamChores(), fishCutChores(), pluggingChores(), cakeCutChores(), packingChores(), germChores(), coffeeChores()})
+    for (std::span<const Chore_Row> family : {rubChores(), scratchChores(), dropChores(), hammerChores(), creamChores(), fishCutChores(), pluggingChores(), cakeCutChores(), packingChores(), germChores(), coffeeChores(), colourChores(), hangingChores(), fruitFishChores()})
       for (const Chore_Row& row : family) list.push_back(&row);
     // A chore with a second waiting stage has a second row after its first; its first row opens it.
     std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->chore < b->chore; });

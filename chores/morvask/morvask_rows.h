@@ -10,6 +10,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rub_fade.h"
 #include "chores/morvask/chores_morvask.h"
+#include "engine/actions/action.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 
@@ -44,6 +45,7 @@ struct Chore_Row {
   eng::Vec2 slide_by{-1000, 0};
   bool shows_panel = true;  // the pick-up shows the progress panel
   Hint arrival_hint{};
+  bool arrival_hint_none = false;  // the arrival starts no hint
   bool tap_hint = false;  // the arrival hint is a tap on its `from` point
   Hint release_hint{};
   bool release_hint_none = false;  // an early release starts no hint
@@ -53,6 +55,7 @@ struct Chore_Row {
   Chores_Morvask::Hook picked = nullptr;    // extra pick-up work
   Chores_Morvask::Hook step = nullptr;      // each move while held
   Chores_Morvask::Hook tapped = nullptr;    // a touch at the waiting stage, in place of the common pick-up
+  Chores_Morvask::Hook moved = nullptr;     // each move at the waiting stage (a chore played with no hold)
   Chores_Morvask::Hook released = nullptr;  // extra clean-up of an early release
   Chores_Morvask::Hook send_back = nullptr; // a return of its own; null: the held thing home in 0.2 s
   Chores_Morvask::Hook finish = nullptr;    // the family's end of the chore
@@ -79,6 +82,16 @@ inline eng::Sprite* hiddenSprite(eng::Node* parent, const std::string& file, eng
   parent->addChild(s, z);
   return s;
 }
+
+// A square of side 20 at a node's centre: pieces that land only when centre meets centre.
+inline eng::Rect centreSquare(const eng::Node* node) {
+  const eng::Rect box = node->boundingBox();
+  return {box.midX(), box.midY(), 20, 20};
+}
+
+// A landed piece's flourish: a hop, the Placed mark at once, (wiggle) a little rock to and fro, and six squash
+// steps as it settles.
+eng::Action* landingFlourish(bool wiggle);
 
 // Every row, in chore order.
 std::span<const Chore_Row* const> chores();
@@ -147,3 +160,6 @@ std::span<const Chore_Row> cakeCutChores();
 std::span<const Chore_Row> packingChores();
 std::span<const Chore_Row> germChores();
 std::span<const Chore_Row> coffeeChores();
+std::span<const Chore_Row> colourChores();
+std::span<const Chore_Row> hangingChores();
+std::span<const Chore_Row> fruitFishChores();

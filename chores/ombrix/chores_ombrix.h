@@ -11,6 +11,8 @@
 #include "engine/base/geometry.h"
 #include "engine/events/event.h"
 #include "engine/events/touch.h"
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_sprite.h"
@@ -46,13 +48,43 @@ class Chores_ombrix : public eng::Layer {
 
   // The common pick-up and release of one tool, and the completion steps every chore ends with.
   bool Pick_Up(eng::Sprite* tool, bool panel);
+  // The panel comes in while the bar reads 0; above 0 it stays where it is.
+  void Panel_In();
   // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there.
   void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr);
   // Stage 2 for good, the bar full, the tool home, then praise, the exit move and the coin pop-up.
   void Complete(eng::Sprite* tool, int tool_out, bool panel = true, eng::Sprite* thumb = nullptr);
 
-  // The praise and exit move after `delay`, the coin pop-up 1 s later; with the panel, it is put away first.
+  // The praise and exit move (`tool_out` 0: none) after `delay`, the coin pop-up 1 s later; with the panel, it is
+  // put away first.
   void Finish_After(float delay, int tool_out, bool panel);
+
+  // Chore 37's jigsaw and chore 42's sorting: a piece dragged onto its own place lands there.
+  void Jigsaw_Build(int chore);
+  void Jigsaw_Began(int chore);
+  void Jigsaw_Moved(int chore);
+  void Jigsaw_Ended(int chore);
+  void random_puzzle_method();
+  void Sort_Build(int chore);
+  void Sort_Began(int chore);
+  void Sort_Moved(int chore);
+  void Sort_Ended(int chore);
+
+  // Chore 38's stones and chore 41's tiles: the tool reaching a spot jumps beside it and works it.
+  void Stones_Build(int chore);
+  void Stones_Began(int chore);
+  void Stones_Moved(int chore);
+  void Stones_Ended(int chore);
+  void Tiles_Build(int chore);
+  void Tiles_Began(int chore);
+  void Tiles_Moved(int chore);
+  void Tiles_Ended(int chore);
+
+  // Chore 39's snow shovelling over a view that can be dragged sideways.
+  void Snow_Build(int chore);
+  void Snow_Began(int chore);
+  void Snow_Moved(int chore);
+  void Snow_Ended(int chore);
 
   // Chore 92's grating, and the catch chores 44, 45 and 93.
   void Grate_Build(int chore);
@@ -91,6 +123,8 @@ class Chores_ombrix : public eng::Layer {
   eng::Vec2 Cur_Touch_Pos;
   eng::Vec2 Prev_Touch_Pos;
   float Touch_Line_Shift_X = 0;
+  // The touch in GL coordinates, as chore 39's view drag reads it.
+  eng::Vec2 Touch_Gl_Pos;
 
   // --- chore 36: car wash
   eng::Sprite* Car_Dirt_P36 = nullptr;
@@ -98,6 +132,55 @@ class Chores_ombrix : public eng::Layer {
   eng::Sprite* Water_Pump_P36 = nullptr;
   eng::ParticleSystem* Spray_Particle_P36 = nullptr;
   int Loop_Sound_Id_P36 = eng::kInvalidAudioId;
+
+  // --- chore 37: a jigsaw of 25 pieces in five batches
+  eng::Sprite* Puzzle_Outline_P37 = nullptr;
+  eng::Sprite* Puzzle_Tray_P37 = nullptr;
+  eng::Sprite* Board_Pieces_P37[26] = {};
+  eng::Sprite* Loose_Pieces_P37[26] = {};
+  eng::Vec2 Tray_Slots_P37[5] = {};
+  int Piece_Drawn_P37[26] = {};
+  int Draw_Count_P37 = 0;
+  int Dragged_Index_P37 = 0;
+  int Batch_Placed_P37 = 0;
+  int Placed_Count_P37 = 0;
+
+  // --- chore 38: breaking stones with a hammer
+  eng::Sprite* Diamonds_P38[6] = {};
+  eng::Sprite* Stones_P38[12] = {};
+  eng::ParticleSystem* Stone_Particles_P38[12] = {};
+  eng::Sprite* Hammer_P38 = nullptr;
+  int Diamonds_Found_P38 = 0;
+
+  // --- chore 39: shovelling snow off a house wider than the screen
+  eng::Sprite* Snow_House_P39 = nullptr;
+  eng::Sprite* Snow_Cover_P39 = nullptr;
+  eng::DrawNode* Scratch_Stencil_P39 = nullptr;
+  eng::ClippingNode* Scratch_Clip_P39 = nullptr;
+  eng::Sprite* Checkpoint_Markers_P39[49] = {};
+  eng::Sprite* Shovel_P39 = nullptr;
+  eng::Sprite* Shovel_Use_P39 = nullptr;
+  eng::ParticleSystem* Snow_Dust_P39 = nullptr;
+  float Drag_Start_X_P39 = 0;
+  float Last_Touch_X_P39 = 0;
+
+  // --- chore 41: cementing five cracks, then laying five new tiles
+  eng::Sprite* Broken_Tiles_P41[6] = {};
+  eng::Sprite* Cracks_P41[6] = {};
+  eng::Sprite* Cement_Patches_P41[6] = {};
+  eng::Sprite* Cement_P41 = nullptr;
+  eng::Sprite* Trowel_P41 = nullptr;
+  eng::Sprite* New_Tile_P41 = nullptr;
+  int Crack_Count_P41 = 0;
+  int Tile_Count_P41 = 0;
+
+  // --- chore 42: sorting produce into two baskets
+  eng::Sprite* Produce_P42[11] = {};
+  eng::Vec2 Basket_Spots_P42[11] = {};
+  eng::Sprite* Vegetable_Basket_Probe_P42 = nullptr;
+  eng::Sprite* Fruit_Basket_Probe_P42 = nullptr;
+  int Dragged_Index_P42 = 0;
+  int Done_Count_P42 = 0;
 
   // --- chore 44: swatting flies
   eng::Sprite* Flies_P44[6] = {};

@@ -50,6 +50,11 @@ struct Chore_Blocks {
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {37, &C::Jigsaw_Build, &C::Jigsaw_Began, &C::Jigsaw_Moved, &C::Jigsaw_Ended},
+    {38, &C::Stones_Build, &C::Stones_Began, &C::Stones_Moved, &C::Stones_Ended},
+    {39, &C::Snow_Build, &C::Snow_Began, &C::Snow_Moved, &C::Snow_Ended},
+    {41, &C::Tiles_Build, &C::Tiles_Began, &C::Tiles_Moved, &C::Tiles_Ended},
+    {42, &C::Sort_Build, &C::Sort_Began, &C::Sort_Moved, &C::Sort_Ended},
     {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -142,6 +147,7 @@ void Chores_ombrix::onExit() {
 
 void Chores_ombrix::Record_Touch(kit::Touch_Phase phase, Touch* touch) {
   Touch_Pos = convertToNodeSpace(touch->location());
+  Touch_Gl_Pos = touch->location();
   if (phase != kit::Touch_Phase::Moved) return;
   Vec2 cur = touch->location();
   Vec2 prev = touch->previousLocation();
@@ -190,11 +196,14 @@ bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel) {
   Busy_Flag = 1;
   Stage = 1;
   Tool_Home_Pos = tool->position();
-  if (panel && Progress_Bar->percentage() == 0) {
-    Progress_Back->setPosition(kPanelShown);
-    kit::writePercent(Percent_Label, 0);
-  }
+  if (panel) Panel_In();
   return true;
+}
+
+void Chores_ombrix::Panel_In() {
+  if (Progress_Bar->percentage() != 0) return;
+  Progress_Back->setPosition(kPanelShown);
+  kit::writePercent(Percent_Label, 0);
 }
 
 void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb) {
@@ -226,7 +235,7 @@ void Chores_ombrix::Finish_After(float delay, int tool_out, bool panel) {
                                  Progress_Bar->setPercentage(0);
                                }
                                if (coin_panal* coins = Overlays.coin()) coins->ViewCompleteText();
-                               ToolOut(tool_out);
+                               if (tool_out != 0) ToolOut(tool_out);
                              }},
                             {delay + 1.0f, [this] { ViewComplete(0); }}});
 }

@@ -29,6 +29,8 @@ struct Hint_Pattern {
   Items (*items)(const C&) = nullptr;
   kit::Remaining test = kit::Remaining::Not_Cleared;
   Vec2 offset{};
+  // Where the chosen item's point is read, when another span than the tested one; null: the tested items.
+  Items (*points)(const C&) = nullptr;
 };
 
 constexpr Vec2 kCorner{675, 70};
@@ -36,7 +38,14 @@ constexpr Vec2 kItemOffset{25, -50};
 
 constexpr Hint_Pattern kHints[] = {
     {.k = 1, .start = kCorner, .end = {384, 512}},
+    {.k = 2, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Cracks_P41); }, .test = kit::Remaining::Fresh,
+     .offset = kItemOffset},
     {.k = 3, .start = kCorner, .end = {415, 225}},
+    // The crack of the first patch still without its tile, whatever the crack itself looks like.
+    {.k = 4, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Cement_Patches_P41); }, .test = kit::Remaining::Fresh,
+     .offset = kItemOffset, .points = [](const C& c) { return kit::oneBased(c.Cracks_P41); }},
     {.k = 5, .start = {125, 105}, .end = {200, 105}},
     {.k = 6, .start = kCorner, .end = {395, 633}},
     {.k = 8, .start = kCorner, .item = Item_End::To,
@@ -66,7 +75,10 @@ struct Exit_Move {
 };
 
 constexpr Exit_Move kExits[] = {
+    {1, {&C::Trowel_P41, nullptr}, {500, 0}},
     {2, {&C::Water_Pump_P36, nullptr}, {500, 0}},
+    {3, {&C::Puzzle_Tray_P37, nullptr}, {0, -500}},
+    {4, {&C::Hammer_P38, nullptr}, {500, 0}},
     {7, {&C::Swatter_P44, nullptr}, {500, 0}},
     {8, {&C::Spray_P45, nullptr}, {500, 0}},
     {13, {&C::Spray_P93, nullptr}, {500, 0}},
@@ -79,6 +91,31 @@ constexpr Exit_Move kExits[] = {
     {23, {&C::Tool_Thumb_P94, nullptr}, {500, 0}},
     {26, {&C::Nail_File_P90, nullptr}, {500, 0}},
     {27, {&C::Cheese_P92, nullptr}, {500, 0}},
+    {28, {&C::Shovel_P39, nullptr}, {-500, 0}},
+};
+
+// An arrival: what slides in, by how much over 0.5 s, and the follow-up the layer runs after its delay.
+struct Arrival {
+  int k;
+  Items (*nodes)(const C&);
+  Vec2 by;
+  float follow_after;
+  void (*follow)(C&);
+};
+
+const Arrival kArrivals[] = {
+    {1, [](const C& c) { return Items(&c.Puzzle_Tray_P37, 1); }, {0, 500}, 1.1f,
+     [](C& c) { c.random_puzzle_method(); }},
+    {2, [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); }, {0, 500}, 1.1f,
+     [](C& c) {
+       c.Busy_Flag = 0;
+       c.Stage = 0;
+     }},
+    {3, [](const C& c) { return Items(&c.New_Tile_P41, 1); }, {-500, 0}, 0.6f,
+     [](C& c) {
+       c.OneWayHand(4);
+       c.Busy_Flag = 0;
+     }},
 };
 
 }  // namespace
@@ -91,14 +128,24 @@ void Chores_ombrix::OneWayHand(int k) {
       const Items items = p.items(*this);
       const int i = kit::firstRemaining(items, p.test);
       if (i == 0) return;  // every item done: no hint
-      (p.item == Item_End::To ? end : start) = items[i - 1]->position() + p.offset;
+      const Items points = p.points ? p.points(*this) : items;
+      (p.item == Item_End::To ? end : start) = points[i - 1]->position() + p.offset;
     }
     Overlays.hand().OneWayMove(start, end, 0, 0.0f, 1.0f, -1);
     return;
   }
 }
 
-void Chores_ombrix::ToolCome(int) { kit::playOnce("tool_come.mp3"); }
+void Chores_ombrix::ToolCome(int k) {
+  kit::playOnce("tool_come.mp3");
+  for (const Arrival& arrival : kArrivals) {
+    if (arrival.k != k) continue;
+    for (Sprite* node : arrival.nodes(*this))
+      if (node) node->runAction(kit::eased(MoveBy::create(0.5f, arrival.by), kit::Ease::Back_In_Out));
+    runAction(Sequence::create(DelayTime::create(arrival.follow_after),
+                               CallFunc::create([this, follow = arrival.follow] { follow(*this); })));
+  }
+}
 
 void Chores_ombrix::ToolOut(int k) {
   kit::playOnce("tool_back.mp3");

@@ -198,6 +198,50 @@ class chores_Tuglet : public eng::Layer {
   void choresCall_147(int chore);
   void Release_T147(int chore);
 
+  // Two-picture tools: a resting thumb, and the picture that shows in the hand while the thumb hides.
+  // The in-hand picture, hidden on the layer until a pick-up places it.
+  eng::Sprite* Add_In_Hand(const std::string& file);
+  // The pick-up from the thumb (false when the touch is not on it).
+  bool Take_Thumb(eng::Sprite* thumb, eng::Sprite* use);
+  // The early release: the in-hand picture flies to the thumb and hides there (where `at_home` runs, if given),
+  // the thumb shows again after 0.5 s.
+  void Send_Thumb_Home(eng::Sprite* use, eng::Sprite* thumb, bool rehint, std::function<void()> at_home = nullptr);
+  // The end of the chore's work: the in-hand picture flies to the thumb in 0.5 s, hides, and the chore leaves.
+  void Thumb_Finish(eng::Sprite* use, eng::Sprite* thumb);
+  // Chore 144: shovelling sand into a trolley.
+  void Build_T144(int chore);
+  void Hint_T144(int chore);
+  void Pick_Up_T144(int chore);
+  void choresCall_144(int chore);
+  void Tap_T144(int chore);
+  void choresCall_144_1(int chore);
+  void Release_T144(int chore);
+  // Chore 145: sawing logs.
+  void Build_T145(int chore);
+  void Hint_T145(int chore);
+  void Pick_Up_T145(int chore);
+  void choresCall_145(int chore);
+  void Release_T145(int chore);
+  // Chore 146: drilling screws.
+  void Build_T146(int chore);
+  void Arrive_T146(int chore);
+  void Hint_T146(int chore);
+  void Pick_Up_T146(int chore);
+  void choresCall_146(int chore);
+  void Release_T146(int chore);
+  // Chores 148, 149 and 185, dusting with a towel, and 152, drawing a glue line: strokes drawn into a stencil.
+  void Build_Stroke(int chore);
+  void Hint_Stroke(int chore);
+  void Pick_Up_Stroke(int chore);
+  void Stroke_Step(int chore);
+  void Release_Stroke(int chore);
+  // Chores 154, brushing away a spider web, and 187, scrubbing oil: one target rubbed out.
+  void Build_Rub(int chore);
+  void Hint_Rub(int chore);
+  void Pick_Up_Rub(int chore);
+  void Rub_Step(int chore);
+  void Release_Rub(int chore);
+
   // The frame.
   eng::Vec2 Touch_Pos{};
   eng::Vec2 Tool_Home_Pos[4]{};  // 1-3: the bowls' homes
@@ -253,6 +297,64 @@ class chores_Tuglet : public eng::Layer {
   eng::ParticleSystem* Powder_Particle_T147 = nullptr;
   eng::Sprite* Tool_Use_T147 = nullptr;
   int Stage_T147 = 0;
+  // Chore 144.
+  eng::Sprite* Sand_Heaps_T144[4]{};  // 1-3
+  eng::Sprite* Trolley_T144[3]{};     // 1 the back, 2 the front
+  eng::ParticleSystem* Sand_Particle_T144 = nullptr;
+  eng::Sprite* Tool_Thumb_T144 = nullptr;
+  eng::Sprite* Tool_Use_T144 = nullptr;
+  eng::Sprite* Tool_Loaded_T144 = nullptr;
+  int Stage_T144 = 0;
+  // Chore 145.
+  eng::Sprite* Cut_Piles_T145[3]{};  // 1-2
+  eng::Sprite* Logs_T145[3]{};       // 1-2
+  eng::Sprite* Tool_Thumb_T145 = nullptr;
+  eng::Sprite* Tool_Use_T145 = nullptr;
+  eng::ParticleSystem* Sawdust_Particle_T145 = nullptr;
+  int Stage_T145 = 0;
+  // Chore 146.
+  eng::Sprite* Screw_Holes_T146[5]{};  // 1-4
+  eng::Sprite* Screws_T146[5]{};       // 1-4
+  eng::Sprite* Tool_Thumb_T146 = nullptr;
+  eng::Sprite* Tool_Use_T146 = nullptr;
+  int Stage_T146 = 0;
+  // Chore 148 (chore 185 builds its towel into these too).
+  eng::Sprite* Dust_T148 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T148 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T148 = nullptr;
+  eng::Sprite* Tool_Thumb_T148 = nullptr;
+  eng::Sprite* Tool_Use_T148 = nullptr;
+  int Stage_T148 = 0;
+  // Chore 149.
+  eng::Sprite* Dust_T149 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T149 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T149 = nullptr;
+  eng::Sprite* Tool_Thumb_T149 = nullptr;
+  eng::Sprite* Tool_Use_T149 = nullptr;
+  int Stage_T149 = 0;
+  // Chore 152.
+  eng::DrawNode* Scratch_Stencil_T152 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T152 = nullptr;
+  eng::Sprite* Glue_Picture_T152 = nullptr;
+  eng::Sprite* Tool_Thumb_T152 = nullptr;
+  eng::Sprite* Tool_Use_T152 = nullptr;
+  int Stage_T152 = 0;
+  // Chore 154.
+  eng::Sprite* Web_T154 = nullptr;
+  eng::Sprite* Tool_Thumb_T154 = nullptr;
+  eng::Sprite* Tool_Use_T154 = nullptr;
+  eng::ParticleSystem* Web_Particle_T154 = nullptr;
+  int Stage_T154 = 0;
+  // Chore 185.
+  eng::Sprite* Dirt_T185 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T185 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T185 = nullptr;
+  int Stage_T185 = 0;
+  // Chore 187.
+  eng::Sprite* Oil_T187 = nullptr;
+  eng::Sprite* Tool_Thumb_T187 = nullptr;
+  eng::Sprite* Tool_Use_T187 = nullptr;
+  int Stage_T187 = 0;
   // Chores 16 and 151.
   eng::Sprite* Shirt_T16 = nullptr;
   eng::ProgressSprite* Shirt_Line_T16 = nullptr;

@@ -5,9 +5,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rub_fade.h"
 #include "chores/kit/sound_throttle.h"
-#include "chores/kit/tool_travel.h"
 #include "chores/tuglet/chores_tuglet.h"
-#include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 
 using namespace eng;
@@ -33,10 +31,7 @@ void chores_Tuglet::Build_T147(int) {
   Powder_Particle_T147 = kit::particles("powder_particle_chores.plist", {494, 726});
   Powder_Particle_T147->setVisible(false);
   addChild(Powder_Particle_T147, 0);
-  Tool_Use_T147 = Sprite::create("Masala_Box_Use_tg_147.png");
-  Tool_Use_T147->setScale(1);
-  Tool_Use_T147->setVisible(false);
-  addChild(Tool_Use_T147, 0);
+  Tool_Use_T147 = Add_In_Hand("Masala_Box_Use_tg_147.png");
 }
 
 void chores_Tuglet::Hint_T147(int) {
@@ -44,13 +39,7 @@ void chores_Tuglet::Hint_T147(int) {
 }
 
 void chores_Tuglet::Pick_Up_T147(int) {
-  if (!Tool_Thumb_T147->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T147 = 2;
-  TapSound();
-  Tool_Thumb_T147->setVisible(false);
-  Tool_Use_T147->setPosition(Touch_Pos);
-  Tool_Use_T147->setVisible(true);
-  Tool_Use_T147->setRotation(-130);
+  if (Take_Thumb(Tool_Thumb_T147, Tool_Use_T147)) Tool_Use_T147->setRotation(-130);
 }
 
 void chores_Tuglet::choresCall_147(int) {
@@ -73,11 +62,8 @@ void chores_Tuglet::choresCall_147(int) {
              AudioEngine::instance().stopAll();
              toolEndParticle(target->position());
              Powder_Particle_T147->setVisible(false);
-             Tool_Use_T147->runAction(Sequence::create(RotateTo::create(0, 0),
-                                                       MoveTo::create(0.5f, Tool_Thumb_T147->position()),
-                                                       Hide::create(), CallFunc::create([this] {
-                                                         toolGo(static_cast<float>(whichChores));
-                                                       })));
+             Tool_Use_T147->setRotation(0);
+             Thumb_Finish(Tool_Use_T147, Tool_Thumb_T147);
            }},
       Done_Count);
   // Off the dish, or once it is complete, the powder is parked out of sight.
@@ -85,13 +71,6 @@ void chores_Tuglet::choresCall_147(int) {
 }
 
 void chores_Tuglet::Release_T147(int) {
-  Stage_T147 = 100;
   Powder_Particle_T147->setPosition(kPowderParked_T147);
-  kit::sendHome(Tool_Use_T147,
-                {.home = Tool_Thumb_T147->position(), .ease = kit::Ease::None, .hide_at_home = true},
-                Chore_Complete, [this] {
-                  Hint_T147(147);
-                  Stage_T147 = 1;
-                });
-  Tool_Thumb_T147->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+  Send_Thumb_Home(Tool_Use_T147, Tool_Thumb_T147, true);
 }

@@ -106,6 +106,13 @@ TEST_F(KitMechanismTest, ScratchStrokeDrawsOneDotPerUnitOfTravel) {
   EXPECT_EQ(stencil->shapeCount(), 10u);
   kit::drawStroke(stencil, *layer_, {110, 100}, {110, 100}, {}, 80);  // no travel, no dot
   EXPECT_EQ(stencil->shapeCount(), 10u);
+  // The points run from the current end back towards the previous one, which the next move starts from.
+  std::vector<eng::Vec2> points;
+  kit::alongStroke({100, 100}, {106, 108}, [&](eng::Vec2 p) { points.push_back(p); });
+  ASSERT_EQ(points.size(), 10u);
+  EXPECT_FLOAT_EQ(points.front().x, 106);
+  EXPECT_FLOAT_EQ(points.back().x, 100.6f);
+  EXPECT_FLOAT_EQ(points.back().y, 100.8f);
 }
 
 TEST_F(KitMechanismTest, CarryTakesTheFirstFreeTargetTheProbeReaches) {
@@ -137,6 +144,20 @@ TEST_F(KitMechanismTest, DragPicksTheLowestFreeItemAndLandsItInItsSlot) {
   EXPECT_TRUE(kit::inRange(5, 5));
   EXPECT_FALSE(kit::inRange(0, 5));
   EXPECT_FALSE(kit::inRange(6, 5));
+}
+
+TEST_F(KitMechanismTest, APickTakesTheItemItsRuleAllowsFromEitherEndOfTheSpan) {
+  Sprite* const items[] = {sprite({100, 100}), sprite({104, 100}), nullptr, sprite({108, 100})};
+  const std::span<Sprite* const> span(items);
+  const auto visible = [](const Sprite& s) { return s.isVisible(); };
+  EXPECT_EQ(kit::itemAt(span, {104, 100}, visible), 1);
+  EXPECT_EQ(kit::itemAt(span, {104, 100}, visible, kit::Pick_From::Highest), 4);
+  items[3]->setVisible(false);
+  EXPECT_EQ(kit::itemAt(span, {104, 100}, visible, kit::Pick_From::Highest), 2);
+  // The mark rule: the highest Fresh one, a Taken one on top of it passed over.
+  kit::setMark(items[1], kit::Mark::Taken);
+  EXPECT_EQ(kit::freeItemAt(span, {104, 100}, kit::Pick_From::Highest), 4);
+  EXPECT_EQ(kit::itemAt(span, {900, 900}, visible), 0);
 }
 
 TEST_F(KitMechanismTest, TimingBarIsInItsBandOnlyStrictlyInsideAndStopsAtItsEnd) {

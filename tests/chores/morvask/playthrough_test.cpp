@@ -168,6 +168,40 @@ void Play_Books(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   }
 }
 
+// Chore 59: each brush chosen in turn, then a stroke over every marker of its colour; the picture ends on the
+// last marker of the last colour.
+void Play_Colour(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  ASSERT_EQ(c.Stage, row.waiting);  // nothing slides in
+  constexpr int kMarkers[] = {21, 18, 12, 16, 12};
+  for (int k = 1; k <= row.counted; ++k) {
+    t.frames(30);  // past the last choice's settling
+    t.press(middleOf(c.Brushes_M59[k]));
+    t.lift(middleOf(c.Brushes_M59[k]));
+    ASSERT_EQ(c.Chosen_Color, k);
+    EXPECT_EQ(c.Picture_Parts_M59[k]->color(), (eng::Color3B{166, 166, 166}));
+    const std::string label = c.Percent_Label->string();
+    t.press(c.Checkpoint_Marker_Groups[k][1]->position() + eng::Vec2{0, 2});
+    int taken = 0;
+    for (int j = 1; j <= kMarkers[k - 1]; ++j) {
+      eng::Sprite* marker = c.Checkpoint_Marker_Groups[k][j];
+      if (marker->opacity() == 255) t.move(marker->position() + eng::Vec2{j % 2 ? 1.0f : 0.0f, 0});
+      taken += marker->opacity() == 254;
+    }
+    EXPECT_EQ(taken, kMarkers[k - 1]);
+    t.lift(c.Second_Tool_Probe->position());
+    // The next group's slots stay free: the group counts only its own markers.
+    EXPECT_EQ(c.Checkpoint_Marker_Groups[k][kMarkers[k - 1] + 1]->opacity(), 255);
+    if (k < row.counted) {
+      ASSERT_EQ(c.Color_Hits[k], 100);
+      ASSERT_EQ(c.Stage, row.waiting);
+    } else {
+      for (int j = 1; j <= row.counted; ++j) EXPECT_EQ(c.Color_Hits[j], 1000);
+      ASSERT_EQ(c.Stage, Chores_Morvask::kBusy);
+      p = {t.frame() - 1, k - 1, k, label, c.Percent_Label->string()};
+    }
+  }
+}
+
 // Chore 61: three batches of four fruits, each carried from the bowl into the cutter's mouth; the bar carries on
 // across batches while the count starts again.
 void Play_Fruits(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
@@ -331,14 +365,22 @@ std::pair<eng::Sprite*, eng::Vec2> carried(M& c, int chore, int i) {
   switch (chore) {
     case 68: return {c.Kit_Items_M68[i], c.Kit_Shadows_M68[i]->position()};
     case 69: return {c.Bag_Items_M69[i], {390, 490}};
+    case 70: return {c.Basket_Clothes_M70[i], c.Hanger_Places_M70[i]->position()};
     case 77: return {c.Apps_M77[i], c.Uninstall_Icon_M77->position()};
+    case 79: return {c.Fruits_M79[i], c.Fruit_Spots_M79[i]->position()};
+    case 82: return {c.Dirty_Fruits_M82[i], {630, 144}};
     default: return {c.Plate_Diamonds_M78[i], c.Ring_Slots_M78[i]->position()};
   }
 }
 
 // Items carried one at a time from where they lie to a fixed target, each landing holding the chore for a while.
 void Play_Carry(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
-  ASSERT_EQ(c.Stage, row.waiting);  // nothing slides in
+  if (row.tool) {
+    // The basket slides in first.
+    EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+    ASSERT_TRUE(t.waitFor(c, row.waiting, 1.1));
+  }
+  ASSERT_EQ(c.Stage, row.waiting);
   for (int i = 1; i <= row.counted; ++i) {
     ASSERT_TRUE(t.waitFor(c, row.waiting, 1.4));
     const auto [item, to] = carried(c, row.chore, i);
@@ -365,6 +407,61 @@ void Play_Kit(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   t.press({368, 486});
   EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
   p = {t.frame() - 1, 5, 5, label, c.Percent_Label->string()};
+}
+
+// Chore 71: ten pieces, chicken and paneer in turn, each onto its own skewer's point; then the two loaded
+// skewers onto the grill.
+void Play_Skewers(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
+  ASSERT_TRUE(t.waitFor(c, row.waiting, 1.1));
+  const int fire = c.Loop_Sound_Id;
+  for (int n = 0; n < 10; ++n) {
+    ASSERT_TRUE(t.waitFor(c, row.waiting, 0.6));
+    const bool chicken = n % 2 == 0;
+    eng::Sprite* piece = chicken ? c.Chicken_Pieces_M71[n / 2 + 1] : c.Paneer_Pieces_M71[n / 2 + 1];
+    const eng::Vec2 from = piece->position(), to = chicken ? eng::Vec2{442, 375} : eng::Vec2{305, 372};
+    t.press(from);
+    ASSERT_EQ(c.Stage, chicken ? 42 : 43);
+    for (int k = 1; k <= 20 && c.Stage != Chores_Morvask::kBusy; ++k) t.move(from + (to - from) * (k / 20.0f));
+    ASSERT_EQ(c.Piece_Count_M71, n + 1);
+    EXPECT_EQ(piece->opacity(), 253);
+  }
+  // The bar belongs to the threading; the grilling counts its skewers from zero.
+  ASSERT_TRUE(t.waitFor(c, 80, 0.6));
+  EXPECT_EQ(c.Percent_Label->string(), "100%");
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_EQ(eng::AudioEngine::instance().state(fire), eng::AudioState::kPlaying);
+  for (int k = 1; k <= row.counted; ++k) {
+    ASSERT_TRUE(t.waitFor(c, 80, 0.8));
+    const eng::Vec2 from = c.Loaded_Sticks_M71[k]->position(), to = c.Grill_Slots_M71[k]->position();
+    t.press(from);
+    ASSERT_EQ(c.Stage, row.held);
+    EXPECT_EQ(c.Item_Index, k);
+    const std::string label = c.Percent_Label->string();
+    for (int i = 1; i <= 20 && c.Stage == row.held; ++i) t.move(from + (to - from) * (i / 20.0f));
+    ASSERT_EQ(c.Done_Count, k);
+    EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    if (k == row.counted) p = {t.frame() - 1, k - 1, k, label, c.Percent_Label->string()};
+  }
+}
+
+// Chore 81: the net held over one swimming fish after another, read from the scene as they swim.
+void Play_Net(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  takeTool(t, c, row);
+  if (testing::Test::HasFatalFailure()) return;
+  for (int n = 1; n <= row.counted; ++n) {
+    ASSERT_TRUE(t.waitFor(c, row.held, 0.7));  // the net stays held after a catch
+    eng::Sprite* fish = nullptr;
+    for (int i = 1; i <= 8 && !fish; ++i)
+      if (c.Fish_M81[i]->isVisible()) fish = c.Fish_M81[i];
+    ASSERT_NE(fish, nullptr);
+    const std::string label = c.Percent_Label->string();
+    t.move(fish->position() + eng::Vec2{100, -100});
+    ASSERT_EQ(c.Done_Count, n);
+    EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    EXPECT_FALSE(fish->isVisible());
+    if (n == row.counted) p = {t.frame() - 1, n - 1, n, label, c.Percent_Label->string()};
+  }
 }
 
 void Play_Coffee(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
@@ -396,6 +493,7 @@ const Play_Row kRows[] = {
     {57, Play_Rub, 3, 4, &M::Tool_M57, 470, true, {{620, 555}, {621, 171}}, {}, 0, nullptr, "94%", "100%",
      "butter_apply.mp3", 0.2},
     {58, Play_Books, 7, 8, nullptr, 5, true, {}, {}, 0, &M::Done_Count, "80%", "100%", "jumping.mp3", 0.6},
+    {59, Play_Colour, 75, 75, nullptr, 5, true, {}, {}, 0, nullptr, "0%", "0%", "CP_Click.mp3", 0},
     {60, Play_Rub, 5, 6, &M::Tool_M60, 235, true, {{450, 452}, kNone}, {}, 0, nullptr, "94%", "100%",
      "DT_cotton_rub.mp3", 1.2},
     {61, Play_Fruits, 11, 12, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "91%", "99%", "machine_vibration.mp3",
@@ -410,6 +508,9 @@ const Play_Row kRows[] = {
     {67, Play_Cables, 23, 24, nullptr, 4, true, {}, {}, 0, &M::Done_Count, "75%", "100%", "bubble_pop.mp3", 0.5},
     {68, Play_Kit, 27, 28, nullptr, 5, true, {}, {}, 0, nullptr, "100%", "100%", "jumping.mp3", 0.3},
     {69, Play_Carry, 25, 26, nullptr, 4, true, {}, {}, 0, nullptr, "75%", "100%", "bubble_pop.mp3", 1.3},
+    {70, Play_Carry, 31, 32, &M::Clothes_Basket_M70, 10, true, {}, {}, 0, nullptr, "90%", "100%", "jumping.mp3",
+     2.3},
+    {71, Play_Skewers, 41, 81, nullptr, 2, true, {}, {}, 0, nullptr, "100%", "100%", "add.mp3", 1.3},
     {72, Play_Coffee, 49, 49, &M::Handle_M72, 1, true, {}, {}, 0, nullptr, "0%", "0%", "coffee_pouring.mp3", 4.0},
     {73, Play_Battery, 37, 38, &M::Battery_M73, 1, true, {}, {}, 0, nullptr, "0%", "0%", "jumping.mp3", 1.1},
     {74, Play_Rub, 45, 46, &M::Tool_M74, 235, true, {{421, 380}, kNone}, {}, 0, nullptr, "94%", "100%", "dryer_.mp3",
@@ -420,8 +521,11 @@ const Play_Row kRows[] = {
      "SC_color_paint.mp3", 1.4},
     {77, Play_Carry, 51, 52, nullptr, 5, true, {}, {}, 0, nullptr, "80%", "100%", "truck_Air_brack.mp3", 1.3},
     {78, Play_Carry, 53, 54, nullptr, 3, true, {}, {}, 0, nullptr, "66%", "99%", "jumping.mp3", 1.2},
+    {79, Play_Carry, 55, 56, &M::Basket_Top_M79, 5, true, {}, {}, 0, nullptr, "80%", "100%", "jumping.mp3", 0.6},
     {80, Play_Rub, 57, 58, &M::Tool_M80, 470, true, {{622, 651}, {419, 889}}, {}, 0, nullptr, "94%", "100%",
      "cream_Morvask.mp3", 1.2},
+    {81, Play_Net, 65, 66, &M::Net_M81, 8, true, {}, {}, 0, &M::Done_Count, "87%", "100%", "bubble_pop.mp3", 1.0},
+    {82, Play_Carry, 59, 60, nullptr, 6, true, {}, {}, 0, nullptr, "83%", "99%", "trash_.mp3", 0.9},
     {83, Play_Scratch, 67, 68, &M::Tool_M83, 90, false, {}, {-100, -50}, 90, &M::Marker_Hits, "95%", "100%",
      "IceRemove_Morvask.mp3", 1.5},
     {84, Play_Scratch, 69, 70, &M::Tool_M84, 100, false, {}, {0, 100}, 101, &M::Done_Count, "99%", "100%",
@@ -464,15 +568,18 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
 
   // The praise text, then the coin pop-up 2.5 s later; neither early.
   const auto praiseFrame = p.completed + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  ASSERT_GT(praiseFrame, frame() + 3) << "the gesture ran past the praise";
-  frames(static_cast<int>(praiseFrame - frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  frames(6);
+  // A chore that praises on its completing move has nothing to wait for.
+  if (row.praise_after > 0) {
+    ASSERT_GT(praiseFrame, frame() + 3) << "the gesture ran past the praise";
+    frames(static_cast<int>(praiseFrame - frame()) - 3);
+    EXPECT_FALSE(firstPlay("ViewEndSD_"));
+  }
+  frames(static_cast<int>(praiseFrame + 3 - frame()));
   const auto praised = firstPlay("ViewEndSD_");
   ASSERT_TRUE(praised);
   EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  // The battery chore never shows its panel; the completion alone fills it.
-  if (row.play != Play_Battery) {
+  // The battery and colour picture chores never show the panel; the completion alone fills it.
+  if (row.play != Play_Battery && row.play != Play_Colour) {
     EXPECT_TRUE(c.Progress_Back->isVisible());
     EXPECT_EQ(c.Progress_Bar->percentage(), 100);
     EXPECT_EQ(c.Percent_Label->string(), "100%");

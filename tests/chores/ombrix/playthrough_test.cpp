@@ -3,6 +3,7 @@
 // praise, the exit move and the pop-up at their times, and touches afterwards that change nothing.
 #include <cmath>
 #include <iterator>
+#include <set>
 #include <span>
 #include <string>
 
@@ -23,6 +24,11 @@ using Gesture = uint64_t (*)(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Jigsaw(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Strike(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Shovel(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Tiles(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Sort(OmbrixPlaythrough&, C&, const Playthrough&);
 
 struct Playthrough {
   int chore;
@@ -38,6 +44,10 @@ struct Playthrough {
   const char* loop;              // a loop while held, or null
   bool panel = true;             // the chore shows the progress panel
   int praise_frames = 30;        // from the completing move to the praise and exit
+  int busy_at_start = 0;         // the busy flag as the set-up leaves it
+  bool panel_put_away = false;   // the close-out moves the panel although it never came in
+  bool exit_move = true;         // the close-out sends a tool out
+  int final_stage = 2;           // the stage the chore ends in
 };
 
 inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
@@ -51,6 +61,34 @@ const Playthrough kPlaythroughs[] = {
      [](const C&) { return fixed({-30, 60}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
     {36, Rub, &C::Water_Pump_P36, [](const C& c) { return Items(&c.Car_Dirt_P36, 1); },
      [](const C&) { return fixed({-60, 119}); }, 0.4, 248, "98%", nullptr, 0, "shower.mp3"},
+    // The tray stands in for the tool; the loose pieces are the targets.
+    {.chore = 37, .play = Jigsaw, .tool = &C::Puzzle_Tray_P37,
+     .targets = [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); },
+     .probe = [](const C&) { return fixed({0, 0}); }, .share = 0, .hits = 25, .label_before = "0%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = false, .praise_frames = 12,
+     .busy_at_start = 100, .panel_put_away = true},
+    // Timed from the moment the fifth diamond's stone has gone, 1.1 s after its strike.
+    {.chore = 38, .play = Strike, .tool = &C::Hammer_P38,
+     .targets = [](const C& c) { return kit::oneBased(c.Stones_P38); },
+     .probe = [](const C&) { return fixed({-45, 158}); }, .share = 20, .hits = 5, .label_before = "80%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = true, .praise_frames = 42},
+    // The markers are the targets; the blade stands off the finger.
+    {.chore = 39, .play = Shovel, .tool = &C::Shovel_P39,
+     .targets = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P39); },
+     .probe = [](const C&) { return fixed({140, 91}); }, .share = 0, .hits = 48, .label_before = "0%",
+     .rub_sound = "Towel_Rub_Quasp.mp3", .hold_frames = 30, .loop = nullptr, .panel = false, .praise_frames = 36},
+    // Five cracks and five tiles; the trowel's exit comes between the two phases.
+    {.chore = 41, .play = Tiles, .tool = &C::Trowel_P41,
+     .targets = [](const C& c) { return kit::oneBased(c.Cracks_P41); },
+     .probe = [](const C&) { return fixed({-50, -50}); }, .share = 0, .hits = 10, .label_before = "0%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = false, .praise_frames = 72,
+     .final_stage = 4},
+    // The fruit basket's drop zone stands in for the tool; the pieces of produce are the targets.
+    {.chore = 42, .play = Sort, .tool = &C::Fruit_Basket_Probe_P42,
+     .targets = [](const C& c) { return kit::oneBased(c.Produce_P42); },
+     .probe = [](const C&) { return fixed({0, 0}); }, .share = 10, .hits = 10, .label_before = "90%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = true, .praise_frames = 36,
+     .exit_move = false},
     {89, Rub, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
      [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
     {90, Rub, &C::Nail_File_P90, [](const C& c) { return kit::oneBased(c.Nails_P90); },
@@ -181,6 +219,240 @@ uint64_t Catch(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   return 0;
 }
 
+// Five batches rise into the tray, each of five pieces not drawn before; each piece is taken from the tray, and
+// lands on its own place only once the place has stopped flashing. The first piece is first let go over
+// another piece's place and glides back to its slot.
+uint64_t Jigsaw(OmbrixPlaythrough& t, C& c, const Playthrough&) {
+  std::set<int> drawn;
+  t.hits = 0;
+  t.before = t.label(c);
+  for (int batch = 1; batch <= 5; ++batch) {
+    SCOPED_TRACE("batch " + std::to_string(batch));
+    EXPECT_TRUE(t.waitFor(c));
+    std::vector<int> tray;
+    for (int k = 1; k <= 25; ++k)
+      if (c.Loose_Pieces_P37[k]->isVisible() && std::fabs(c.Loose_Pieces_P37[k]->position().y - 60) < 0.5f)
+        tray.push_back(k);
+    EXPECT_EQ(tray.size(), 5u);
+    for (int k : tray) EXPECT_TRUE(drawn.insert(k).second) << "piece " << k << " drawn twice";
+    if (tray.size() < 2) return 0;
+    if (batch == 1) {
+      eng::Sprite* piece = c.Loose_Pieces_P37[tray[0]];
+      const eng::Vec2 slot = piece->position();
+      t.press(slot);
+      t.driver().advance(30);
+      t.move(c.Board_Pieces_P37[tray[1]]->position());
+      EXPECT_EQ(c.Stage, 1);
+      t.lift(c.Board_Pieces_P37[tray[1]]->position());
+      EXPECT_EQ(c.Stage, 0);
+      EXPECT_EQ(c.Busy_Flag, 1);
+      EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 1);
+      EXPECT_TRUE(t.waitFor(c));
+      EXPECT_TRUE(nearPoint(piece->position(), slot));
+    }
+    for (int k : tray) {
+      eng::Sprite* piece = c.Loose_Pieces_P37[k];
+      eng::Sprite* place = c.Board_Pieces_P37[k];
+      EXPECT_TRUE(t.waitFor(c));
+      t.press(piece->position());
+      EXPECT_EQ(c.Stage, 1);
+      t.driver().advance(5);
+      t.move(place->position());  // the place still flashes
+      EXPECT_EQ(c.Stage, 1);
+      t.driver().advance(25);
+      t.move(place->position() + eng::Vec2{1, 0});
+      EXPECT_EQ(c.Stage, 2);
+      EXPECT_FALSE(piece->isVisible());
+      if (c.Stage != 2) return 0;
+      if (++t.hits == 25) return t.driver().frame();
+      t.driver().advance(12);
+      EXPECT_EQ(place->opacity(), 255);
+    }
+    // Between the fifth piece and the rise of the next batch every touch is ignored.
+    t.press(c.Board_Pieces_P37[tray[0]]->position());
+    t.lift(c.Board_Pieces_P37[tray[0]]->position());
+    EXPECT_EQ(c.Stage, 2);
+  }
+  return 0;
+}
+
+// Every stone struck in number order, the hammer taken again each time it is home; a diamond stone adds a fifth
+// of the bar 1 s after its strike, any other stone nothing. Returns the frame the fifth diamond's stone is gone.
+uint64_t Strike(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  earlyRelease(t, c, row, {700, 150});  // the head over no stone
+  const eng::Vec2 home = c.Hammer_P38->position();
+  t.hits = 0;
+  for (int n = 1; n <= 11; ++n) {
+    SCOPED_TRACE("stone " + std::to_string(n));
+    if (c.Stage != 1) {
+      EXPECT_TRUE(t.waitFor(c));
+      t.press(home);
+    }
+    eng::Sprite* stone = c.Stones_P38[n];
+    const float bar = c.Progress_Bar->percentage();
+    t.before = t.label(c);
+    t.move(stone->position() - row.probe(c));
+    EXPECT_EQ(c.Stage, 2);
+    EXPECT_EQ(c.Hammer_P38->isFlippedX(), n == 3 || n == 9 || n == 10);
+    t.move(home);  // ignored while it swings
+    const bool diamond = n == 4 || n == 5 || n == 8 || n == 9 || n == 11;
+    t.hits += diamond;
+    t.driver().advance(65);  // the stone gone, 1.1 s after the strike
+    EXPECT_EQ(stone->opacity(), 0);
+    EXPECT_EQ(c.Progress_Bar->percentage(), bar + (diamond ? 20 : 0));
+    if (t.hits == 5) return t.driver().frame();
+    EXPECT_EQ(t.label(c), std::to_string(static_cast<int>(bar) + (diamond ? 20 : 0)) + "%");
+  }
+  return 0;
+}
+
+// The blade passes over every marker on the screen, the view is dragged to its left-hand limit in one long
+// pull, and the blade passes over the rest. Each marker counts once.
+uint64_t Shovel(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  earlyRelease(t, c, row, {200, 600});
+  EXPECT_TRUE(c.Shovel_Use_P39->isVisible());
+  EXPECT_FALSE(c.Shovel_P39->isVisible());
+  const auto counted = [&c] {
+    int n = 0;
+    for (const eng::Sprite* m : kit::oneBased(c.Checkpoint_Markers_P39)) n += m->opacity() == 254;
+    return n;
+  };
+  const auto scrape = [&](float right_edge) {
+    for (eng::Sprite* marker : kit::oneBased(c.Checkpoint_Markers_P39)) {
+      if (marker->opacity() != 255 || marker->position().x > right_edge) continue;
+      const int before = counted();
+      t.move(marker->position() - row.probe(c));
+      EXPECT_EQ(marker->opacity(), 254);
+      EXPECT_TRUE(nearPoint(marker->position(), {10000, 10000}));
+      if (c.Stage == 2) return t.driver().frame();
+      EXPECT_GT(counted(), before);
+      EXPECT_TRUE(c.Snow_Dust_P39->isVisible());
+      t.driver().advance(10);
+    }
+    return uint64_t{0};
+  };
+  EXPECT_EQ(scrape(700), 0u);
+  const int first_pass = counted();
+  EXPECT_LT(first_pass, 48);
+  t.lift({300, 300});
+  EXPECT_TRUE(t.waitFor(c));
+
+  // One pull far past the left-hand limit stops the house at it.
+  t.press({700, 900});
+  EXPECT_EQ(c.Stage, 3);
+  t.move({0, 900});
+  EXPECT_FLOAT_EQ(c.Snow_House_P39->position().x, 143);
+  EXPECT_FLOAT_EQ(c.Snow_Cover_P39->position().x, 790 - 625);
+  EXPECT_EQ(counted(), first_pass);  // a drag scrapes nothing
+  t.lift({0, 900});
+  EXPECT_FLOAT_EQ(c.Touch_Line_Shift_X, 625);
+  EXPECT_TRUE(t.waitFor(c));
+
+  t.press(c.Shovel_P39->position());
+  EXPECT_EQ(c.Stage, 1);
+  const uint64_t done = scrape(768);
+  if (!done) return 0;
+  t.hits = counted();
+  t.before = t.label(c);
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_FALSE(c.Snow_Cover_P39->isVisible());
+  EXPECT_FLOAT_EQ(c.Tool_Probe->scale(), 1);
+  EXPECT_FALSE(c.Snow_Dust_P39->isVisible());
+  return done;
+}
+
+// The trowel cements the five cracks in turn, leaves, and the new tile slides in; the tile is then laid on each
+// cemented spot.
+uint64_t Tiles(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  earlyRelease(t, c, row, {100, 900});
+  const eng::Vec2 home = c.Trowel_P41->position();
+  t.hits = 0;
+  t.before = t.label(c);
+  for (int i = 1; i <= 5; ++i) {
+    if (c.Stage != 1) {
+      EXPECT_TRUE(t.waitFor(c));
+      t.press(home);
+    }
+    t.move(c.Cracks_P41[i]->position() - row.probe(c));
+    EXPECT_EQ(c.Stage, 2);
+    EXPECT_EQ(c.Cracks_P41[i]->opacity(), 254);
+    t.hits += c.Cracks_P41[i]->opacity() == 254;
+  }
+  // The tile slides in 2 s after the fifth crack and can be taken 0.6 s later.
+  const auto tileReady = [&t, &c] {
+    for (int f = 0; f < 240 && !(c.Stage == 2 && c.Busy_Flag == 0); ++f) t.driver().advance();
+    return c.Stage == 2 && c.Busy_Flag == 0;
+  };
+  EXPECT_TRUE(tileReady());
+  EXPECT_TRUE(nearPoint(c.New_Tile_P41->position(), {675, 100}));
+  EXPECT_TRUE(nearPoint(c.Trowel_P41->position(), home + eng::Vec2{500, 0}));
+  for (int i = 1; i <= 5; ++i) {
+    SCOPED_TRACE("tile " + std::to_string(i));
+    EXPECT_TRUE(tileReady());
+    t.press({675, 100});
+    EXPECT_EQ(c.Stage, 3);
+    t.move(c.Cracks_P41[i]->position());
+    EXPECT_EQ(c.Stage, 4);
+    EXPECT_EQ(c.Cement_Patches_P41[i]->opacity(), 254);
+    if (c.Stage != 4) return 0;
+    if (++t.hits == 10) return t.driver().frame();
+    t.driver().advance(45);
+    EXPECT_FALSE(c.Cracks_P41[i]->isVisible());
+    EXPECT_FALSE(c.Broken_Tiles_P41[i]->isVisible());
+    EXPECT_FALSE(c.Cement_Patches_P41[i]->isVisible());
+  }
+  return 0;
+}
+
+// Each piece is taken from the top of the pile and carried to its basket; the first, a vegetable, is first let
+// go over the fruit basket and glides back. A dropped piece is never taken again.
+uint64_t Sort(OmbrixPlaythrough& t, C& c, const Playthrough&) {
+  constexpr eng::Vec2 kVegetables{582, 254}, kFruits{202, 254}, kLeftOfFruits{50, 254};
+  eng::Sprite* carrot = c.Produce_P42[9];
+  const eng::Vec2 pile = carrot->position();
+  t.press(pile);
+  EXPECT_EQ(c.Dragged_Index_P42, 9);
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 988}));
+  t.move(kLeftOfFruits);  // over the wrong basket only
+  EXPECT_EQ(c.Stage, 1);
+  t.lift(kLeftOfFruits);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  EXPECT_TRUE(t.waitFor(c));
+  EXPECT_TRUE(nearPoint(carrot->position(), pile));
+  EXPECT_EQ(carrot->opacity(), 255);
+
+  t.hits = 0;
+  for (int k = 10; k >= 1; --k) {
+    eng::Sprite* piece = c.Produce_P42[k];
+    if (piece->opacity() != 255) continue;
+    EXPECT_TRUE(t.waitFor(c));
+    t.press(piece->position());
+    const int taken = c.Dragged_Index_P42;
+    EXPECT_EQ(c.Stage, 1);
+    EXPECT_EQ(c.Produce_P42[taken]->globalZOrder(), 1.0f);
+    t.before = t.label(c);
+    t.move(taken % 2 ? kVegetables : kFruits);
+    EXPECT_EQ(c.Stage, 2);
+    EXPECT_EQ(c.Produce_P42[taken]->opacity(), 254);
+    if (c.Stage != 2) return 0;
+    ++t.hits;
+    EXPECT_EQ(t.label(c), std::to_string(10 * t.hits) + "%");
+    if (t.hits == 10) return t.driver().frame();
+    // Within the half second after a drop the next piece is not taken.
+    t.press(c.Produce_P42[1]->position());
+    EXPECT_EQ(c.Dragged_Index_P42, taken);
+    t.lift(c.Produce_P42[1]->position());
+    EXPECT_TRUE(t.waitFor(c));
+    EXPECT_EQ(c.Produce_P42[taken]->globalZOrder(), 0.0f);
+    EXPECT_TRUE(nearPoint(c.Produce_P42[taken]->position(), c.Basket_Spots_P42[taken]));
+    t.press(c.Basket_Spots_P42[taken]);  // the dropped piece: nothing
+    EXPECT_EQ(c.Stage, 0);
+    t.lift(c.Basket_Spots_P42[taken]);
+    ++k;  // the same place again: the piece under it may still be free
+  }
+  return 0;
+}
+
 uint64_t Rub(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   const Items targets = row.targets(c);
   earlyRelease(t, c, row, targets[0]->position() - row.probe(c));
@@ -224,7 +496,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   const Items targets = row.targets(c);
   const eng::Vec2 home = tool->position();
   EXPECT_EQ(c.Stage, 0);
-  EXPECT_EQ(c.Busy_Flag, 0);
+  EXPECT_EQ(c.Busy_Flag, row.busy_at_start);
   for (const eng::Sprite* t : targets) EXPECT_EQ(t->opacity(), 255);
   EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 1480}));
 
@@ -237,7 +509,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   ASSERT_NE(completed, 0u) << "never completed";
   EXPECT_EQ(hits, row.hits);
   EXPECT_EQ(before, row.label_before);
-  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Stage, row.final_stage);
   EXPECT_EQ(c.Busy_Flag, 1);
   if (row.panel) {
     EXPECT_EQ(label(c), "100%");
@@ -261,8 +533,9 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   const auto praised = firstPlay("ViewEndSD_");
   ASSERT_TRUE(praised);
   EXPECT_NEAR(double(*praised - completed), row.praise_frames, 2);
-  EXPECT_TRUE(firstPlay("tool_back.mp3"));
-  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), row.panel ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
+  EXPECT_EQ(firstPlay("tool_back.mp3").has_value(), row.exit_move);
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(),
+                        row.panel || row.panel_put_away ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
   EXPECT_EQ(c.Progress_Bar->percentage(), 0);
   driver_.advance(66);
   const auto popup = firstPlay("pop_up_open.mp3");
@@ -280,7 +553,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   move(targets[0]->position() - row.probe(c));
   lift(targets[0]->position() - row.probe(c));
   driver_.advance(60);
-  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(c.Stage, row.final_stage);
   EXPECT_EQ(c.Busy_Flag, 1);
   EXPECT_EQ(timesPlayed("button_touch.mp3"), taps);
   EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);

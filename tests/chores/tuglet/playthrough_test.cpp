@@ -611,6 +611,330 @@ uint64_t Play_Spice(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
+// The shovel scoops heap 1, 2 and 3 in turn (the blade is 80 left of and 51 below the finger), each full shovel
+// is tapped and carried onto the trolley; one early release before the first scoop brings the hint back, one
+// after the first dump does not. The shovel taken again the moment its stage allows it stays in the hand.
+uint64_t Play_Shovel(TugletPlaythrough& t, chores_Tuglet& c) {
+  const Vec2 rest{682, 101};
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.press(rest);
+  EXPECT_EQ(c.Stage_T144, 2);
+  EXPECT_FALSE(c.Tool_Thumb_T144->isVisible());
+  EXPECT_TRUE(c.Tool_Use_T144->isVisible());
+  t.lift(rest);
+  EXPECT_EQ(c.Stage_T144, 100);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_FALSE(c.Tool_Use_T144->isVisible());
+  EXPECT_TRUE(c.Tool_Thumb_T144->isVisible());
+  t.frames(30);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 255);
+  uint64_t dumped = 0;
+  for (int n = 1; n <= 3; ++n) {
+    t.press(rest);
+    EXPECT_EQ(c.Stage_T144, 2) << "load " << n;
+    if (n == 2) {
+      t.frames(12);  // where the last flight home would have hidden it
+      EXPECT_TRUE(c.Tool_Use_T144->isVisible());
+      EXPECT_FALSE(c.Tool_Thumb_T144->isVisible());
+    }
+    if (n == 3) {
+      t.lift(rest);
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      t.frames(30);
+      EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+      t.press(rest);
+    }
+    eng::Sprite* heap = c.Sand_Heaps_T144[n];
+    t.move(heap->position() + Vec2{80, 51});
+    EXPECT_EQ(c.Stage_T144, 3) << "load " << n;
+    EXPECT_TRUE(near(c.Tool_Use_T144->position(), heap->position() + Vec2{80, 30}));
+    t.lift(heap->position());  // scooping: a release does nothing
+    EXPECT_TRUE(t.waitForStage(c, 4, 0.7));
+    EXPECT_TRUE(c.Tool_Loaded_T144->isVisible());
+    t.tap({300, 300});  // beside the full shovel: nothing
+    EXPECT_EQ(c.Stage_T144, 4);
+    t.tap(c.Tool_Use_T144->position());
+    EXPECT_EQ(c.Stage_T144, 5);  // and the lift left it there
+    t.frames(6);
+    EXPECT_EQ(heap->scale(), 0);
+    // Carried from wherever the next drag starts.
+    t.press({250, 710});
+    t.move({240, 700});
+    EXPECT_EQ(c.Stage_T144, 5);
+    EXPECT_TRUE(near(c.Tool_Loaded_T144->position(), {240, 700}));
+    t.move({536, 472});
+    dumped = t.now();
+    EXPECT_EQ(c.Stage_T144, 6);
+    EXPECT_EQ(c.Done_Count, n);
+    EXPECT_TRUE(near(c.Tool_Use_T144->position(), {563, 533}));
+    EXPECT_EQ(c.Trolley_T144[1]->globalZOrder(), 1);
+    EXPECT_EQ(c.Sand_Particle_T144->globalZOrder(), 2);
+    EXPECT_EQ(c.Trolley_T144[2]->globalZOrder(), 3);
+    t.frames(42);
+    EXPECT_TRUE(c.Sand_Particle_T144->isVisible());
+    EXPECT_FALSE(c.Tool_Loaded_T144->isVisible());
+    t.frames(30);
+    EXPECT_FALSE(c.Sand_Particle_T144->isVisible());
+    EXPECT_EQ(c.Trolley_T144[2]->globalZOrder(), 0);
+    if (n < 3) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.4));
+      EXPECT_NEAR(static_cast<double>(t.now() - dumped), 90, 1);
+    }
+  }
+  EXPECT_EQ(t.timesPlayed("FV_Shovel.mp3"), 6);
+  return dumped;
+}
+
+// The running saw touches the log anywhere six times; the saw is set at the cut point, the log and its pile take
+// their next pictures, and after the third cut the second log comes up in the first one's place. One early release
+// before the first cut brings the hint back.
+uint64_t Play_Saw(TugletPlaythrough& t, chores_Tuglet& c) {
+  constexpr Vec2 kCuts[] = {{328, 322}, {508, 306}, {621, 329}};
+  const Vec2 rest{682, 101};
+  auto& audio = eng::AudioEngine::instance();
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  EXPECT_TRUE(near(c.Logs_T145[2]->position(), {377, -339}));
+  t.press(rest);
+  EXPECT_EQ(c.Stage_T145, 2);
+  EXPECT_TRUE(audio.isLoop(c.Machine_Sound_Id));
+  t.move({150, 900});  // beside the log: nothing
+  EXPECT_EQ(c.Stage_T145, 2);
+  t.lift({150, 900});
+  EXPECT_EQ(c.Stage_T145, 100);
+  EXPECT_FALSE(audio.isLoop(c.Machine_Sound_Id));
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Tool_Use_T145->numberOfRunningActions(), 0);  // no hidden saw runs on
+  t.frames(30);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 255);
+  uint64_t cut = 0;
+  for (int n = 1; n <= 6; ++n) {
+    const int log = n <= 3 ? 1 : 2, ofLog = (n - 1) % 3 + 1;
+    t.press(rest);
+    EXPECT_EQ(c.Stage_T145, 2) << "cut " << n;
+    EXPECT_TRUE(audio.isLoop(c.Machine_Sound_Id));
+    t.move({400.0f - static_cast<float>(n * 5), 360});
+    cut = t.now();
+    EXPECT_EQ(c.Stage_T145, 3) << "cut " << n;
+    EXPECT_EQ(c.Done_Count, n);
+    EXPECT_TRUE(near(c.Tool_Use_T145->position(), kCuts[ofLog - 1]));
+    EXPECT_TRUE(near(c.Sawdust_Particle_T145->position(), kCuts[ofLog - 1] + Vec2{-80, 60}));
+    t.lift({400, 360});
+    EXPECT_EQ(c.Stage_T145, 3);
+    t.frames(30);
+    EXPECT_EQ(c.Logs_T145[log]->resourceName(), kit::numbered("Wood_%d_tg_145.png", ofLog + 1));
+    EXPECT_EQ(c.Cut_Piles_T145[log]->scale(), 1);
+    EXPECT_EQ(c.Cut_Piles_T145[log]->resourceName(), kit::numbered("Wood_Thumb_%d_tg_145.png", ofLog));
+    t.frames(31);
+    EXPECT_TRUE(near(c.Sawdust_Particle_T145->position(), {-267, 614}));
+    EXPECT_FALSE(audio.isLoop(c.Machine_Sound_Id));
+    EXPECT_EQ(t.timesPlayed("appreciation_sound_"), n);
+    EXPECT_TRUE(near(c.Last_Sparkle->position(), {377, 339}));  // where the first log lay, for every cut
+    if (ofLog == 3) {
+      EXPECT_FALSE(c.Logs_T145[log]->isVisible());
+      EXPECT_EQ(c.Cut_Piles_T145[log]->resourceName(), "Wood_Thumb_4_tg_145.png");
+    }
+    if (n < 6) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_TRUE(c.Tool_Thumb_T145->isVisible());
+      EXPECT_FALSE(c.Tool_Use_T145->isVisible());
+    }
+  }
+  EXPECT_TRUE(near(c.Logs_T145[2]->position(), {377, 339}));
+  return cut;
+}
+
+// The drill's bit (157 left of and 125 above the finger) drives the screws in the order 4, 2, 1, 3; the finger
+// itself over a screw, or the bit over a driven one, drives nothing. The arrows bounce until their screw is in;
+// the hand hint does not come back after an early release.
+uint64_t Play_Drill(TugletPlaythrough& t, chores_Tuglet& c) {
+  const Vec2 rest{632, 300}, toBit{-157, 125};
+  t.frames(2);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(c.Hint_Arrows[k]->isVisible());
+    EXPECT_TRUE(near(c.Hint_Arrows[k]->position(), c.Screws_T146[k]->position(), 10));
+  }
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.press(rest);
+  EXPECT_EQ(c.Stage_T146, 2);
+  t.lift(rest);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.frames(30);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+  uint64_t driven = 0;
+  int count = 0;
+  for (int k : {4, 2, 1, 3}) {
+    eng::Sprite* screw = c.Screws_T146[k];
+    t.press(rest);
+    EXPECT_EQ(c.Stage_T146, 2) << "screw " << k;
+    t.move(screw->position());
+    if (count > 0) t.move(c.Screws_T146[4]->position() - toBit);
+    EXPECT_EQ(c.Stage_T146, 2);
+    t.move(screw->position() - toBit);
+    driven = t.now();
+    ++count;
+    EXPECT_EQ(c.Stage_T146, 3) << "screw " << k;
+    EXPECT_EQ(c.Done_Count, count);
+    EXPECT_EQ(screw->opacity(), 250);
+    EXPECT_TRUE(near(c.Tool_Use_T146->position(), screw->position() + Vec2{185, -129}));
+    EXPECT_TRUE(near(c.Hint_Arrows[k]->position(), {10000, 10000}));
+    for (int j = 1; j <= 4; ++j)
+      EXPECT_EQ(c.Hint_Arrows[j]->numberOfRunningActions(), c.Screws_T146[j]->opacity() == 255 ? 1 : 0);
+    t.lift(screw->position());
+    EXPECT_EQ(c.Stage_T146, 3);
+    t.frames(40);
+    EXPECT_EQ(screw->resourceName(), "Scrow_fit_tg_146.png");
+    EXPECT_EQ(t.timesPlayed("appreciation_sound_"), count);
+    if (count < 4) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.9));
+      EXPECT_TRUE(c.Tool_Thumb_T146->isVisible());
+    }
+  }
+  EXPECT_EQ(t.timesPlayed("drill.mp3"), 4);
+  return driven;
+}
+
+bool drawnInto(const eng::DrawNode* stencil) {
+  return stencil->shapeCount() > 0 || stencil->rasterBounds().size.width > 0;
+}
+
+// The tool is carried over every marker in turn, its working end on the marker (the towel's is the finger, the
+// glue tube's nozzle 101 left of and 71 below it); a stroke beside the picture draws, sounds and counts nothing.
+// Halfway it is let go and taken again: what was worked stays, and the hint points at what is left.
+uint64_t Play_Stroke(TugletPlaythrough& t, chores_Tuglet& c) {
+  const int chore = c.Row->chore;
+  const bool glue = chore == 152;
+  const Vec2 toEnd = glue ? Vec2{-101, -71} : Vec2{0, 0};
+  eng::Sprite* cover = chore == 148   ? c.Dust_T148
+                       : chore == 149 ? c.Dust_T149
+                       : glue         ? c.Glue_Picture_T152
+                                      : c.Dirt_T185;
+  eng::DrawNode* stencil = chore == 148   ? c.Scratch_Stencil_T148
+                           : chore == 149 ? c.Scratch_Stencil_T149
+                           : glue         ? c.Scratch_Stencil_T152
+                                          : c.Scratch_Stencil_T185;
+  eng::Sprite* thumb = chore == 149 ? c.Tool_Thumb_T149 : glue ? c.Tool_Thumb_T152 : c.Tool_Thumb_T148;
+  eng::Sprite* use = chore == 149 ? c.Tool_Use_T149 : glue ? c.Tool_Use_T152 : c.Tool_Use_T148;
+  const int n = glue ? 40 : chore == 185 ? 35 : 68;
+  const double share = glue ? 2.5 : chore == 185 ? 2.8571428571 : 1.47;
+  const char* sound = glue ? "Glue_Small.mp3" : "towel_face_clean.mp3";
+  const uint64_t hold = glue ? 64 : 42;
+  const Vec2 rest{670, 130};
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press(rest);
+  EXPECT_EQ(c.Stage(), 2);
+  EXPECT_FALSE(thumb->isVisible());
+  EXPECT_TRUE(use->isVisible());
+  t.move({1000, 1000});
+  t.move({1010, 1000});
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_FALSE(drawnInto(stencil));
+  EXPECT_FALSE(t.firstPlay(sound));
+  for (int k = 0; k < n && c.Stage() == 2; ++k) {
+    if (c.Checkpoint_Markers[k]->scale() != 1.0f) continue;
+    t.move(c.Checkpoint_Markers[k]->position() - toEnd + Vec2{static_cast<float>(k % 2), 0});
+    EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 0.9f) << "marker " << k;
+    EXPECT_TRUE(near(use->position(), c.Checkpoint_Markers[k]->position() - toEnd, 1));
+    // Every marker a move passes counts, each with its share; two on one point count in the same move.
+    EXPECT_NEAR(c.Progress_Bar->percentage(), share * c.Done_Count, 0.01) << "marker " << k;
+    if (chore == 149) {
+      EXPECT_EQ(c.Checkpoint_Markers[34]->scale(), c.Checkpoint_Markers[35]->scale());
+    }
+    if (k == n / 2) {
+      const int counted = c.Done_Count;
+      EXPECT_TRUE(drawnInto(stencil));
+      t.lift(use->position());
+      EXPECT_EQ(c.Stage(), 100);
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_FALSE(use->isVisible());
+      EXPECT_TRUE(thumb->isVisible());
+      t.frames(60);  // the hand has come to the hint's end
+      const Vec2 to = chore == 185 ? c.Checkpoint_Markers[k + 1]->position() : cover->position();
+      EXPECT_TRUE(near(c.Hint_Hand->position(), to, 8));
+      t.press(rest);
+      EXPECT_EQ(c.Done_Count, counted);
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage(), 3);
+  EXPECT_EQ(c.Done_Count, n);
+  EXPECT_EQ(c.Percent_Label->string(), glue ? "100%" : "99%");
+  if (glue) {
+    EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+    EXPECT_TRUE(c.Scratch_Clip_T152->isInverted());
+    EXPECT_FALSE(drawnInto(stencil));
+  } else {
+    EXPECT_FALSE(cover->isVisible());
+  }
+  if (chore == 185) {
+    for (int id : eng::AudioEngine::instance().liveIds())
+      EXPECT_NE(eng::AudioEngine::instance().file(id), sound);
+  }
+  const std::vector<uint64_t> sounds = t.playFrames(sound);
+  EXPECT_FALSE(sounds.empty());
+  for (std::size_t i = 1; i < sounds.size(); ++i) EXPECT_GE(sounds[i] - sounds[i - 1], hold);
+  t.lift({400, 400});
+  return done;
+}
+
+// The brush's tip (50 left of and 70 above the finger), or the scrubber's own picture, is rubbed over the target
+// 254 times, with one release on the way; moves beside it fade nothing (and park the web bits).
+uint64_t Play_Rub(TugletPlaythrough& t, chores_Tuglet& c) {
+  const bool web = c.Row->chore == 154;
+  eng::Sprite* target = web ? c.Web_T154 : c.Oil_T187;
+  eng::Sprite* thumb = web ? c.Tool_Thumb_T154 : c.Tool_Thumb_T187;
+  eng::Sprite* use = web ? c.Tool_Use_T154 : c.Tool_Use_T187;
+  const Vec2 over = target->position() + (web ? Vec2{50, -70} : Vec2{0, 0});
+  const char* sound = web ? "brush_spider.mp3" : "Gorvel_towel.mp3";
+  const uint64_t hold = web ? 45 : 39;
+  const Vec2 rest{670, 130};
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press(rest);
+  EXPECT_EQ(c.Stage(), 2);
+  const Vec2 probeAt = c.Tool_Probe->position();
+  t.move({150, 900});
+  EXPECT_EQ(target->opacity(), 255);
+  if (web) {
+    EXPECT_TRUE(near(c.Web_Particle_T154->position(), {-200, 100}));
+  }
+  for (int k = 0; k < 100; ++k) t.move(over + Vec2{static_cast<float>(k % 2), 0});
+  EXPECT_EQ(target->opacity(), 155);
+  if (web) {
+    EXPECT_TRUE(near(c.Web_Particle_T154->position(), over + Vec2{-50, 70}, 1));
+  } else {
+    EXPECT_TRUE(near(c.Tool_Probe->position(), probeAt));  // the scrubber's probe only times the sound
+  }
+  t.lift(over);
+  EXPECT_EQ(c.Stage(), 100);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(thumb->isVisible());
+  EXPECT_FALSE(use->isVisible());
+  t.frames(30);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 255);
+  t.press(rest);
+  for (int k = 0; k < 153; ++k) t.move(over + Vec2{static_cast<float>(k % 2), 0});
+  EXPECT_EQ(target->opacity(), 2);
+  EXPECT_EQ(c.Stage(), 2);
+  t.move(over);
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage(), 3);
+  EXPECT_EQ(target->opacity(), 1);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 99.59, 0.01);
+  if (web) {
+    EXPECT_TRUE(near(c.Web_Particle_T154->position(), {-200, 100}));
+  }
+  const std::vector<uint64_t> rubs = t.playFrames(sound);
+  EXPECT_GE(rubs.size(), 4u);
+  for (std::size_t i = 1; i < rubs.size(); ++i) EXPECT_GE(rubs[i] - rubs[i - 1], hold);
+  EXPECT_TRUE(target->isVisible());  // it stays on screen, faint
+  t.lift(over);
+  return done;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 11,
      .play = Play_Mop,
@@ -717,9 +1041,50 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "0%",
      .praise_after = 1.5,
      .touch_after = {667, 141}},
+    {.chore = 144,
+     .play = Play_Shovel,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Tool_Thumb_T144, c.Tool_Use_T144, c.Tool_Loaded_T144};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 2.5,
+     .touch_after = {682, 101}},
+    {.chore = 145,
+     .play = Play_Saw,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Tool_Thumb_T145, c.Tool_Use_T145, c.Logs_T145[2]};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 2.5,
+     .touch_after = {682, 101}},
+    {.chore = 146,
+     .play = Play_Drill,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Tool_Thumb_T146, c.Tool_Use_T146, c.Screws_T146[3]};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 2.5,
+     .touch_after = {632, 300}},
     {.chore = 147,
      .play = Play_Spice,
      .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T147, c.Tool_Use_T147}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
+    {.chore = 148,
+     .play = Play_Stroke,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T148, c.Tool_Use_T148}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
+    {.chore = 149,
+     .play = Play_Stroke,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T149, c.Tool_Use_T149}; },
      .panel = true,
      .label_at_end = "99%",
      .praise_after = 1.5,
@@ -733,6 +1098,34 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "0%",
      .praise_after = 0,
      .touch_after = {326, 451}},
+    {.chore = 152,
+     .play = Play_Stroke,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T152, c.Tool_Use_T152}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
+    {.chore = 154,
+     .play = Play_Rub,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T154, c.Tool_Use_T154}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
+    {.chore = 185,
+     .play = Play_Stroke,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T148, c.Tool_Use_T148}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
+    {.chore = 187,
+     .play = Play_Rub,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T187, c.Tool_Use_T187}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
 };
 
 TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {

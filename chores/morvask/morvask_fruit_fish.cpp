@@ -1,0 +1,337 @@
+// The fruit and fish drag chores of the Morvask scene: 79, five fresh fruits taken out of a basket onto their
+// spots on a stand; 81, eight fish swimming round a pool caught one at a time with a held net; 82, six dirty
+// fruits dragged into a bin. Each item done counts, raises the bar and plays its own landing; the last one ends
+// the chore.
+#include "chores/kit/completion.h"
+#include "chores/kit/carry.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/progress_panel.h"
+#include "chores/kit/sounds.h"
+#include "chores/morvask/morvask_rows.h"
+#include "engine/actions/actions.h"
+#include "services/hand_indication.h"
+
+using namespace eng;
+
+namespace {
+
+using M = Chores_Morvask;
+
+// Chore 79: the fruits' homes on the stand's side (they wait 1000 to the right), their spots, and which are
+// drawn facing the other way on their spots.
+constexpr Vec2 kFruitHomes[] = {{131, 158}, {148, 143}, {237, 165}, {311, 169}, {206, 146}};
+constexpr Vec2 kFruitSpots[] = {{506, 758}, {261, 598}, {518, 375}, {229, 363}, {478, 562}};
+constexpr bool kFlippedOnSpot[] = {true, false, false, true, false};
+constexpr int kFruits = static_cast<int>(std::size(kFruitHomes));
+static_assert(std::size(kFruitSpots) == kFruits && std::size(kFlippedOnSpot) == kFruits);
+static_assert(kFruits + 1 == sizeof(Chores_Morvask::Fruits_M79) / sizeof(Sprite*));
+constexpr Vec2 kBasketAt{217, 123};
+constexpr Vec2 kFruitHintFrom{230, 128};
+
+// Chore 81: each fish's start, turn and swim; its partner in the net, in the net's own space.
+struct Fish_81 {
+  Vec2 start{};
+  float rotation = 0;
+  bool flipped = false;
+  Vec2 turn{};  // where it swims first
+  float to_turn = 0;
+  bool flipped_at_turn = false;
+  float back = 0;  // the swim back to its start
+  Vec2 in_net{};
+};
+constexpr Fish_81 kFish[] = {
+    {.start = {459, 132}, .turn = {463, 520}, .to_turn = 6, .flipped_at_turn = true, .back = 4,
+     .in_net = {48.599182f, 144.431152f}},
+    {.start = {557, 517}, .rotation = -30, .turn = {320, 836}, .to_turn = 4, .flipped_at_turn = true, .back = 4,
+     .in_net = {42.599121f, 123.698761f}},
+    {.start = {625, 290}, .rotation = -90, .turn = {171, 316}, .to_turn = 5, .flipped_at_turn = true, .back = 4,
+     .in_net = {103.799072f, 95.755096f}},
+    {.start = {243, 549}, .flipped = true, .turn = {273, 155}, .to_turn = 6, .back = 5.5f,
+     .in_net = {68.999084f, 132.712845f}},
+    {.start = {296, 822}, .rotation = -90, .flipped = true, .turn = {515, 752}, .to_turn = 4, .back = 4,
+     .in_net = {78.599121f, 130.910034f}},
+    {.start = {295, 355}, .turn = {327, 569}, .to_turn = 5, .flipped_at_turn = true, .back = 3,
+     .in_net = {91.799072f, 115.58609f}},
+    {.start = {160, 285}, .rotation = 50, .turn = {602, 493}, .to_turn = 3, .flipped_at_turn = true, .back = 4,
+     .in_net = {102.59906f, 102.064972f}},
+    {.start = {473, 830}, .rotation = 50, .flipped = true, .turn = {272, 609}, .to_turn = 4, .back = 6,
+     .in_net = {65.399109f, 149.839615f}},
+};
+constexpr int kFishCount = static_cast<int>(std::size(kFish));
+static_assert(kFishCount + 1 == sizeof(Chores_Morvask::Fish_M81) / sizeof(Sprite*));
+constexpr Vec2 kNetHome{649, 108};
+constexpr Vec2 kNetMouth{-100, 100};  // the probe from the finger
+constexpr double kFishShare = 12.5;
+constexpr Hint kPoolHint{{635, 143}, {446, 456}, 0.3f};
+
+// Chore 82.
+constexpr Vec2 kDirtyFruits[] = {{223, 596}, {502, 381}, {536, 203}, {465, 764}, {223, 210}, {335, 564}};
+constexpr int kDirtyCount = static_cast<int>(std::size(kDirtyFruits));
+static_assert(kDirtyCount + 1 == sizeof(Chores_Morvask::Dirty_Fruits_M82) / sizeof(Sprite*));
+constexpr Rect kBinMouth{625, 139, 10, 10};
+constexpr double kDirtyShare = 16.66;
+
+constexpr Chore_Row kFruitFishChores[] = {
+    {.chore = 79, .waiting = 55, .drag = 56, .tool = &M::Basket_Top_M79, .background = "new_fruit_apply_bg_Morvask.png",
+     .arrival_hint = {kFruitHintFrom, {386, 507}, 1.3f}, .release_sound = Release_Sound::Rub,
+     .build = &M::Build_Chore_79, .arrive = &M::Arrive_79, .step = &M::chores_79_process,
+     .tapped = &M::Pick_Fruit_79, .released = &M::Release_79, .send_back = &M::Return_79,
+     .rehint = &M::Rehint_79},
+    {.chore = 81, .waiting = 65, .drag = 66, .tool = &M::Net_M81, .home = {643, 138},
+     .background = "swimming_pool_fish_remove_bg_Morvask.png", .arrival_hint = {{635, 143}, {446, 456}, 1.3f},
+     .release_hint = kPoolHint, .release_sound = Release_Sound::All, .build = &M::Build_Chore_81,
+     .arrive = &M::Arrive_81, .step = &M::chores_81_process},
+    {.chore = 82, .waiting = 59, .drag = 60, .tool = nullptr, .background = "durty_fruit_remove_bg_Morvask.png",
+     .arrival_wait = 0, .arrival_hint = {{269, 573}, {635, 143}, 1.3f}, .release_sound = Release_Sound::Rub,
+     .build = &M::Build_Chore_82, .arrive = &M::Arrive_82, .step = &M::chores_82_process,
+     .tapped = &M::Pick_Fruit_82, .send_back = &M::Return_82, .rehint = &M::Rehint_82},
+};
+
+Action* slidesLeft() { return EaseBackInOut::create(MoveBy::create(1.0f, {-1000, 0})); }
+
+}  // namespace
+
+std::span<const Chore_Row> fruitFishChores() { return kFruitFishChores; }
+
+// --- chore 79 ------------------------------------------------------------------------------------------------
+
+void Chores_Morvask::Build_Chore_79(const Chore_Row&) {
+  Basket_M79 = hiddenSprite(this, "basket_Morvask_Fruits.png", kBasketAt + kit::kSlide);
+  for (int k = 1; k <= kFruits; ++k) {
+    const std::string fruit = kit::numbered("fruit_%d_Morvask.png", k);
+    Fruits_M79[k] = hiddenSprite(this, fruit, kFruitHomes[k - 1] + kit::kSlide);
+    // A spot stays on view, invisible until its fruit is held.
+    Sprite* spot = kit::sprite(fruit, kFruitSpots[k - 1]);
+    spot->setOpacity(0);
+    spot->setFlippedX(kFlippedOnSpot[k - 1]);
+    addChild(spot, 0);
+    Fruit_Spots_M79[k] = spot;
+  }
+  // Added after the fruits, so that it draws over them.
+  Basket_Top_M79 = hiddenSprite(this, "basket_top_Morvask.png", kBasketAt + kit::kSlide);
+}
+
+void Chores_Morvask::Arrive_79(const Chore_Row&) {
+  // The basket top slides in with the frame's arrival sound; the basket and its fruits come with it.
+  for (int k = 1; k <= kFruits; ++k) Fruits_M79[k]->runAction(Sequence::create(Show::create(), slidesLeft()));
+  Basket_M79->runAction(Sequence::create(Show::create(), slidesLeft()));
+}
+
+void Chores_Morvask::Pick_Fruit_79(const Chore_Row& chore) {
+  const int k = kit::freeItemAt(kit::oneBased(Fruits_M79), Touch_Pos);
+  if (k == 0) return;
+  Stage = chore.drag;
+  Dragged_Index = k;
+  kit::playOnce("touch_.mp3");
+  Overlay.hand().HideHand();
+  Progress_Back->setVisible(true);
+  Fruits_M79[k]->setPosition(Touch_Pos);
+  Fruits_M79[k]->setFlippedX(kFlippedOnSpot[k - 1]);
+  Fruit_Spots_M79[k]->stopAllActions();  // a pulse started again replaces the last one
+  Fruit_Spots_M79[k]->runAction(
+      RepeatForever::create(Sequence::create(FadeTo::create(0.7f, 150), FadeTo::create(0.7f, 10))));
+  Tool_Home_Pos = kFruitHomes[k - 1];
+}
+
+void Chores_Morvask::chores_79_process(const Chore_Row& chore) {
+  const int k = Dragged_Index;
+  if (!kit::inRange(k, kFruits)) return;
+  Sprite* fruit = Fruits_M79[k];
+  Sprite* spot = Fruit_Spots_M79[k];
+  fruit->setPosition(Touch_Pos);
+  // Each fruit fits only its own spot.
+  if (!fruit->boundingBox().intersectsRect(spot->boundingBox())) return;
+  Stage = kBusy;
+  ++Done_Count;
+  kit::addProgress(Progress_Bar, Percent_Label, 20);
+  kit::playOnce("bubble_pop.mp3");
+  fruit->setPosition(spot->position());
+  kit::playOnce("jumping.mp3");
+  fruit->runAction(landingFlourish(false));
+  spot->stopAllActions();
+  spot->setVisible(false);
+  spot->setPosition(kit::kParked);
+  if (Done_Count >= kFruits) {
+    Chore_Complete = true;
+    // The basket leaves while the completion starts.
+    Basket_M79->runAction(
+        Sequence::create(DelayTime::create(0.6f), Spawn::create(kit::soundStep("MacroTool_Come.mp3"), slidesLeft())));
+    Basket_Top_M79->runAction(Sequence::create(DelayTime::create(0.6f), slidesLeft()));
+    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] {
+                                 Percent_Label->setString("100%");
+                                 Progress_Bar->setPercentage(100);
+                                 ViewCompleteParticle(0);
+                               })));
+    return;
+  }
+  const Vec2 at = fruit->position();
+  const int waiting = chore.waiting;
+  runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this, at, waiting] {
+                               ToolEnd(at);
+                               Stage = waiting;
+                             })));
+}
+
+void Chores_Morvask::Release_79(const Chore_Row&) {
+  const int k = Dragged_Index;
+  if (!kit::inRange(k, kFruits)) return;
+  Fruit_Spots_M79[k]->stopAllActions();
+  Fruit_Spots_M79[k]->setOpacity(0);
+  Fruits_M79[k]->setFlippedX(false);
+}
+
+void Chores_Morvask::Return_79(const Chore_Row& chore) {
+  const int k = Dragged_Index;
+  if (!kit::inRange(k, kFruits)) return;
+  const int waiting = chore.waiting;
+  Fruits_M79[k]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
+                                            kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+}
+
+void Chores_Morvask::Rehint_79(const Chore_Row&) {
+  const int k = Dragged_Index;
+  if (!kit::inRange(k, kFruits)) return;
+  Overlay.hand().OneWayMove(kFruitHintFrom, Fruit_Spots_M79[k]->position(), 0, 0.3f, 1.0f, -1);
+}
+
+// --- chore 81 ------------------------------------------------------------------------------------------------
+
+void Chores_Morvask::Build_Chore_81(const Chore_Row&) {
+  Net_M81 = hiddenSprite(this, "fish_net_Morvask.png", kNetHome + kit::kSlide, 0, {0.8f, 0.2f});
+  for (int i = 1; i <= kFishCount; ++i) {
+    const Fish_81& f = kFish[i - 1];
+    Fish_M81[i] = hiddenSprite(this, "fish_anim_1_Morvask.png", f.start);
+    Fish_M81[i]->setRotation(f.rotation);
+    Fish_M81[i]->setFlippedY(f.flipped);
+    // Its partner waits behind the net until the fish is caught.
+    Caught_Fish_M81[i] = hiddenSprite(Net_M81, "fish_anim_1_Morvask.png", f.in_net, -1);
+    Caught_Fish_M81[i]->setRotation(f.rotation);
+    Caught_Fish_M81[i]->setFlippedY(f.flipped);
+  }
+}
+
+void Chores_Morvask::FishAnimation() {
+  for (int i = 1; i <= kFishCount; ++i)
+    Fish_M81[i]->runAction(RepeatForever::create(
+        Animate::create({"fish_anim_1_Morvask.png", "fish_anim_2_Morvask.png", "fish_anim_2_Morvask.png"}, 0.5f)));
+}
+
+void Chores_Morvask::Arrive_81(const Chore_Row&) {
+  FishAnimation();
+  for (int i = 1; i <= kFishCount; ++i) {
+    const Fish_81& f = kFish[i - 1];
+    Fish_M81[i]->setVisible(true);
+    Fish_M81[i]->runAction(RepeatForever::create(
+        Sequence::create(MoveTo::create(f.to_turn, f.turn), FlipY::create(f.flipped_at_turn),
+                         MoveTo::create(f.back, f.start), FlipY::create(!f.flipped_at_turn))));
+  }
+}
+
+void Chores_Morvask::chores_81_process(const Chore_Row& chore) {
+  Net_M81->setPosition(Touch_Pos);
+  Tool_Probe->setPosition(Touch_Pos + kNetMouth);
+  // At most one fish a move: two under the net are caught one after the other.
+  int i = 1;
+  while (i <= kFishCount &&
+         !(Fish_M81[i]->isVisible() && Fish_M81[i]->boundingBox().intersectsRect(Tool_Probe->boundingBox())))
+    ++i;
+  if (i > kFishCount) return;
+  Sprite* fish = Fish_M81[i];
+  const Vec2 caught_at = fish->position();
+  Stage = kBusy;
+  ++Done_Count;
+  fish->stopAllActions();
+  fish->runAction(Sequence::create(Spawn::create(Hide::create(), kit::soundStep("bubble_pop.mp3")),
+                                   Place::create(kit::kParked)));
+  Caught_Fish_M81[i]->setVisible(true);
+  kit::addProgress(Progress_Bar, Percent_Label, kFishShare);
+  if (Done_Count >= kFishCount) {
+    Chore_Complete = true;
+    Net_M81->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] {
+                                          Progress_Bar->setPercentage(100);
+                                          Percent_Label->setString("100%");
+                                        }),
+                                        MoveTo::create(0.2f, Tool_Home_Pos),
+                                        CallFunc::create([this] { ViewCompleteParticle(0); })));
+    return;
+  }
+  // The net stays held: the re-arm hands the netting back without a new pick-up.
+  const int held = chore.drag;
+  runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this, caught_at, held] {
+                               ToolEnd(caught_at);
+                               Stage = held;
+                             })));
+}
+
+// --- chore 82 ------------------------------------------------------------------------------------------------
+
+void Chores_Morvask::Build_Chore_82(const Chore_Row&) {
+  for (int k = 1; k <= kDirtyCount; ++k)
+    Dirty_Fruits_M82[k] = hiddenSprite(this, kit::numbered("dirty_fruit_%d_Morvask.png", k), kDirtyFruits[k - 1]);
+  Dustbin_M82 = hiddenSprite(this, "dustbin_Morvask.png", {675, 0});
+}
+
+void Chores_Morvask::Arrive_82(const Chore_Row&) {
+  Dustbin_M82->setVisible(true);
+  for (int k = 1; k <= kDirtyCount; ++k) Dirty_Fruits_M82[k]->setVisible(true);
+}
+
+void Chores_Morvask::Pick_Fruit_82(const Chore_Row& chore) {
+  int k = 1;
+  while (k <= kDirtyCount &&
+         !(Dirty_Fruits_M82[k]->isVisible() && Dirty_Fruits_M82[k]->boundingBox().containsPoint(Touch_Pos)))
+    ++k;
+  if (k > kDirtyCount) return;
+  Stage = chore.drag;
+  Dragged_Index = k;
+  kit::playOnce("touch_.mp3");
+  Overlay.hand().HideHand();
+  Progress_Back->setVisible(true);
+  Dirty_Fruits_M82[k]->setLocalZOrder(3);
+  Dirty_Fruits_M82[k]->setPosition(Touch_Pos);
+  Tool_Home_Pos = kDirtyFruits[k - 1];
+}
+
+void Chores_Morvask::chores_82_process(const Chore_Row& chore) {
+  const int k = Dragged_Index;
+  if (!kit::inRange(k, kDirtyCount)) return;
+  Sprite* fruit = Dirty_Fruits_M82[k];
+  fruit->setPosition(Touch_Pos);
+  if (!fruit->boundingBox().intersectsRect(kBinMouth)) return;
+  Stage = kBusy;
+  ++Done_Count;
+  kit::addProgress(Progress_Bar, Percent_Label, kDirtyShare);
+  kit::playOnce("bubble_pop.mp3");
+  const Vec2 mouth = kBinMouth.origin;
+  fruit->setPosition(mouth);
+  fruit->runAction(Sequence::create(Spawn::create(RotateTo::create(0.5f, 720), ScaleTo::create(0.5f, 0.5f),
+                                                  MoveTo::create(0.5f, mouth), kit::soundStep("trash_.mp3")),
+                                    Hide::create(), Place::create(kit::kParked)));
+  if (Done_Count >= kDirtyCount) {
+    Chore_Complete = true;
+    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] {
+                                 Progress_Bar->setPercentage(100);
+                                 Percent_Label->setString("100%");
+                               }),
+                               DelayTime::create(0.3f), CallFunc::create([this] { ViewCompleteParticle(0); })));
+    return;
+  }
+  const int waiting = chore.waiting;
+  runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this, mouth, waiting] {
+                               ToolEnd(mouth);
+                               Stage = waiting;
+                             })));
+}
+
+void Chores_Morvask::Return_82(const Chore_Row& chore) {
+  const int k = Dragged_Index;
+  if (!kit::inRange(k, kDirtyCount)) return;
+  const int waiting = chore.waiting;
+  Dirty_Fruits_M82[k]->runAction(Sequence::create(
+      MoveTo::create(0.2f, Tool_Home_Pos), kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+}
+
+void Chores_Morvask::Rehint_82(const Chore_Row&) {
+  // Once the fifth fruit is binned no hint comes back.
+  if (Dirty_Fruits_M82[5]->isVisible()) Overlay.hand().OneWayMove({232, 210}, {628, 136}, 0, 0.3f, 1.0f, -1);
+}

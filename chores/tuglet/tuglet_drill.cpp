@@ -1,0 +1,95 @@
+// Chore 146: four loose screws, each under a bouncing arrow, are driven in by a drill in any order: the drill
+// jumps onto the screw its bit touches, the screw turns in, its arrow goes, and the drill flies home.
+#include <climits>
+#include <iterator>
+#include <type_traits>
+
+#include "app/globals.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/sounds.h"
+#include "chores/tuglet/chores_tuglet.h"
+#include "engine/actions/actions.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr Vec2 kScrews_T146[] = {{168, 834}, {506, 832}, {169, 463}, {508, 468}};
+static_assert(std::size(kScrews_T146) + 1 == std::extent_v<decltype(chores_Tuglet::Screws_T146)>);
+static_assert(std::size(kScrews_T146) <= tuglet::kArrowCount);
+constexpr int kScrewCount_T146 = static_cast<int>(std::size(kScrews_T146));
+constexpr Vec2 kBit_T146{-157, 125};
+constexpr Vec2 kOnScrew_T146{185, -129};
+// A driven screw keeps this opacity, so it is never driven twice.
+constexpr uint8_t kDriven_T146 = 250;
+
+}  // namespace
+
+void chores_Tuglet::Build_T146(int) {
+  for (int k = 1; k <= kScrewCount_T146; ++k) {
+    Screw_Holes_T146[k] = kit::sprite("Scrow_holes_tg_146.png", kScrews_T146[k - 1]);
+    addChild(Screw_Holes_T146[k], 0);
+  }
+  for (int k = 1; k <= kScrewCount_T146; ++k) {
+    Screws_T146[k] = kit::sprite("Scrow_1_tg_146.png", kScrews_T146[k - 1]);
+    addChild(Screws_T146[k], 0);
+  }
+  Tool_Thumb_T146 = kit::sprite("Drilling_Thumb_tg_146.png", {632, 300});
+  Tool_Thumb_T146->setScale(1.5f);
+  addChild(Tool_Thumb_T146, 0);
+  Tool_Use_T146 = Add_In_Hand("Drilling_Use_1_tg_146.png");
+}
+
+void chores_Tuglet::Arrive_T146(int) {
+  for (int k = 1; k <= kScrewCount_T146; ++k) {
+    Sprite* arrow = Hint_Arrows[k];
+    arrow->setPosition(Screws_T146[k]->position());
+    arrow->setOpacity(255);
+    arrow->setVisible(true);
+    arrow->runAction(Sequence::create(DelayTime::create(0), Show::create(),
+                                      Repeat::create(JumpBy::create(0.4f, {0, 0}, 10, 1), UINT_MAX)));
+  }
+}
+
+void chores_Tuglet::Hint_T146(int) {
+  OneWayMove(Tool_Thumb_T146->position(), Screws_T146[1]->position(), 0, 0, 1, tuglet::kForever);
+}
+
+void chores_Tuglet::Pick_Up_T146(int) { Take_Thumb(Tool_Thumb_T146, Tool_Use_T146); }
+
+void chores_Tuglet::choresCall_146(int) {
+  Tool_Use_T146->setPosition(Touch_Pos);
+  const Rect bit = Probe_At(kBit_T146);
+  int k = 1;
+  while (k <= kScrewCount_T146 &&
+         !(Screws_T146[k]->opacity() == 255 && bit.intersectsRect(Screws_T146[k]->boundingBox())))
+    ++k;
+  if (k > kScrewCount_T146) return;
+  Sprite* screw = Screws_T146[k];
+  Stage_T146 = 3;
+  ++Done_Count;
+  screw->setOpacity(kDriven_T146);
+  Tool_Use_T146->setPosition(screw->position() + kOnScrew_T146);
+  Hint_Arrows[k]->stopAllActions();
+  Hint_Arrows[k]->setOpacity(0);
+  Hint_Arrows[k]->setPosition(tuglet::kParked);
+  kit::playOnce("drill.mp3");
+  Tool_Use_T146->runAction(Animate::create({"Drilling_Use_1_tg_146.png", "Drilling_Use_2_tg_146.png"}, 0.2f, 2));
+  screw->runAction(Sequence::create(
+      Animate::create({"Scrow_1_tg_146.png", "Scrow_2_tg_146.png", "Scrow_3_tg_146.png"}, 0.2f),
+      CallFunc::create([screw] { screw->setPicture("Scrow_fit_tg_146.png"); })));
+  Tool_Use_T146->runAction(Sequence::create(DelayTime::create(0.6f),
+                                            CallFunc::create([this, screw] { toolEndParticle(screw->position()); }),
+                                            MoveTo::create(0.5f, Tool_Thumb_T146->position()), Hide::create(),
+                                            CallFunc::create([this] { Tool_Thumb_T146->setVisible(true); })));
+  runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
+                               if (Done_Count >= kScrewCount_T146) {
+                                 toolGo(static_cast<float>(whichChores));
+                               } else {
+                                 Stage_T146 = 1;
+                               }
+                             })));
+}
+
+// The hand hint shows only until the first pick-up.
+void chores_Tuglet::Release_T146(int) { Send_Thumb_Home(Tool_Use_T146, Tool_Thumb_T146, false); }
