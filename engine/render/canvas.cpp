@@ -666,10 +666,10 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
   ends(end, n);
 }
 
-// The rows of a picture drawn unturned and unmirrored at one texel a pixel, as the general loop of drawImage
-// would draw them, onto a canvas `width` pixels wide. Its side edges are exactly upright, so when the first and
-// last rows share a span [x0, x1), every row has it and the same first texel column: only the texel row is worked
-// out row by row. False, drawing nothing, when the rows differ.
+// The rows of a picture drawn unturned, unmirrored and unclipped at one texel a pixel, as the general loop of
+// drawImage would draw them, onto a canvas `width` pixels wide. Its side edges are exactly upright, so when the
+// first and last rows share a span [x0, x1), every row has it and the same first texel column: only the texel row
+// is worked out row by row. False, drawing nothing, when the rows differ.
 bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpans& spans, const AffineTransform& inv,
                  const Factors& factors, int& x0, int& x1) {
   const int top = spans.firstRow(), bottom = spans.endRow() - 1;
@@ -836,7 +836,8 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     }
   }
 
-  if (plainRows && inv.a > 0 && toCanvas.b == 0 && toCanvas.c == 0) {
+  // Only the rect's own outline has upright sides: a clip polygon may be wider between its first and last rows.
+  if (plainRows && !clip && inv.a > 0 && toCanvas.b == 0 && toCanvas.c == 0) {
     int x0, x1;
     if (uprightRows(pixels_.data(), width_, src, spans, inv, factors, x0, x1)) {
       touch(spans.firstRow(), x0, x1);

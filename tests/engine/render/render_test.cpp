@@ -110,6 +110,7 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
       {"a sliver", turn(75, 0.1f, 6, 20, 1)},
       {"far smaller", turn(10, 0.4f, 0.3f, 5, 5)},
   };
+  const Vec2 diamond[4] = {{kSide / 2.0f, 0}, {kSide, kTall / 2.0f}, {kSide / 2.0f, kTall}, {0, kTall / 2.0f}};
   struct AllowWide {
     ~AllowWide() { avx512::allow(true); }
   } restore;
@@ -123,12 +124,17 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
           for (Canvas* c : {&fast, &general})
             for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
           general.pushMask(std::vector<uint8_t>(kW * kH, 255));
-          fast.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint);
-          general.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint);
+          // Every other draw through a diamond clip, whose first and last rows are alike and narrower than the rest.
+          const bool clipped = (&paint - paints) % 2 == 1;
+          const Vec2* clip = clipped ? diamond : nullptr;
+          const int clipCount = clipped ? 4 : 0;
+          fast.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint, clip, clipCount);
+          general.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint, clip, clipCount);
           EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
               << placing.what << ", opacity " << int(paint.opacity)
               << (paint.sampling == Sampling::Nearest ? ", nearest" : "")
-              << (source.premultiplied ? ", premultiplied" : ", straight") << (wide ? ", AVX-512" : "");
+              << (source.premultiplied ? ", premultiplied" : ", straight") << (wide ? ", AVX-512" : "")
+              << (clipped ? ", clipped" : "");
         }
       }
     }
