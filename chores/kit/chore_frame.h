@@ -10,12 +10,14 @@
 // The mechanisms over spans of nodes (rub_fade.h, scratch.h, carry.h, timing_bar.h) report hits, progress and
 // finished targets through hooks; opacity_states.h names the states kept in opacities and hints.h points at what
 // is left; layout.h, node_rects.h and sounds.h are the small builders and helpers they share.
+// joystick.h steers a scene's node by a knob dragged inside a ring, through the scene's drive hook.
 // A scene keeps its own members (its stage, busy flag, nodes and id members) and hands them to these pieces.
 #pragma once
 
 #include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/hints.h"
+#include "chores/kit/joystick.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/node_rects.h"

@@ -4,6 +4,7 @@
 // Relies on the chore kit, the coin panel, the hint overlay and the demo scene.
 #pragma once
 
+#include "chores/kit/joystick.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
@@ -86,6 +87,13 @@ class Chores_ombrix : public eng::Layer {
   void Snow_Moved(int chore);
   void Snow_Ended(int chore);
 
+  // Chore 40: a vacuum steered by a joystick.
+  void Vacuum_Build(int chore);
+  void Vacuum_Began(int chore);
+  void Vacuum_Moved(int chore);
+  void Vacuum_Ended(int chore);
+  void chores_process_40_move();
+
   // Chore 92's grating, and the catch chores 44, 45 and 93.
   void Grate_Build(int chore);
   void Grate_Began(int chore);
@@ -163,6 +171,14 @@ class Chores_ombrix : public eng::Layer {
   eng::ParticleSystem* Snow_Dust_P39 = nullptr;
   float Drag_Start_X_P39 = 0;
   float Last_Touch_X_P39 = 0;
+
+  // --- chore 40: the vacuum and its joystick
+  eng::Sprite* Joystick_Base_P40 = nullptr;
+  eng::Sprite* Joystick_Knob_P40 = nullptr;
+  eng::Sprite* Dust_P40[16] = {};  // 1-15
+  eng::Sprite* Vacuum_P40 = nullptr;
+  int Dust_Count_P40 = 0;
+  kit::Stick_Offset Knob_Offset_P40{};
 
   // --- chore 41: cementing five cracks, then laying five new tiles
   eng::Sprite* Broken_Tiles_P41[6] = {};

@@ -53,6 +53,7 @@ constexpr Chore_Blocks kChores[] = {
     {37, &C::Jigsaw_Build, &C::Jigsaw_Began, &C::Jigsaw_Moved, &C::Jigsaw_Ended},
     {38, &C::Stones_Build, &C::Stones_Began, &C::Stones_Moved, &C::Stones_Ended},
     {39, &C::Snow_Build, &C::Snow_Began, &C::Snow_Moved, &C::Snow_Ended},
+    {40, &C::Vacuum_Build, &C::Vacuum_Began, &C::Vacuum_Moved, &C::Vacuum_Ended},
     {41, &C::Tiles_Build, &C::Tiles_Began, &C::Tiles_Moved, &C::Tiles_Ended},
     {42, &C::Sort_Build, &C::Sort_Began, &C::Sort_Moved, &C::Sort_Ended},
     {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},

@@ -79,6 +79,7 @@ constexpr Exit_Move kExits[] = {
     {2, {&C::Water_Pump_P36, nullptr}, {500, 0}},
     {3, {&C::Puzzle_Tray_P37, nullptr}, {0, -500}},
     {4, {&C::Hammer_P38, nullptr}, {500, 0}},
+    {5, {&C::Vacuum_P40, nullptr}, {1250, 0}},
     {7, {&C::Swatter_P44, nullptr}, {500, 0}},
     {8, {&C::Spray_P45, nullptr}, {500, 0}},
     {13, {&C::Spray_P93, nullptr}, {500, 0}},

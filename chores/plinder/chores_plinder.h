@@ -90,13 +90,15 @@ class Chores_Plinder : public eng::Layer {
   void ViewComplete(float);
   void Coin_Pl(eng::Vec2 point);
   // The completion steps with sparkle point `sparkle` (none where the chore's own sparkle came first) and tool
-  // `tool`: "100%", tag 2, home in 0.5 s, the rub sound stopped, the panel away, ToolOut at 0.6 s and
+  // `tool`: "100%", tag 2 (or done_tag), home in 0.5 s, the rub sound stopped, the panel away, ToolOut at 0.6 s and
   // ViewComplete at 1 s.
   struct Completion {
     eng::Node* tool = nullptr;
     const eng::Vec2* sparkle = nullptr;
     bool write_label = true;
     bool panel_go = true;  // false: the chore sends its panel away itself
+    int done_tag = plinder_tag::kReturning;
+    bool stop_sound = true;  // false: the last rub sound plays out
   };
   void Complete_Chore(const Completion& how);
   // Marks the chore complete: no late call-back re-arms a tool from here on.
@@ -193,6 +195,25 @@ class Chores_Plinder : public eng::Layer {
   void Pick_Up_Scratch(int chore);  // the markers laid and the probe's scale
   void Lay_Setup_Markers();         // the markers of chores that lay theirs once, at set-up
   void chores_28_process() { Scratch_Step(28); }
+  void chores_30_process() { Scratch_Step(30); }
+  void chores_31_process() { Scratch_Step(31); }
+  void chores_34_process() { Scratch_Step(34); }
+  void chores_124_process() { Scratch_Step(124); }
+  void chores_130_process() { Scratch_Step(130); }
+  void chores_132_process() { Scratch_Step(132); }
+  void chores_156_process() { Scratch_Step(156); }
+  void chores_160_process() { Scratch_Step(160); }
+  void chores_162_process() { Scratch_Step(162); }
+  void chores_163_process() { Scratch_Step(163); }
+  void chores_164_process() { Scratch_Step(164); }
+  void chores_165_process() { Scratch_Step(165); }
+  void Stop_Tool_Work(int chore);  // the tool's actions stopped and its animation free to start again
+  void Release_P31() { Stop_Tool_Work(31); }
+  bool Take_P156(int chore);       // the tap on the drip switch, then the brush by its opacity
+  void Open_P156(int chore);
+  void Release_P156() { Stop_Tool_Work(156); }
+  void Pick_Up_P160(int chore);
+  void Release_P160() { Stop_Tool_Work(160); }
 
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);
@@ -224,6 +245,7 @@ class Chores_Plinder : public eng::Layer {
 
   // Chore members beyond Chore_Nodes.
   eng::Sprite* Plant_P29 = nullptr;
+  bool Up_Stroke_P30 = false, Up_Stroke_P31 = false;  // the move went upward (y up)
   int Mop_Animating_P32 = 0;
   std::array<eng::Sprite*, 41> Leaves_1_P33{}, Leaves_2_P33{};  // from 1
   int Leaf_Count_P33 = 0;
@@ -248,7 +270,14 @@ class Chores_Plinder : public eng::Layer {
   eng::Sprite* Pump_Base_P133 = nullptr;
   eng::Sprite* Arrow_P133 = nullptr;
   bool Pump_Armed_P133 = false;
+  eng::Sprite* Drip_Switch_P156 = nullptr;
+  eng::ParticleSystem* Drip_Particle_P156 = nullptr;
+  int Drop_Sound_Id_P156 = eng::kInvalidAudioId;
+  int Tool_Anim_Flag_P156 = 0;
   int Drill_Running_P157 = 0;
+  std::array<eng::Sprite*, 5> Spot_Marks_P160{}, Spot_Colours_P160{};  // from 1
+  std::array<int, 5> Spot_Counts_P160{};                               // from 1
+  int Tool_Anim_Flag_P160 = 0;
   std::array<eng::Sprite*, 6> Caught_Dust_P161{};  // from 1
   std::array<eng::Sprite*, 21> Coins_P166{};       // from 1
   eng::Sprite* Piggy_Front_P166 = nullptr;

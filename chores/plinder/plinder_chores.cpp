@@ -1,5 +1,5 @@
 // The Plinder scene's 36 chore rows, in the scene's chore order: build, step, pick-up additions, slide, hint,
-// release and exit. Chores whose families are not played here yet keep their parked layer alone.
+// release and exit.
 #include <algorithm>
 #include <iterator>
 
@@ -25,15 +25,22 @@ constexpr Plinder_Chore kChores[] = {
      .hint = hint({644, 179}, {397, 317}),
      .release = {.before = kSound | kParticle | kPanel, .tool_scale = 0.8f, .straighten = true,
                  .hint = hint({644, 179}, {397, 317})}},
-    {.chore = 30, .layer_scale = 1},
-    {.chore = 31, .layer_scale = 1},
+    {.chore = 30, .layer_scale = 1, .build = &C::Build_Scratch, .step = &C::chores_30_process,
+     .pick = &C::Pick_Up_Scratch, .hint = hint({629, 137}, {375, 562}),
+     .release = {.before = kParticle | kThrottle | kSound | kPanel, .hint = hint({629, 137}, {375, 562})}},
+    {.chore = 31, .layer_scale = 1, .build = &C::Build_Scratch, .step = &C::chores_31_process,
+     .pick = &C::Pick_Up_Scratch, .hint = hint({629, 137}, {375, 562}),
+     .release = {.before = kParticle | kSound | kPanel, .extra = &C::Release_P31,
+                 .hint = hint({629, 137}, {375, 562})}},
     {.chore = 32, .layer_scale = 1, .build = &C::Build_Rub, .step = &C::chores_32_process,
      .hint = hint({677, 151}, {341, 496}),
      .release = {.before = kParticle | kPanel, .extra = &C::Release_P32, .rearmed = &C::Rearmed_P32}},
     {.chore = 33, .layer_scale = 1, .build = &C::Build_Leaves, .step = &C::chores_33_process, .panel_at_pick = false,
      .hint = hint({677, 151}, {341, 496}),
      .release = {.before = kThrottle | kSound, .hint = hint({677, 151}, {341, 496})}},
-    {.chore = 34, .layer_scale = 1},
+    {.chore = 34, .layer_scale = 1, .build = &C::Build_Scratch, .step = &C::chores_34_process,
+     .pick = &C::Pick_Up_Scratch, .hint = hint({683, 137}, {363, 510}),
+     .release = {.before = kThrottle | kPanel | kParticle, .hint = hint({683, 137}, {363, 510})}},
     {.chore = 35, .layer_scale = 1, .build = &C::Build_Foam, .step = &C::chores_35_process,
      .pick = &C::Pick_Up_Full_Size, .hint = hint({667, 157}, {368, 414}),
      // The return's hint ends at (368, 484), not at the start's (368, 414): kept as it stands.
@@ -44,7 +51,9 @@ constexpr Plinder_Chore kChores[] = {
     {.chore = 123, .build = &C::Build_Apples, .step = &C::chores_123_process, .held = &C::Held_P123,
      .take = &C::Take_P123, .slides = false, .hint = hint({343, 809}, {389, 82}), .opened = &C::Open_P123,
      .release = {.extra = &C::Release_P123, .rearmed = &C::Rearmed_P123}, .exits = &C::Exit_P123},
-    {.chore = 124},
+    {.chore = 124, .build = &C::Build_Scratch, .step = &C::chores_124_process, .pick = &C::Pick_Up_Scratch,
+     .hint = hint({596, 207}, {253, 395}),
+     .release = {.before = kThrottle | kParticle | kSound, .hint = hint({596, 207}, {253, 395})}},
     {.chore = 125, .build = &C::Build_Rub, .step = &C::chores_125_process,
      .hint = hint({596, 207}, {233, 395}),
      .release = {.before = kPanel | kThrottle | kSound, .hint = hint({596, 207}, {233, 395})}},
@@ -61,10 +70,14 @@ constexpr Plinder_Chore kChores[] = {
     {.chore = 129, .build = &C::Build_Keys, .step = &C::chores_129_process, .held = &C::Held_P129,
      .take = &C::Take_P129, .slides = false, .hint = hint({142, 104}, {255, 713}),
      .release = {.before = kSound, .sound_at_end = true, .end_sound = "Noo.mp3"}, .out = {0, 0}},
-    {.chore = 130},
+    {.chore = 130, .build = &C::Build_Scratch, .step = &C::chores_130_process, .pick = &C::Pick_Up_Scratch,
+     .hint = hint({640, 161}, {380, 811}),
+     .release = {.before = kPanel | kParticle, .hint = hint({640, 161}, {380, 811})}},
     {.chore = 131, .build = &C::Build_Rubbish, .step = &C::chores_131_process, .held = &C::Held_P131,
      .take = &C::Take_P131, .slides = false, .opened = &C::Open_P131, .release = {.drop = &C::Drop_P131}},
-    {.chore = 132},
+    {.chore = 132, .build = &C::Build_Scratch, .step = &C::chores_132_process, .pick = &C::Pick_Up_Scratch,
+     .hint = hint({640, 161}, {350, 811}),
+     .release = {.before = kPanel | kParticle | kThrottle | kSound, .hint = hint({640, 161}, {350, 811})}},
     {.chore = 133, .build = &C::Build_Pump, .step = &C::chores_133_process, .takes = &C::Takes_P133,
      .pick = &C::Pick_Up_P133, .slides = false, .opened = &C::Open_P133,
      .release = {.before = kPanel | kSound, .extra = &C::Release_P133, .no_sound = true, .to = eng::Vec2{658, 438}},
@@ -75,7 +88,10 @@ constexpr Plinder_Chore kChores[] = {
     {.chore = 135, .build = &C::Build_Rub, .step = &C::chores_135_process, .pick = &C::Pick_Up_Loop,
      .hint = hint({656, 82}, {405, 711}), .opened = &C::Open_P135,
      .release = {.before = kSound | kPanel, .hint = hint({656, 82}, {405, 711})}},
-    {.chore = 156},
+    {.chore = 156, .build = &C::Build_Scratch, .step = &C::chores_156_process, .take = &C::Take_P156,
+     .slides = false, .opened = &C::Open_P156,
+     .release = {.before = kParticle | kSound | kPanel, .sound_at_end = true, .extra = &C::Release_P156},
+     .stage_in_opacity = true},
     {.chore = 157, .build = &C::Build_Drill, .step = &C::chores_157_process, .pick = &C::Pick_Up_In_Use,
      .hint = hint({670, 89}, {248, 421}),
      .release = {.before = kParticle | kSound | kPanel | kThrottle, .sound_at_end = true, .use_returns = true,
@@ -87,14 +103,28 @@ constexpr Plinder_Chore kChores[] = {
      .hint = hint({677, 107}, {334, 646}),
      .release = {.before = kSound | kPanel | kThrottle, .sound_at_end = true, .use_returns = true,
                  .extra = &C::Release_P159}},
-    {.chore = 160},
+    {.chore = 160, .build = &C::Build_Scratch, .step = &C::chores_160_process, .pick = &C::Pick_Up_P160,
+     .release = {.before = kParticle | kSound | kPanel | kThrottle, .extra = &C::Release_P160,
+                 .ready_after = 0.1f}},
     {.chore = 161, .build = &C::Build_Net, .step = &C::chores_161_process, .pick = &C::Pick_Up_In_Use,
      .release = {.before = kPanel, .use_returns = true, .ready_after = 0.5f, .hide_at_home = true},
      .out_in_use = true},
-    {.chore = 162},
-    {.chore = 163},
-    {.chore = 164},
-    {.chore = 165},
+    {.chore = 162, .build = &C::Build_Scratch, .step = &C::chores_162_process, .pick = &C::Pick_Up_Scratch,
+     .release = {.before = kSound | kPanel | kParticle | kThrottle, .use_returns = true, .ready_after = 0.5f,
+                 .hide_at_home = true}},
+    {.chore = 163, .build = &C::Build_Scratch, .step = &C::chores_163_process, .pick = &C::Pick_Up_Scratch,
+     .hint = hint({693, 141}, {320, 360}),
+     // The return's hint is not the start's: kept as it stands.
+     .release = {.before = kPanel | kParticle | kThrottle, .sound_at_end = true,
+                 .hint = hint({667, 157}, {368, 414})}},
+    {.chore = 164, .build = &C::Build_Scratch, .step = &C::chores_164_process, .pick = &C::Pick_Up_Scratch,
+     .hint = hint({705, 174}, {484, 496}),
+     .release = {.before = kPanel | kParticle | kThrottle, .sound_at_end = true,
+                 .hint = hint({705, 174}, {484, 496})}},
+    {.chore = 165, .build = &C::Build_Scratch, .step = &C::chores_165_process, .pick = &C::Pick_Up_Scratch,
+     .hint = hint({674, 104}, {383, 548}),
+     .release = {.before = kPanel | kParticle | kThrottle, .sound_at_end = true,
+                 .hint = hint({674, 104}, {383, 548})}},
     {.chore = 166, .build = &C::Build_Piggy, .step = &C::chores_166_process, .takes = &C::Takes_P166,
      .opened = &C::Open_P166, .releases = false},
     {.chore = 167, .build = &C::Build_Rub, .step = &C::chores_167_process,
@@ -116,6 +146,23 @@ std::span<const Plinder_Chore> chores() { return kChores; }
 
 eng::Sprite* heldOf(C& scene, const Plinder_Chore& row) {
   return row.held ? (scene.*row.held)(row.chore) : scene.P(row.chore).tool;
+}
+
+namespace {
+constexpr uint8_t opacityOf(int tag) {
+  return tag == plinder_tag::kReady ? 255 : tag == plinder_tag::kInHand ? 254 : 252;
+}
+}  // namespace
+
+bool stageIs(const eng::Sprite& tool, const Plinder_Chore& row, int tag) {
+  return row.stage_in_opacity ? tool.opacity() == opacityOf(tag) : tool.tag() == tag;
+}
+
+void setStage(eng::Sprite& tool, const Plinder_Chore& row, int tag) {
+  if (row.stage_in_opacity)
+    tool.setOpacity(opacityOf(tag));
+  else
+    tool.setTag(tag);
 }
 
 const Plinder_Chore* rowOf(int chore) {

@@ -18,10 +18,10 @@ void Chores_Plinder::Complete_Chore(const Completion& how) {
   if (how.write_label) Percent_Label->setString("100%");
   if (how.sparkle) ToolEnd(*how.sparkle);
   if (how.tool) {
-    how.tool->setTag(kReturning);
+    how.tool->setTag(how.done_tag);
     how.tool->runAction(Sequence::create(MoveTo::create(0.5f, Tool_Home_Pos)));
   }
-  kit::Loop_Sounds::stop(Rub_Sound_Id);
+  if (how.stop_sound) kit::Loop_Sounds::stop(Rub_Sound_Id);
   if (how.panel_go) Progress_Go();
   Tool_Out_Flag = 1;
   kit::runTimedSteps(this, {{0.6f, [this] { ToolOut(0); }}, {1.0f, [this] { ViewComplete(0); }}});

@@ -62,10 +62,16 @@ struct Plinder_Chore {
   eng::Vec2 out{1000, 0};               // how ToolOut moves the tool; (0, 0): nothing moves
   bool out_in_use = false;              // ToolOut moves the picture in hand, not the thumb
   void (C::*exits)() = nullptr;         // ToolOut's own moves, in place of the tool's
+  bool stage_in_opacity = false;        // the tool keeps its stage in its opacity, not its tag
 };
 
 // The node whose tag is the chore's stage now: the tool, or the item in play.
 eng::Sprite* heldOf(C& scene, const Plinder_Chore& row);
+
+// A tool's stage by its Tool_Tag value, read and written in its tag or, where the row says so, in its opacity
+// (255 ready, 254 in hand, 252 returning or done).
+bool stageIs(const eng::Sprite& tool, const Plinder_Chore& row, int tag);
+void setStage(eng::Sprite& tool, const Plinder_Chore& row, int tag);
 
 // The 36 rows in chore order.
 std::span<const Plinder_Chore> chores();

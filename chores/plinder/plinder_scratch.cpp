@@ -1,17 +1,22 @@
-// The scratch chores of the Plinder scene. A held tool over the chore's target draws dots along the finger into
-// its clip's stencil (erasing a cover or revealing a clean picture), plays its sound through the throttle and
+// The scratch chores of the Plinder scene. A held tool over one of the chore's targets draws dots along the finger
+// into its clip's stencil (erasing a cover or revealing a clean picture), plays its sound through the throttle and
 // shows its particle; on every move the checkpoint markers under the probe count once each, and at the chore's
-// limit the whole picture is finished at once. One row per chore holds what varies.
+// limit the whole picture is finished at once. One row per chore (plinder_scratch_rows.cpp) holds what varies.
 // Relies on the kit's scratch, progress and sound-throttle pieces and on the frame's completion steps.
-#include <iterator>
 #include <span>
 
 #include "chores/kit/node_rects.h"
+#include "chores/kit/opacity_states.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/scratch.h"
 #include "chores/kit/sound_throttle.h"
+#include "chores/kit/sounds.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
+#include "chores/plinder/plinder_rows.h"
+#include "chores/plinder/plinder_scratch.h"
+#include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 
@@ -20,83 +25,49 @@ using namespace plinder_tag;
 
 namespace plinder {
 
-using C = Chores_Plinder;
-
 namespace {
-
-constexpr Vec2 kCentre{384, 512};
-constexpr Vec2 kSparkle{391, 404};
-
-struct Scratch_Chore {
-  int chore = 0;
-  const char* background = nullptr;
-  const char* target = nullptr;
-  Vec2 target_at{};
-  bool inverted = false;  // the clip erases its picture where dots are; else it shows it only there
-  const char* tool = nullptr;
-  Vec2 tool_at{};  // 1000 beside its working place
-  const char* particle = nullptr;
-  Vec2 particle_at{};
-  Vec2 probe_offset{};
-  float probe_scale = 0;  // set at pick-up; 0: the probe keeps its scale
-  const char* sound = nullptr;
-  float hold = 1.0f;
-  bool hide_off_target = false;  // the particle hides while the probe misses the target
-  Vec2 dot_offset{};
-  float dot_size = 0;
-  std::span<const Vec2> markers{};  // marker k at [k - 1]; kParked leaves one unlaid
-  bool lay_at_setup = false;        // else laid again at every pick-up
-  int counted = 0;                  // the first this many markers are tested
-  int limit = 0;
-  double share = 0;
-  kit::Label_Moment label = kit::Label_Moment::After_Adding;
-  void (*finished)(C&) = nullptr;  // the chore's own completion steps before the common ones
-};
-
-// The 41st is never laid, so chore 28 has to pass every one of the other 42 it tests.
-constexpr Vec2 kBasinMarkers[] = {
-    {233, 511}, {287, 521}, {347, 521}, {389, 521}, {440, 520}, {505, 512}, {555, 495}, {589, 461}, {591, 425},
-    {590, 366}, {542, 328}, {497, 303}, {436, 286}, {383, 286}, {322, 297}, {278, 310}, {237, 337}, {218, 365},
-    {205, 408}, {207, 466}, {287, 458}, {392, 412}, {401, 252}, {622, 389}, {340, 470}, {450, 470}, {520, 450},
-    {300, 400}, {360, 360}, {450, 360}, {520, 390}, {480, 420}, {270, 360}, {330, 420}, {430, 420}, {560, 420},
-    {400, 330}, {470, 310}, {300, 330}, {227, 288}, C::kParked, {327, 469}, {350, 257}, {507, 274},
-};
-static_assert(std::size(kBasinMarkers) == 44);
-
-void finishBasin(C& c) {
-  Chore_Nodes& n = c.P(28);
-  c.Progress_Bar->setPercentage(100);
-  n.background->stopAllActions();
-  n.particle->setVisible(false);
-  n.targets[0]->setPosition(C::kFinishedAt);
-}
-
-constexpr Scratch_Chore kScratch[] = {
-    {.chore = 28, .background = "Wash_basin_bg_plinder.png", .target = "Wash_basin_dust_plinder.png",
-     .target_at = {401, 411}, .inverted = true, .tool = "Sponge_plinder.png", .tool_at = {1633, 155},
-     .particle = "bubble_sponge.plist", .probe_scale = 0.3f, .sound = "Gorvel_soap_rubbing.mp3",
-     .hide_off_target = true, .dot_offset = {10, 0}, .dot_size = 30, .markers = kBasinMarkers,
-     .lay_at_setup = true, .counted = 43, .limit = 42, .share = 2.3, .finished = finishBasin},
-};
-
-constexpr bool markersFit() {
-  for (const Scratch_Chore& row : kScratch)
-    if (row.counted > C::kMarkerCount || row.markers.size() > C::kMarkerCount || row.limit > row.counted)
-      return false;
-  return true;
-}
-static_assert(markersFit());
-
-const Scratch_Chore* scratchRow(int chore) {
-  for (const Scratch_Chore& row : kScratch)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
 
 // Position only: a marker counted before stays counted.
 void layMarkers(C& c, const Scratch_Chore& row) {
-  for (std::size_t i = 0; i < row.markers.size(); ++i)
+  for (std::size_t i = 0; i < row.markers.size() && i < C::kMarkerCount; ++i)
     if (Sprite* marker = c.Checkpoint_Markers[i + 1]) marker->setPosition(row.markers[i]);
+}
+
+void runGate(C& c, const Scratch_Chore& row, Chore_Nodes& n) {
+  kit::throttledSound(n.background, c.Rub_Sound_Id, row.sound, row.hold);
+  if (row.animating && c.*row.animating == 0 && !row.animation.empty()) {
+    c.*row.animating = 1;
+    const std::vector<std::string> frames(row.animation.begin(), row.animation.end());
+    n.tool->runAction(RepeatForever::create(Animate::create(frames, 0.3f)));
+  }
+  n.particle->setVisible(true);
+  kit::drawStroke(n.stencil, c, c.Prev_Touch_Pos, c.Cur_Touch_Pos, row.dot_offset, row.dot_size);
+}
+
+void finish(C& c, const Scratch_Chore& row, Chore_Nodes& n) {
+  c.Progress_Bar->setPercentage(100);
+  if (row.stop_throttle) n.background->stopAllActions();
+  if (row.hide_particle) n.particle->setVisible(false);
+  if (row.animation_ends) n.tool->stopAllActions();
+  for (std::size_t i = 0; i < row.pieces.size() && i < n.targets.size(); ++i) {
+    switch (row.pieces[i].end) {
+      case End::Stays: break;
+      case End::Away: n.targets[i]->setPosition(C::kFinishedAt); break;
+      case End::Hidden: n.targets[i]->setVisible(false); break;
+      case End::Shown: n.targets[i]->setVisible(true); break;
+    }
+  }
+  c.Done_Count = 1000;
+  Node* returning = n.tool_use ? n.tool_use : n.tool;
+  c.Complete_Chore({.tool = returning, .sparkle = &row.sparkle, .write_label = row.write_label,
+                    .done_tag = row.done_tag, .stop_sound = row.stop_sound});
+  if (n.tool_use) {
+    // The picture in hand goes home and hides; the thumb shows there in its place, to slide out.
+    n.tool_use->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create()));
+    n.tool->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+    n.tool->setTag(row.done_tag);
+  }
+  if (const Plinder_Chore* frame = rowOf(row.chore)) setStage(*n.tool, *frame, row.done_tag);
 }
 
 }  // namespace
@@ -109,23 +80,45 @@ void Chores_Plinder::Build_Scratch(int chore) {
   const auto* row = scratchRow(chore);
   if (!row) return;
   Chore_Nodes& n = P(chore);
-  n.background = plinder::picture(n.layer, row->background, plinder::kCentre);
-  n.stencil = DrawNode::create();
-  auto* clip = ClippingNode::create(n.stencil);
-  clip->setInverted(row->inverted);
-  n.layer->addChild(clip);
-  n.targets.push_back(plinder::picture(clip, row->target, row->target_at));
+  n.background = plinder::picture(n.layer, row->background, row->background_at);
+  ClippingNode* clip = nullptr;
+  for (const plinder::Piece& piece : row->pieces) {
+    if (piece.place == plinder::Place::Clip && !clip) {
+      n.stencil = DrawNode::create();
+      clip = ClippingNode::create(n.stencil);
+      clip->setInverted(row->inverted);
+      if (row->before_clip) row->before_clip(*this);
+      (row->clip_in_scene ? static_cast<Node*>(this) : n.layer)->addChild(clip);
+    }
+    Node* parent = piece.place == plinder::Place::Clip    ? static_cast<Node*>(clip)
+                   : piece.place == plinder::Place::Scene ? static_cast<Node*>(this)
+                                                          : n.layer;
+    Sprite* s = plinder::picture(parent, piece.file, piece.at);
+    s->setScaleX(piece.scale.x);
+    s->setScaleY(piece.scale.y);
+    if (piece.hidden) s->setVisible(false);
+    n.targets.push_back(s);
+  }
   n.tool = plinder::picture(this, row->tool, row->tool_at);
-  n.tool->setTag(kArriving);
+  n.tool->setScaleX(row->tool_scale.x);
+  n.tool->setScaleY(row->tool_scale.y);
+  if (row->arrives) n.tool->setTag(kArriving);
+  if (row->use) {
+    n.tool_use = plinder::picture(this, row->use, row->use_at);
+    n.tool_use->setVisible(false);
+  }
   n.particle = ParticleSystem::create(row->particle);
   n.particle->setPosition(row->particle_at);
+  n.particle->setScaleX(row->particle_scale.x);
+  n.particle->setScaleY(row->particle_scale.y);
   n.particle->setDuration(ParticleSystem::kDurationInfinite);
   n.particle->setVisible(false);
-  n.tool->addChild(n.particle, -1);
+  (n.tool_use ? n.tool_use : n.tool)->addChild(n.particle, row->particle_behind ? -1 : 0);
+  if (row->built) row->built(*this);
 }
 
 void Chores_Plinder::Lay_Setup_Markers() {
-  for (const auto& row : plinder::kScratch)
+  for (const auto& row : plinder::scratchRows())
     if (row.lay_at_setup) plinder::layMarkers(*this, row);
 }
 
@@ -134,30 +127,85 @@ void Chores_Plinder::Pick_Up_Scratch(int chore) {
   if (!row) return;
   if (!row->lay_at_setup) plinder::layMarkers(*this, *row);
   if (row->probe_scale > 0) Tool_Probe->setScale(row->probe_scale);
+  if (row->use) Pick_Up_In_Use(chore);
+}
+
+void Chores_Plinder::Stop_Tool_Work(int chore) {
+  const auto* row = scratchRow(chore);
+  if (!row) return;
+  P(chore).tool->stopAllActions();
+  if (row->animating) this->*row->animating = 0;
 }
 
 void Chores_Plinder::Scratch_Step(int chore) {
   const auto* row = scratchRow(chore);
-  if (!row || Done_Count >= row->limit) return;
+  if (!row || Chore_Complete) return;
   Chore_Nodes& n = P(chore);
-  n.tool->setPosition(Touch_Pos);
+  (n.tool_use ? n.tool_use : n.tool)->setPosition(Touch_Pos + row->use_offset);
   Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
+  if (row->up_stroke && this->*row->up_stroke) return;
   const Rect probe = Tool_Probe->boundingBox();
-  if (probe.intersectsRect(kit::sceneBox(*this, n.targets[0]))) {
-    kit::throttledSound(n.background, Rub_Sound_Id, row->sound, row->hold);
-    n.particle->setVisible(true);
-    kit::drawStroke(n.stencil, *this, Prev_Touch_Pos, Cur_Touch_Pos, row->dot_offset, row->dot_size);
-  } else if (row->hide_off_target) {
-    n.particle->setVisible(false);
+  bool over = false;
+  for (std::size_t i = 0; i < row->pieces.size() && i < n.targets.size(); ++i) {
+    if (!row->pieces[i].target || !probe.intersectsRect(kit::sceneBox(*this, n.targets[i]))) continue;
+    over = true;
+    plinder::runGate(*this, *row, n);
   }
+  if (!over && row->hide_off_target) n.particle->setVisible(false);
   const std::span<Sprite* const> markers(&Checkpoint_Markers[1], static_cast<std::size_t>(row->counted));
   kit::countMarkers(markers, *this, probe, [&](int) {
     ++Done_Count;
     kit::addProgress(Progress_Bar, Percent_Label, row->share, {.label = row->label});
     return false;
   });
-  if (Done_Count < row->limit) return;
-  row->finished(*this);
-  Done_Count = 1000;
-  Complete_Chore({.tool = n.tool, .sparkle = &plinder::kSparkle});
+  if (row->spots ? !row->spots(*this) : Done_Count < row->limit) return;
+  plinder::finish(*this, *row, n);
+}
+
+// Chore 156 opens on its drip: the switch is tapped once, which stops the drip and brings the brush in; the brush
+// is then taken by its opacity alone, also while it still slides.
+bool Chores_Plinder::Take_P156(int chore) {
+  Chore_Nodes& n = P(chore);
+  Sprite* drip_switch = Drip_Switch_P156;
+  if (drip_switch && drip_switch->tag() == kReady && n.layer->scale() == 1.0f &&
+      drip_switch->boundingBox().containsPoint(Touch_Pos)) {
+    if (Drip_Particle_P156) Drip_Particle_P156->setVisible(false);
+    Hand().HideHand();
+    drip_switch->setTag(kInHand);  // for good: a second tap does nothing
+    kit::playOnce("touch_.mp3");
+    drip_switch->setRotation(-30);
+    ToolEnd({577, 523});
+    kit::Loop_Sounds::stop(Drop_Sound_Id_P156);
+    drip_switch->setPosition(567, 602);
+    n.tool->runAction(EaseBackInOut::create(MoveBy::create(1.0f, {-1000, 0})));
+    Hand().OneWayMove({692, 176}, {327, 316}, 0, 1.0f, 1.0f, -1);
+    return true;
+  }
+  const plinder::Plinder_Chore* row = plinder::rowOf(chore);
+  if (!row || !n.tool || !plinder::stageIs(*n.tool, *row, kReady) ||
+      !n.tool->boundingBox().containsPoint(Touch_Pos))
+    return false;
+  plinder::setStage(*n.tool, *row, kInHand);
+  Hand().HideHand();
+  kit::playOnce("touch_.mp3");
+  Progress_Back->setVisible(true);
+  Tool_Home_Pos = n.tool->position();
+  Pick_Up_Scratch(chore);
+  return true;
+}
+
+void Chores_Plinder::Open_P156(int) {
+  if (Drip_Particle_P156) Drip_Particle_P156->setVisible(true);
+  Loops.start(Drop_Sound_Id_P156, "drop.mp3");
+  Hand().TapEffect({611, 488}, 1.0f, 1.0f, -1, 0);
+}
+
+// The spot marks blink from the first pick-up on; nothing stops them.
+void Chores_Plinder::Pick_Up_P160(int chore) {
+  Pick_Up_Scratch(chore);
+  for (Sprite* mark : Spot_Marks_P160) {
+    if (!kit::hasMark(mark, kit::Mark::Fresh)) continue;
+    mark->runAction(RepeatForever::create(
+        Sequence::create(Show::create(), FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255))));
+  }
 }

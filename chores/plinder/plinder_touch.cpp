@@ -46,9 +46,10 @@ void Chores_Plinder::onTouchMoved(Touch* touch, Event*) {
   Touch_Pos = convertToNodeSpace(touch->location());
   Cur_Touch_Pos = convertToNodeSpace(touch->location());
   Prev_Touch_Pos = convertToNodeSpace(touch->previousLocation());
+  Up_Stroke_P30 = Up_Stroke_P31 = touch->delta().y > 0;
   for (const Plinder_Chore& row : plinder::chores()) {
     Sprite* tool = plinder::heldOf(*this, row);
-    if (row.step && tool && tool->tag() == kInHand) (this->*row.step)();
+    if (row.step && tool && plinder::stageIs(*tool, row, kInHand)) (this->*row.step)();
   }
 }
 
@@ -56,7 +57,7 @@ void Chores_Plinder::onTouchEnded(Touch* touch, Event*) {
   Touch_Pos = convertToNodeSpace(touch->location());
   for (const Plinder_Chore& row : plinder::chores()) {
     Sprite* tool = plinder::heldOf(*this, row);
-    if (row.step && row.releases && tool && tool->tag() == kInHand) Release(row.chore);
+    if (row.step && row.releases && tool && plinder::stageIs(*tool, row, kInHand)) Release(row.chore);
   }
 }
 
@@ -83,19 +84,21 @@ void Chores_Plinder::Release(int chore) {
   void (Chores_Plinder::*rearmed)() = release.rearmed;
   const float ready_after = release.ready_after;
   const bool& complete = Chore_Complete;
+  const Plinder_Chore* stage = &row;
   kit::sendHome(returning,
                 {.home = release.to.value_or(Tool_Home_Pos), .seconds = 0.5f,
                  .ease = release.to ? kit::Ease::None : kit::Ease::Back_In_Out,
                  .sound = release.sound_at_end ? nullptr : sound, .hide_at_home = release.hide_at_home},
-                Chore_Complete, [this, tool, rearmed, ready_after, &complete] {
+                Chore_Complete, [this, tool, rearmed, ready_after, &complete, stage] {
                   if (rearmed) (this->*rearmed)();
                   if (ready_after <= 0) {
-                    tool->setTag(kReady);
+                    plinder::setStage(*tool, *stage, kReady);
                     return;
                   }
-                  tool->runAction(Sequence::create(DelayTime::create(ready_after), Show::create(),
-                                                   kit::unlessComplete(complete, [tool] { tool->setTag(kReady); })));
+                  tool->runAction(Sequence::create(
+                      DelayTime::create(ready_after), Show::create(),
+                      kit::unlessComplete(complete, [tool, stage] { plinder::setStage(*tool, *stage, kReady); })));
                 });
-  tool->setTag(kReturning);
+  plinder::setStage(*tool, row, kReturning);
   if (release.hint.shown) Hand().OneWayMove(release.hint.from, release.hint.to, 0, 0.5f, 1.0f, -1);
 }

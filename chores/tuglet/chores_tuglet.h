@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "chores/kit/joystick.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
@@ -242,6 +243,44 @@ class chores_Tuglet : public eng::Layer {
   void Rub_Step(int chore);
   void Release_Rub(int chore);
 
+  // Chore 150: mowing a lawn with a joystick.
+  void Build_T150(int chore);
+  void Hint_T150(int chore);
+  void Pick_Up_T150(int chore);
+  void choresCall_150(int chore);
+  void Release_T150(int chore);
+
+  // Chore 155: trimming grass with scissors.
+  void Build_T155(int chore);
+  void Hint_T155(int chore);
+  void Pick_Up_T155(int chore);
+  void choresCall_155(int chore);
+  void Release_T155(int chore);
+
+  // Chore 184: baking a pizza with a heat gauge.
+  void Build_T184(int chore);
+  void Hint_T184(int chore);
+  void Pick_Up_T184(int chore);
+  void choresCall_184(int chore);
+  void Release_T184(int chore);
+  void Press_T184(int chore);
+  void Let_Go_T184(int chore);
+  void ArrowTap(float dt);
+  void ArrowRunAction();
+  void Depart_T184(int chore);
+
+  // Chore 186: moving fish from a bowl to a tank.
+  void Build_T186(int chore);
+  void Hint_T186(int chore);
+  void Tap_T186(int chore);
+
+  // Chore 188: wiping water spots, the last chore of the sequence.
+  void Build_T188(int chore);
+  void Hint_T188(int chore);
+  void Pick_Up_T188(int chore);
+  void choresCall_188(int chore);
+  void Release_T188(int chore);
+
   // The frame.
   eng::Vec2 Touch_Pos{};
   eng::Vec2 Tool_Home_Pos[4]{};  // 1-3: the bowls' homes
@@ -408,6 +447,46 @@ class chores_Tuglet : public eng::Layer {
   eng::Sprite* Perfume_T25 = nullptr;
   eng::ParticleSystem* Spray_Particle_T25 = nullptr;
   int Stage_T25 = 0;
+  // Chore 150.
+  eng::DrawNode* Scratch_Stencil_T150 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T150 = nullptr;
+  eng::Sprite* Grass_T150 = nullptr;
+  eng::ParticleSystem* Grass_Particle_T150 = nullptr;
+  eng::Sprite* Cutter_T150 = nullptr;
+  eng::Sprite* Stick_Base_T150 = nullptr;
+  eng::Sprite* Stick_Knob_T150 = nullptr;
+  kit::Stick_Offset Knob_Offset_T150{};
+  int Stage_T150 = 0;
+  // Chore 155.
+  eng::DrawNode* Scratch_Stencil_T155 = nullptr;
+  eng::ClippingNode* Scratch_Clips_T155[5]{};  // 1-4
+  eng::Sprite* Grass_Patches_T155[5]{};        // 1-4
+  eng::Sprite* Tool_Thumb_T155 = nullptr;
+  eng::Sprite* Tool_Use_T155 = nullptr;
+  eng::ParticleSystem* Cut_Particle_T155 = nullptr;
+  int Stage_T155 = 0;
+  // Chore 184.
+  eng::Sprite* Gauge_T184 = nullptr;
+  eng::Sprite* Gauge_Needle_T184 = nullptr;
+  eng::ParticleSystem* Stove_Fire_T184 = nullptr;
+  eng::Sprite* Dish_Base_T184 = nullptr;
+  eng::Sprite* Dish_Top_T184 = nullptr;
+  eng::ParticleSystem* Oven_Fire_T184 = nullptr;
+  eng::Sprite* Pizza_T184 = nullptr;
+  int Stage_T184 = 0;
+  // Chore 186.
+  eng::Sprite* Bowl_Back_T186 = nullptr;
+  eng::Sprite* Bowl_Front_T186 = nullptr;
+  eng::Sprite* Tank_T186 = nullptr;
+  eng::Sprite* Tank_Glass_T186 = nullptr;
+  eng::ParticleSystem* Splash_T186 = nullptr;
+  eng::Sprite* Fish_T186[4]{};  // 1-3
+  int Stage_T186 = 0;
+  // Chore 188.
+  eng::Sprite* Water_Spots_T188[5]{};  // 1-4
+  eng::Sprite* Tool_Thumb_T188 = nullptr;
+  eng::Sprite* Tool_Use_T188 = nullptr;
+  int Stage_T188 = 0;
 
   eng::Vec2 Cur_Touch_Pos{};
   eng::Vec2 Prev_Touch_Pos{};

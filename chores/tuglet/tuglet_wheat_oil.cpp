@@ -114,10 +114,7 @@ void chores_Tuglet::Build_T18(int) {
   addChild(Oil_T18, 0);
   Tool_Thumb_T18 = kit::sprite("Oil_Thumb_tg.png", {710, 510});
   addChild(Tool_Thumb_T18, 0);
-  Tool_Use_T18 = Sprite::create("Oil_Thumb_use_tg.png");
-  Tool_Use_T18->setScale(1);
-  Tool_Use_T18->setVisible(false);
-  addChild(Tool_Use_T18, 0);
+  Tool_Use_T18 = Add_In_Hand("Oil_Thumb_use_tg.png");
   Oil_Particle_T18 = kit::particles("oil_particle_chores.plist", {267, 614});
   Oil_Particle_T18->setVisible(false);
   addChild(Oil_Particle_T18, 0);
@@ -126,12 +123,7 @@ void chores_Tuglet::Build_T18(int) {
 void chores_Tuglet::Hint_T18(int) { OneWayMove(Tool_Thumb_T18->position(), kOilHint_T18, 0, 0, 1, tuglet::kForever); }
 
 void chores_Tuglet::Pick_Up_T18(int) {
-  if (!Tool_Thumb_T18->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T18 = 2;
-  TapSound();
-  Tool_Thumb_T18->setVisible(false);
-  Tool_Use_T18->setPosition(Touch_Pos);
-  Tool_Use_T18->setVisible(true);
+  Take_Thumb(Tool_Thumb_T18, Tool_Use_T18);
 }
 
 void chores_Tuglet::choresCall_18(int) {

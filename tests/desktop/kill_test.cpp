@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -184,6 +186,59 @@ TEST(KillTest, EverySetThatReturnedSurvivesAKillAndTheRestartGoesOnFromThere) {
       }
     }
   }
+  std::filesystem::remove_all(root);
+}
+
+// The wrap of the chore sequence through the runner: chore 188 played to its coin pop-up with the stored number at
+// 188, Close, and the decoration screen's Play opens chore 1; a kill right after the reset keeps 0, and the
+// restart's Play opens chore 1 as well.
+TEST(KillTest, TheLastChoreStoresZeroSoPlayStartsAgainAtChoreOneAndAKillKeepsIt) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("chores-wrap-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  const std::string toPlay =
+      "wait 8.7\ntap 367 118\nwait 8.6\ntap 407 188\nwait 1.0\ntap 219 715\nwait 1.0\ntap 407 208\n";
+  // The wiper's head rides 50 above the finger; 64 rubs dry a puddle.
+  std::string script = toPlay + "wait 1.2\ndown 670 130\n";
+  for (const auto& [x, y] : {std::pair{249, 40}, {616, 18}, {274, 193}, {682, 284}})
+    for (int m = 0; m < 64; ++m) script += "move " + std::to_string(x + m % 2) + " " + std::to_string(y) + "\n";
+  script += "up 682 284\nwait 4.5\ntap 570 665\nwait 4.5\ntap 407 208\nwait 1.0\n";
+  std::ofstream(root / "wrap.txt") << script;
+  std::ofstream(root / "play.txt") << toPlay << "wait 1.0\n";
+  const auto args = [&root](const std::string& data, const char* file, const char* set) {
+    return "--data-dir " + (root / data).string() + " --trace " + set + " --script " + (root / file).string();
+  };
+  const auto screens = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    for (const std::string& l : lines)
+      if (l.find("\"ev\":\"screen\"") != std::string::npos) names.push_back(field(l, "name", '}'));
+    return names;
+  };
+  const auto isReset = [](const std::vector<std::string>& lines) {
+    const std::string& l = lines.back();
+    return isSet(l) && field(l, "key", ',') == "whichChores" && field(l, "value", '}') == "0";
+  };
+
+  int code = -1;
+  const std::vector<std::string> whole =
+      runRunner(args("whole", "wrap.txt", "--set whichChores=int:187"), [](auto&) { return false; }, &code);
+  ASSERT_EQ(code, 0);
+  std::vector<std::string> stores;
+  for (const std::string& l : whole)
+    if (isSet(l) && field(l, "key", ',') == "whichChores") stores.push_back(field(l, "value", '}'));
+  EXPECT_EQ(stores, (std::vector<std::string>{"187", "188", "0", "1"}));
+  EXPECT_EQ(screens(whole), (std::vector<std::string>{"MainScreen", "LevelScreen", "UpgradeScreen", "ProcessNumber188",
+                                                      "UpgradeScreen", "ProcessNumber1"}));
+  EXPECT_EQ(valueOf(stored(root / "whole"), "whichChores"), 1);
+
+  runRunner(args("killed", "wrap.txt", "--set whichChores=int:187"), isReset);
+  EXPECT_EQ(valueOf(stored(root / "killed"), "whichChores"), 0);
+  const std::vector<std::string> restart = runRunner(args("killed", "play.txt", ""), [](auto&) { return false; }, &code);
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(screens(restart).empty());
+  EXPECT_EQ(screens(restart).back(), "ProcessNumber1");
+  EXPECT_EQ(valueOf(stored(root / "killed"), "whichChores"), 1);
   std::filesystem::remove_all(root);
 }
 

@@ -204,6 +204,27 @@ TEST_F(RunnerTest, ThePlinderExamplePolishesTheShoeToItsCoinPopup) {
   EXPECT_TRUE(popup);
 }
 
+TEST_F(RunnerTest, ThePlinderScratchExampleScrubsTheBasinToItsCoinPopup) {
+  RunResult r = run(data() + " --trace --set whichChores=int:27 --screenshots " + (dir_ / "shots").string(),
+                    example("plinder_scratch.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes = withEv(r, "scene");
+  ASSERT_EQ(scenes.size(), 5u);
+  EXPECT_NE(scenes[4].find("\"class\":\"Chores_Plinder\""), std::string::npos);
+  bool started = false, scrubbed = false;
+  int popups = 0;
+  for (const std::string& l : withEv(r, "event")) started |= l.find("\"name\":\"ProcessNumber28Start\"") != std::string::npos;
+  for (const std::string& l : withEv(r, "play")) {
+    scrubbed |= l.find("\"file\":\"Gorvel_soap_rubbing.mp3\"") != std::string::npos;
+    popups += l.find("\"file\":\"pop_up_open.mp3\"") != std::string::npos;
+  }
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(scrubbed);
+  EXPECT_EQ(popups, 1);
+  for (const char* shot : {"plinder_scratch_half.png", "plinder_scratch_coin_popup.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / shot)) << shot;
+}
+
 TEST_F(RunnerTest, TheColouringExamplePaintsAllTwentyEightRegionsToTheCoinPopup) {
   RunResult r = run(data() + " --set whichChores=int:18 --trace --screenshots " + (dir_ / "shots").string(),
                     example("colouring.txt"));

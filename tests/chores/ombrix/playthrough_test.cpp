@@ -1,13 +1,16 @@
 // The Ombrix chores, one row each, played from the set-up to the coin pop-up with touches and 1/60 s frames: an
 // early release first, then the tool held over its targets until the bar passes 99, counting the steps; then the
 // praise, the exit move and the pop-up at their times, and touches afterwards that change nothing.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <set>
 #include <span>
 #include <string>
 
+#include "chores/kit/joystick.h"
 #include "chores/kit/layout.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/scene/label.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 #include "tests/chores/ombrix/ombrix_fixture.h"
@@ -29,6 +32,7 @@ uint64_t Strike(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Shovel(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Tiles(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Sort(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Vacuum(OmbrixPlaythrough&, C&, const Playthrough&);
 
 struct Playthrough {
   int chore;
@@ -77,6 +81,12 @@ const Playthrough kPlaythroughs[] = {
      .targets = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P39); },
      .probe = [](const C&) { return fixed({140, 91}); }, .share = 0, .hits = 48, .label_before = "0%",
      .rub_sound = "Towel_Rub_Quasp.mp3", .hold_frames = 30, .loop = nullptr, .panel = false, .praise_frames = 36},
+    // The knob stands in for the tool; the dust pieces are the targets.
+    {.chore = 40, .play = Vacuum, .tool = &C::Joystick_Knob_P40,
+     .targets = [](const C& c) { return kit::oneBased(c.Dust_P40); },
+     .probe = [](const C&) { return fixed({0, 0}); }, .share = 0, .hits = 15, .label_before = "0%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = "SC_Vaccume.mp3", .panel = false, .praise_frames = 6,
+     .panel_put_away = true},
     // Five cracks and five tiles; the trowel's exit comes between the two phases.
     {.chore = 41, .play = Tiles, .tool = &C::Trowel_P41,
      .targets = [](const C& c) { return kit::oneBased(c.Cracks_P41); },
@@ -449,6 +459,47 @@ uint64_t Sort(OmbrixPlaythrough& t, C& c, const Playthrough&) {
     EXPECT_EQ(c.Stage, 0);
     t.lift(c.Basket_Spots_P42[taken]);
     ++k;  // the same place again: the piece under it may still be free
+  }
+  return 0;
+}
+
+// The knob steers the vacuum to each piece of dust still on the floor, at most 14 units a move; a vacuum that a
+// drive took out of its box is only pushed back on one axis by the next move. The early release moves the vacuum
+// once and returns only the knob.
+uint64_t Vacuum(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  // The hint leads the knob to a point the ring reaches.
+  EXPECT_LT(std::hypot(100.0, 5.0), kit::ringRadius({.base = c.Joystick_Base_P40, .knob = c.Joystick_Knob_P40}));
+  earlyRelease(t, c, row, {150, 100});
+  EXPECT_TRUE(nearPoint(c.Vacuum_P40->position(), {601, 307}, 0));
+  EXPECT_TRUE(nearPoint(c.Joystick_Knob_P40->position(), {100, 100}));
+  const auto drive = [](float want) {
+    const int step = static_cast<int>(std::clamp(std::round(want), -14.0f, 14.0f));
+    return 100.0f + 5.0f * static_cast<float>(step) + (step > 0 ? 2.0f : step < 0 ? -2.0f : 0.0f);
+  };
+  const Items dust = row.targets(c);
+  for (int moves = 0; moves < 3000; ++moves) {
+    std::size_t k = 0;
+    while (k < dust.size() && dust[k]->opacity() != 255) ++k;
+    if (k == dust.size()) break;
+    const eng::Vec2 was = c.Vacuum_P40->position();
+    const bool inBox = was.x > 80 && was.x < 690 && was.y > 260 && was.y < 595;
+    const eng::Vec2 want = dust[k]->position() - was;
+    t.move({drive(want.x), drive(want.y)});
+    const eng::Vec2 now = c.Vacuum_P40->position();
+    if (!inBox) {
+      EXPECT_TRUE(now.x == was.x || now.y == was.y) << "pushed back on one axis only";
+      EXPECT_TRUE(now.y == 265 || now.x == 85 || now.x == 685 || now.y == 590) << now.x << ", " << now.y;
+    }
+    for (const eng::Sprite* d : dust) EXPECT_TRUE(d->opacity() == 255 || d->opacity() == 254);
+    if (c.Stage == 2) {
+      t.hits = 0;
+      for (const eng::Sprite* d : dust) t.hits += d->opacity() == 254;
+      t.before = t.label(c);
+      EXPECT_EQ(c.Dust_Count_P40, 16);
+      EXPECT_TRUE(nearPoint(c.Joystick_Knob_P40->position(), {100, 100}, 0));
+      EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Rub_Sound_Id));
+      return t.driver().frame();
+    }
   }
   return 0;
 }

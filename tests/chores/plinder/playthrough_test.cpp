@@ -32,9 +32,19 @@ struct Playthrough {
   bool panel = true;   // the pick-up shows the progress panel
   int final_tag = 0;   // the tool's tag once the pop-up is open, where it differs from done_tag
   bool first_item = false;  // the first of the chore's items is taken, not its tool
+  bool from_above = false;  // each stroke comes down onto its marker: upward moves count nothing
+  void (*opens)(PlinderTest&, Chores_Plinder&) = nullptr;  // what comes before the tool (a tap that brings it)
 };
 
 void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
+
+// The tool's stage as a Tool_Tag value, wherever the chore keeps it.
+int stageOf(const eng::Sprite& tool, int chore) {
+  const plinder::Plinder_Chore& row = *plinder::rowOf(chore);
+  for (int tag : {kReady, kInHand, kReturning, kArriving, kPlaced, kFinished, kFilled, 20})
+    if (plinder::stageIs(tool, row, tag)) return tag;
+  return tool.tag();
+}
 
 // Whether target k still has rubbing to take.
 bool stillOpen(const eng::Sprite* target, int live) {
@@ -310,15 +320,46 @@ int Play_Scratch(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std:
     const eng::Vec2 at = c.Checkpoint_Markers[static_cast<std::size_t>(k)]->position();
     if (near(at, Chores_Plinder::kParked)) continue;
     before = c.Percent_Label->string();
+    if (row.from_above) {
+      t.moveTo(at + row.aim + eng::Vec2{0, 40});
+      ++moves;
+    }
     t.moveTo(at + row.aim);
     ++moves;
   }
   return moves;
 }
 
+// Chore 156's drip switch, tapped at once: the brush slides in from then.
+void Tap_Switch(PlinderTest& t, Chores_Plinder& c) {
+  t.pressAt(c.Drip_Switch_P156->position());
+  t.liftAt(c.Drip_Switch_P156->position());
+}
+
 const Playthrough kPlaythroughs[] = {
     // 42 markers at 2.3 each; neighbours under one probe count together, so fewer moves than markers.
     {.chore = 28, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 40},
+    {.chore = 30, .play = Play_Scratch, .aim = {0, -90}, .arriving = true, .label_before = "85%", .label_done = "100%",
+     .moves = 32, .from_above = true},
+    {.chore = 31, .play = Play_Scratch, .aim = {0, -70}, .arriving = true, .label_before = "94%", .label_done = "100%",
+     .moves = 86, .from_above = true},
+    {.chore = 34, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 24},
+    {.chore = 124, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 29},
+    {.chore = 130, .play = Play_Scratch, .aim = {70, 0}, .arriving = false, .label_before = "97%", .label_done = "100%",
+     .moves = 40},
+    {.chore = 132, .play = Play_Scratch, .aim = {5, -146}, .arriving = false, .label_before = "94%",
+     .label_done = "100%", .moves = 42, .done_tag = kFinished},
+    {.chore = 156, .play = Play_Scratch, .aim = {50, 70}, .arriving = false, .label_before = "94%",
+     .label_done = "100%", .moves = 33, .opens = Tap_Switch},
+    {.chore = 160, .play = Play_Scratch, .aim = {32, -113}, .arriving = true, .label_before = "100%",
+     .label_done = "100%", .moves = 40},
+    {.chore = 162, .play = Play_Scratch, .aim = {140, 0}, .arriving = true, .label_before = "95%", .label_done = "98%",
+     .moves = 52, .done_tag = 20},
+    {.chore = 163, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 48},
+    {.chore = 164, .play = Play_Scratch, .aim = {0, -180}, .arriving = false, .label_before = "96%", .label_done = "97%",
+     .moves = 63},
+    {.chore = 165, .play = Play_Scratch, .aim = {30, -95}, .arriving = false, .label_before = "90%", .label_done = "94%",
+     .moves = 42},
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
@@ -371,6 +412,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   ASSERT_NE(scene, nullptr);
   Chores_Plinder& c = *scene;
   Chore_Nodes& n = c.P(row.chore);
+  if (row.opens) row.opens(*this, c);
   // The tool, or the first item of an item chore.
   eng::Sprite* tool = row.first_item ? n.targets.front() : n.tool;
   ASSERT_NE(tool, nullptr);
@@ -378,19 +420,19 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   // Sliding in: a tool tagged 5 cannot be taken yet.
   at(0.5);
   const eng::Vec2 sliding = tool->position();
-  EXPECT_EQ(tool->tag(), row.arriving ? kArriving : kReady);
+  EXPECT_EQ(stageOf(*tool, row.chore), row.arriving ? kArriving : kReady);
   at(1.1);
-  EXPECT_EQ(tool->tag(), kReady);
+  EXPECT_EQ(stageOf(*tool, row.chore), kReady);
   const eng::Vec2 home = tool->position();
   if (row.arriving) {
     press(sliding);
-    EXPECT_EQ(tool->tag(), kReady);
+    EXPECT_EQ(stageOf(*tool, row.chore), kReady);
     lift(sliding);
   }
 
   const int touches = timesPlayed("touch_.mp3");
   press(home + row.grip);
-  ASSERT_EQ(tool->tag(), kInHand);
+  ASSERT_EQ(stageOf(*tool, row.chore), kInHand);
   EXPECT_EQ(timesPlayed("touch_.mp3"), touches + 1);
   EXPECT_EQ(c.Progress_Back->isVisible(), row.panel);
   EXPECT_EQ(c.Percent_Label->string(), "0%");
@@ -406,7 +448,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   }
   EXPECT_EQ(before, row.label_before);
   EXPECT_EQ(c.Percent_Label->string(), row.label_done);
-  EXPECT_EQ(tool->tag(), row.done_tag);
+  EXPECT_EQ(stageOf(*tool, row.chore), row.done_tag);
   lift(c.Touch_Pos);
 
   // The sparkle, the tool's exit, the praise, the burst with its cheer and the coin pop-up at their times, none
@@ -441,7 +483,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   }
 
   // Completed for good: touches on the tool's places and the targets change nothing.
-  const int done = c.Done_Count, tag = tool->tag(), picks = timesPlayed("touch_.mp3");
+  const int done = c.Done_Count, tag = stageOf(*tool, row.chore), picks = timesPlayed("touch_.mp3");
   const float bar = c.Progress_Bar->percentage();
   for (eng::Vec2 at : {home, c.Tool_Home_Pos, targets.front()->position() + row.aim}) {
     press(at);
@@ -450,7 +492,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   }
   frames(60);
   EXPECT_EQ(c.Done_Count, done);
-  EXPECT_EQ(tool->tag(), tag);
+  EXPECT_EQ(stageOf(*tool, row.chore), tag);
   EXPECT_EQ(c.Progress_Bar->percentage(), bar);
   EXPECT_EQ(timesPlayed("touch_.mp3"), picks);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);

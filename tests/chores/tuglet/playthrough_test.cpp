@@ -2,10 +2,12 @@
 // row's gesture plays its chore to the completing touch, checking what the child sees on the way; the table then
 // checks the end every chore shares: the praise, the coin pop-up 1.5 s after it, the panel leaving on "100%" where
 // the chore shows it, nothing left running, and touches afterwards doing nothing.
+#include <algorithm>
 #include <cmath>
 
 #include "chores/kit/layout.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/settings/settings_store.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 #include "tests/chores/tuglet/tuglet_fixture.h"
 
@@ -935,6 +937,308 @@ uint64_t Play_Rub(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
+// The knob is pushed toward each marker in turn, at most 14 units of drive a move, until the probe one step ahead
+// of the cutter reaches it. On the way: the ring's reach, a push too small to drive, and a release halfway that
+// stops every sound, puts the knob back on its base and, half a second later, marks the first patch left.
+uint64_t Play_Mower(TugletPlaythrough& t, chores_Tuglet& c) {
+  using eng::AudioEngine;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {100, 100}));
+  // The base's picture sets the ring: 0.46 of 230.
+  EXPECT_EQ(c.Stick_Base_T150->contentSize().width, 230);
+  t.press({100, 100});
+  EXPECT_EQ(c.Stage_T150, 2);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+  EXPECT_TRUE(c.Grass_Particle_T150->isVisible());
+  EXPECT_EQ(AudioEngine::instance().file(c.Loop_Sound_Id), "GrassCuttter_short.mp3");
+  EXPECT_TRUE(AudioEngine::instance().isLoop(c.Loop_Sound_Id));
+  struct Push {
+    Vec2 finger;
+    Vec2 knob;
+    Vec2 cutter;
+  };
+  const Push pushes[] = {
+      {{206, 100}, {100, 100}, {352, 280}},  // on the ring's edge and beyond: nothing
+      {{104, 97}, {104, 97}, {352, 280}},    // under five units: no drive
+      {{107, 91}, {107, 91}, {353, 279}},
+      {{205, 100}, {205, 100}, {374, 279}},  // just inside the ring
+  };
+  for (const Push& p : pushes) {
+    t.move(p.finger);
+    EXPECT_TRUE(near(c.Stick_Knob_T150->position(), p.knob, 0)) << p.finger.x;
+    EXPECT_TRUE(near(c.Cutter_T150->position(), p.cutter, 0)) << p.finger.x;
+  }
+  EXPECT_EQ(c.Knob_Offset_T150, (kit::Stick_Offset{-105, 0}));
+
+  const auto drive = [](float want) {
+    const int step = static_cast<int>(std::clamp(std::round(want), -14.0f, 14.0f));
+    return 100.0f + 5.0f * static_cast<float>(step) + (step > 0 ? 2.0f : step < 0 ? -2.0f : 0.0f);
+  };
+  for (int k = 0; k < 50 && c.Stage_T150 == 2; ++k) {
+    eng::Sprite* marker = c.Checkpoint_Markers[k];
+    for (int moves = 0; moves < 200 && marker->scale() == 1.0f; ++moves) {
+      const Vec2 want = marker->position() - c.Cutter_T150->position();
+      t.move({drive(want.x), drive(want.y)});
+    }
+    EXPECT_EQ(marker->scale(), 0.2f) << "marker " << k;
+    if (k == 20) {
+      t.lift(c.Stick_Knob_T150->position());
+      EXPECT_EQ(c.Stage_T150, 100);
+      EXPECT_TRUE(AudioEngine::instance().liveIds().empty()) << "every sound stops, the music too";
+      EXPECT_FALSE(c.Grass_Particle_T150->isVisible());
+      EXPECT_TRUE(near(c.Stick_Knob_T150->position(), {100, 100}, 0));
+      const Vec2 cutter = c.Cutter_T150->position();
+      int left = 0;
+      while (c.Checkpoint_Markers[left]->scale() != 1.0f) ++left;
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_TRUE(c.Hint_Arrows[1]->isVisible());
+      EXPECT_TRUE(near(c.Hint_Arrows[1]->position(), c.Checkpoint_Markers[left]->position(), 11));
+      EXPECT_TRUE(near(c.Cutter_T150->position(), cutter, 0));  // it keeps its place between pick-ups
+      t.press({100, 100});
+      EXPECT_FALSE(c.Hint_Arrows[1]->isVisible());
+      EXPECT_TRUE(near(c.Hint_Arrows[1]->position(), tuglet::kParked));
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T150, 3);
+  EXPECT_EQ(c.Done_Count, 50);
+  EXPECT_FALSE(c.Grass_T150->isVisible());
+  EXPECT_FALSE(c.Grass_Particle_T150->isVisible());
+  EXPECT_TRUE(c.Scratch_Stencil_T150->shapeCount() > 0 || c.Scratch_Stencil_T150->isRasterised());
+  EXPECT_TRUE(t.firstPlay("appreciation_sound_"));
+  // Moves and the release after the end change nothing.
+  const Vec2 cutter = c.Cutter_T150->position();
+  t.move({150, 100});
+  t.lift({150, 100});
+  EXPECT_EQ(c.Stage_T150, 3);
+  EXPECT_TRUE(near(c.Cutter_T150->position(), cutter, 0));
+  return done;
+}
+
+// The scissors are carried with their blades (70 left of the finger) over every marker still standing; a move
+// beside the patches cuts and counts nothing, and a release halfway stops every sound and the snipping, with no
+// hint after it. The last marker clears all four patches at once.
+uint64_t Play_Trim(TugletPlaythrough& t, chores_Tuglet& c) {
+  const Vec2 blades{-70, 0};
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({640, 130});
+  EXPECT_EQ(c.Stage_T155, 2);
+  EXPECT_FALSE(c.Tool_Thumb_T155->isVisible());
+  EXPECT_TRUE(c.Tool_Use_T155->isVisible());
+  EXPECT_EQ(c.Tool_Use_T155->numberOfRunningActions(), 1);  // the snip
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Cut_Sound_Id));
+  t.move({700, 700});
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_TRUE(near(c.Cut_Particle_T155->position(), {-352, 515}));
+  for (int k = 0; k < 32 && c.Stage_T155 == 2; ++k) {
+    if (c.Checkpoint_Markers[k]->scale() != 1.0f) continue;
+    const int before = c.Done_Count;
+    t.move(c.Checkpoint_Markers[k]->position() - blades);
+    EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 0.9f) << "marker " << k;
+    EXPECT_DOUBLE_EQ(c.Progress_Bar->percentage(), 3.125 * c.Done_Count);
+    if (c.Stage_T155 == 2) {
+      EXPECT_TRUE(near(c.Cut_Particle_T155->position(), c.Checkpoint_Markers[k]->position()));
+    }
+    if (k >= 8 && before < 16 && c.Done_Count >= 16) {
+      t.lift(c.Checkpoint_Markers[k]->position() - blades);
+      EXPECT_EQ(c.Stage_T155, 100);
+      EXPECT_TRUE(near(c.Cut_Particle_T155->position(), {-200, 100}));
+      const std::vector<std::string> files = t.played();
+      EXPECT_EQ(files.back(), "ToolsBack.mp3");
+      EXPECT_EQ(eng::AudioEngine::instance().liveIds().size(), 1u) << "only the return sound plays";
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      EXPECT_FALSE(c.Tool_Use_T155->isVisible());
+      EXPECT_EQ(c.Tool_Use_T155->numberOfRunningActions(), 0);
+      t.frames(30);
+      EXPECT_TRUE(c.Tool_Thumb_T155->isVisible());
+      EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+      t.press({640, 130});
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T155, 3);
+  EXPECT_EQ(c.Done_Count, 32);
+  EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+  for (const eng::Sprite* patch : kit::oneBased(c.Grass_Patches_T155)) EXPECT_FALSE(patch->isVisible());
+  EXPECT_TRUE(near(c.Cut_Particle_T155->position(), {-200, 100}));
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Cut_Sound_Id));
+  t.lift({300, 300});
+  return done;
+}
+
+// The pizza is let go once on the way (it glides home), then dragged until its box touches the drop spot; a
+// second later it is pressed and held: the needle climbs 5 a frame, the bar fills only inside the window, past it
+// the pizza shows burnt, and at the stop the needle waits; let go, it falls back at 75 a second and a new press
+// climbs from where it is. Each hold ends once the needle has left the window.
+uint64_t Play_Pizza(TugletPlaythrough& t, chores_Tuglet& c) {
+  eng::Sprite* needle = c.Gauge_Needle_T184;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Loop_Sound_Id));
+  t.press({549, 91});
+  EXPECT_EQ(c.Stage_T184, 2);
+  t.move({500, 150});
+  t.lift({500, 150});
+  EXPECT_EQ(c.Stage_T184, 100);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(near(c.Pizza_T184->position(), {549, 91}));
+  t.press({549, 91});
+  t.drag({549, 91}, {421, 393}, 16);
+  EXPECT_EQ(c.Stage_T184, 3);
+  EXPECT_TRUE(near(c.Pizza_T184->position(), {362, 322}, 0));
+  t.lift({421, 393});  // in the pause: nothing
+  EXPECT_EQ(c.Stage_T184, 3);
+  EXPECT_TRUE(t.waitForStage(c, 4, 1.1));
+  EXPECT_EQ(c.Hint_Hand->opacity(), 255);
+
+  t.press({362, 322});
+  EXPECT_EQ(c.Stage_T184, 5);
+  EXPECT_EQ(needle->position().x, 170);
+  t.frames();  // the tick runs from the frame after the press
+  EXPECT_EQ(needle->position().x, 175);
+  EXPECT_EQ(c.Pizza_T184->resourceName(), "Bakes_tg_184.png");  // the first tick already shows it baked
+  // One climb from the start fills 16: the positions 415 to 490.
+  while (needle->position().x < 600) t.frames();
+  EXPECT_EQ(c.Progress_Bar->percentage(), 16);
+  EXPECT_EQ(c.Pizza_T184->resourceName(), "Bakes_3_tg_184.png");
+  t.frames(10);
+  EXPECT_EQ(needle->position().x, 600);
+  t.lift({362, 322});
+  EXPECT_EQ(c.Stage_T184, 4);
+  t.frames(60);
+  EXPECT_NEAR(needle->position().x, 525, 1.5);
+  EXPECT_EQ(c.Pizza_T184->resourceName(), "Bakes_3_tg_184.png");
+  uint64_t done = 0;
+  for (int hold = 0; hold < 20 && !done; ++hold) {
+    while (needle->position().x > 412) t.frames();
+    t.press({362, 322});
+    const float bar = c.Progress_Bar->percentage();
+    while (c.Stage_T184 == 5 && needle->position().x < 493) t.frames();
+    if (c.Stage_T184 == 100) {
+      done = t.now();
+      break;
+    }
+    EXPECT_GE(c.Progress_Bar->percentage(), bar + 15);
+    t.lift({362, 322});
+  }
+  EXPECT_EQ(c.Stage_T184, 100);
+  EXPECT_EQ(c.Progress_Bar->percentage(), 100);
+  EXPECT_FALSE(needle->isVisible());
+  EXPECT_FALSE(c.Gauge_T184->isVisible());
+  EXPECT_EQ(c.Pizza_T184->resourceName(), "Bakes_tg_184.png");
+  // "oven_ok.mp3" starts in the tick whose departure stops every sound, the fire's loop with it.
+  const uint64_t ok = t.firstPlay("oven_ok.mp3").value_or(0);
+  EXPECT_NEAR(static_cast<double>(ok), static_cast<double>(done), 1);
+  bool stopped = false;
+  for (const eng::TraceEvent& e : t.recorder().eventsOf("stopAll")) stopped |= e.frame == ok;
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Loop_Sound_Id));
+  t.lift({362, 322});
+  return done;
+}
+
+// Each tapped fish leaps into the tank and lands a second later with a splash; taps while one is in the air, or
+// on a fish that has moved, do nothing. Where fish 1 and 3 overlap the lower number goes first, then fish 3.
+uint64_t Play_Fish(TugletPlaythrough& t, chores_Tuglet& c) {
+  eng::Sprite* const* fish = c.Fish_T186;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {174, 568}));
+  t.tap({300, 300});
+  EXPECT_EQ(c.Done_Count, 0);
+  const Vec2 overlap{174, 592};
+  t.tap(overlap);
+  EXPECT_EQ(c.Stage_T186, 2);
+  EXPECT_EQ(fish[1]->opacity(), 250);
+  EXPECT_EQ(fish[3]->opacity(), 255);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+  t.tap({125, 590});  // fish 2, while fish 1 flies
+  EXPECT_EQ(fish[2]->opacity(), 255);
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.1));
+  EXPECT_TRUE(near(fish[1]->position(), {596, 699}));
+  EXPECT_EQ(fish[1]->scale(), 1);
+  EXPECT_TRUE(c.Splash_T186->isVisible());
+  EXPECT_EQ(t.timesPlayed("water_Splash.mp3"), 1);
+  t.frames(16);
+  EXPECT_FALSE(c.Splash_T186->isVisible());
+  t.tap(overlap);
+  EXPECT_EQ(fish[3]->opacity(), 250);
+  EXPECT_TRUE(t.waitForStage(c, 1, 1.1));
+  t.press({125, 590});
+  const uint64_t done = t.now();
+  EXPECT_EQ(fish[2]->opacity(), 250);
+  EXPECT_EQ(c.Done_Count, 3);
+  t.lift({125, 590});
+  t.frames(60);
+  EXPECT_TRUE(near(fish[2]->position(), {414, 652}));
+  EXPECT_EQ(c.Stage_T186, 2);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 6);  // a sparkle at each tap and each landing
+  return done;
+}
+
+// The wiper rubs the four puddles dry with its head 50 above the finger: one move over two puddles fades both,
+// a release halfway sends it home and the hint then points at the first wet puddle, and a dry puddle is left as
+// it is. The fourth dry puddle resets the stored chore number, while the scene keeps 188.
+uint64_t Play_Wipe(TugletPlaythrough& t, chores_Tuglet& c) {
+  eng::SettingsStore::instance().setInt("whichChores", 188);
+  eng::Sprite* const* puddle = c.Water_Spots_T188;
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({670, 130});
+  EXPECT_EQ(c.Stage_T188, 2);
+  EXPECT_FALSE(c.Tool_Thumb_T188->isVisible());
+  EXPECT_TRUE(near(c.Tool_Use_T188->position(), {670, 130}));
+  t.move({249, 150});  // the head over puddles 1 and 3
+  EXPECT_EQ(puddle[1]->opacity(), 251);
+  EXPECT_EQ(puddle[3]->opacity(), 251);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 0.7842, 1e-4);
+  t.lift({249, 150});
+  EXPECT_EQ(c.Stage_T188, 100);
+  EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 1);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_FALSE(c.Tool_Use_T188->isVisible());
+  t.frames(30);
+  EXPECT_TRUE(c.Tool_Thumb_T188->isVisible());
+  EXPECT_EQ(c.Hint_Hand->opacity(), 255);
+  t.press({670, 130});
+
+  struct Rub {
+    int puddle;
+    Vec2 finger;
+    int moves;
+  };
+  const Rub rubs[] = {{1, {249, 40}, 62}, {2, {616, 18}, 63}, {3, {274, 193}, 62}, {4, {682, 284}, 63}};
+  for (const Rub& r : rubs) {
+    for (int m = 0; m < r.moves; ++m) t.move(r.finger + Vec2{static_cast<float>(m % 2), 0});
+    EXPECT_EQ(puddle[r.puddle]->opacity(), 3) << "puddle " << r.puddle;
+    EXPECT_TRUE(puddle[r.puddle]->isVisible());
+    if (r.puddle == 1) {
+      const float bar = c.Progress_Bar->percentage();
+      t.move({250, 41});
+      EXPECT_EQ(puddle[1]->opacity(), 3);
+      EXPECT_EQ(c.Progress_Bar->percentage(), bar);
+      EXPECT_EQ(c.Done_Count, 1);
+    }
+    if (r.puddle < 4) {
+      EXPECT_EQ(eng::SettingsStore::instance().getInt("whichChores", -1), 188);
+    }
+  }
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T188, 3);
+  EXPECT_EQ(c.Done_Count, 4);
+  EXPECT_NEAR(c.Progress_Bar->percentage(), 98.81, 0.01);
+  EXPECT_EQ(eng::SettingsStore::instance().getInt("whichChores", -1), 0);
+  EXPECT_EQ(whichChores, 188);
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 4);
+  const std::vector<uint64_t> wipes = t.playFrames("mop.mp3");
+  EXPECT_FALSE(wipes.empty());
+  for (std::size_t i = 1; i < wipes.size(); ++i) EXPECT_GE(wipes[i] - wipes[i - 1], 47u);
+  t.lift({682, 284});
+  return done;
+}
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 11,
      .play = Play_Mop,
@@ -1089,6 +1393,15 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "99%",
      .praise_after = 1.5,
      .touch_after = {670, 130}},
+    {.chore = 150,
+     .play = Play_Mower,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Cutter_T150, c.Stick_Knob_T150, c.Hint_Arrows[1]};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 0,
+     .touch_after = {100, 100}},
     {.chore = 151,
      .play = Play_Sewing,
      .tools = [](const chores_Tuglet& c) {
@@ -1112,6 +1425,22 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "99%",
      .praise_after = 1.5,
      .touch_after = {670, 130}},
+    {.chore = 155,
+     .play = Play_Trim,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T155, c.Tool_Use_T155}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.5,
+     .touch_after = {640, 130}},
+    {.chore = 184,
+     .play = Play_Pizza,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Pizza_T184, c.Gauge_Needle_T184};
+     },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 0,
+     .touch_after = {362, 322}},
     {.chore = 185,
      .play = Play_Stroke,
      .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T148, c.Tool_Use_T148}; },
@@ -1119,11 +1448,27 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "99%",
      .praise_after = 1.5,
      .touch_after = {670, 130}},
+    {.chore = 186,
+     .play = Play_Fish,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Fish_T186[1], c.Fish_T186[2], c.Fish_T186[3], c.Splash_T186};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.0,
+     .touch_after = {125, 590}},
     {.chore = 187,
      .play = Play_Rub,
      .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T187, c.Tool_Use_T187}; },
      .panel = true,
      .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {670, 130}},
+    {.chore = 188,
+     .play = Play_Wipe,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T188, c.Tool_Use_T188}; },
+     .panel = true,
+     .label_at_end = "98%",
      .praise_after = 1.5,
      .touch_after = {670, 130}},
 };
@@ -1172,6 +1517,22 @@ TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
   EXPECT_EQ(timesPlayed("ViewEndSD_"), 1);
+}
+
+// The last chore resets only its own stored number: one edited from outside is left as it is.
+using TugletWrapTest = TugletTest;
+
+TEST_F(TugletWrapTest, TheLastChoreLeavesAStoredNumberOtherThanItsOwnAlone) {
+  eng::SettingsStore& store = eng::SettingsStore::instance();
+  store.setInt("whichChores", 187);
+  chores_Tuglet* c = open(188);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(waitForStage(*c, 1, 0.6));
+  press({670, 130});
+  for (const Vec2 puddle : {Vec2{249, 40}, Vec2{616, 18}, Vec2{274, 193}, Vec2{682, 284}})
+    for (int m = 0; m < 64; ++m) move(puddle + Vec2{static_cast<float>(m % 2), 0});
+  EXPECT_EQ(c->Stage_T188, 3);
+  EXPECT_EQ(store.getInt("whichChores", -1), 187);
 }
 
 INSTANTIATE_TEST_SUITE_P(TugletChores, TugletPlaythrough, testing::ValuesIn(kPlaythroughs),
