@@ -188,6 +188,8 @@ struct Source {
   size_t stride;  // bytes a row
   int x0, y0, w, h;  // the rect, inside the picture
   bool premultiplied;
+  // Bordered by one texel of copies of its edge texels, which stand for the clamped taps of the outermost ones.
+  bool padded = false;
 
   uint32_t texel(int x, int y) const {
     uint32_t v = load32(base + (y0 + y) * stride + static_cast<size_t>(x0 + x) * 4);
@@ -635,8 +637,9 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
     keepWithin(u, du, 0, w << 16, first, end);
     keepWithin(v, dv, 0, h << 16, first, end);
   } else {
-    keepWithin(u - 0x8000, du, 0, (w - 1) << 16, first, end);
-    keepWithin(v - 0x8000, dv, 0, (h - 1) << 16, first, end);
+    const int64_t border = src.padded ? 1 << 16 : 0;
+    keepWithin(u - 0x8000, du, -border, ((w - 1) << 16) + border, first, end);
+    keepWithin(v - 0x8000, dv, -border, ((h - 1) << 16) + border, first, end);
   }
   if (first >= end) first = end = 0;
   auto ends = [&](int from, int to) {
@@ -820,12 +823,18 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     // Each pixel of a turned picture takes four texels: premultiplying a straight rect once first costs less,
     // unless the picture is drawn much smaller than it is.
     if (plainTurned && !src.premultiplied && std::fabs(toCanvas.determinant()) >= 0.25f) {
-      scratch_.resize(static_cast<size_t>(src.w) * src.h);
-      for (int ty = 0; ty < src.h; ++ty)
-        premultiplyRow(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4,
-                       &scratch_[static_cast<size_t>(ty) * src.w], src.w);
-      src = {reinterpret_cast<const uint8_t*>(scratch_.data()), static_cast<size_t>(src.w) * 4, 0, 0, src.w, src.h,
-             true};
+      // With a border of edge copies, the pixels along the picture's edges sample as its inside does.
+      const size_t across = static_cast<size_t>(src.w) + 2;
+      scratch_.resize(across * (src.h + 2));
+      for (int ty = 0; ty < src.h; ++ty) {
+        uint32_t* row = &scratch_[(ty + 1) * across];
+        premultiplyRow(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4, row + 1, src.w);
+        row[0] = row[1];
+        row[src.w + 1] = row[src.w];
+      }
+      std::copy_n(&scratch_[across], across, scratch_.begin());
+      std::copy_n(&scratch_[src.h * across], across, &scratch_[(src.h + 1) * across]);
+      src = {reinterpret_cast<const uint8_t*>(&scratch_[across + 1]), across * 4, 0, 0, src.w, src.h, true, true};
     } else {
       // Read across its rows, which the processor does not foresee: ask for the picture whole.
       for (int ty = 0; ty < src.h; ++ty) {
