@@ -570,12 +570,13 @@ void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
 // su and sv are the coordinates already moved to texel centres.
 void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64_t dv, int n, uint32_t* out) {
   const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
-  const size_t stride = src.stride;
+  // Signed: a padded picture's taps reach one row above and one texel left of the rect.
+  const auto stride = static_cast<ptrdiff_t>(src.stride);
   int i = 0;
 #if defined(__x86_64__)
   // Its texel offsets are 32-bit.
-  if (hasAvx2() && stride * static_cast<size_t>(src.h + 1) < (size_t{1} << 31)) {
-    i = sampleBilinearAvx2(base, stride, src.premultiplied, su, sv, du, dv, n, out);
+  if (hasAvx2() && src.stride * static_cast<size_t>(src.h + 1) < (size_t{1} << 31)) {
+    i = sampleBilinearAvx2(base, src.stride, src.premultiplied, su, sv, du, dv, n, out);
     su += i * du, sv += i * dv;
   }
 #endif
