@@ -103,6 +103,7 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
   };
   const Placing placings[] = {
       {"upright", AffineTransform::translation(2, 1)},
+      {"upside down", AffineTransform{1, 0, 0, -1, 3.4f, 30.6f}},
       {"turned and enlarged", turn(30, 1.7f, 1.7f, 14, 2)},
       {"stretched", turn(0, 2.9f, 4.3f, 0.3f, 0.6f)},
       {"mirrored and shrunk", turn(200, -0.45f, 0.8f, 30, 20)},
