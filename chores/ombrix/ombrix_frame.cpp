@@ -46,16 +46,19 @@ struct Chore_Blocks {
   void (C::*began)(int chore);
   void (C::*moved)(int chore);
   void (C::*ended)(int chore);
+  int arrival = 0;  // the arrival move the set-up starts; 0: the chore starts its own
 };
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {37, &C::Jigsaw_Build, &C::Jigsaw_Began, &C::Jigsaw_Moved, &C::Jigsaw_Ended},
+    {.chore = 37, .build = &C::Jigsaw_Build, .began = &C::Jigsaw_Began, .moved = &C::Jigsaw_Moved,
+     .ended = &C::Jigsaw_Ended, .arrival = 1},
     {38, &C::Stones_Build, &C::Stones_Began, &C::Stones_Moved, &C::Stones_Ended},
     {39, &C::Snow_Build, &C::Snow_Began, &C::Snow_Moved, &C::Snow_Ended},
     {40, &C::Vacuum_Build, &C::Vacuum_Began, &C::Vacuum_Moved, &C::Vacuum_Ended},
     {41, &C::Tiles_Build, &C::Tiles_Began, &C::Tiles_Moved, &C::Tiles_Ended},
     {42, &C::Sort_Build, &C::Sort_Began, &C::Sort_Moved, &C::Sort_Ended},
+    {43, &C::Blow_Build, &C::Blow_Began, &C::Blow_Moved, &C::Blow_Ended},
     {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
@@ -64,10 +67,15 @@ constexpr Chore_Blocks kChores[] = {
     {92, &C::Grate_Build, &C::Grate_Began, &C::Grate_Moved, &C::Grate_Ended},
     {93, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
     {94, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {95, &C::Sew_Build, &C::Sew_Began, &C::Sew_Moved, &C::Sew_Ended},
+    {96, &C::Glue_Build, &C::Glue_Began, &C::Glue_Moved, &C::Glue_Ended},
     {97, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
     {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {100, &C::Drop_Build, &C::Drop_Began, &C::Drop_Moved, &C::Drop_Ended},
+    {101, &C::Spread_Build, &C::Spread_Began, &C::Spread_Moved, &C::Spread_Ended},
     {102, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {103, &C::Drop_Build, &C::Drop_Began, &C::Drop_Moved, &C::Drop_Ended},
     {104, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
 };
 
@@ -105,6 +113,7 @@ bool Chores_ombrix::init() {
   Loops.track(Loop_Sound_Id_P36);
   Loops.track(Loop_Sound_Id_P44);
   Loops.track(Loop_Sound_Id_P45);
+  Loops.track(Wash_Sound_Id_P100);
 
   Background = kit::sprite("Bg_p36.png", {384, 512});
   addChild(Background, 0);
@@ -128,7 +137,8 @@ bool Chores_ombrix::init() {
   Sound_Throttle_Node->setAnchorPoint({0.5f, 0.9f});
   addChild(Sound_Throttle_Node, kFrameZ);
 
-  if (const Chore_Blocks* row = blocksOf(whichChores)) (this->*(row->build))(row->chore);
+  const Chore_Blocks* row = blocksOf(whichChores);
+  if (row) (this->*(row->build))(row->chore);
 
   kit::wireTouches(this, {.record = [this](kit::Touch_Phase phase, Touch* touch) { Record_Touch(phase, touch); },
                           .act = [this](kit::Touch_Phase phase) { Route_Touch(phase); }});
@@ -136,7 +146,7 @@ bool Chores_ombrix::init() {
   keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
   Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
-  if (whichChores == 37) ToolCome(1);
+  if (row && row->arrival) ToolCome(row->arrival);
   return true;
 }
 
@@ -207,8 +217,8 @@ void Chores_ombrix::Panel_In() {
   kit::writePercent(Percent_Label, 0);
 }
 
-void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb) {
-  Stage = 0;
+void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb, int waiting) {
+  Stage = waiting;
   kit::sendHome(tool, {.home = Tool_Home_Pos, .hide_at_home = thumb != nullptr}, Chore_Complete, [this, hint] {
     OneWayHand(hint);
     Busy_Flag = 0;
@@ -221,20 +231,26 @@ void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel, Sprite* thu
   Chore_Complete = true;
   Progress_Bar->setPercentage(100);
   Percent_Label->setString("100%");
+  Return_Tool(tool, thumb);
+  Finish_After(0.5f, tool_out, panel);
+}
+
+void Chores_ombrix::Return_Tool(Sprite* tool, Sprite* thumb) {
   Action* home = Spawn::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
                                kit::soundStep("ToolsBack.mp3"));
   tool->runAction(thumb ? Sequence::create(home, Hide::create()) : home);
   if (thumb) thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
-  Finish_After(0.5f, tool_out, panel);
+}
+
+void Chores_ombrix::Put_Panel_Away() {
+  Progress_Back->setPosition(kPanelPutAway);
+  Progress_Bar->setPercentage(0);
 }
 
 void Chores_ombrix::Finish_After(float delay, int tool_out, bool panel) {
   kit::runTimedSteps(this, {{delay,
                              [this, tool_out, panel] {
-                               if (panel) {
-                                 Progress_Back->setPosition(kPanelPutAway);
-                                 Progress_Bar->setPercentage(0);
-                               }
+                               if (panel) Put_Panel_Away();
                                if (coin_panal* coins = Overlays.coin()) coins->ViewCompleteText();
                                if (tool_out != 0) ToolOut(tool_out);
                              }},

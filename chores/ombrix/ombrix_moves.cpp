@@ -48,8 +48,13 @@ constexpr Hint_Pattern kHints[] = {
      .offset = kItemOffset, .points = [](const C& c) { return kit::oneBased(c.Cracks_P41); }},
     {.k = 5, .start = {125, 105}, .end = {200, 105}},
     {.k = 6, .start = kCorner, .end = {395, 633}},
+    {.k = 7, .start = kCorner, .item = Item_End::To,
+     .items = [](const C& c) { return kit::oneBased(c.Tears_P95); }, .test = kit::Remaining::Fresh,
+     .offset = kItemOffset},
     {.k = 8, .start = kCorner, .item = Item_End::To,
      .items = [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); }, .offset = kItemOffset},
+    {.k = 9, .end = {125, 75}, .item = Item_End::From,
+     .items = [](const C& c) { return kit::oneBased(c.Garbage_P103); }, .offset = {75, -25}},
     {.k = 10, .start = {425, 75}, .end = {395, 433}},
     // Chores 89 and 98 share the pattern; only the built one has its marks.
     {.k = 11, .start = kCorner, .item = Item_End::To,
@@ -80,16 +85,22 @@ constexpr Exit_Move kExits[] = {
     {3, {&C::Puzzle_Tray_P37, nullptr}, {0, -500}},
     {4, {&C::Hammer_P38, nullptr}, {500, 0}},
     {5, {&C::Vacuum_P40, nullptr}, {1250, 0}},
+    {6, {&C::Leaf_Blower_P43, nullptr}, {500, 0}},
     {7, {&C::Swatter_P44, nullptr}, {500, 0}},
     {8, {&C::Spray_P45, nullptr}, {500, 0}},
     {13, {&C::Spray_P93, nullptr}, {500, 0}},
+    {14, {&C::Dustbin_P103, &C::Dustbin_Front_P103}, {-500, 0}},
     {15, {&C::Napkin_P102, nullptr}, {500, 0}},
     {16, {&C::Napkin_P104, nullptr}, {500, 0}},
+    {17, {&C::Basket_Back_P100, &C::Basket_Front_P100}, {1000, 0}},
+    {18, {&C::Tool_Thumb_P96, nullptr}, {500, 0}},
     {19, {&C::Tissue_P89, &C::Tissue_P98}, {500, 0}},
     {20, {&C::Blower_P91, nullptr}, {500, 0}},
     {21, {&C::Sponge_P97, nullptr}, {500, 0}},
     {22, {&C::Brush_P99, nullptr}, {500, 0}},
     {23, {&C::Tool_Thumb_P94, nullptr}, {500, 0}},
+    {24, {&C::Needle_P95, nullptr}, {500, 0}},
+    {25, {&C::Tool_Thumb_P101, nullptr}, {500, 0}},
     {26, {&C::Nail_File_P90, nullptr}, {500, 0}},
     {27, {&C::Cheese_P92, nullptr}, {500, 0}},
     {28, {&C::Shovel_P39, nullptr}, {-500, 0}},
@@ -104,6 +115,12 @@ struct Arrival {
   void (*follow)(C&);
 };
 
+// A piece of chore 96 has slid in: the hint, and the child may take it.
+void pieceIn(C& c) {
+  c.OneWayHand(17);
+  c.Busy_Flag = 0;
+}
+
 const Arrival kArrivals[] = {
     {1, [](const C& c) { return Items(&c.Puzzle_Tray_P37, 1); }, {0, 500}, 1.1f,
      [](C& c) { c.random_puzzle_method(); }},
@@ -117,6 +134,8 @@ const Arrival kArrivals[] = {
        c.OneWayHand(4);
        c.Busy_Flag = 0;
      }},
+    {4, [](const C& c) { return Items(&c.Piece_Thumbs_P96[1], 1); }, {-500, 0}, 0.6f, pieceIn},
+    {5, [](const C& c) { return Items(&c.Piece_Thumbs_P96[2], 1); }, {-500, 0}, 0.6f, pieceIn},
 };
 
 }  // namespace

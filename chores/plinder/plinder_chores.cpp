@@ -87,7 +87,7 @@ constexpr Plinder_Chore kChores[] = {
      .release = {.before = kSound | kPanel | kParticle, .hint = hint({673, 150}, {353, 539})}},
     {.chore = 135, .build = &C::Build_Rub, .step = &C::chores_135_process, .pick = &C::Pick_Up_Loop,
      .hint = hint({656, 82}, {405, 711}), .opened = &C::Open_P135,
-     .release = {.before = kSound | kPanel, .hint = hint({656, 82}, {405, 711})}},
+     .release = {.before = kSound | kPanel, .hint = hint({656, 82}, {405, 711})}, .at_set_up = &C::eye_blink},
     {.chore = 156, .build = &C::Build_Scratch, .step = &C::chores_156_process, .take = &C::Take_P156,
      .slides = false, .opened = &C::Open_P156,
      .release = {.before = kParticle | kSound | kPanel, .sound_at_end = true, .extra = &C::Release_P156},

@@ -92,9 +92,9 @@ bool Chores_Plinder::init() {
   }
   Build_Frame_Tail();
 
-  if (owns(whichChores)) {
+  if (const plinder::Plinder_Chore* row = plinder::rowOf(whichChores)) {
     toolIN(whichChores);
-    if (whichChores == 135) eye_blink();
+    if (row->at_set_up) (this->*row->at_set_up)();
   }
   return true;
 }

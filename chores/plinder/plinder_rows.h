@@ -63,6 +63,7 @@ struct Plinder_Chore {
   bool out_in_use = false;              // ToolOut moves the picture in hand, not the thumb
   void (C::*exits)() = nullptr;         // ToolOut's own moves, in place of the tool's
   bool stage_in_opacity = false;        // the tool keeps its stage in its opacity, not its tag
+  void (C::*at_set_up)() = nullptr;     // runs once the set-up has sent the tool in
 };
 
 // The node whose tag is the chore's stage now: the tool, or the item in play.

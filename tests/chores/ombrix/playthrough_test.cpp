@@ -33,6 +33,12 @@ uint64_t Shovel(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Tiles(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Sort(OmbrixPlaythrough&, C&, const Playthrough&);
 uint64_t Vacuum(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Blow(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Sew(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Glue(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Load(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Spread(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Bin(OmbrixPlaythrough&, C&, const Playthrough&);
 
 struct Playthrough {
   int chore;
@@ -52,6 +58,7 @@ struct Playthrough {
   bool panel_put_away = false;   // the close-out moves the panel although it never came in
   bool exit_move = true;         // the close-out sends a tool out
   int final_stage = 2;           // the stage the chore ends in
+  bool bar_kept = true;          // the bar still full at the end (else an earlier close-out emptied it)
 };
 
 inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
@@ -99,6 +106,8 @@ const Playthrough kPlaythroughs[] = {
      .probe = [](const C&) { return fixed({0, 0}); }, .share = 10, .hits = 10, .label_before = "90%",
      .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = true, .praise_frames = 36,
      .exit_move = false},
+    {43, Blow, &C::Leaf_Blower_P43, [](const C& c) { return kit::oneBased(c.Leaves_P43); },
+     [](const C&) { return fixed({-32, -145}); }, 0, 28, "0%", "Leaf_quasp.mp3", 15, nullptr, false},
     {89, Rub, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
      [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
     {90, Rub, &C::Nail_File_P90, [](const C& c) { return kit::oneBased(c.Nails_P90); },
@@ -112,14 +121,28 @@ const Playthrough kPlaythroughs[] = {
      [](const C&) { return fixed({-9, 95}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
     {94, Rub, &C::Tool_Use_P94, [](const C& c) { return Items(&c.Feed_Zone_P94, 1); },
      [](const C&) { return fixed({0, 0}); }, 0.4, 248, "98%", "powder.mp3", 186, nullptr},
+    {95, Sew, &C::Needle_P95, [](const C& c) { return kit::oneBased(c.Tears_P95); },
+     [](const C&) { return fixed({-144, -90}); }, 0, 3, "66%", nullptr, 0, nullptr, true, 246},
+    // The outlines are the targets; the bottle's exit comes after the gluing, and the close-out finds the bar empty.
+    {.chore = 96, .play = Glue, .tool = &C::Tool_Thumb_P96,
+     .targets = [](const C& c) { return kit::oneBased(c.Shadows_P96); },
+     .probe = [](const C&) { return fixed({-49, -61}); }, .share = 0.2, .hits = 496, .label_before = "98%",
+     .rub_sound = "BB_Cream.mp3", .hold_frames = 63, .loop = nullptr, .panel = true, .praise_frames = 30,
+     .final_stage = 6, .bar_kept = false},
     {97, Rub, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
      [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
     {98, Rub, &C::Tissue_P98, [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
      [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
     {99, Rub, &C::Brush_P99, [](const C& c) { return Items(&c.Dirt_P99, 1); },
      [](const C&) { return fixed({-13, 143}); }, 0.4, 248, "98%", "brush.mp3", 39, nullptr},
+    {100, Load, &C::Basket_Front_P100, [](const C& c) { return kit::oneBased(c.Machine_Clothes_P100); },
+     [](const C&) { return fixed({0, 0}); }, 25, 4, "75%", nullptr, 0, nullptr, true, 336},
+    {101, Spread, &C::Tool_Thumb_P101, [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P101); },
+     [](const C&) { return fixed({-52, -118}); }, 0, 30, "0%", "butter_apply.mp3", 69, nullptr, false, 36},
     {102, Rub, &C::Napkin_P102, [](const C& c) { return kit::oneBased(c.Oil_Layers_P102); },
      [](const C&) { return fixed({0, 0}); }, 0.04, 2475, "98%", "towel.mp3", 39, nullptr},
+    {103, Bin, &C::Dustbin_Front_P103, [](const C& c) { return kit::oneBased(c.Garbage_P103); },
+     [](const C&) { return fixed({0, 0}); }, 11.11, 9, "88%", nullptr, 0, nullptr, true, 66},
     {104, Rub, &C::Napkin_P104, [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); },
      [](const C&) { return fixed({0, 0}); }, 0.0666, 1487, "98%", "towel.mp3", 39, nullptr},
 };
@@ -225,6 +248,302 @@ uint64_t Catch(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
     for (const eng::Sprite* pest : pests) EXPECT_TRUE(pest->opacity() == 255 || pest->opacity() == 254);
     caught = 0;
     for (const eng::Sprite* pest : pests) caught += pest->opacity() == 254;
+  }
+  return 0;
+}
+
+// The nozzle goes to the first leaf still on the ground; while every leaf left is in the air the blower waits.
+// A leaf off the screen is parked and counted when it lands, and the 28th ends the chore.
+uint64_t Blow(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const Items leaves = row.targets(c);
+  const eng::Vec2 first = leaves[0]->position();
+  earlyRelease(t, c, row, first - row.probe(c));
+  // Blown once before the release: landed in the upper half's step, free to blow again.
+  EXPECT_TRUE(nearPoint(leaves[0]->position(), first + eng::Vec2{75, -150}));
+  EXPECT_EQ(leaves[0]->opacity(), 255);
+  for (int moves = 0; moves < 3000; ++moves) {
+    if (c.Stage == 2) {
+      t.before = t.label(c);
+      t.hits = 0;
+      for (const eng::Sprite* leaf : leaves) t.hits += nearPoint(leaf->position(), kit::kParked);
+      EXPECT_EQ(c.Done_Count_P43, 29);
+      return t.driver().frame();
+    }
+    const eng::Sprite* next = nullptr;
+    for (const eng::Sprite* leaf : leaves)
+      if (leaf->opacity() == 255 && leaf->position().x < 768) {
+        next = leaf;
+        break;
+      }
+    if (!next) {
+      t.driver().advance();
+      continue;
+    }
+    const eng::Vec2 jiggle{static_cast<float>(moves % 2), 0};
+    t.move(next->position() - row.probe(c) + jiggle);
+    EXPECT_EQ(next->opacity(), 254);
+    for (const eng::Sprite* leaf : leaves) EXPECT_TRUE(leaf->opacity() == 255 || leaf->opacity() == 254);
+  }
+  return 0;
+}
+
+// The needle's point on each tear in turn: the seam runs by itself (further moves and a release change nothing),
+// the bar gains its third with the sparkle at 3.5 s, and the needle can be taken again once it is home at 4.0 s.
+// Returns after the third seam's sparkle, with the completing move's frame.
+uint64_t Sew(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  earlyRelease(t, c, row, {700, 600});
+  EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+  const Items tears = row.targets(c);
+  const eng::Vec2 home = c.Tool_Home_Pos;
+  const char* const labels[] = {"33%", "66%", "100%"};
+  for (std::size_t j = 0; j < tears.size(); ++j) {
+    if (j > 0) t.press(home);
+    EXPECT_EQ(c.Stage, 1);
+    t.before = t.label(c);
+    t.move(tears[j]->position() - row.probe(c));
+    const uint64_t sewn = t.driver().frame();
+    EXPECT_EQ(c.Stage, 2);
+    EXPECT_EQ(tears[j]->opacity(), 253);
+    t.move(tears[j]->position() - row.probe(c) + eng::Vec2{1, 0});
+    t.lift(tears[j]->position());
+    EXPECT_EQ(c.Stage, 2);
+    t.driver().advance(static_cast<int>(sewn + 212 - t.driver().frame()));
+    EXPECT_EQ(t.label(c), labels[j]);
+    EXPECT_EQ(tears[j]->resourceName(), "silai_" + std::to_string(j + 1) + "_6_p95.png");
+    const auto sewing = t.firstPlay("taka_levena.mp3", sewn);
+    EXPECT_TRUE(sewing && *sewing - sewn >= 29 && *sewing - sewn <= 31);
+    const auto sparkle = t.firstPlay("appreciation_sound_", sewn);
+    EXPECT_TRUE(sparkle && *sparkle - sewn >= 209 && *sparkle - sewn <= 211);
+    for (std::size_t k = j + 1; k < tears.size(); ++k) EXPECT_EQ(tears[k]->opacity(), 255);
+    t.hits = 0;
+    for (const eng::Sprite* tear : tears) t.hits += tear->opacity() == 253;
+    if (j + 1 == tears.size()) return sewn;
+    EXPECT_TRUE(t.waitFor(c));
+    EXPECT_NEAR(double(t.driver().frame() - sewn), 240, 2);
+  }
+  return 0;
+}
+
+// The nozzle along one broken edge until it is full (the bar stops at 49.6 there), then along the other: the
+// gluing ends on its 496th hit. Each piece then slides in and is dragged onto its outline, the first once let go
+// on the way (it flies back to its thumbnail, its outline still showing); the second ends the chore.
+uint64_t Glue(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const eng::Vec2 probe = row.probe(c);
+  earlyRelease(t, c, row, c.Glue_Targets_P96[1]->position() - probe);
+  t.hits = 1;
+  for (int k = 1; k <= 2; ++k) {
+    const eng::Vec2 edge = c.Glue_Targets_P96[k]->position() - probe;
+    for (int moves = 0; c.Stage == 1 && c.Glue_Spreads_P96[k]->percentage() < 99 && moves < 400; ++moves) {
+      t.before = t.label(c);
+      t.move(edge + eng::Vec2{static_cast<float>(moves % 2), 0});
+      ++t.hits;
+      EXPECT_EQ(c.Glue_Particle_P96->isVisible(), c.Stage == 1);
+    }
+    if (k == 1) {
+      EXPECT_NEAR(c.Progress_Bar->percentage(), 49.6, 0.01);
+      t.move(edge);  // a full edge takes no more
+      EXPECT_NEAR(c.Progress_Bar->percentage(), 49.6, 0.01);
+      EXPECT_EQ(c.Stage, 1);
+    }
+  }
+  EXPECT_EQ(c.Stage, 2);
+  EXPECT_EQ(t.label(c), "100%");
+  EXPECT_FALSE(c.Glue_Particle_P96->isVisible());
+  const uint64_t glued = t.driver().frame();
+  t.lift(c.Tool_Use_P96->position());
+  EXPECT_EQ(c.Stage, 2);
+
+  const eng::Vec2 slot = c.Piece_Thumbs_P96[1]->position() - eng::Vec2{500, 0};
+  auto untilFree = [&] {
+    for (int i = 0; i < 300 && c.Busy_Flag != 0; ++i) t.driver().advance();
+    EXPECT_EQ(c.Busy_Flag, 0);
+  };
+  for (int k = 1; k <= 2; ++k) {
+    eng::Sprite* thumb = c.Piece_Thumbs_P96[k];
+    // Slid in by 500 over 0.5 s, then free to take 0.6 s after the slide began.
+    const uint64_t from = k == 1 ? glued : t.driver().frame();
+    untilFree();
+    if (k == 1) {
+      EXPECT_NEAR(double(t.driver().frame() - from), 126, 2);
+      EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {384, 1488}));
+      EXPECT_EQ(c.Progress_Bar->percentage(), 0);
+      EXPECT_TRUE(nearPoint(c.Piece_Thumbs_P96[2]->position(), {1133, 200}));
+    }
+    EXPECT_TRUE(nearPoint(thumb->position(), slot));
+    EXPECT_EQ(c.Stage, 2 * k);
+    t.press(thumb->position());
+    EXPECT_EQ(c.Stage, 2 * k + 1);
+    EXPECT_TRUE(c.Shadows_P96[k]->isVisible());
+    EXPECT_FALSE(thumb->isVisible());
+    if (k == 1) {
+      t.move({200, 800});
+      t.lift({200, 800});
+      EXPECT_EQ(c.Stage, 2);
+      untilFree();
+      t.driver().advance(10);
+      EXPECT_TRUE(thumb->isVisible());
+      EXPECT_FALSE(c.Pieces_P96[1]->isVisible());
+      EXPECT_TRUE(c.Shadows_P96[1]->isVisible());
+      t.press(thumb->position());
+      EXPECT_EQ(c.Stage, 3);
+    }
+    t.move(c.Shadows_P96[k]->position());
+    EXPECT_EQ(c.Shadows_P96[k]->opacity(), 254);
+    if (k == 2) {
+      EXPECT_EQ(c.Stage, 6);
+      return t.driver().frame();
+    }
+    EXPECT_EQ(c.Stage, 4);
+    t.lift(c.Shadows_P96[k]->position());
+    t.driver().advance(40);
+    EXPECT_TRUE(nearPoint(c.Pieces_P96[1]->position(), c.Shadows_P96[1]->position() - eng::Vec2{5, 0}));
+    EXPECT_EQ(c.Broken_Pot_P96->resourceName(), "Pot_2_p96.png");
+  }
+  return 0;
+}
+
+// An item held, taken over nothing and let go: it flies home and can be taken once it is there.
+void dragAndLetGo(OmbrixPlaythrough& t, C& c, eng::Vec2 from, eng::Vec2 over) {
+  t.press(from);
+  EXPECT_EQ(c.Stage, 1);
+  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 988}));
+  EXPECT_EQ(t.label(c), "0%");
+  t.move(over);
+  t.lift(over);
+  EXPECT_EQ(c.Stage, 0);
+  EXPECT_EQ(c.Busy_Flag, 1);
+  EXPECT_TRUE(t.waitFor(c));
+}
+
+// The clothes in turn onto their pictures in the drum; the bar shows 25 a cloth half a second after its drop and
+// the next turn comes 0.1 s later. After the fourth the machine closes and spins with its sound. Returns once the
+// spin has begun, with the fourth drop's frame.
+uint64_t Load(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const Items inside = row.targets(c);
+  const Items clothes = kit::oneBased(c.Clothes_P100);
+  const eng::Vec2 home = clothes[0]->position();
+  dragAndLetGo(t, c, home, {600, 650});
+  EXPECT_TRUE(nearPoint(clothes[0]->position(), home));
+  EXPECT_EQ(clothes[0]->globalZOrder(), 0);
+  for (std::size_t k = 0; k < clothes.size(); ++k) {
+    t.press(clothes[k]->position());
+    EXPECT_EQ(c.Stage, 1);
+    EXPECT_EQ(clothes[k]->globalZOrder(), 1);
+    t.before = t.label(c);
+    t.move(inside[k]->position());
+    const uint64_t dropped = t.driver().frame();
+    EXPECT_EQ(c.Stage, 2);
+    EXPECT_EQ(inside[k]->opacity(), 254);
+    t.lift(inside[k]->position());
+    t.driver().advance(static_cast<int>(dropped + 31 - t.driver().frame()));
+    EXPECT_EQ(t.label(c), std::to_string(25 * (k + 1)) + "%");
+    t.hits = 0;
+    for (const eng::Sprite* cloth : inside) t.hits += cloth->opacity() == 254;
+    if (k + 1 == clothes.size()) {
+      t.driver().advance(36);
+      EXPECT_EQ(c.Machine_P100->resourceName(), "Cloth_Spin_2_p100.png");
+      EXPECT_TRUE(t.firstPlay("P031_wash_machine.mp3", dropped));
+      for (const eng::Sprite* cloth : inside) EXPECT_FALSE(cloth->isVisible());
+      return dropped;
+    }
+    EXPECT_TRUE(inside[k]->isVisible());
+    EXPECT_FALSE(clothes[k]->isVisible());
+    EXPECT_TRUE(t.waitFor(c));
+    EXPECT_NEAR(double(t.driver().frame() - dropped), 36, 2);
+    EXPECT_EQ(c.Current_Cloth_P100, static_cast<int>(k) + 2);
+  }
+  return 0;
+}
+
+// The nozzle from marker to marker: every marker under it counts once, wherever the nozzle is, while dots (and the
+// sauce) come only over the picture; the thirtieth empties the stencil and turns the clip inside out.
+uint64_t Spread(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const Items markers = row.targets(c);
+  earlyRelease(t, c, row, markers[0]->position() - row.probe(c));
+  EXPECT_EQ(markers[0]->opacity(), 254);
+  auto counted = [&] {
+    int n = 0;
+    for (const eng::Sprite* m : markers) n += m->opacity() == 254;
+    return n;
+  };
+  EXPECT_EQ(c.Done_Count, counted());
+  EXPECT_FALSE(c.Sauce_Particle_P101->isVisible());
+  // A stroke to and fro over the picture: a dot every unit of the way, under the sauce.
+  const eng::Vec2 middle = c.Ketchup_Spread_P101->position() - row.probe(c);
+  // The clip keeps its stencil as a bitmap; as a list the dots can be counted.
+  c.Scratch_Stencil_P101->setRasterised(false);
+  std::size_t dots = 0;
+  for (int i = 0; i < 80; ++i) {
+    t.move(middle + eng::Vec2{i % 2 == 0 ? -10.0f : 10.0f, 0});
+    EXPECT_TRUE(c.Sauce_Particle_P101->isVisible());
+    if (i > 0) {
+      EXPECT_GE(c.Scratch_Stencil_P101->shapeCount(), dots + 20);
+    }
+    dots = c.Scratch_Stencil_P101->shapeCount();
+  }
+  EXPECT_EQ(c.Done_Count, counted());
+  for (int moves = 0; moves < 200; ++moves) {
+    std::size_t k = 0;
+    while (k < markers.size() && markers[k]->opacity() != 255) ++k;
+    if (k == markers.size()) break;
+    dots = c.Scratch_Stencil_P101->shapeCount();
+    t.move(markers[k]->position() - row.probe(c) + eng::Vec2{static_cast<float>(moves % 2), 0});
+    EXPECT_EQ(markers[k]->opacity(), 254);
+    if (c.Stage == 2) {
+      t.hits = c.Done_Count;
+      t.before = t.label(c);
+      EXPECT_EQ(c.Scratch_Stencil_P101->shapeCount(), 0u);
+      EXPECT_EQ(c.Scratch_Stencil_P101->rasterBounds().size.width, 0);
+      EXPECT_TRUE(c.Scratch_Clip_P101->isInverted());
+      EXPECT_FALSE(c.Sauce_Particle_P101->isVisible());
+      return t.driver().frame();
+    }
+    const bool over = c.Nozzle_Probe_P101->boundingBox().intersectsRect(c.Ketchup_Spread_P101->boundingBox());
+    EXPECT_EQ(c.Sauce_Particle_P101->isVisible(), over);
+    if (!over) {
+      EXPECT_EQ(c.Scratch_Stencil_P101->shapeCount(), dots);
+    }
+    EXPECT_FALSE(c.Scratch_Clip_P101->isInverted());
+  }
+  return 0;
+}
+
+// The pieces in turn onto the bin's front; each leaps in, vanishes (opacity 0) and the bar shows its ninth a second
+// after the drop, the next turn at 1.1 s. Two pieces under one finger give one pick-up, of the lower number; a
+// binned piece is never taken again. Returns once the last piece has landed, with its drop's frame.
+uint64_t Bin(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
+  const Items pieces = row.targets(c);
+  const eng::Vec2 bin = c.Dustbin_Front_P103->position();
+  const eng::Vec2 home = pieces[0]->position();
+  dragAndLetGo(t, c, home, {600, 800});
+  EXPECT_TRUE(nearPoint(pieces[0]->position(), home));
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const int taps = t.timesPlayed("button_touch.mp3");
+    // Pieces 1 and 8 overlap: a touch on both takes piece 1 alone.
+    t.press(k == 0 ? eng::Vec2{392, 478} : pieces[k]->position());
+    EXPECT_EQ(c.Stage, 1);
+    EXPECT_EQ(c.Dragged_Index_P103, static_cast<int>(k) + 1);
+    EXPECT_EQ(t.timesPlayed("button_touch.mp3"), taps + 1);
+    t.before = t.label(c);
+    t.move(bin);
+    const uint64_t dropped = t.driver().frame();
+    EXPECT_EQ(c.Stage, 2);
+    t.lift(bin);
+    t.driver().advance(static_cast<int>(dropped + 61 - t.driver().frame()));
+    EXPECT_EQ(pieces[k]->opacity(), 0);
+    t.hits = 0;
+    for (const eng::Sprite* piece : pieces) t.hits += piece->opacity() == 0;
+    if (k + 1 == pieces.size()) {
+      EXPECT_EQ(c.Done_Count_P103, 10);
+      return dropped;
+    }
+    EXPECT_EQ(t.label(c), std::to_string(11 * (k + 1)) + "%");
+    EXPECT_TRUE(t.waitFor(c));
+    EXPECT_NEAR(double(t.driver().frame() - dropped), 66, 2);
+    // The binned piece lies invisible under the bin: a touch there takes nothing.
+    t.press({100, -20});
+    EXPECT_EQ(c.Stage, 0);
+    t.lift({100, -20});
   }
   return 0;
 }
@@ -564,6 +883,8 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   EXPECT_EQ(c.Busy_Flag, 1);
   if (row.panel) {
     EXPECT_EQ(label(c), "100%");
+  }
+  if (row.panel && row.bar_kept) {
     EXPECT_EQ(c.Progress_Bar->percentage(), 100);
   } else {
     EXPECT_EQ(c.Progress_Bar->percentage(), 0);
@@ -578,7 +899,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   }
 
   // The praise and exit after the completing move, the pop-up 1.0 s later.
-  driver_.advance(row.praise_frames - 3);
+  driver_.advance(static_cast<int>(completed + row.praise_frames - 3 - driver_.frame()));
   EXPECT_FALSE(firstPlay("ViewEndSD_"));
   driver_.advance(6);
   const auto praised = firstPlay("ViewEndSD_");

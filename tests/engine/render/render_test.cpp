@@ -174,7 +174,7 @@ TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   EXPECT_EQ(at(canvas_, 45, 50), kBlack);
 }
 
-TEST_F(RendererTest, RotationIsClockwiseAndFlipsMirrorInPlace) {
+TEST_F(RendererTest, RotationIsClockwiseSkewsAxesApartAndFlipsMirrorInPlace) {
   // Left half red, right half blue.
   picture("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
   Sprite* s = Sprite::create("halves.png");
@@ -186,6 +186,14 @@ TEST_F(RendererTest, RotationIsClockwiseAndFlipsMirrorInPlace) {
   EXPECT_EQ(at(canvas_, 50, 55), kRed);
   EXPECT_EQ(at(canvas_, 43, 50), kBlack);
   EXPECT_EQ(at(canvas_, 56, 50), kBlack);
+
+  s->setRotation(0);
+  s->setRotationY(45);  // the x axis alone turns (a skew): the right half slides down, the left half up
+  render();
+  EXPECT_EQ(at(canvas_, 56, 44), kBlue);
+  EXPECT_EQ(at(canvas_, 44, 56), kRed);
+  EXPECT_EQ(at(canvas_, 56, 56), kBlack);
+  EXPECT_EQ(at(canvas_, 44, 44), kBlack);
 
   s->setRotation(0);
   s->setFlippedX(true);

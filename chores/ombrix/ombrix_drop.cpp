@@ -1,0 +1,251 @@
+// The drop chores: an item dragged until its box meets its slot drops there. Chore 100 loads four clothes into a
+// washing machine in a fixed order (the machine's picture of each cloth marks its arrival: 255, then 254), then
+// the machine spins for five seconds; chore 103 bins nine pieces of garbage in any order (a binned piece stands
+// at 0). One row per chore; what only one chore does after its drop is a hook of its row.
+// Relies on the kit's carry helpers, completion steps and eased moves, and the frame's pick-up and completion.
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "chores/kit/carry.h"
+#include "chores/kit/completion.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/loop_sounds.h"
+#include "chores/kit/progress_panel.h"
+#include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
+#include "chores/ombrix/chores_ombrix.h"
+#include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
+#include "engine/audio/audio_engine.h"
+#include "services/coin_panal.h"
+
+using namespace eng;
+
+namespace {
+
+using C = Chores_ombrix;
+using Items = std::span<Sprite* const>;
+
+struct Drop_Chore {
+  int chore;
+  Items (*items)(const C&);
+  int C::*held;            // the number of the item in hand (chore 100: the one whose turn it is)
+  bool in_turn;            // only that item can be taken; else the first piece not yet binned under the finger
+  bool raised;             // drawn over everything while held
+  Sprite* (*slot)(const C&, int k);
+  bool slot_marks;         // the slot's opacity records the drop (else the item's)
+  int hint;
+  void (*build)(C&);
+  void (*dropped)(C&, Sprite* item, int k);  // the item's way in, the bar and the next turn or the end
+};
+
+// The next turn after a drop: the hint, and the child may take an item again.
+void nextTurn(C& c, int hint) {
+  c.OneWayHand(hint);
+  c.Busy_Flag = 0;
+  c.Stage = 0;
+}
+
+// --- chore 100
+constexpr Vec2 kMachineClothesP100[] = {{400, 483}, {362, 456}, {407, 471}, {415, 443}};
+constexpr Vec2 kClothesP100[] = {{377, 104}, {378, 101}, {376, 104}, {389, 86}};
+constexpr int kClothCount = static_cast<int>(std::size(kClothesP100));
+static_assert(kClothCount + 1 == sizeof(C::Clothes_P100) / sizeof(Sprite*) &&
+              kClothCount + 1 == sizeof(C::Machine_Clothes_P100) / sizeof(Sprite*));
+constexpr int kLoadHint = 10;
+constexpr int kBasketOut = 17;
+
+void buildP100(C& c) {
+  c.Machine_P100 = kit::sprite("Machine_open_p100.png", {338, 300});
+  c.addChild(c.Machine_P100);
+  for (int k = 1; k <= kClothCount; ++k) {
+    c.Machine_Clothes_P100[k] = Sprite::create(kit::numbered("cloth_machine_%d_p100.png", k));
+    c.Machine_Clothes_P100[k]->setScale(1);
+    c.Machine_Clothes_P100[k]->setVisible(false);
+    c.addChild(c.Machine_Clothes_P100[k]);
+  }
+  for (int k = 1; k <= kClothCount; ++k) c.Machine_Clothes_P100[k]->setPosition(kMachineClothesP100[k - 1]);
+  c.Basket_Back_P100 = kit::sprite("basket_back_p100.png", {384, 110});
+  c.addChild(c.Basket_Back_P100);
+  // Added from the last to the first, so cloth 1 lies on top.
+  for (int k = kClothCount; k >= 1; --k) {
+    c.Clothes_P100[k] = Sprite::create(kit::numbered("cloth_%d_p100.png", k));
+    c.Clothes_P100[k]->setScale(1);
+    c.addChild(c.Clothes_P100[k]);
+  }
+  for (int k = kClothCount; k >= 1; --k) c.Clothes_P100[k]->setPosition(kClothesP100[k - 1]);
+  c.Basket_Front_P100 = kit::sprite("basket_up_p100.png", {384, 110});
+  c.addChild(c.Basket_Front_P100);
+  c.Current_Cloth_P100 = 1;
+}
+
+void droppedP100(C& c, Sprite* cloth, int k) {
+  Sprite* inside = c.Machine_Clothes_P100[k];
+  cloth->runAction(Sequence::create(JumpTo::create(0.5f, inside->position(), 25, 1), Hide::create()));
+  inside->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+  auto bar = [&c, k] {
+    c.Progress_Bar->setPercentage(static_cast<float>(25 * k));
+    kit::writePercent(c.Percent_Label, c.Progress_Bar->percentage());
+  };
+  if (k < kClothCount) {
+    kit::runTimedSteps(&c, {{0.5f, bar}, {0.6f, [&c] {
+                                            ++c.Current_Cloth_P100;
+                                            nextTurn(c, kLoadHint);
+                                          }}});
+    return;
+  }
+  c.Chore_Complete = true;
+  kit::runTimedSteps(&c, {{0.5f, bar},
+                          {0.6f, [&c] { c.wasing_method(); }},
+                          {5.6f,
+                           [&c] {
+                             // The end of the wash silences every sound, whatever else is playing.
+                             kit::Loop_Sounds::stop(c.Wash_Sound_Id_P100);
+                             AudioEngine::instance().stopAll();
+                             c.Machine_P100->stopAllActions();
+                             c.Machine_P100->setRotation(0);
+                             c.Put_Panel_Away();
+                             if (coin_panal* coins = c.Overlays.coin()) coins->ViewCompleteText();
+                             c.ToolOut(kBasketOut);
+                           }},
+                          {6.6f, [&c] { c.ViewComplete(0); }}});
+}
+
+// --- chore 103
+constexpr Vec2 kGarbageP103[] = {{430, 474}, {514, 487}, {604, 169}, {257, 166}, {326, 62},
+                                 {513, 78},  {702, 107}, {353, 482}, {600, 447}};
+constexpr int kGarbageCount = static_cast<int>(std::size(kGarbageP103));
+static_assert(kGarbageCount + 1 == sizeof(C::Garbage_P103) / sizeof(Sprite*));
+constexpr Vec2 kBinAt{100, 75};
+constexpr int kBinHint = 9;
+constexpr int kBinOut = 14;
+
+void buildP103(C& c) {
+  c.Dustbin_P103 = kit::sprite("Dustbin_p103.png", kBinAt);
+  c.addChild(c.Dustbin_P103);
+  for (int k = 1; k <= kGarbageCount; ++k) {
+    c.Garbage_P103[k] = Sprite::create(kit::numbered("Garbage_%d_p103.png", k));
+    c.Garbage_P103[k]->setScale(1);
+    c.addChild(c.Garbage_P103[k]);
+  }
+  for (int k = 1; k <= kGarbageCount; ++k) c.Garbage_P103[k]->setPosition(kGarbageP103[k - 1]);
+  c.Dustbin_Front_P103 = kit::sprite("Dustbin_Uper_p103.png", kBinAt);
+  c.addChild(c.Dustbin_Front_P103);
+}
+
+Action* wobble() {
+  return Sequence::create(DelayTime::create(0.7f),
+                          Spawn::create(ScaleTo::create(0.1f, 1.05f), RotateTo::create(0.1f, -5)),
+                          Spawn::create(ScaleTo::create(0.1f, 1.1f), RotateTo::create(0.1f, 5)),
+                          Spawn::create(ScaleTo::create(0.1f, 1.0f), RotateTo::create(0.1f, 0)));
+}
+
+void droppedP103(C& c, Sprite* piece, int k) {
+  ++c.Done_Count_P103;
+  c.Dustbin_P103->runAction(wobble());
+  c.Dustbin_Front_P103->runAction(wobble());
+  const float shrink = k == 5 || k == 6 ? 0.5f : 1.0f;
+  piece->runAction(Sequence::create(
+      JumpTo::create(0.5f, {100, 200}, 100, 1), kit::soundStep("item_dust.mp3"),
+      Spawn::create(MoveTo::create(0.25f, {100, 125}), ScaleTo::create(0.25f, shrink), RotateBy::create(0.25f, 360)),
+      Spawn::create(MoveTo::create(0.25f, {100, 0}), RotateBy::create(0.25f, 360)), CallFunc::create([&c, piece] {
+        piece->setOpacity(0);
+        // The count as it stands when the piece lands: after the last drop it reads past nine and fills the bar.
+        c.Progress_Bar->setPercentage(static_cast<float>(11.11 * c.Done_Count_P103));
+        kit::writePercent(c.Percent_Label, c.Progress_Bar->percentage());
+      })));
+  if (c.Done_Count_P103 < kGarbageCount) {
+    kit::runTimedSteps(&c, {{1.1f, [&c] { nextTurn(c, kBinHint); }}});
+    return;
+  }
+  c.Done_Count_P103 = kGarbageCount + 1;
+  c.Chore_Complete = true;
+  c.Finish_After(1.1f, kBinOut, true);
+}
+
+const Drop_Chore kDropChores[] = {
+    {.chore = 100, .items = [](const C& c) { return kit::oneBased(c.Clothes_P100); }, .held = &C::Current_Cloth_P100,
+     .in_turn = true, .raised = true, .slot = [](const C& c, int k) { return c.Machine_Clothes_P100[k]; },
+     .slot_marks = true, .hint = kLoadHint, .build = buildP100, .dropped = droppedP100},
+    {.chore = 103, .items = [](const C& c) { return kit::oneBased(c.Garbage_P103); }, .held = &C::Dragged_Index_P103,
+     .in_turn = false, .raised = false, .slot = [](const C& c, int) { return c.Dustbin_Front_P103; },
+     .slot_marks = false, .hint = kBinHint, .build = buildP103, .dropped = droppedP103},
+};
+
+const Drop_Chore* dropOf(int chore) {
+  for (const Drop_Chore& row : kDropChores)
+    if (row.chore == chore) return &row;
+  return nullptr;
+}
+
+// The item in hand, or null when the held number names none.
+Sprite* heldItem(const C& c, const Drop_Chore& row) {
+  const Items items = row.items(c);
+  const int k = c.*(row.held);
+  return kit::inRange(k, items.size()) ? items[k - 1] : nullptr;
+}
+
+}  // namespace
+
+void Chores_ombrix::Drop_Build(int chore) {
+  const Drop_Chore* row = dropOf(chore);
+  if (!row) return;
+  row->build(*this);
+  OneWayHand(row->hint);
+}
+
+void Chores_ombrix::Drop_Began(int chore) {
+  const Drop_Chore* row = dropOf(chore);
+  if (!row || Stage != 0 || Busy_Flag != 0) return;
+  // One touch takes one item; a binned piece is never taken again.
+  if (!row->in_turn) this->*(row->held) = kit::freeItemAt(row->items(*this), Touch_Pos);
+  Sprite* item = heldItem(*this, *row);
+  if (!Pick_Up(item, true)) return;
+  if (row->raised) item->setGlobalZOrder(1);
+}
+
+void Chores_ombrix::Drop_Moved(int chore) {
+  const Drop_Chore* row = dropOf(chore);
+  if (!row || Stage != 1) return;
+  Sprite* item = heldItem(*this, *row);
+  if (!item) return;
+  const int k = this->*(row->held);
+  Sprite* slot = row->slot(*this, k);
+  item->setPosition(Touch_Pos);
+  Sprite* marked = row->slot_marks ? slot : item;
+  if (!kit::hasMark(marked, kit::Mark::Fresh) || !item->boundingBox().intersectsRect(slot->boundingBox())) return;
+  if (row->slot_marks) kit::setMark(slot, kit::Mark::Taken);
+  Stage = 2;
+  Intersects_Sound();
+  row->dropped(*this, item, k);
+}
+
+void Chores_ombrix::Drop_Ended(int chore) {
+  const Drop_Chore* row = dropOf(chore);
+  if (!row || Stage != 1 || Busy_Flag != 1) return;
+  Sprite* item = heldItem(*this, *row);
+  if (!item) return;
+  Stage = 0;
+  kit::sendHome(item, {.home = Tool_Home_Pos}, Chore_Complete, [this, item, raised = row->raised, hint = row->hint] {
+    if (raised) item->setGlobalZOrder(0);
+    OneWayHand(hint);
+    Busy_Flag = 0;
+  });
+}
+
+void Chores_ombrix::wasing_method() {
+  for (Sprite* inside : kit::oneBased(Machine_Clothes_P100)) inside->setVisible(false);
+  Machine_P100->setPicture("Cloth_Spin_1_p100.png");
+  kit::runTimedSteps(this, {{0.5f, [this] { wasing_2_method(); }}});
+}
+
+void Chores_ombrix::wasing_2_method() {
+  const std::vector<std::string> spin{"Cloth_Spin_2_p100.png", "Cloth_Spin_3_p100.png"};
+  Machine_P100->runAction(RepeatForever::create(Animate::create(spin, 0.25f)));
+  // Kept so that leaving the scene mid-wash stops it too.
+  Loops.start(Wash_Sound_Id_P100, "P031_wash_machine.mp3");
+  Machine_P100->runAction(
+      RepeatForever::create(Sequence::create(RotateTo::create(0.5f, -1), RotateTo::create(0.5f, 1))));
+}

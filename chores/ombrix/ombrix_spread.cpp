@@ -1,0 +1,104 @@
+// Chore 101, spreading ketchup: the bottle's nozzle over the spread area lays a line of dots into a clip's
+// stencil, revealing the finished ketchup there, while thirty invisible markers count the coverage (255, then
+// 254); the thirtieth, wherever the nozzle is, shows the whole picture and ends the chore. No progress panel.
+// Relies on the kit's scratch step and throttle, and the frame's pick-up, release and completion.
+#include <iterator>
+
+#include "chores/kit/layout.h"
+#include "chores/kit/node_rects.h"
+#include "chores/kit/scratch.h"
+#include "chores/kit/sound_throttle.h"
+#include "chores/ombrix/chores_ombrix.h"
+
+using namespace eng;
+
+namespace {
+
+using C = Chores_ombrix;
+
+constexpr Vec2 kMarkersP101[] = {
+    {175, 327}, {235, 354}, {335, 369}, {275, 329}, {173, 293}, {149, 259}, {241, 274}, {330, 319},
+    {415, 365}, {471, 350}, {382, 297}, {297, 261}, {189, 231}, {165, 194}, {261, 220}, {365, 263},
+    {463, 305}, {564, 334}, {552, 285}, {423, 247}, {328, 214}, {254, 172}, {362, 173}, {480, 217},
+    {605, 256}, {625, 216}, {551, 183}, {405, 148}, {482, 165}, {500, 258},
+};
+constexpr int kMarkerCount = static_cast<int>(std::size(kMarkersP101));
+static_assert(kMarkerCount + 1 == sizeof(C::Checkpoint_Markers_P101) / sizeof(Sprite*));
+
+constexpr Vec2 kNozzle{-52, -118};
+constexpr float kDotSize = 40;  // dots of radius 20
+constexpr Vec2 kBottleAt{700, 150};
+constexpr int kSpreadHint = 14;
+constexpr int kBottleOut = 25;
+
+}  // namespace
+
+void Chores_ombrix::Spread_Build(int) {
+  Scratch_Stencil_P101 = DrawNode::create(2);
+  Scratch_Clip_P101 = ClippingNode::create(Scratch_Stencil_P101);
+  Ketchup_Spread_P101 = kit::sprite("Ketchup_Spread_p101.png", {393, 256});
+  Scratch_Clip_P101->addChild(Ketchup_Spread_P101);
+  addChild(Scratch_Clip_P101);
+  for (int k = 1; k <= kMarkerCount; ++k) {
+    Checkpoint_Markers_P101[k] = Sprite::create("CloseNormal.png");
+    Checkpoint_Markers_P101[k]->setScale(1);
+    Checkpoint_Markers_P101[k]->setVisible(false);
+    addChild(Checkpoint_Markers_P101[k]);
+  }
+  for (int k = 1; k <= kMarkerCount; ++k) Checkpoint_Markers_P101[k]->setPosition(kMarkersP101[k - 1]);
+  Tool_Thumb_P101 = kit::sprite("Ketchup_Thumb_p101.png", kBottleAt);
+  Tool_Thumb_P101->setScale(0.7f);
+  addChild(Tool_Thumb_P101);
+  Tool_Use_P101 = kit::sprite("Ketchup_p101.png", kBottleAt);
+  Tool_Use_P101->setScale(0.7f);
+  Tool_Use_P101->setVisible(false);
+  addChild(Tool_Use_P101);
+  Sauce_Particle_P101 = kit::hiddenEndless("sauce_p101.plist", {16.430328f, 7.72113f}, false);
+  Tool_Use_P101->addChild(Sauce_Particle_P101);
+  Nozzle_Probe_P101 = kit::sprite("Ketchup_dot_p101.png", {648, -13});
+  Nozzle_Probe_P101->setScale(0.3f);
+  Nozzle_Probe_P101->setVisible(false);
+  addChild(Nozzle_Probe_P101);
+  OneWayHand(kSpreadHint);
+}
+
+void Chores_ombrix::Spread_Began(int) {
+  if (!Pick_Up(Tool_Thumb_P101, false)) return;
+  Tool_Thumb_P101->setVisible(false);
+  Tool_Use_P101->setVisible(true);
+}
+
+void Chores_ombrix::Spread_Moved(int) {
+  if (Stage != 1) return;
+  Tool_Use_P101->setPosition(Touch_Pos);
+  Nozzle_Probe_P101->setPosition(Touch_Pos + kNozzle);
+  const Rect nozzle = Nozzle_Probe_P101->boundingBox();
+  if (nozzle.intersectsRect(kit::sceneBox(*this, Ketchup_Spread_P101))) {
+    Sauce_Particle_P101->setVisible(true);
+    kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "butter_apply.mp3", 1.15f);
+    kit::drawStroke(Scratch_Stencil_P101, *this, Prev_Touch_Pos, Cur_Touch_Pos, kNozzle, kDotSize);
+  } else {
+    Sauce_Particle_P101->setVisible(false);
+  }
+  // The markers count on every move, also with the nozzle beside the picture.
+  kit::countMarkers(kit::oneBased(Checkpoint_Markers_P101), *this, nozzle, [this](int) {
+    if (++Done_Count < kMarkerCount) return false;
+    Stage = 2;
+    Chore_Complete = true;
+    // An empty, inverted stencil shows the whole picture.
+    Scratch_Stencil_P101->clear();
+    Scratch_Clip_P101->setInverted(true);
+    Sauce_Particle_P101->setVisible(false);
+    kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+    Return_Tool(Tool_Use_P101, Tool_Thumb_P101);
+    Finish_After(0.6f, kBottleOut, false);
+    return true;
+  });
+}
+
+void Chores_ombrix::Spread_Ended(int) {
+  if (Stage != 1 || Busy_Flag != 1) return;
+  Sauce_Particle_P101->setVisible(false);
+  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+  Send_Home(Tool_Use_P101, kSpreadHint, Tool_Thumb_P101);
+}
