@@ -2,6 +2,8 @@
 // row's gesture plays its chore to the completing touch, checking what the child sees on the way; the table then
 // checks the end every chore shares: the praise, the coin pop-up 1.5 s after it, the panel leaving on "100%" where
 // the chore shows it, nothing left running, and touches afterwards doing nothing.
+#include "tests/chores/tuglet/playthrough.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -10,41 +12,8 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/settings/settings_store.h"
 #include "tests/chores/kit/quiet_at_popup.h"
-#include "tests/chores/tuglet/tuglet_fixture.h"
 
-namespace {
-
-using eng::Vec2;
-
-class TugletPlaythrough;
-
-struct Playthrough {
-  int chore;
-  // From the set-up to the completing touch; returns the frame that touch was handled in (0: never).
-  uint64_t (*play)(TugletPlaythrough&, chores_Tuglet&);
-  std::vector<const eng::Node*> (*tools)(const chores_Tuglet&);
-  bool panel;
-  const char* label_at_end;  // the label as the completing touch leaves it
-  double praise_after;       // from the completing touch to the praise
-  Vec2 touch_after;          // where a touch after completion would have worked
-};
-
-void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
-
-class TugletPlaythrough : public TugletTest, public testing::WithParamInterface<Playthrough> {
- public:
-  using TugletTest::drag;
-  using TugletTest::firstPlay;
-  using TugletTest::frames;
-  using TugletTest::lift;
-  using TugletTest::move;
-  using TugletTest::playFrames;
-  using TugletTest::press;
-  using TugletTest::tap;
-  using TugletTest::timesPlayed;
-  using TugletTest::waitForStage;
-  uint64_t now() const { return frame(); }
-};
+namespace tuglet_play {
 
 // The mop slides in, is rubbed over the water 254 times and leaves.
 uint64_t Play_Mop(TugletPlaythrough& t, chores_Tuglet& c) {
@@ -1636,6 +1605,11 @@ uint64_t Play_Wipe(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
+}  // namespace tuglet_play
+
+namespace tuglet_play {
+namespace {
+
 const Playthrough kPlaythroughs[] = {
     {.chore = 11,
      .play = Play_Mop,
@@ -2015,3 +1989,5 @@ INSTANTIATE_TEST_SUITE_P(TugletChores, TugletPlaythrough, testing::ValuesIn(kPla
                          });
 
 }  // namespace
+
+}  // namespace tuglet_play
