@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <span>
 
+#include "chores/kit/layout.h"
+
 namespace tuglet_play {
 
 namespace {

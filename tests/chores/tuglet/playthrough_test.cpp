@@ -4,18 +4,12 @@
 // the chore shows it, nothing left running, and touches afterwards doing nothing.
 #include "tests/chores/tuglet/playthrough.h"
 
-#include <algorithm>
 #include <cmath>
-#include <span>
+#include <string>
+#include <vector>
 
-#include "chores/kit/layout.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/settings/settings_store.h"
 #include "tests/chores/kit/quiet_at_popup.h"
-
-namespace tuglet_play {
-
-}  // namespace tuglet_play
 
 namespace tuglet_play {
 namespace {

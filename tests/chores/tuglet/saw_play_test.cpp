@@ -2,6 +2,7 @@
 // end every chore shares.
 #include "tests/chores/tuglet/playthrough.h"
 
+#include "chores/kit/layout.h"
 #include "engine/audio/audio_engine.h"
 
 namespace tuglet_play {
