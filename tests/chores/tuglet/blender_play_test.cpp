@@ -19,14 +19,11 @@ uint64_t Play_Blender(TugletPlaythrough& t, chores_Tuglet& c) {
   t.tap({669, 229});  // the lid before the bowls: nothing
   EXPECT_EQ(c.Blender_Stage_T13, 0);
   for (int k = 1; k <= 3; ++k) {
-    t.press(c.Tool_Home_Pos[k]);
-    EXPECT_EQ(c.Stage_T13, 2);
+    t.take(c, c.Tool_Home_Pos[k]);
     EXPECT_EQ(c.Dragged_Index, k);
     if (k == 1) {
       t.move({500, 500});
-      t.lift({500, 500});
-      EXPECT_EQ(c.Stage_T13, 100);
-      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      t.letGo(c, {500, 500});
       EXPECT_TRUE(near(c.Bowls_T13[1]->position(), c.Tool_Home_Pos[1]));
       t.press(c.Tool_Home_Pos[1]);
     }

@@ -10,10 +10,8 @@ namespace tuglet_play {
 // The cutter is rubbed over piece 1 (105 moves cut it off), over piece 2 with one release on the way (the hint then
 // points at the chair), over pieces 3 and 4 together, then piece 5; the fifth ends the chore with the finger down.
 uint64_t Play_Chair(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
-  t.press({531, 114});
-  EXPECT_EQ(c.Stage_T138, 2);
+  t.ready(c, false);
+  t.take(c, {531, 114});
   EXPECT_FALSE(c.Tool_Thumb_T138->isVisible());
   const auto rub = [&](Vec2 at, int moves) {
     for (int k = 0; k < moves; ++k) t.move(at + Vec2{static_cast<float>(k % 2), 0});
@@ -65,15 +63,12 @@ uint64_t Play_Chair(TugletPlaythrough& t, chores_Tuglet& c) {
 // fourth and the eighth, each dropped as soon as it touches the bag's mouth.
 uint64_t Play_Bag(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  t.press({100, 115});
-  EXPECT_EQ(c.Stage_T139, 2);
+  t.take(c, {100, 115});
   EXPECT_FALSE(c.Item_Thumbs_T139[0]->isVisible());
   EXPECT_EQ(c.Held_Item_T139->resourceName(), "O_Use_1_tg_139.png");
   EXPECT_EQ(c.Held_Item_T139->globalZOrder(), 1);
   t.move({300, 500});
-  t.lift({300, 500});
-  EXPECT_EQ(c.Stage_T139, 100);
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.letGo(c, {300, 500});
   EXPECT_TRUE(c.Item_Thumbs_T139[0]->isVisible());
   EXPECT_FALSE(c.Held_Item_T139->isVisible());
   uint64_t done = 0;

@@ -11,8 +11,7 @@ namespace tuglet_play {
 uint64_t Play_Dress(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Smell_Particle_T25->endSize(), 30);
   EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  t.press({660, 144});
-  EXPECT_EQ(c.Stage_T25, 2);
+  t.take(c, {660, 144});
   EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Spray_Sound_Id));
   t.move({385, 200});  // beside the dress: nothing shrinks
   EXPECT_EQ(c.Smell_Particle_T25->endSize(), 30);

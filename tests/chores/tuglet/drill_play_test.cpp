@@ -14,10 +14,8 @@ uint64_t Play_Drill(TugletPlaythrough& t, chores_Tuglet& c) {
     EXPECT_TRUE(c.Hint_Arrows[k]->isVisible());
     EXPECT_TRUE(near(c.Hint_Arrows[k]->position(), c.Screws_T146[k]->position(), 10));
   }
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
-  t.press(rest);
-  EXPECT_EQ(c.Stage_T146, 2);
+  t.ready(c, false);
+  t.take(c, rest);
   t.lift(rest);
   EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
   t.frames(30);

@@ -30,11 +30,9 @@ uint64_t Play_Toys(TugletPlaythrough& t, chores_Tuglet& c) {
   t.press({389, 150});  // during the arrival wait: ignored
   EXPECT_EQ(c.Stage_T140, 0);
   t.lift({389, 150});
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.ready(c, true);
   EXPECT_TRUE(near(c.Hint_Hand->position(), {389, 150}));
-  t.press({389, 150});
-  EXPECT_EQ(c.Stage_T140, 2);
+  t.take(c, {389, 150});
   EXPECT_EQ(c.Boxes_T140[1]->globalZOrder(), 3);
   const struct {
     Vec2 finger, box;
@@ -72,10 +70,8 @@ uint64_t Play_Toys(TugletPlaythrough& t, chores_Tuglet& c) {
 // The flower chases the lowest falling fly until it catches one (it looks ill, and a warning plays), then the
 // lowest falling bag; after each catch the flower shows the look the count gives it.
 uint64_t Play_Flower(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press({389, 250});
-  EXPECT_EQ(c.Stage_T153, 2);
+  t.ready(c, true);
+  t.take(c, {389, 250});
   t.move({40, 248});
   EXPECT_TRUE(near(c.Flower_T153->position(), {85, 248}));
   EXPECT_TRUE(near(c.Tool_Probe->position(), {85, 248}));  // within the band the probe stays at the finger

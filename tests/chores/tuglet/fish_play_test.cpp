@@ -8,8 +8,7 @@ namespace tuglet_play {
 // on a fish that has moved, do nothing. Where fish 1 and 3 overlap the lower number goes first, then fish 3.
 uint64_t Play_Fish(TugletPlaythrough& t, chores_Tuglet& c) {
   eng::Sprite* const* fish = c.Fish_T186;
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.ready(c, false);
   EXPECT_TRUE(near(c.Hint_Hand->position(), {174, 568}));
   t.tap({300, 300});
   EXPECT_EQ(c.Done_Count, 0);

@@ -22,8 +22,7 @@ uint64_t Play_Mop(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Hint_Hand->opacity(), 255);
   EXPECT_GT(c.Hint_Hand->position().y, 198);
 
-  t.press({591, 217});
-  EXPECT_EQ(c.Stage_T11, 2);
+  t.take(c, {591, 217});
   EXPECT_EQ(t.timesPlayed("tools_picked.mp3"), 1);
   EXPECT_EQ(c.Hint_Hand->opacity(), 0);
   // Off the water nothing fades and nothing plays.
@@ -48,10 +47,8 @@ uint64_t Play_Mop(TugletPlaythrough& t, chores_Tuglet& c) {
 
 // The plate is dragged under the tap, the tap is tapped on, the plate washes for 3.6 s, the tap is tapped off.
 uint64_t Play_Plate(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.1));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
-  t.press({181, 289});
-  EXPECT_EQ(c.Stage_T12, 2);
+  t.ready(c, false, 0.1);
+  t.take(c, {181, 289});
   t.drag({181, 289}, {394, 560});
   EXPECT_EQ(c.Stage_T12, 3);
   EXPECT_TRUE(near(c.Plate_T12->position(), {397, 516}));
@@ -71,13 +68,7 @@ uint64_t Play_Plate(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Stage_T12, 5);
   EXPECT_TRUE(t.waitForStage(c, 6, 4));
   EXPECT_EQ(c.Plate_Dust_T12->opacity(), 0);
-  t.press({394, 631});
-  const uint64_t done = t.now();
-  EXPECT_EQ(c.Stage_T12, 7);
-  EXPECT_FALSE(c.Tap_Water_Particle->isVisible());
-  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
-  t.lift({394, 631});
-  return done;
+  return t.tapOff(c, {394, 631});
 }
 
 }  // namespace tuglet_play

@@ -17,13 +17,11 @@ namespace tuglet_play {
 // stops every sound, puts the knob back on its base and, half a second later, marks the first patch left.
 uint64_t Play_Mower(TugletPlaythrough& t, chores_Tuglet& c) {
   using eng::AudioEngine;
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.ready(c, false);
   EXPECT_TRUE(near(c.Hint_Hand->position(), {100, 100}));
   // The base's picture sets the ring: 0.46 of 230.
   EXPECT_EQ(c.Stick_Base_T150->contentSize().width, 230);
-  t.press({100, 100});
-  EXPECT_EQ(c.Stage_T150, 2);
+  t.take(c, {100, 100});
   EXPECT_EQ(c.Hint_Hand->opacity(), 0);
   EXPECT_TRUE(c.Grass_Particle_T150->isVisible());
   EXPECT_EQ(AudioEngine::instance().file(c.Loop_Sound_Id), "GrassCuttter_short.mp3");
@@ -96,10 +94,8 @@ uint64_t Play_Mower(TugletPlaythrough& t, chores_Tuglet& c) {
 // hint after it. The last marker clears all four patches at once.
 uint64_t Play_Trim(TugletPlaythrough& t, chores_Tuglet& c) {
   const Vec2 blades{-70, 0};
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press({640, 130});
-  EXPECT_EQ(c.Stage_T155, 2);
+  t.ready(c, true);
+  t.take(c, {640, 130});
   EXPECT_FALSE(c.Tool_Thumb_T155->isVisible());
   EXPECT_TRUE(c.Tool_Use_T155->isVisible());
   EXPECT_EQ(c.Tool_Use_T155->numberOfRunningActions(), 1);  // the snip

@@ -7,8 +7,7 @@ namespace tuglet_play {
 // Piece 1 is let go once over slot 2 (only its own slot takes it) and flies back to its angle; the first row is
 // filled; piece 7, held over the empty top-left spot right after, lands only once its slot has come up there.
 uint64_t Play_Panel(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.ready(c, false);
   EXPECT_EQ(c.Pieces_T136[12]->rotation(), 600);
   EXPECT_TRUE(near(c.Hint_Hand->position(), {372, 593}, 5));
   t.press({372, 593});  // pieces 1 and 9 overlap here: the lower number is taken
@@ -17,9 +16,7 @@ uint64_t Play_Panel(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Pieces_T136[1]->globalZOrder(), 1);
   t.move({241, 57});
   EXPECT_EQ(c.Stage_T136, 2);
-  t.lift({241, 57});
-  EXPECT_EQ(c.Stage_T136, 100);
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.letGo(c, {241, 57});
   EXPECT_TRUE(near(c.Pieces_T136[1]->position(), {372, 593}));
   EXPECT_EQ(c.Pieces_T136[1]->rotation(), 50);
   EXPECT_EQ(c.Pieces_T136[1]->globalZOrder(), 0);
@@ -63,16 +60,13 @@ uint64_t Play_Panel(TugletPlaythrough& t, chores_Tuglet& c) {
 uint64_t Play_Piano(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
   EXPECT_TRUE(near(c.Hint_Hand->position(), {289, 251}, 5));
-  t.press({289, 251});
-  EXPECT_EQ(c.Stage_T137, 2);
+  t.take(c, {289, 251});
   EXPECT_FALSE(c.Key_Panels_T137[1]->isVisible());
   EXPECT_TRUE(c.Key_In_Hand_T137->isVisible());
   EXPECT_EQ(c.Key_In_Hand_T137->resourceName(), "whiteKey_Use_tg_137.png");
   t.move({658, 702});
   EXPECT_EQ(c.Stage_T137, 2);
-  t.lift({658, 702});
-  EXPECT_EQ(c.Stage_T137, 100);
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.letGo(c, {658, 702});
   EXPECT_TRUE(c.Key_Panels_T137[1]->isVisible());
   EXPECT_FALSE(c.Key_In_Hand_T137->isVisible());
   t.frames(30);

@@ -12,15 +12,11 @@ namespace tuglet_play {
 // climbs from where it is. Each hold ends once the needle has left the window.
 uint64_t Play_Pizza(TugletPlaythrough& t, chores_Tuglet& c) {
   eng::Sprite* needle = c.Gauge_Needle_T184;
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.ready(c, true);
   EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Loop_Sound_Id));
-  t.press({549, 91});
-  EXPECT_EQ(c.Stage_T184, 2);
+  t.take(c, {549, 91});
   t.move({500, 150});
-  t.lift({500, 150});
-  EXPECT_EQ(c.Stage_T184, 100);
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.letGo(c, {500, 150});
   EXPECT_TRUE(near(c.Pizza_T184->position(), {549, 91}));
   t.press({549, 91});
   t.drag({549, 91}, {421, 393}, 16);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
 #include "tests/chores/tuglet/tuglet_fixture.h"
 
 namespace tuglet_play {
@@ -42,6 +43,33 @@ class TugletPlaythrough : public TugletTest, public testing::WithParamInterface<
   using TugletTest::timesPlayed;
   using TugletTest::waitForStage;
   uint64_t now() const { return frame(); }
+
+  // The steps most gestures share. The set-up is over within `within` s, the progress panel shown or not.
+  void ready(chores_Tuglet& c, bool panel, double within = 0.6) {
+    EXPECT_TRUE(waitForStage(c, 1, within));
+    EXPECT_EQ(c.Progress_Back->scale(), panel ? 1 : 0);
+  }
+  // A press at `at` takes the tool.
+  void take(chores_Tuglet& c, Vec2 at) {
+    press(at);
+    EXPECT_EQ(c.Stage(), 2);
+  }
+  // Let go early: the chore pauses and waits for the next touch again within 0.6 s.
+  void letGo(chores_Tuglet& c, Vec2 at) {
+    lift(at);
+    EXPECT_EQ(c.Stage(), 100);
+    EXPECT_TRUE(waitForStage(c, 1, 0.6));
+  }
+  // The tap pressed off once the washing is done: the water and its loop stop. Returns the frame of that press.
+  uint64_t tapOff(chores_Tuglet& c, Vec2 tap) {
+    press(tap);
+    const uint64_t done = now();
+    EXPECT_EQ(c.Stage(), 7);
+    EXPECT_FALSE(c.Tap_Water_Particle->isVisible());
+    EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
+    lift(tap);
+    return done;
+  }
 };
 
 // The gestures, by family.

@@ -12,12 +12,10 @@ namespace tuglet_play {
 // The mop follows the puddles: each move puts its head on the first puddle still short of the borders, until the
 // 256th hit fills the bar.
 uint64_t Play_Puddles(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.ready(c, true);
   EXPECT_TRUE(near(c.Hint_Hand->position(), {683, 104}));
   EXPECT_EQ(c.Hint_Hand->rotation(), -140);
-  t.press({497, 265});
-  EXPECT_EQ(c.Stage_T21, 2);
+  t.take(c, {497, 265});
   // A stroke whose mop head misses every puddle counts nothing.
   t.move({700, 950});
   EXPECT_EQ(c.Progress_Bar->percentage(), 0);

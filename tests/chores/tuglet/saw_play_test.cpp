@@ -14,11 +14,9 @@ uint64_t Play_Saw(TugletPlaythrough& t, chores_Tuglet& c) {
   constexpr Vec2 kCuts[] = {{328, 322}, {508, 306}, {621, 329}};
   const Vec2 rest{682, 101};
   auto& audio = eng::AudioEngine::instance();
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.ready(c, false);
   EXPECT_TRUE(near(c.Logs_T145[2]->position(), {377, -339}));
-  t.press(rest);
-  EXPECT_EQ(c.Stage_T145, 2);
+  t.take(c, rest);
   EXPECT_TRUE(audio.isLoop(c.Machine_Sound_Id));
   t.move({150, 900});  // beside the log: nothing
   EXPECT_EQ(c.Stage_T145, 2);

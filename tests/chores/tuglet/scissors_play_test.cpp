@@ -11,8 +11,7 @@ namespace tuglet_play {
 uint64_t Play_Scissors(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
   EXPECT_TRUE(near(c.Scissors_T17->position(), {615, 143}));
-  t.press({615, 143});
-  EXPECT_EQ(c.Stage_T17, 2);
+  t.take(c, {615, 143});
   t.drag({615, 143}, {450, 420});
   EXPECT_EQ(c.Stage_T17, 3);
   EXPECT_TRUE(near(c.Scissors_T17->position(), {424, 210}));

@@ -49,8 +49,7 @@ uint64_t Play_Scratch(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
   EXPECT_TRUE(near(rest->position(), play->rest));
   EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press(play->rest);
-  EXPECT_EQ(c.Stage(), 2);
+  t.take(c, play->rest);
   if (play->thumb) {
     EXPECT_FALSE(rest->isVisible());
     EXPECT_TRUE(tool->isVisible());

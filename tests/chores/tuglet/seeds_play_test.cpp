@@ -9,10 +9,8 @@ namespace tuglet_play {
 // The box is swept row by row with the landing probe (60 left of and 114 below the finger, at scale 2) on each
 // spot; a move over spots already sown counts nothing, and an early release keeps what was sown.
 uint64_t Play_Seeds(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
-  t.press({660, 144});
-  EXPECT_EQ(c.Stage_T24, 2);
+  t.ready(c, false);
+  t.take(c, {660, 144});
   EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Seed_Sound_Id));
   // The box itself over a spot sows nothing: only the landing point counts.
   t.move(c.Seeds_T24[0]->position());

@@ -12,10 +12,8 @@ uint64_t Play_Sewing(TugletPlaythrough& t, chores_Tuglet& c) {
   const bool shirt = c.Row->chore == 16;
   eng::Sprite* piece = shirt ? c.Shirt_T16 : c.Slipper_T151;
   eng::ProgressSprite* line = shirt ? c.Shirt_Line_T16 : c.Slipper_Line_T151;
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
-  t.press(piece->position());
-  EXPECT_EQ(c.Stage(), 2);
+  t.ready(c, false);
+  t.take(c, piece->position());
   EXPECT_GT(c.Sewing_Machine->numberOfRunningActions(), 0);
   EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Machine_Sound_Id));
   t.frames(120);
@@ -33,8 +31,7 @@ uint64_t Play_Sewing(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(t.waitForStage(c, 1, 0.5));
   EXPECT_TRUE(near(c.Hint_Hand->position(), paused));
 
-  t.press(paused);
-  EXPECT_EQ(c.Stage(), 2);
+  t.take(c, paused);
   for (int i = 0; i < 12 * 60 && line->percentage() != 100; ++i) t.frames();
   EXPECT_EQ(line->percentage(), 100);
   EXPECT_EQ(c.Stage(), 2);  // holding still ends nothing

@@ -9,15 +9,11 @@ namespace tuglet_play {
 // after the first dump does not. The shovel taken again the moment its stage allows it stays in the hand.
 uint64_t Play_Shovel(TugletPlaythrough& t, chores_Tuglet& c) {
   const Vec2 rest{682, 101};
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
-  t.press(rest);
-  EXPECT_EQ(c.Stage_T144, 2);
+  t.ready(c, false);
+  t.take(c, rest);
   EXPECT_FALSE(c.Tool_Thumb_T144->isVisible());
   EXPECT_TRUE(c.Tool_Use_T144->isVisible());
-  t.lift(rest);
-  EXPECT_EQ(c.Stage_T144, 100);
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.letGo(c, rest);
   EXPECT_FALSE(c.Tool_Use_T144->isVisible());
   EXPECT_TRUE(c.Tool_Thumb_T144->isVisible());
   t.frames(30);

@@ -10,10 +10,8 @@ namespace tuglet_play {
 // The shaker's mouth (139 left of and 125 below the finger) is moved over the dish 255 times, with one release
 // on the way; moves beside the dish count nothing and park the powder.
 uint64_t Play_Spice(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press({670, 130});
-  EXPECT_EQ(c.Stage_T147, 2);
+  t.ready(c, true);
+  t.take(c, {670, 130});
   EXPECT_EQ(c.Tool_Use_T147->rotation(), -130);
   t.move({700, 900});
   EXPECT_EQ(c.Spice_Layer_T147->opacity(), 0);
@@ -22,9 +20,7 @@ uint64_t Play_Spice(TugletPlaythrough& t, chores_Tuglet& c) {
   for (int k = 0; k < 100; ++k) t.move(over + Vec2{static_cast<float>(k % 2), 0});
   EXPECT_EQ(c.Spice_Layer_T147->opacity(), 100);
   EXPECT_TRUE(c.Powder_Particle_T147->isVisible());
-  t.lift(over);
-  EXPECT_EQ(c.Stage_T147, 100);
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.letGo(c, over);
   EXPECT_TRUE(c.Tool_Thumb_T147->isVisible());
   EXPECT_FALSE(c.Tool_Use_T147->isVisible());
   t.press({670, 130});

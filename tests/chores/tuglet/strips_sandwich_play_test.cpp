@@ -7,8 +7,7 @@ namespace tuglet_play {
 // The strips are torn in the order 2, 1, 3: each tap hides its patch at once, flips the strip over (its axes
 // turned apart) and drops it; taps within the second after a tear, and on a torn strip, do nothing.
 uint64_t Play_Strips(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.ready(c, false);
   EXPECT_TRUE(near(c.Hint_Hand->position(), {458, 854}));
   uint64_t done = 0;
   int n = 0;
@@ -52,8 +51,7 @@ uint64_t Play_Strips(TugletPlaythrough& t, chores_Tuglet& c) {
 // popping onto the bread each time and the next button pulsing, until the top slice drops on.
 uint64_t Play_Sandwich(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_GT(c.Recipe_Buttons_T143[0]->numberOfRunningActions(), 0);  // pulsing from the build
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.ready(c, false);
   EXPECT_TRUE(near(c.Hint_Hand->position(), {156, 273}));
   t.tap({412, 204});  // the onion, not yet due
   EXPECT_EQ(c.Stage_T143, 1);

@@ -39,10 +39,8 @@ uint64_t Play_Stroke(TugletPlaythrough& t, chores_Tuglet& c) {
   const char* sound = glue ? "Glue_Small.mp3" : "towel_face_clean.mp3";
   const uint64_t hold = glue ? 64 : 42;
   const Vec2 rest{670, 130};
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press(rest);
-  EXPECT_EQ(c.Stage(), 2);
+  t.ready(c, true);
+  t.take(c, rest);
   EXPECT_FALSE(thumb->isVisible());
   EXPECT_TRUE(use->isVisible());
   t.move({1000, 1000});
@@ -63,9 +61,7 @@ uint64_t Play_Stroke(TugletPlaythrough& t, chores_Tuglet& c) {
     if (k == n / 2) {
       const int counted = c.Done_Count;
       EXPECT_TRUE(drawnInto(stencil));
-      t.lift(use->position());
-      EXPECT_EQ(c.Stage(), 100);
-      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      t.letGo(c, use->position());
       EXPECT_FALSE(use->isVisible());
       EXPECT_TRUE(thumb->isVisible());
       t.frames(60);  // the hand has come to the hint's end

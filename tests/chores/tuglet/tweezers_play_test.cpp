@@ -17,9 +17,7 @@ uint64_t Play_Tweezers(TugletPlaythrough& t, chores_Tuglet& c) {
     EXPECT_EQ(c.Stage_T23, 2) << "speck " << k;
     if (k == 3) {
       t.move({200, 900});
-      t.lift({200, 900});
-      EXPECT_EQ(c.Stage_T23, 100);
-      EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+      t.letGo(c, {200, 900});
       EXPECT_TRUE(near(c.Tweezers_T23->position(), {667, 141}));
       t.press({667, 141});
     }
@@ -42,13 +40,7 @@ uint64_t Play_Tweezers(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
   EXPECT_TRUE(t.waitForStage(c, 6, 2.8));
   EXPECT_EQ(c.Dusty_Background_T23->opacity(), 0);
-  t.press({387, 705});
-  const uint64_t done = t.now();
-  EXPECT_EQ(c.Stage_T23, 7);
-  EXPECT_FALSE(c.Tap_Water_Particle->isVisible());
-  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Shower_Sound_Id));
-  t.lift({387, 705});
-  return done;
+  return t.tapOff(c, {387, 705});
 }
 
 }  // namespace tuglet_play

@@ -18,10 +18,8 @@ uint64_t Play_Rub(TugletPlaythrough& t, chores_Tuglet& c) {
   const char* sound = web ? "brush_spider.mp3" : "Gorvel_towel.mp3";
   const uint64_t hold = web ? 45 : 39;
   const Vec2 rest{670, 130};
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press(rest);
-  EXPECT_EQ(c.Stage(), 2);
+  t.ready(c, true);
+  t.take(c, rest);
   const Vec2 probeAt = c.Tool_Probe->position();
   t.move({150, 900});
   EXPECT_EQ(target->opacity(), 255);
@@ -35,9 +33,7 @@ uint64_t Play_Rub(TugletPlaythrough& t, chores_Tuglet& c) {
   } else {
     EXPECT_TRUE(near(c.Tool_Probe->position(), probeAt));  // the scrubber's probe only times the sound
   }
-  t.lift(over);
-  EXPECT_EQ(c.Stage(), 100);
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.letGo(c, over);
   EXPECT_TRUE(thumb->isVisible());
   EXPECT_FALSE(use->isVisible());
   t.frames(30);

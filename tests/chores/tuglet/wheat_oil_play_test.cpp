@@ -13,8 +13,7 @@ namespace tuglet_play {
 uint64_t Play_Wheat(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
   EXPECT_TRUE(near(c.Sickle_T14->position(), {642, 94}));
-  t.press({642, 94});
-  EXPECT_EQ(c.Stage_T14, 2);
+  t.take(c, {642, 94});
   for (int k = 0; k < 80; ++k) {
     const int before = c.Done_Count;
     t.move(c.Wheat_T14[k]->position() - Vec2{7, 40} + Vec2{static_cast<float>(k % 2), 0});
@@ -48,10 +47,8 @@ uint64_t Play_Wheat(TugletPlaythrough& t, chores_Tuglet& c) {
 // The bottle is let go once (it hides at its rest, which shows again), then brought over the pan: beside the oil
 // spot nothing pours; covering it, the pan fills by itself in 3.96 s.
 uint64_t Play_Oil(TugletPlaythrough& t, chores_Tuglet& c) {
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press({710, 510});
-  EXPECT_EQ(c.Stage_T18, 2);
+  t.ready(c, true);
+  t.take(c, {710, 510});
   EXPECT_FALSE(c.Tool_Thumb_T18->isVisible());
   EXPECT_TRUE(c.Tool_Use_T18->isVisible());
   t.move({600, 520});

@@ -15,10 +15,8 @@ namespace tuglet_play {
 uint64_t Play_Wipe(TugletPlaythrough& t, chores_Tuglet& c) {
   eng::SettingsStore::instance().setInt("whichChores", 188);
   eng::Sprite* const* puddle = c.Water_Spots_T188;
-  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-  EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press({670, 130});
-  EXPECT_EQ(c.Stage_T188, 2);
+  t.ready(c, true);
+  t.take(c, {670, 130});
   EXPECT_FALSE(c.Tool_Thumb_T188->isVisible());
   EXPECT_TRUE(near(c.Tool_Use_T188->position(), {670, 130}));
   t.move({249, 150});  // the head over puddles 1 and 3
