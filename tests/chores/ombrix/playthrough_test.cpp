@@ -1,6 +1,8 @@
 // The Ombrix chores, one row each, played from the set-up to the coin pop-up with touches and 1/60 s frames: an
 // early release first, then the tool held over its targets until the bar passes 99, counting the steps; then the
 // praise, the exit move and the pop-up at their times, and touches afterwards that change nothing.
+#include "tests/chores/ombrix/playthrough.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -13,189 +15,8 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/label.h"
 #include "tests/chores/kit/quiet_at_popup.h"
-#include "tests/chores/ombrix/ombrix_fixture.h"
 
-namespace {
-
-using C = Chores_ombrix;
-using Items = std::span<eng::Sprite* const>;
-
-class OmbrixPlaythrough;
-struct Playthrough;
-// Drives the chore from its set-up to the completing move; returns that move's frame (0: never).
-using Gesture = uint64_t (*)(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Jigsaw(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Strike(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Shovel(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Tiles(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Sort(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Vacuum(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Blow(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Sew(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Glue(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Load(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Spread(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Bin(OmbrixPlaythrough&, C&, const Playthrough&);
-
-struct Playthrough {
-  int chore;
-  Gesture play;
-  eng::Sprite* C::*tool;
-  Items (*targets)(const C&);
-  eng::Vec2 (*probe)(const C&);  // where the probe stands from the finger
-  double share;                  // of the bar per step
-  int hits;                      // steps up to and including the completing one
-  const char* label_before;      // the label after the step before the completing one
-  const char* rub_sound;         // a throttled rub sound, or null
-  int hold_frames;               // its throttle
-  const char* loop;              // a loop while held, or null
-  bool panel = true;             // the chore shows the progress panel
-  int praise_frames = 30;        // from the completing move to the praise and exit
-  int busy_at_start = 0;         // the busy flag as the set-up leaves it
-  bool panel_put_away = false;   // the close-out moves the panel although it never came in
-  bool exit_move = true;         // the close-out sends a tool out
-  int final_stage = 2;           // the stage the chore ends in
-  bool bar_kept = true;          // the bar still full at the end (else an earlier close-out emptied it)
-};
-
-inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
-
-eng::Vec2 fixed(eng::Vec2 v) { return v; }
-
-const Playthrough kPlaythroughs[] = {
-    {44, Catch, &C::Swatter_P44, [](const C& c) { return kit::oneBased(c.Flies_P44); },
-     [](const C&) { return fixed({-4, 150}); }, 0, 5, "0%", nullptr, 0, nullptr, false, 48},
-    {45, Catch, &C::Spray_P45, [](const C& c) { return kit::oneBased(c.Spiders_P45); },
-     [](const C&) { return fixed({-30, 60}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
-    {36, Rub, &C::Water_Pump_P36, [](const C& c) { return Items(&c.Car_Dirt_P36, 1); },
-     [](const C&) { return fixed({-60, 119}); }, 0.4, 248, "98%", nullptr, 0, "shower.mp3"},
-    // The tray stands in for the tool; the loose pieces are the targets.
-    {.chore = 37, .play = Jigsaw, .tool = &C::Puzzle_Tray_P37,
-     .targets = [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); },
-     .probe = [](const C&) { return fixed({0, 0}); }, .share = 0, .hits = 25, .label_before = "0%",
-     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = false, .praise_frames = 12,
-     .busy_at_start = 100, .panel_put_away = true},
-    // Timed from the moment the fifth diamond's stone has gone, 1.1 s after its strike.
-    {.chore = 38, .play = Strike, .tool = &C::Hammer_P38,
-     .targets = [](const C& c) { return kit::oneBased(c.Stones_P38); },
-     .probe = [](const C&) { return fixed({-45, 158}); }, .share = 20, .hits = 5, .label_before = "80%",
-     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = true, .praise_frames = 42},
-    // The markers are the targets; the blade stands off the finger.
-    {.chore = 39, .play = Shovel, .tool = &C::Shovel_P39,
-     .targets = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P39); },
-     .probe = [](const C&) { return fixed({140, 91}); }, .share = 0, .hits = 48, .label_before = "0%",
-     .rub_sound = "Towel_Rub_Quasp.mp3", .hold_frames = 30, .loop = nullptr, .panel = false, .praise_frames = 36},
-    // The knob stands in for the tool; the dust pieces are the targets.
-    {.chore = 40, .play = Vacuum, .tool = &C::Joystick_Knob_P40,
-     .targets = [](const C& c) { return kit::oneBased(c.Dust_P40); },
-     .probe = [](const C&) { return fixed({0, 0}); }, .share = 0, .hits = 15, .label_before = "0%",
-     .rub_sound = nullptr, .hold_frames = 0, .loop = "SC_Vaccume.mp3", .panel = false, .praise_frames = 6,
-     .panel_put_away = true},
-    // Five cracks and five tiles; the trowel's exit comes between the two phases.
-    {.chore = 41, .play = Tiles, .tool = &C::Trowel_P41,
-     .targets = [](const C& c) { return kit::oneBased(c.Cracks_P41); },
-     .probe = [](const C&) { return fixed({-50, -50}); }, .share = 0, .hits = 10, .label_before = "0%",
-     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = false, .praise_frames = 72,
-     .final_stage = 4},
-    // The fruit basket's drop zone stands in for the tool; the pieces of produce are the targets.
-    {.chore = 42, .play = Sort, .tool = &C::Fruit_Basket_Probe_P42,
-     .targets = [](const C& c) { return kit::oneBased(c.Produce_P42); },
-     .probe = [](const C&) { return fixed({0, 0}); }, .share = 10, .hits = 10, .label_before = "90%",
-     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = true, .praise_frames = 36,
-     .exit_move = false},
-    {43, Blow, &C::Leaf_Blower_P43, [](const C& c) { return kit::oneBased(c.Leaves_P43); },
-     [](const C&) { return fixed({-32, -145}); }, 0, 28, "0%", "Leaf_quasp.mp3", 15, nullptr, false},
-    {89, Rub, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
-     [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
-    {90, Rub, &C::Nail_File_P90, [](const C& c) { return kit::oneBased(c.Nails_P90); },
-     [](const C& c) { return c.File_Flipped_P90 ? fixed({80, 73}) : fixed({-80, 73}); }, 0.08, 1238, "98%", "Pen.mp3",
-     18, nullptr},
-    {91, Rub, &C::Blower_P91, [](const C& c) { return kit::oneBased(c.Dirts_P91); },
-     [](const C&) { return fixed({-236, 187}); }, 0.1, 991, "98%", nullptr, 0, "Quasp_blower.mp3"},
-    {92, Grate, &C::Cheese_P92, [](const C& c) { return Items(&c.Sieve_P92, 1); },
-     [](const C&) { return fixed({0, 0}); }, 0.1, 991, "98%", "Peeling_Process.mp3", 119, nullptr},
-    {93, Catch, &C::Spray_P93, [](const C& c) { return kit::oneBased(c.Roaches_P93); },
-     [](const C&) { return fixed({-9, 95}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
-    {94, Rub, &C::Tool_Use_P94, [](const C& c) { return Items(&c.Feed_Zone_P94, 1); },
-     [](const C&) { return fixed({0, 0}); }, 0.4, 248, "98%", "powder.mp3", 186, nullptr},
-    {95, Sew, &C::Needle_P95, [](const C& c) { return kit::oneBased(c.Tears_P95); },
-     [](const C&) { return fixed({-144, -90}); }, 0, 3, "66%", nullptr, 0, nullptr, true, 246},
-    // The outlines are the targets; the bottle's exit comes after the gluing, and the close-out finds the bar empty.
-    {.chore = 96, .play = Glue, .tool = &C::Tool_Thumb_P96,
-     .targets = [](const C& c) { return kit::oneBased(c.Shadows_P96); },
-     .probe = [](const C&) { return fixed({-49, -61}); }, .share = 0.2, .hits = 496, .label_before = "98%",
-     .rub_sound = "BB_Cream.mp3", .hold_frames = 63, .loop = nullptr, .panel = true, .praise_frames = 30,
-     .final_stage = 6, .bar_kept = false},
-    {97, Rub, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
-     [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
-    {98, Rub, &C::Tissue_P98, [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
-     [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
-    {99, Rub, &C::Brush_P99, [](const C& c) { return Items(&c.Dirt_P99, 1); },
-     [](const C&) { return fixed({-13, 143}); }, 0.4, 248, "98%", "brush.mp3", 39, nullptr},
-    {100, Load, &C::Basket_Front_P100, [](const C& c) { return kit::oneBased(c.Machine_Clothes_P100); },
-     [](const C&) { return fixed({0, 0}); }, 25, 4, "75%", nullptr, 0, nullptr, true, 336},
-    {101, Spread, &C::Tool_Thumb_P101, [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P101); },
-     [](const C&) { return fixed({-52, -118}); }, 0, 30, "0%", "butter_apply.mp3", 69, nullptr, false, 36},
-    {102, Rub, &C::Napkin_P102, [](const C& c) { return kit::oneBased(c.Oil_Layers_P102); },
-     [](const C&) { return fixed({0, 0}); }, 0.04, 2475, "98%", "towel.mp3", 39, nullptr},
-    {103, Bin, &C::Dustbin_Front_P103, [](const C& c) { return kit::oneBased(c.Garbage_P103); },
-     [](const C&) { return fixed({0, 0}); }, 11.11, 9, "88%", nullptr, 0, nullptr, true, 66},
-    {104, Rub, &C::Napkin_P104, [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); },
-     [](const C&) { return fixed({0, 0}); }, 0.0666, 1487, "98%", "towel.mp3", 39, nullptr},
-};
-
-class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<Playthrough> {
- public:
-  using OmbrixTest::lift;
-  using OmbrixTest::move;
-  using OmbrixTest::press;
-  std::string label(const C& c) const { return c.Percent_Label->string(); }
-  using OmbrixTest::at;
-  using OmbrixTest::playFrames;
-  using OmbrixTest::timesPlayed;
-  eng::Driver& driver() { return driver_; }
-  // Frames until the tool can be taken again; false if it never can within `seconds`.
-  bool waitFor(const C& c, double seconds = 3) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !(c.Busy_Flag == 0 && c.Stage == 0); ++i) driver_.advance();
-    return c.Busy_Flag == 0 && c.Stage == 0;
-  }
-  std::string before;  // the label just before the completing move
-  int hits = 0;        // the steps counted up to and including the completing one
-  uint64_t held_again = 0;  // the frame the tool was taken again after the early release
-};
-
-// An early release after one step, then the tool held again: the tool glides home and can be taken again only
-// once it is there; the panel, once shown, stays.
-void earlyRelease(OmbrixPlaythrough& t, C& c, const Playthrough& row, eng::Vec2 over) {
-  eng::Sprite* tool = c.*(row.tool);
-  const eng::Vec2 home = tool->position();
-  t.press(home);
-  EXPECT_EQ(c.Stage, 1);
-  EXPECT_EQ(c.Busy_Flag, 1);
-  if (row.panel) {
-    EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 988}));
-    EXPECT_EQ(t.label(c), "0%");
-  }
-  if (row.loop) {
-    EXPECT_EQ(t.timesPlayed(row.loop), 1);
-  }
-  t.move(over);
-  t.lift(over);
-  EXPECT_EQ(c.Stage, 0);
-  EXPECT_EQ(c.Busy_Flag, 1);
-  t.press(home);  // still gliding: ignored
-  EXPECT_EQ(c.Stage, 0);
-  t.at(3.0);
-  EXPECT_EQ(c.Busy_Flag, 0);
-  EXPECT_TRUE(nearPoint(tool->position(), home));
-  t.press(home);
-  t.held_again = t.driver().frame();
-  EXPECT_EQ(c.Stage, 1);
-  EXPECT_TRUE(nearPoint(c.Progress_Back->position(), row.panel ? eng::Vec2{360, 988} : eng::Vec2{360, 1480}));
-}
+namespace ombrix_play {
 
 uint64_t Grate(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   const eng::Vec2 sieve = c.Sieve_P92->position();
@@ -857,6 +678,95 @@ uint64_t Rub(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   return 0;
 }
 
+}  // namespace ombrix_play
+
+namespace ombrix_play {
+namespace {
+
+eng::Vec2 fixed(eng::Vec2 v) { return v; }
+
+const Playthrough kPlaythroughs[] = {
+    {44, Catch, &C::Swatter_P44, [](const C& c) { return kit::oneBased(c.Flies_P44); },
+     [](const C&) { return fixed({-4, 150}); }, 0, 5, "0%", nullptr, 0, nullptr, false, 48},
+    {45, Catch, &C::Spray_P45, [](const C& c) { return kit::oneBased(c.Spiders_P45); },
+     [](const C&) { return fixed({-30, 60}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
+    {36, Rub, &C::Water_Pump_P36, [](const C& c) { return Items(&c.Car_Dirt_P36, 1); },
+     [](const C&) { return fixed({-60, 119}); }, 0.4, 248, "98%", nullptr, 0, "shower.mp3"},
+    // The tray stands in for the tool; the loose pieces are the targets.
+    {.chore = 37, .play = Jigsaw, .tool = &C::Puzzle_Tray_P37,
+     .targets = [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); },
+     .probe = [](const C&) { return fixed({0, 0}); }, .share = 0, .hits = 25, .label_before = "0%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = false, .praise_frames = 12,
+     .busy_at_start = 100, .panel_put_away = true},
+    // Timed from the moment the fifth diamond's stone has gone, 1.1 s after its strike.
+    {.chore = 38, .play = Strike, .tool = &C::Hammer_P38,
+     .targets = [](const C& c) { return kit::oneBased(c.Stones_P38); },
+     .probe = [](const C&) { return fixed({-45, 158}); }, .share = 20, .hits = 5, .label_before = "80%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = true, .praise_frames = 42},
+    // The markers are the targets; the blade stands off the finger.
+    {.chore = 39, .play = Shovel, .tool = &C::Shovel_P39,
+     .targets = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P39); },
+     .probe = [](const C&) { return fixed({140, 91}); }, .share = 0, .hits = 48, .label_before = "0%",
+     .rub_sound = "Towel_Rub_Quasp.mp3", .hold_frames = 30, .loop = nullptr, .panel = false, .praise_frames = 36},
+    // The knob stands in for the tool; the dust pieces are the targets.
+    {.chore = 40, .play = Vacuum, .tool = &C::Joystick_Knob_P40,
+     .targets = [](const C& c) { return kit::oneBased(c.Dust_P40); },
+     .probe = [](const C&) { return fixed({0, 0}); }, .share = 0, .hits = 15, .label_before = "0%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = "SC_Vaccume.mp3", .panel = false, .praise_frames = 6,
+     .panel_put_away = true},
+    // Five cracks and five tiles; the trowel's exit comes between the two phases.
+    {.chore = 41, .play = Tiles, .tool = &C::Trowel_P41,
+     .targets = [](const C& c) { return kit::oneBased(c.Cracks_P41); },
+     .probe = [](const C&) { return fixed({-50, -50}); }, .share = 0, .hits = 10, .label_before = "0%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = false, .praise_frames = 72,
+     .final_stage = 4},
+    // The fruit basket's drop zone stands in for the tool; the pieces of produce are the targets.
+    {.chore = 42, .play = Sort, .tool = &C::Fruit_Basket_Probe_P42,
+     .targets = [](const C& c) { return kit::oneBased(c.Produce_P42); },
+     .probe = [](const C&) { return fixed({0, 0}); }, .share = 10, .hits = 10, .label_before = "90%",
+     .rub_sound = nullptr, .hold_frames = 0, .loop = nullptr, .panel = true, .praise_frames = 36,
+     .exit_move = false},
+    {43, Blow, &C::Leaf_Blower_P43, [](const C& c) { return kit::oneBased(c.Leaves_P43); },
+     [](const C&) { return fixed({-32, -145}); }, 0, 28, "0%", "Leaf_quasp.mp3", 15, nullptr, false},
+    {89, Rub, &C::Tissue_P89, [](const C& c) { return kit::oneBased(c.Dirts_P89); },
+     [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
+    {90, Rub, &C::Nail_File_P90, [](const C& c) { return kit::oneBased(c.Nails_P90); },
+     [](const C& c) { return c.File_Flipped_P90 ? fixed({80, 73}) : fixed({-80, 73}); }, 0.08, 1238, "98%", "Pen.mp3",
+     18, nullptr},
+    {91, Rub, &C::Blower_P91, [](const C& c) { return kit::oneBased(c.Dirts_P91); },
+     [](const C&) { return fixed({-236, 187}); }, 0.1, 991, "98%", nullptr, 0, "Quasp_blower.mp3"},
+    {92, Grate, &C::Cheese_P92, [](const C& c) { return Items(&c.Sieve_P92, 1); },
+     [](const C&) { return fixed({0, 0}); }, 0.1, 991, "98%", "Peeling_Process.mp3", 119, nullptr},
+    {93, Catch, &C::Spray_P93, [](const C& c) { return kit::oneBased(c.Roaches_P93); },
+     [](const C&) { return fixed({-9, 95}); }, 0, 5, "0%", nullptr, 0, "Gorvel_spray.mp3", false, 48},
+    {94, Rub, &C::Tool_Use_P94, [](const C& c) { return Items(&c.Feed_Zone_P94, 1); },
+     [](const C&) { return fixed({0, 0}); }, 0.4, 248, "98%", "powder.mp3", 186, nullptr},
+    {95, Sew, &C::Needle_P95, [](const C& c) { return kit::oneBased(c.Tears_P95); },
+     [](const C&) { return fixed({-144, -90}); }, 0, 3, "66%", nullptr, 0, nullptr, true, 246},
+    // The outlines are the targets; the bottle's exit comes after the gluing, and the close-out finds the bar empty.
+    {.chore = 96, .play = Glue, .tool = &C::Tool_Thumb_P96,
+     .targets = [](const C& c) { return kit::oneBased(c.Shadows_P96); },
+     .probe = [](const C&) { return fixed({-49, -61}); }, .share = 0.2, .hits = 496, .label_before = "98%",
+     .rub_sound = "BB_Cream.mp3", .hold_frames = 63, .loop = nullptr, .panel = true, .praise_frames = 30,
+     .final_stage = 6, .bar_kept = false},
+    {97, Rub, &C::Sponge_P97, [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
+     [](const C&) { return fixed({0, 0}); }, 0.2, 496, "98%", "sponge_work.mp3", 105, nullptr},
+    {98, Rub, &C::Tissue_P98, [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
+     [](const C&) { return fixed({0, 0}); }, 0.1333, 743, "98%", "towel.mp3", 39, nullptr},
+    {99, Rub, &C::Brush_P99, [](const C& c) { return Items(&c.Dirt_P99, 1); },
+     [](const C&) { return fixed({-13, 143}); }, 0.4, 248, "98%", "brush.mp3", 39, nullptr},
+    {100, Load, &C::Basket_Front_P100, [](const C& c) { return kit::oneBased(c.Machine_Clothes_P100); },
+     [](const C&) { return fixed({0, 0}); }, 25, 4, "75%", nullptr, 0, nullptr, true, 336},
+    {101, Spread, &C::Tool_Thumb_P101, [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P101); },
+     [](const C&) { return fixed({-52, -118}); }, 0, 30, "0%", "butter_apply.mp3", 69, nullptr, false, 36},
+    {102, Rub, &C::Napkin_P102, [](const C& c) { return kit::oneBased(c.Oil_Layers_P102); },
+     [](const C&) { return fixed({0, 0}); }, 0.04, 2475, "98%", "towel.mp3", 39, nullptr},
+    {103, Bin, &C::Dustbin_Front_P103, [](const C& c) { return kit::oneBased(c.Garbage_P103); },
+     [](const C&) { return fixed({0, 0}); }, 11.11, 9, "88%", nullptr, 0, nullptr, true, 66},
+    {104, Rub, &C::Napkin_P104, [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); },
+     [](const C&) { return fixed({0, 0}); }, 0.0666, 1487, "98%", "towel.mp3", 39, nullptr},
+};
+
 TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   const Playthrough& row = GetParam();
   C* scene = open(row.chore);
@@ -938,3 +848,5 @@ INSTANTIATE_TEST_SUITE_P(OmbrixChores, OmbrixPlaythrough, testing::ValuesIn(kPla
                          });
 
 }  // namespace
+
+}  // namespace ombrix_play
