@@ -2,6 +2,8 @@
 // checks the end every chore shares.
 #include "tests/chores/ombrix/playthrough.h"
 
+#include "chores/kit/layout.h"
+
 namespace ombrix_play {
 
 // The nozzle goes to the first leaf still on the ground; while every leaf left is in the air the blower waits.

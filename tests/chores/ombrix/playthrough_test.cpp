@@ -3,22 +3,11 @@
 // praise, the exit move and the pop-up at their times, and touches afterwards that change nothing.
 #include "tests/chores/ombrix/playthrough.h"
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <set>
-#include <span>
 #include <string>
+#include <vector>
 
-#include "chores/kit/joystick.h"
 #include "chores/kit/layout.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/scene/label.h"
 #include "tests/chores/kit/quiet_at_popup.h"
-
-namespace ombrix_play {
-
-}  // namespace ombrix_play
 
 namespace ombrix_play {
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "chores/kit/joystick.h"
 #include "engine/audio/audio_engine.h"
 
 namespace ombrix_play {
