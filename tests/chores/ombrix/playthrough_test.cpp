@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chores/kit/layout.h"
+#include "engine/scene/label.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
 namespace ombrix_play {
