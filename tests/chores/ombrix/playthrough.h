@@ -22,21 +22,22 @@ class OmbrixPlaythrough;
 struct Playthrough;
 // Drives the chore from its set-up to the completing move; returns that move's frame (0: never).
 using Gesture = uint64_t (*)(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);
+// The gestures, by family.
+uint64_t Grate(OmbrixPlaythrough&, C&, const Playthrough&);  // grate_spray_play_test.cpp
 uint64_t Catch(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Jigsaw(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Strike(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Shovel(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Tiles(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Sort(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Vacuum(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Blow(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Sew(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Blow(OmbrixPlaythrough&, C&, const Playthrough&);  // blow_play_test.cpp
+uint64_t Sew(OmbrixPlaythrough&, C&, const Playthrough&);  // mend_play_test.cpp
 uint64_t Glue(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Load(OmbrixPlaythrough&, C&, const Playthrough&);
-uint64_t Spread(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Load(OmbrixPlaythrough&, C&, const Playthrough&);  // drop_play_test.cpp
 uint64_t Bin(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Spread(OmbrixPlaythrough&, C&, const Playthrough&);  // spread_play_test.cpp
+uint64_t Jigsaw(OmbrixPlaythrough&, C&, const Playthrough&);  // place_play_test.cpp
+uint64_t Sort(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Strike(OmbrixPlaythrough&, C&, const Playthrough&);  // repair_play_test.cpp
+uint64_t Tiles(OmbrixPlaythrough&, C&, const Playthrough&);
+uint64_t Shovel(OmbrixPlaythrough&, C&, const Playthrough&);  // snow_play_test.cpp
+uint64_t Vacuum(OmbrixPlaythrough&, C&, const Playthrough&);  // vacuum_play_test.cpp
+uint64_t Rub(OmbrixPlaythrough&, C&, const Playthrough&);  // rub_play_test.cpp
 
 struct Playthrough {
   int chore;
@@ -81,9 +82,8 @@ class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<
   uint64_t held_again = 0;  // the frame the tool was taken again after the early release
 };
 
-// The steps several families share.
-// An early release after one step, then the tool held again: the tool glides home and can be taken again only
-// once it is there; the panel, once shown, stays.
+// Shared by several families (shared_play_test.cpp): an early release after one step, then the tool held again.
+// The tool glides home and can be taken again only once it is there; the panel, once shown, stays.
 void earlyRelease(OmbrixPlaythrough& t, C& c, const Playthrough& row, eng::Vec2 over);
 
 }  // namespace ombrix_play
