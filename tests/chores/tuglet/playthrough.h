@@ -73,37 +73,37 @@ class TugletPlaythrough : public TugletTest, public testing::WithParamInterface<
 };
 
 // The gestures, by family.
-uint64_t Play_Mop(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Mop(TugletPlaythrough&, chores_Tuglet&);  // floor_plate_play_test.cpp
 uint64_t Play_Plate(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Sewing(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Puddles(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Flies(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Dress(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Scratch(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Wheat(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Blender(TugletPlaythrough&, chores_Tuglet&);  // blender_play_test.cpp
+uint64_t Play_Wheat(TugletPlaythrough&, chores_Tuglet&);  // wheat_oil_play_test.cpp
 uint64_t Play_Oil(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Seeds(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Scissors(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Tweezers(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Blender(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Spice(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Panel(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Scratch(TugletPlaythrough&, chores_Tuglet&);  // scratch_play_test.cpp
+uint64_t Play_Sewing(TugletPlaythrough&, chores_Tuglet&);  // sewing_play_test.cpp
+uint64_t Play_Scissors(TugletPlaythrough&, chores_Tuglet&);  // scissors_play_test.cpp
+uint64_t Play_Puddles(TugletPlaythrough&, chores_Tuglet&);  // puddles_flies_play_test.cpp
+uint64_t Play_Flies(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Tweezers(TugletPlaythrough&, chores_Tuglet&);  // tweezers_play_test.cpp
+uint64_t Play_Seeds(TugletPlaythrough&, chores_Tuglet&);  // seeds_play_test.cpp
+uint64_t Play_Dress(TugletPlaythrough&, chores_Tuglet&);  // dress_play_test.cpp
+uint64_t Play_Panel(TugletPlaythrough&, chores_Tuglet&);  // panel_keys_play_test.cpp
 uint64_t Play_Piano(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Chair(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Chair(TugletPlaythrough&, chores_Tuglet&);  // chair_bag_play_test.cpp
 uint64_t Play_Bag(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Toys(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Toys(TugletPlaythrough&, chores_Tuglet&);  // falling_play_test.cpp
 uint64_t Play_Flower(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Strips(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Strips(TugletPlaythrough&, chores_Tuglet&);  // strips_sandwich_play_test.cpp
 uint64_t Play_Sandwich(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Shovel(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Saw(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Drill(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Stroke(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Rub(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Mower(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Shovel(TugletPlaythrough&, chores_Tuglet&);  // shovel_play_test.cpp
+uint64_t Play_Saw(TugletPlaythrough&, chores_Tuglet&);  // saw_play_test.cpp
+uint64_t Play_Drill(TugletPlaythrough&, chores_Tuglet&);  // drill_play_test.cpp
+uint64_t Play_Spice(TugletPlaythrough&, chores_Tuglet&);  // spice_play_test.cpp
+uint64_t Play_Stroke(TugletPlaythrough&, chores_Tuglet&);  // towel_glue_play_test.cpp
+uint64_t Play_Mower(TugletPlaythrough&, chores_Tuglet&);  // grass_play_test.cpp
 uint64_t Play_Trim(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Pizza(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Fish(TugletPlaythrough&, chores_Tuglet&);
-uint64_t Play_Wipe(TugletPlaythrough&, chores_Tuglet&);
+uint64_t Play_Rub(TugletPlaythrough&, chores_Tuglet&);  // web_oil_play_test.cpp
+uint64_t Play_Pizza(TugletPlaythrough&, chores_Tuglet&);  // pizza_play_test.cpp
+uint64_t Play_Fish(TugletPlaythrough&, chores_Tuglet&);  // fish_play_test.cpp
+uint64_t Play_Wipe(TugletPlaythrough&, chores_Tuglet&);  // wipe_play_test.cpp
 
 }  // namespace tuglet_play
