@@ -39,26 +39,32 @@ void BM_FrameOf500TurnedSprites(benchmark::State& state) { drawFrames(state, Loo
 BENCHMARK(BM_FrameOf500TurnedSprites)->Unit(benchmark::kMillisecond);
 
 // The upright frame's floor: the same clear, then each sprite's rows copied into its place, clipped to the frame.
+// Each sprite's rows come from its own texture, as the renderer reads them: copying one picture 500 times would
+// read 40 KB that never leaves the nearest cache, where the frame reads 20 MB of texels.
 void BM_CopyOf500SpritesPixels(benchmark::State& state) {
   RefPtr<Scene> scene = bench::scatteredSprites(Look::Upright);
   constexpr int kW = 768, kH = 1024, kSide = 100;
   struct Place {
+    const uint8_t* texels;
     int x0, y0, x1, y1;
   };
   std::vector<Place> places;
   for (Node* node : scene->children()) {
-    if (!dynamic_cast<Sprite*>(node)) continue;
+    auto* sprite = dynamic_cast<Sprite*>(node);
+    if (!sprite) continue;
     Rect box = node->boundingBox();
     int x = static_cast<int>(std::lround(box.minX())), y = kH - static_cast<int>(std::lround(box.maxY()));
-    places.push_back({std::max(0, x), std::max(0, y), std::min(kW, x + kSide), std::min(kH, y + kSide)});
+    const uint8_t* texels = sprite->texture()->pixels().rgba.data();
+    // Start at the first texel that lands on the frame.
+    texels += (static_cast<size_t>(std::max(0, -y)) * kSide + std::max(0, -x)) * 4;
+    places.push_back({texels, std::max(0, x), std::max(0, y), std::min(kW, x + kSide), std::min(kH, y + kSide)});
   }
   std::vector<uint32_t> frame(static_cast<size_t>(kW) * kH);
-  std::vector<uint32_t> picture(static_cast<size_t>(kSide) * kSide, 0x80604020u);
   for (auto _ : state) {
     std::fill(frame.begin(), frame.end(), 0xFF000000u);
     for (const Place& p : places)
       for (int y = p.y0; y < p.y1; ++y)
-        std::memcpy(&frame[static_cast<size_t>(y) * kW + p.x0], &picture[static_cast<size_t>(y - p.y0) * kSide],
+        std::memcpy(&frame[static_cast<size_t>(y) * kW + p.x0], p.texels + static_cast<size_t>(y - p.y0) * kSide * 4,
                     static_cast<size_t>(p.x1 - p.x0) * 4);
     benchmark::DoNotOptimize(frame.data());
     benchmark::ClobberMemory();

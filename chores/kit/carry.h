@@ -48,6 +48,13 @@ int freeItemAt(std::span<T* const> items, eng::Vec2 point, Pick_From from = Pick
   return itemAt(items, point, [](const T& item) { return hasMark(&item, Mark::Fresh); }, from);
 }
 
+// The same for items that are free while shown (a taken one hides): the first visible one whose box holds
+// `point`, the lower number first. 0: none.
+template <class T>
+int shownItemAt(std::span<T* const> items, eng::Vec2 point) {
+  return itemAt(items, point, [](const T& item) { return item.isVisible(); });
+}
+
 // Moves `item` to the finger at `touch` + `offset`; true when its hit area (in `scene`'s space) reaches `slot`.
 bool dragStep(const eng::Node& scene, eng::Node* item, eng::Vec2 touch, eng::Vec2 offset, eng::Rect slot,
               Hit_Area area = Hit_Area::Picture);

@@ -19,7 +19,8 @@ namespace kit {
 void alongStroke(eng::Vec2 previous, eng::Vec2 current, const std::function<void(eng::Vec2)>& at);
 
 // Dots of `dot_size` from the move's previous point to its current one (both in `scene`'s space, shifted by
-// `offset`), one per unit of travel, drawn into `stencil`'s own space.
+// `offset`), one per unit of travel, carried into `stencil`'s own space (through its clip, as it is drawn), so
+// they show under those points however the layers above stand.
 void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,
                 eng::Vec2 offset, float dot_size);
 

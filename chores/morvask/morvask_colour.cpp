@@ -167,14 +167,12 @@ void Chores_Morvask::chores_59_process(const Chore_Row&) {
   const int c = Chosen_Color;
   if (!kit::inRange(c, kColourCount)) return;
   DrawNode* stencil = Scratch_Stencils_M59[c];
-  const ClippingNode* clip = Scratch_Clips_M59[c];
   const std::span<Sprite* const> markers(&Checkpoint_Marker_Groups[c][1], kColours[c - 1].markers.size());
   const int needed = static_cast<int>(markers.size());
   // The move's ends are in GL space; under the banner squash the layer is not, so each point is carried into the
-  // stencil's own space (the stencil lies outside the tree, in its clip's space) and the layer's, and the paint
-  // and the probe stay under the finger.
+  // stencil's space (through its clip) and the layer's, and the paint and the probe stay under the finger.
   kit::alongStroke(Prev_Touch_Pos, Cur_Touch_Pos, [&](Vec2 p) {
-    stencil->drawDot(stencil->convertToNodeSpace(clip->convertToNodeSpace(p)), kDotRadius, Color4F{1, 1, 1, 1});
+    stencil->drawDot(stencil->convertToNodeSpace(p), kDotRadius, Color4F{1, 1, 1, 1});
     Second_Tool_Probe->setPosition(convertToNodeSpace(p));
     kit::countMarkers(markers, *this, Second_Tool_Probe->boundingBox(), [&](int k) {
       markers[k - 1]->setPosition(kit::kParked);

@@ -192,6 +192,48 @@ class chores_Tuglet : public eng::Layer {
   void choresCall_25(int chore);
   void Release_T25(int chore);
 
+  // Chore 136: fitting pieces into the picture panel; chore 137: putting the piano keys back.
+  void Build_T136(int chore);
+  void Hint_T136(int chore);
+  void Pick_Up_T136(int chore);
+  void choresCall_136(int chore);
+  void Release_T136(int chore);
+  void Build_T137(int chore);
+  void Hint_T137(int chore);
+  void Pick_Up_T137(int chore);
+  void choresCall_137(int chore);
+  void Release_T137(int chore);
+  // Chore 138: cutting the extra wood off a chair.
+  void Build_T138(int chore);
+  void Hint_T138(int chore);
+  void Pick_Up_T138(int chore);
+  void choresCall_138(int chore);
+  void Release_T138(int chore);
+  // Chore 139: packing ten items into a bag.
+  void Build_T139(int chore);
+  void Hint_T139(int chore);
+  void Pick_Up_T139(int chore);
+  void choresCall_139(int chore);
+  void Release_T139(int chore);
+  // Chores 140 and 153: catching falling items.
+  void Build_T140(int chore);
+  void Hint_T140(int chore);
+  void Pick_Up_T140(int chore);
+  void choresCall_140(int chore);
+  void Release_T140(int chore);
+  void Build_T153(int chore);
+  void Hint_T153(int chore);
+  void Pick_Up_T153(int chore);
+  void choresCall_153(int chore);
+  // Chore 142: tearing off three strips; chore 143: making a sandwich by recipe.
+  void Build_T142(int chore);
+  void Hint_T142(int chore);
+  void Tap_T142(int chore);
+  void Build_T143(int chore);
+  void Arrive_T143(int chore);
+  void Hint_T143(int chore);
+  void Tap_T143(int chore);
+
   // Chore 147: sprinkling spice.
   void Build_T147(int chore);
   void Hint_T147(int chore);
@@ -230,7 +272,8 @@ class chores_Tuglet : public eng::Layer {
   void Pick_Up_T146(int chore);
   void choresCall_146(int chore);
   void Release_T146(int chore);
-  // Chores 148, 149 and 185, dusting with a towel, and 152, drawing a glue line: strokes drawn into a stencil.
+  // Chores 148, 149 and 185, dusting with a towel, 152, drawing a glue line, and 141, shaving with a razor: strokes
+  // drawn into a stencil.
   void Build_Stroke(int chore);
   void Hint_Stroke(int chore);
   void Pick_Up_Stroke(int chore);
@@ -447,6 +490,60 @@ class chores_Tuglet : public eng::Layer {
   eng::Sprite* Perfume_T25 = nullptr;
   eng::ParticleSystem* Spray_Particle_T25 = nullptr;
   int Stage_T25 = 0;
+  // Chore 136 (pieces, slots and covers numbered 1-12).
+  eng::Sprite* Panel_T136 = nullptr;
+  eng::Sprite* Thumbs_T136[13]{};
+  eng::Sprite* Thumb_Covers_T136[13]{};
+  eng::Sprite* Pieces_T136[13]{};
+  int Piece_Angles_T136[13]{};
+  eng::Vec2 Piece_Home_Pos_T136[13]{};
+  eng::Vec2 Thumb_Home_Pos_T136[13]{};
+  int Stage_T136 = 0;
+  // Chore 137 (pictures 1-6, keys 1-5).
+  eng::Sprite* Piano_Pictures_T137[7]{};
+  eng::Sprite* Key_Panels_T137[6]{};
+  eng::Sprite* Key_In_Hand_T137 = nullptr;
+  int Stage_T137 = 0;
+  // Chore 138.
+  eng::Sprite* Chair_T138 = nullptr;
+  eng::Sprite* Wood_Pieces_T138[5]{};
+  eng::Sprite* Tool_Thumb_T138 = nullptr;
+  eng::Sprite* Tool_Use_T138 = nullptr;
+  eng::ParticleSystem* Cut_Particle_T138 = nullptr;
+  int Stage_T138 = 0;
+  // Chore 139.
+  eng::Sprite* Bags_T139[2]{};
+  eng::Sprite* Item_Panel_T139 = nullptr;
+  eng::Sprite* Item_Thumbs_T139[10]{};
+  eng::Sprite* Held_Item_T139 = nullptr;
+  int Stage_T139 = 0;
+  // Chore 140.
+  eng::Sprite* Boxes_T140[2]{};
+  eng::Sprite* Toys_T140[7]{};
+  int Stage_T140 = 0;
+  // Chore 141.
+  eng::Sprite* Hair_T141 = nullptr;
+  eng::DrawNode* Scratch_Stencil_T141 = nullptr;
+  eng::ClippingNode* Scratch_Clip_T141 = nullptr;
+  eng::Sprite* Tool_Thumb_T141 = nullptr;
+  eng::Sprite* Tool_Use_T141 = nullptr;
+  int Stage_T141 = 0;
+  // Chore 142.
+  eng::Sprite* Hair_Patches_T142[3]{};
+  eng::Sprite* Strips_T142[3]{};
+  int Stage_T142 = 0;
+  // Chore 143.
+  eng::Sprite* Plate_T143 = nullptr;
+  eng::Sprite* Sandwich_Layers_T143[10]{};
+  eng::Sprite* Ingredients_T143[5]{};
+  eng::Sprite* Recipe_Panel_T143 = nullptr;
+  eng::Sprite* Recipe_Buttons_T143[8]{};
+  int Stage_T143 = 0;
+  // Chore 153.
+  eng::Sprite* Flower_T153 = nullptr;
+  eng::Sprite* Fertiliser_Bags_T153[9]{};
+  eng::Sprite* Flies_T153[4]{};
+  int Stage_T153 = 0;
   // Chore 150.
   eng::DrawNode* Scratch_Stencil_T150 = nullptr;
   eng::ClippingNode* Scratch_Clip_T150 = nullptr;

@@ -1,7 +1,7 @@
-// Strokes drawn into a stencil with a two-picture tool: a towel wipes a dust cover away (chores 148 and 149, a
-// patch each; chore 185, dirt over the whole scene in five clusters), a glue tube paints a glue line in along an
-// oval (chore 152). Invisible markers over the work count once each; the last one finishes the picture at once.
-// One step serves all four, read from their rows.
+// Strokes drawn into a stencil with a two-picture tool: a razor shaves hair off (chore 141, its blade above the
+// finger), a towel wipes a dust cover away (chores 148 and 149, a patch each; chore 185, dirt over the whole scene
+// in five clusters), a glue tube paints a glue line in along an oval (chore 152). Invisible markers over the work count once each; the last one finishes the picture at once.
+// One step serves all five, read from their rows.
 #include <iterator>
 #include <span>
 
@@ -56,8 +56,19 @@ constexpr Vec2 kMarkers_T185[] = {
     {221, 215}, {189, 152}, {126, 128}, {53, 124},  {42, 198},  {92, 230},  {164, 231}, {126, 181}, {656, 735},
     {635, 796}, {655, 839}, {626, 834}, {245, 900}, {253, 932}, {185, 965}, {126, 936}, {52, 911},
 };
+// The hair's markers, spread over it in two passes.
+constexpr Vec2 kMarkers_T141[] = {
+    {352, 888}, {424, 916}, {501, 928}, {412, 864}, {480, 882}, {391, 814}, {452, 827}, {526, 844}, {435, 783},
+    {503, 791}, {431, 738}, {490, 745}, {546, 746}, {470, 695}, {529, 695}, {416, 654}, {479, 644}, {380, 612},
+    {432, 601}, {505, 609}, {344, 567}, {399, 561}, {458, 560}, {321, 521}, {369, 519}, {422, 518}, {306, 480},
+    {360, 473}, {291, 437}, {337, 426}, {284, 392}, {319, 375}, {382, 910}, {462, 940}, {374, 858}, {445, 881},
+    {514, 889}, {489, 834}, {400, 775}, {543, 791}, {468, 785}, {429, 697}, {506, 667}, {551, 663}, {524, 640},
+    {506, 712}, {449, 664}, {477, 593}, {452, 627}, {400, 489}, {264, 355}, {299, 340}, {346, 603}, {370, 442},
+    {561, 709}, {340, 916},
+};
 static_assert(std::size(kMarkers_T148) <= tuglet::kMarkerCount && std::size(kMarkers_T149) <= tuglet::kMarkerCount &&
-              std::size(kMarkers_T152) <= tuglet::kMarkerCount && std::size(kMarkers_T185) <= tuglet::kMarkerCount);
+              std::size(kMarkers_T152) <= tuglet::kMarkerCount && std::size(kMarkers_T185) <= tuglet::kMarkerCount &&
+              std::size(kMarkers_T141) <= tuglet::kMarkerCount);
 
 using T = chores_Tuglet;
 
@@ -77,9 +88,11 @@ struct Stroke_Row {
   const char* use_file;
   std::span<const Vec2> markers;
   Vec2 probe_offset{};  // from the finger to the tool's working end, where the dots land
+  float probe_scale = 1;
   const char* sound;
   float hold;
   double share;
+  kit::Progress_Rule progress{};
   bool count_off_cover = false;  // the markers count on every move, not only over the cover
   bool hint_to_marker = false;   // the hint points at the first marker not yet counted
   bool silence_at_end = false;   // every sound stops before the sparkle
@@ -90,6 +103,27 @@ constexpr const char* kTowel = "Towel_Thumb 2_tg_148.png";
 constexpr const char* kTowelUse = "Towel_Use 2_tg_148.png";
 
 constexpr Stroke_Row kStrokes[] = {
+    {.chore = 141,
+     .stage = &T::Stage_T141,
+     .cover = &T::Hair_T141,
+     .stencil = &T::Scratch_Stencil_T141,
+     .clip = &T::Scratch_Clip_T141,
+     .thumb = &T::Tool_Thumb_T141,
+     .use = &T::Tool_Use_T141,
+     .cover_file = "Hair_tg_141.png",
+     .cover_at = {416, 668},
+     .wipe = true,
+     .thumb_file = "Tools_Use_tg_141.png",
+     .thumb_at = {624, 173},
+     .use_file = "Tools_Use_tg_141.png",
+     .markers = kMarkers_T141,
+     .probe_offset = {0, 132},  // the razor's blade, at half the probe's size
+     .probe_scale = 0.5f,
+     .sound = "razor_sound1.mp3",
+     .hold = 2.14f,
+     .share = 1.7857142857,  // summed as a float: 56 markers end just under 100
+     .progress = {.sum = kit::Share_Sum::Float},
+     .sparkle_at = {416, 668}},
     {.chore = 148,
      .stage = &T::Stage_T148,
      .cover = &T::Dust_T148,
@@ -220,6 +254,7 @@ void chores_Tuglet::Stroke_Step(int chore) {
   const Stroke_Row& row = strokeRow(chore);
   Sprite* cover = this->*(row.cover);
   (this->*(row.use))->setPosition(Touch_Pos);
+  Tool_Probe->setScale(row.probe_scale);
   const Rect probe = Probe_At(row.probe_offset);
   if (probe.intersectsRect(cover->boundingBox())) {
     kit::drawStroke(this->*(row.stencil), *this, Prev_Touch_Pos, Cur_Touch_Pos, row.probe_offset, 2 * kDotRadius);
@@ -230,7 +265,7 @@ void chores_Tuglet::Stroke_Step(int chore) {
   const int n = static_cast<int>(row.markers.size());
   kit::countScaledMarkers(std::span(Checkpoint_Markers).first(row.markers.size()), *this, probe, kTaken,
                           [this, &row, n, cover](int) {
-                            kit::addProgress(Progress_Bar, Percent_Label, row.share);
+                            kit::addProgress(Progress_Bar, Percent_Label, row.share, row.progress);
                             if (++Done_Count != n) return false;
                             this->*(row.stage) = 3;
                             // What was never worked goes (or shows) at once with the rest.

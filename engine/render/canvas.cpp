@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/render/canvas_avx512.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -107,6 +108,7 @@ struct Factors {
     b = mul255(paint.tint.b, a);
     identity = r == 255 && g == 255 && b == 255 && a == 255;
   }
+  avx512::Factors wide() const { return {r, g, b, a, identity}; }
   uint32_t apply(uint32_t p) const {
     return mul255(p & 0xFF, r) | mul255((p >> 8) & 0xFF, g) << 8 | mul255((p >> 16) & 0xFF, b) << 16 |
            mul255(p >> 24, a) << 24;
@@ -186,6 +188,8 @@ struct Source {
   size_t stride;  // bytes a row
   int x0, y0, w, h;  // the rect, inside the picture
   bool premultiplied;
+  // Bordered by one texel of copies of its edge texels, which stand for the clamped taps of the outermost ones.
+  bool padded = false;
 
   uint32_t texel(int x, int y) const {
     uint32_t v = load32(base + (y0 + y) * stride + static_cast<size_t>(x0 + x) * 4);
@@ -391,7 +395,8 @@ bool hasAvx2() {
 void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
   int i = 0;
 #if defined(__x86_64__)
-  if (hasAvx2()) i = blendRowAvx2(dst, src, n, premultiplied, f);
+  if (avx512::available()) i = avx512::blendRow(dst, src, n, premultiplied, f.wide());
+  if (hasAvx2()) i += blendRowAvx2(dst + i, src + static_cast<size_t>(i) * 4, n - i, premultiplied, f);
 #endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -541,7 +546,8 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
 void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   int i = 0;
 #if defined(__x86_64__)
-  if (hasAvx2()) i = premultiplyRowAvx2(src, out, n);
+  if (avx512::available()) i = avx512::premultiplyRow(src, out, n);
+  if (hasAvx2()) i += premultiplyRowAvx2(src + static_cast<size_t>(i) * 4, out + i, n - i);
 #endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -564,12 +570,13 @@ void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
 // su and sv are the coordinates already moved to texel centres.
 void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64_t dv, int n, uint32_t* out) {
   const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
-  const size_t stride = src.stride;
+  // Signed: a padded picture's taps reach one row above and one texel left of the rect.
+  const auto stride = static_cast<ptrdiff_t>(src.stride);
   int i = 0;
 #if defined(__x86_64__)
   // Its texel offsets are 32-bit.
-  if (hasAvx2() && stride * static_cast<size_t>(src.h + 1) < (size_t{1} << 31)) {
-    i = sampleBilinearAvx2(base, stride, src.premultiplied, su, sv, du, dv, n, out);
+  if (hasAvx2() && src.stride * static_cast<size_t>(src.h + 1) < (size_t{1} << 31)) {
+    i = sampleBilinearAvx2(base, src.stride, src.premultiplied, su, sv, du, dv, n, out);
     su += i * du, sv += i * dv;
   }
 #endif
@@ -631,8 +638,9 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
     keepWithin(u, du, 0, w << 16, first, end);
     keepWithin(v, dv, 0, h << 16, first, end);
   } else {
-    keepWithin(u - 0x8000, du, 0, (w - 1) << 16, first, end);
-    keepWithin(v - 0x8000, dv, 0, (h - 1) << 16, first, end);
+    const int64_t border = src.padded ? 1 << 16 : 0;
+    keepWithin(u - 0x8000, du, -border, ((w - 1) << 16) + border, first, end);
+    keepWithin(v - 0x8000, dv, -border, ((h - 1) << 16) + border, first, end);
   }
   if (first >= end) first = end = 0;
   auto ends = [&](int from, int to) {
@@ -644,6 +652,11 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
       blendSpan(dst + from, nullptr, to - from, BilinearFetch{src, fu, fv, du, dv}, f, Blend::Normal, Coverage{});
   };
   ends(0, first);
+  if (!nearest && first < end && avx512::available()) {
+    const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+    first += avx512::bilinearRow(dst + first, base, src.stride, src.premultiplied, u + first * du - 0x8000,
+                                 v + first * dv - 0x8000, du, dv, end - first, f.wide());
+  }
   alignas(32) uint32_t run[kRun];
   for (int i = first; i < end; i += kRun) {
     int count = std::min(kRun, end - i);
@@ -655,6 +668,31 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
     blendRow(dst + i, reinterpret_cast<const uint8_t*>(run), count, true, f);
   }
   ends(end, n);
+}
+
+// The rows of a picture drawn unturned, unmirrored and unclipped at one texel a pixel, as the general loop of
+// drawImage would draw them, onto a canvas `width` pixels wide. Its side edges are exactly upright, so when the
+// first and last rows share a span [x0, x1), every row has it and the same first texel column: only the texel row
+// is worked out row by row. False, drawing nothing, when the rows differ.
+bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpans& spans, const AffineTransform& inv,
+                 const Factors& factors, int& x0, int& x1) {
+  const int top = spans.firstRow(), bottom = spans.endRow() - 1;
+  int lastX0, lastX1;
+  if (!spans.span(top, x0, x1) || !spans.span(bottom, lastX0, lastX1) || x0 != lastX0 || x1 != lastX1) return false;
+  const double cx = x0 + 0.5;
+  const double u = inv.a * cx + inv.c * (top + 0.5) + inv.tx;  // the same on every row: inv.c is zero
+  const int tu = floorWithin(u, -1, src.w + 1);
+  // Rounding at the rect's edges may reach one texel past it: keep the pixels whose texel is inside.
+  const int first = std::max(0, -tu), end = std::min(x1 - x0, src.w - tu);
+  if (first >= end) return true;
+  const uint8_t* column = src.base + static_cast<size_t>(src.x0 + tu + first) * 4;
+  for (int y = top; y <= bottom; ++y) {
+    const double v = inv.b * cx + inv.d * (y + 0.5) + inv.ty;
+    const int tv = floorWithin(v, 0, src.h - 1);
+    blendRow(pixels + static_cast<size_t>(y) * width + x0 + first, column + (src.y0 + tv) * src.stride, end - first,
+             src.premultiplied, factors);
+  }
+  return true;
 }
 
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
@@ -786,12 +824,18 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     // Each pixel of a turned picture takes four texels: premultiplying a straight rect once first costs less,
     // unless the picture is drawn much smaller than it is.
     if (plainTurned && !src.premultiplied && std::fabs(toCanvas.determinant()) >= 0.25f) {
-      scratch_.resize(static_cast<size_t>(src.w) * src.h);
-      for (int ty = 0; ty < src.h; ++ty)
-        premultiplyRow(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4,
-                       &scratch_[static_cast<size_t>(ty) * src.w], src.w);
-      src = {reinterpret_cast<const uint8_t*>(scratch_.data()), static_cast<size_t>(src.w) * 4, 0, 0, src.w, src.h,
-             true};
+      // With a border of edge copies, the pixels along the picture's edges sample as its inside does.
+      const size_t across = static_cast<size_t>(src.w) + 2;
+      scratch_.resize(across * (src.h + 2));
+      for (int ty = 0; ty < src.h; ++ty) {
+        uint32_t* row = &scratch_[(ty + 1) * across];
+        premultiplyRow(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4, row + 1, src.w);
+        row[0] = row[1];
+        row[src.w + 1] = row[src.w];
+      }
+      std::copy_n(&scratch_[across], across, scratch_.begin());
+      std::copy_n(&scratch_[src.h * across], across, &scratch_[(src.h + 1) * across]);
+      src = {reinterpret_cast<const uint8_t*>(&scratch_[across + 1]), across * 4, 0, 0, src.w, src.h, true, true};
     } else {
       // Read across its rows, which the processor does not foresee: ask for the picture whole.
       for (int ty = 0; ty < src.h; ++ty) {
@@ -799,6 +843,16 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
         for (int tx = 0; tx < src.w * 4; tx += 64) __builtin_prefetch(row + tx);
         __builtin_prefetch(row + src.w * 4 - 1);
       }
+    }
+  }
+
+  // Only the rect's own outline has upright sides: a clip polygon may be wider between its first and last rows.
+  if (plainRows && !clip && inv.a > 0 && toCanvas.b == 0 && toCanvas.c == 0) {
+    int x0, x1;
+    if (uprightRows(pixels_.data(), width_, src, spans, inv, factors, x0, x1)) {
+      touch(spans.firstRow(), x0, x1);
+      touch(spans.endRow() - 1, x0, x1);
+      return;
     }
   }
 

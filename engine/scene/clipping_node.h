@@ -1,6 +1,8 @@
 // Clipping node: its children show only inside its stencil (plain) or only outside it (inverted), switchable
 // while running. The stencil is any node placed in the clipping node's space; a draw node stencil is kept
 // rasterised. Only what the stencil covers counts, whatever its colour. The renderer builds the mask.
+// The stencil stays outside the tree, but its transforms and conversions go through the clipping node, as the
+// renderer draws it, so a point carried from the screen into the stencil lands where it shows.
 #pragma once
 
 #include "engine/base/ref.h"
@@ -15,7 +17,9 @@ class ClippingNode : public Node {
   bool init(Node* stencil);
   const char* kind() const override { return "clip"; }
 
-  // Retained; a stencil may serve several clipping nodes. A draw node is switched to rasterised.
+  // Retained; a stencil may serve several clipping nodes. A draw node is switched to rasterised. A stencil that
+  // serves several stands in the space of the first that took it (each draws it in its own space all the same);
+  // once that one lets it go, in none, until it is set on a clipping node again.
   void setStencil(Node* stencil);
   Node* stencil() const { return stencil_.get(); }
   // Plain (false) shows the children inside the stencil: an empty stencil shows nothing. Inverted shows them
@@ -30,7 +34,12 @@ class ClippingNode : public Node {
   void onExit() override;
   void cleanup() override;
 
+  ClippingNode() = default;
+  ~ClippingNode() override;
+
  private:
+  void letGoOfStencil();
+
   RefPtr<Node> stencil_;
   bool inverted_ = false;
   float alphaThreshold_ = 1;

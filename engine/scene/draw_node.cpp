@@ -133,7 +133,7 @@ AffineTransform DrawNode::localToRaster() const {
 Rect DrawNode::visibleBounds() const {
   Size design = designSize();
   Rect screen(0, 0, design.width, design.height);
-  // The screen seen from this node's space; a stencil, which has no parent, stands in its clipping node's space.
+  // The screen seen from this node's space (a stencil's, through its clipping node).
   AffineTransform toNode = worldToNodeTransform();
   Rect seen = toNode.apply(screen);
   if (!std::isfinite(seen.minX()) || !std::isfinite(seen.maxX()) || !std::isfinite(seen.minY()) ||

@@ -37,8 +37,9 @@ Node::~Node() {
 
 void Node::addChild(Node* child, int localZ, int tag) {
   if (!child || child->parent_) return;
-  // A node under itself makes the tree a cycle: walks up or down it would never end.
-  for (const Node* n = this; n; n = n->parent_) {
+  // A node under itself makes the tree a cycle: walks up or down it would never end. A clip under its own
+  // stencil is one too, through the stencil's space.
+  for (const Node* n = this; n; n = n->spaceParent()) {
     if (n == child) {
       logf("node", "addChild refused: the child is this node or one of its ancestors");
       return;
@@ -141,14 +142,14 @@ AffineTransform Node::nodeToParentTransform() const {
 
 AffineTransform Node::nodeToWorldTransform() const {
   AffineTransform t = nodeToParentTransform();
-  for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+  for (const Node* p = spaceParent(); p; p = p->spaceParent()) t = p->nodeToParentTransform() * t;
   return t;
 }
 
 AffineTransform Node::worldToNodeTransform() const {
   // Invert step by step so that a singular ancestor is caught where it is.
   std::vector<const Node*> chain;
-  for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
+  for (const Node* n = this; n; n = n->spaceParent()) chain.push_back(n);
   AffineTransform t;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     AffineTransform local = (*it)->nodeToParentTransform();

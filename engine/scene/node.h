@@ -47,6 +47,9 @@ class Node : public Ref {
   Node* childByName(const std::string& name) const;
   const std::vector<Node*>& children() const { return children_; }
   Node* parent() const { return parent_; }
+  // The node whose space this one stands in: its parent, or for a clipping node's stencil (outside the tree) the
+  // clipping node that draws it. Transforms and conversions go through it.
+  const Node* spaceParent() const { return parent_ ? parent_ : stencilOf_; }
   // Children ordered for drawing: by local z, equal z in order of arrival.
   std::vector<Node*> sortedChildren() const;
 
@@ -161,9 +164,11 @@ class Node : public Ref {
   ~Node() override;
 
  private:
+  friend class ClippingNode;
   void detachChild(Node* child, bool cleanup);
 
   Node* parent_ = nullptr;
+  Node* stencilOf_ = nullptr;  // not retained: the clipping node clears it when it lets this stencil go
   std::vector<Node*> children_;  // retained, in order of addition
   Vec2 position_;
   Vec2 anchor_;

@@ -134,6 +134,12 @@ TEST_F(KitMechanismTest, DragPicksTheLowestFreeItemAndLandsItInItsSlot) {
   kit::setMark(items[0], kit::Mark::Taken);
   EXPECT_EQ(kit::freeItemAt(std::span<Sprite* const>(items), {102, 100}), 2);
   EXPECT_EQ(kit::freeItemAt(std::span<Sprite* const>(items), {700, 700}), 0);
+  // Items free while shown: a hidden one is passed over, whatever its opacity.
+  EXPECT_EQ(kit::shownItemAt(std::span<Sprite* const>(items), {102, 100}), 1);
+  items[0]->setVisible(false);
+  EXPECT_EQ(kit::shownItemAt(std::span<Sprite* const>(items), {102, 100}), 2);
+  EXPECT_EQ(kit::shownItemAt(std::span<Sprite* const>(items), {700, 700}), 0);
+  items[0]->setVisible(true);
 
   const Rect slot{500, 500, 10, 10};
   EXPECT_FALSE(kit::dragStep(*layer_, items[0], {200, 200}, {0, 80}, slot));

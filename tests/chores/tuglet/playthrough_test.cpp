@@ -4,6 +4,7 @@
 // the chore shows it, nothing left running, and touches afterwards doing nothing.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "chores/kit/layout.h"
 #include "engine/audio/audio_engine.h"
@@ -268,49 +269,83 @@ uint64_t Play_Dress(TugletPlaythrough& t, chores_Tuglet& c) {
   return done;
 }
 
+// How each scratch chore is played: where its probe is from the finger, its tool (and the resting picture a held
+// tool stands in for), its cover, sound and throttle, and its markers.
+struct Scratch_Play {
+  int chore;
+  Vec2 to_probe;
+  Vec2 rest;
+  eng::Sprite* chores_Tuglet::*tool;
+  eng::Sprite* chores_Tuglet::*thumb;
+  eng::Sprite* chores_Tuglet::*cover;
+  const char* sound;
+  uint64_t hold;  // frames
+  int markers;
+  double bar_end;
+};
+constexpr Scratch_Play kScratchPlays[] = {
+    {15, {-29, 58}, {615, 143}, &chores_Tuglet::Dust_Tool_T15, nullptr, &chores_Tuglet::Toilet_Dust_T15,
+     "towel_face_clean.mp3", 42, 68, 99.96},
+    {20, {-34, -56}, {615, 143}, &chores_Tuglet::Brush_T20, nullptr, &chores_Tuglet::Colour_Roof_T20,
+     "butter_apply.mp3", 69, 68, 99.96},
+    {141, {0, 132}, {624, 173}, &chores_Tuglet::Tool_Use_T141, &chores_Tuglet::Tool_Thumb_T141,
+     &chores_Tuglet::Hair_T141, "razor_sound1.mp3", 128, 56, 100},
+};
+
 // The tool is carried over every marker in turn, its probe (the toilet tool's 29 left of and 58 above the
-// finger, the brush's 34 left of and 56 below it) on the marker; strokes with the probe off the cover draw,
-// sound and count nothing. Halfway the tool is let go and taken again: what was worked stays.
+// finger, the brush's 34 left of and 56 below it, the razor's 132 above it) on the marker; strokes with the probe
+// off the cover draw, sound and count nothing. Halfway the tool is let go and taken again: what was worked stays.
 uint64_t Play_Scratch(TugletPlaythrough& t, chores_Tuglet& c) {
-  const bool toilet = c.Row->chore == 15;
-  const Vec2 toProbe = toilet ? Vec2{-29, 58} : Vec2{-34, -56};
-  eng::Sprite* tool = toilet ? c.Dust_Tool_T15 : c.Brush_T20;
-  eng::Sprite* cover = toilet ? c.Toilet_Dust_T15 : c.Colour_Roof_T20;
-  const char* sound = toilet ? "towel_face_clean.mp3" : "butter_apply.mp3";
-  const uint64_t hold = toilet ? 42 : 69;
+  const Scratch_Play* play = nullptr;
+  for (const Scratch_Play& p : kScratchPlays)
+    if (p.chore == c.Row->chore) play = &p;
+  if (!play) return 0;
+  const Vec2 toProbe = play->to_probe;
+  eng::Sprite* tool = c.*(play->tool);
+  eng::Sprite* rest = play->thumb ? c.*(play->thumb) : tool;
+  eng::Sprite* cover = c.*(play->cover);
   EXPECT_TRUE(t.waitForStage(c, 1, 1.2));
-  EXPECT_TRUE(near(tool->position(), {615, 143}));
+  EXPECT_TRUE(near(rest->position(), play->rest));
   EXPECT_EQ(c.Progress_Back->scale(), 1);
-  t.press({615, 143});
+  t.press(play->rest);
   EXPECT_EQ(c.Stage(), 2);
+  if (play->thumb) {
+    EXPECT_FALSE(rest->isVisible());
+    EXPECT_TRUE(tool->isVisible());
+  }
   t.move({1000, 900});
   t.move({1010, 900});
   EXPECT_EQ(c.Done_Count, 0);
-  EXPECT_FALSE(t.firstPlay(sound));
-  for (int k = 0; k < 68 && c.Stage() == 2; ++k) {
+  EXPECT_FALSE(t.firstPlay(play->sound));
+  bool released = false;
+  for (int k = 0; k < play->markers && c.Stage() == 2; ++k) {
     if (c.Checkpoint_Markers[k]->scale() != 1.0f) continue;
     t.move(c.Checkpoint_Markers[k]->position() - toProbe);
     EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 0.9f) << "marker " << k;
-    if (k == 30) {
+    if (!released && c.Done_Count >= play->markers / 2) {
+      released = true;
       const int counted = c.Done_Count;
       t.lift(c.Checkpoint_Markers[k]->position());
       EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
-      t.press({615, 143});
+      EXPECT_TRUE(rest->isVisible());
+      t.press(play->rest);
       EXPECT_EQ(c.Done_Count, counted);
     }
   }
   const uint64_t done = t.now();
   EXPECT_EQ(c.Stage(), 3);
-  EXPECT_EQ(c.Done_Count, 68);
-  EXPECT_NEAR(c.Progress_Bar->percentage(), 99.96, 0.01);
+  EXPECT_EQ(c.Done_Count, play->markers);
+  for (int k = play->markers; k < 68; ++k) EXPECT_EQ(c.Checkpoint_Markers[k]->scale(), 1.0f) << "unused marker " << k;
+  EXPECT_NEAR(c.Progress_Bar->percentage(), play->bar_end, 0.01);
+  EXPECT_LT(c.Progress_Bar->percentage(), 100);
   EXPECT_EQ(c.Percent_Label->string(), "99%");
   EXPECT_FALSE(cover->isVisible());
-  if (!toilet) {
+  if (c.Row->chore == 20) {
     EXPECT_EQ(c.Black_Roof_T20->resourceName(), "colour_roof_tg.png");
   }
-  const std::vector<uint64_t> sounds = t.playFrames(sound);
+  const std::vector<uint64_t> sounds = t.playFrames(play->sound);
   EXPECT_FALSE(sounds.empty());
-  for (std::size_t i = 1; i < sounds.size(); ++i) EXPECT_GE(sounds[i] - sounds[i - 1], hold);
+  for (std::size_t i = 1; i < sounds.size(); ++i) EXPECT_GE(sounds[i] - sounds[i - 1], play->hold);
   t.lift({400, 400});
   return done;
 }
@@ -610,6 +645,368 @@ uint64_t Play_Spice(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_FALSE(shakes.empty());
   for (std::size_t i = 1; i < shakes.size(); ++i) EXPECT_GE(shakes[i] - shakes[i - 1], 85u);
   t.lift(over);
+  return done;
+}
+
+// Piece 1 is let go once over slot 2 (only its own slot takes it) and flies back to its angle; the first row is
+// filled; piece 7, held over the empty top-left spot right after, lands only once its slot has come up there.
+uint64_t Play_Panel(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  EXPECT_EQ(c.Pieces_T136[12]->rotation(), 600);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {372, 593}, 5));
+  t.press({372, 593});  // pieces 1 and 9 overlap here: the lower number is taken
+  EXPECT_EQ(c.Dragged_Index, 1);
+  EXPECT_EQ(c.Pieces_T136[1]->rotation(), 0);
+  EXPECT_EQ(c.Pieces_T136[1]->globalZOrder(), 1);
+  t.move({241, 57});
+  EXPECT_EQ(c.Stage_T136, 2);
+  t.lift({241, 57});
+  EXPECT_EQ(c.Stage_T136, 100);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(near(c.Pieces_T136[1]->position(), {372, 593}));
+  EXPECT_EQ(c.Pieces_T136[1]->rotation(), 50);
+  EXPECT_EQ(c.Pieces_T136[1]->globalZOrder(), 0);
+  EXPECT_EQ(c.Hint_Hand->opacity(), 0);  // no hint comes back
+  uint64_t done = 0;
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_TRUE(t.waitForStage(c, 1, 1.1)) << "piece " << k;
+    t.press(c.Piece_Home_Pos_T136[k]);
+    EXPECT_EQ(c.Dragged_Index, k);
+    const Vec2 spot = c.Thumb_Home_Pos_T136[k <= 6 ? k : k - 6];
+    if (k == 7) {
+      for (int i = 0; i < 150 && c.Stage_T136 == 2; ++i) t.move(spot + Vec2{static_cast<float>(i % 2), 0});
+      EXPECT_GT(c.Thumb_Covers_T136[7]->position().y, -50);  // its slot had to come up first
+    } else {
+      t.move(spot);
+    }
+    done = t.now();
+    EXPECT_EQ(c.Stage_T136, 3) << "piece " << k;
+    EXPECT_EQ(c.Done_Count, k);
+    t.lift(spot);  // landing: a release does nothing
+    t.frames(31);
+    EXPECT_FALSE(c.Pieces_T136[k]->isVisible());
+    EXPECT_FALSE(c.Thumb_Covers_T136[k]->isVisible());
+    EXPECT_TRUE(c.Thumbs_T136[k]->isVisible());
+    if (k == 7) {
+      t.frames(60);  // both rows have swapped, one click per slot picture
+      for (int j = 1; j <= 6; ++j) {
+        EXPECT_TRUE(near(c.Thumbs_T136[j]->position(), c.Thumb_Home_Pos_T136[j + 6])) << "slot " << j;
+        EXPECT_TRUE(near(c.Thumbs_T136[j + 6]->position(), c.Thumb_Home_Pos_T136[j])) << "slot " << j + 6;
+      }
+      EXPECT_EQ(t.timesPlayed("button_touch.mp3"), 12);
+      t.tap(c.Piece_Home_Pos_T136[1]);  // a placed piece is gone for good
+      EXPECT_EQ(c.Stage_T136, 1);
+    }
+  }
+  return done;
+}
+
+// Key 1 is held over key 2's place (it stays in the hand) and let go; the hint then points from key 1 to its own
+// place. The keys go in out of order; the fifth plays the tune and the chore ends 2.09 s later.
+uint64_t Play_Piano(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {289, 251}, 5));
+  t.press({289, 251});
+  EXPECT_EQ(c.Stage_T137, 2);
+  EXPECT_FALSE(c.Key_Panels_T137[1]->isVisible());
+  EXPECT_TRUE(c.Key_In_Hand_T137->isVisible());
+  EXPECT_EQ(c.Key_In_Hand_T137->resourceName(), "whiteKey_Use_tg_137.png");
+  t.move({658, 702});
+  EXPECT_EQ(c.Stage_T137, 2);
+  t.lift({658, 702});
+  EXPECT_EQ(c.Stage_T137, 100);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(c.Key_Panels_T137[1]->isVisible());
+  EXPECT_FALSE(c.Key_In_Hand_T137->isVisible());
+  t.frames(30);
+  EXPECT_LT(c.Hint_Hand->position().x, 289);  // on its way to (122, 550)
+  EXPECT_GT(c.Hint_Hand->position().y, 251);
+  uint64_t done = 0;
+  for (const int k : {4, 1, 5, 2, 3}) {
+    EXPECT_TRUE(t.waitForStage(c, 1, 0.6)) << "key " << k;
+    t.press(c.Key_Panels_T137[k]->position());
+    EXPECT_EQ(c.Dragged_Index, k);
+    EXPECT_EQ(c.Key_In_Hand_T137->resourceName(), k > 3 ? "blackKey_Use_tg_137.png" : "whiteKey_Use_tg_137.png");
+    t.move(c.Checkpoint_Markers[k - 1]->position());
+    done = t.now();
+    EXPECT_EQ(c.Stage_T137, 3) << "key " << k;
+    EXPECT_FALSE(c.Piano_Pictures_T137[k + 1]->isVisible());
+    EXPECT_FALSE(c.Key_In_Hand_T137->isVisible());
+    t.lift(c.Checkpoint_Markers[k - 1]->position());
+  }
+  for (int p = 2; p <= 6; ++p) EXPECT_FALSE(c.Piano_Pictures_T137[p]->isVisible());
+  EXPECT_TRUE(c.Piano_Pictures_T137[1]->isVisible());
+  EXPECT_TRUE(t.firstPlay("piano_sound1.mp3"));
+  return done;
+}
+
+// The cutter is rubbed over piece 1 (105 moves cut it off), over piece 2 with one release on the way (the hint then
+// points at the chair), over pieces 3 and 4 together, then piece 5; the fifth ends the chore with the finger down.
+uint64_t Play_Chair(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  t.press({531, 114});
+  EXPECT_EQ(c.Stage_T138, 2);
+  EXPECT_FALSE(c.Tool_Thumb_T138->isVisible());
+  const auto rub = [&](Vec2 at, int moves) {
+    for (int k = 0; k < moves; ++k) t.move(at + Vec2{static_cast<float>(k % 2), 0});
+  };
+  t.move({150, 600});  // beside the chair: the dust follows all the same, nothing is cut
+  EXPECT_TRUE(c.Cut_Particle_T138->isVisible());
+  EXPECT_TRUE(near(c.Cut_Particle_T138->position(), {150, 600}));
+  rub({324, 910}, 104);
+  EXPECT_EQ(c.Wood_Pieces_T138[0]->opacity(), 151);
+  rub({324, 910}, 1);
+  EXPECT_EQ(c.Wood_Pieces_T138[0]->opacity(), 150);
+  EXPECT_EQ(c.Done_Count, 1);
+  rub({324, 910}, 5);  // a piece cut off never counts again
+  EXPECT_EQ(c.Done_Count, 1);
+  rub({447, 910}, 50);
+  t.lift({447, 910});
+  EXPECT_EQ(c.Stage_T138, 100);
+  EXPECT_FALSE(c.Cut_Particle_T138->isVisible());
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(c.Tool_Thumb_T138->isVisible());
+  t.frames(30);
+  EXPECT_LT(c.Hint_Hand->position().x, 531);  // towards the chair at (358, 513)
+  EXPECT_GT(c.Hint_Hand->position().y, 114);
+  t.press({531, 114});
+  t.move({150, 600});
+  EXPECT_FALSE(c.Cut_Particle_T138->isVisible());  // back only with the first cut
+  rub({447, 910}, 55);
+  EXPECT_TRUE(c.Cut_Particle_T138->isVisible());
+  EXPECT_EQ(c.Done_Count, 2);
+  rub({575, 805}, 105);  // over both pieces at once
+  EXPECT_EQ(c.Done_Count, 4);
+  rub({437, 415}, 104);
+  EXPECT_EQ(c.Stage_T138, 2);
+  rub({437, 415}, 1);
+  const uint64_t done = t.now();
+  EXPECT_EQ(c.Stage_T138, 3);
+  EXPECT_FALSE(c.Cut_Particle_T138->isVisible());
+  const std::vector<uint64_t> cuts = t.playFrames("woodCutting1.mp3");
+  EXPECT_FALSE(cuts.empty());
+  for (std::size_t i = 1; i < cuts.size(); ++i) EXPECT_GE(cuts[i] - cuts[i - 1], 70u);
+  t.lift({437, 415});
+  t.frames(40);
+  EXPECT_EQ(t.timesPlayed("plucker_pick.mp3"), 5);
+  for (const eng::Sprite* piece : c.Wood_Pieces_T138) EXPECT_EQ(piece->position().y, -200);
+  return done;
+}
+
+// Item 1 is let go short of the bag and comes back; then the ten go in, the next thumbnails rising after the
+// fourth and the eighth, each dropped as soon as it touches the bag's mouth.
+uint64_t Play_Bag(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  t.press({100, 115});
+  EXPECT_EQ(c.Stage_T139, 2);
+  EXPECT_FALSE(c.Item_Thumbs_T139[0]->isVisible());
+  EXPECT_EQ(c.Held_Item_T139->resourceName(), "O_Use_1_tg_139.png");
+  EXPECT_EQ(c.Held_Item_T139->globalZOrder(), 1);
+  t.move({300, 500});
+  t.lift({300, 500});
+  EXPECT_EQ(c.Stage_T139, 100);
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_TRUE(c.Item_Thumbs_T139[0]->isVisible());
+  EXPECT_FALSE(c.Held_Item_T139->isVisible());
+  uint64_t done = 0;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(t.waitForStage(c, 1, 1.1)) << "item " << i + 1;
+    const Vec2 thumb = c.Item_Thumbs_T139[i]->position();
+    EXPECT_EQ(thumb.y, 115) << "item " << i + 1;
+    t.press(thumb);
+    EXPECT_EQ(c.Dragged_Index, i + 1);
+    t.move({368, 700});
+    EXPECT_EQ(c.Stage_T139, 2);
+    t.move({368, 733});  // its box now reaches the 3 x 3 mouth
+    done = t.now();
+    EXPECT_EQ(c.Stage_T139, 3) << "item " << i + 1;
+    EXPECT_EQ(c.Held_Item_T139->globalZOrder(), 2);
+    EXPECT_EQ(c.Bags_T139[1]->globalZOrder(), 3);
+    t.lift({368, 733});
+    t.frames(31);
+    EXPECT_EQ(c.Held_Item_T139->scale(), 0);
+  }
+  EXPECT_EQ(t.timesPlayed("Puzzle_Put.mp3"), 10);
+  EXPECT_EQ(t.timesPlayed("button_touch.mp3"), 6);
+  return done;
+}
+
+// The lowest falling item of `items` still above `floor` that is shown; null: none.
+const eng::Sprite* lowestFalling(std::span<eng::Sprite* const> items, float floor) {
+  const eng::Sprite* lowest = nullptr;
+  for (const eng::Sprite* item : items)
+    if (item->isVisible() && item->position().y > floor && (!lowest || item->position().y < lowest->position().y))
+      lowest = item;
+  return lowest;
+}
+
+// The box is kept within the bottom edge; it chases the lowest falling toy, reading the toys from the scene as
+// they fall; after the third catch the finger is lifted and the box follows the next drag from wherever it starts.
+uint64_t Play_Toys(TugletPlaythrough& t, chores_Tuglet& c) {
+  t.frames(20);
+  for (const eng::Sprite* toy : c.Toys_T140) EXPECT_EQ(toy->numberOfRunningActions(), 1);  // falling from the build
+  t.press({389, 150});  // during the arrival wait: ignored
+  EXPECT_EQ(c.Stage_T140, 0);
+  t.lift({389, 150});
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {389, 150}));
+  t.press({389, 150});
+  EXPECT_EQ(c.Stage_T140, 2);
+  EXPECT_EQ(c.Boxes_T140[1]->globalZOrder(), 3);
+  const struct {
+    Vec2 finger, box;
+  } edges[] = {{{117, 500}, {120, 149}}, {{651, 147}, {645, 147}}, {{300, 144}, {300, 149}}};
+  for (const auto& e : edges) {
+    t.move(e.finger);
+    EXPECT_TRUE(near(c.Boxes_T140[0]->position(), e.box) && near(c.Boxes_T140[1]->position(), e.box))
+        << e.finger.x << ", " << e.finger.y;
+  }
+  uint64_t done = 0;
+  for (int i = 0; i < 120 * 60 && c.Stage_T140 == 2; ++i) {
+    const eng::Sprite* toy = lowestFalling(c.Toys_T140, 60);
+    const int before = c.Done_Count;
+    t.move({toy ? toy->position().x : 389.0f, 147});
+    if (c.Done_Count > before) {
+      done = t.now();
+      EXPECT_EQ(c.Percent_Label->string(), std::to_string(static_cast<int>(c.Progress_Bar->percentage())) + "%");
+    }
+    if (c.Done_Count == 3 && before == 2) {
+      t.lift({300, 600});
+      EXPECT_EQ(c.Stage_T140, 2);
+      EXPECT_EQ(c.Boxes_T140[1]->globalZOrder(), 0);
+      t.press({600, 700});  // far from the box: the next move drags it all the same
+      t.move({600, 700});
+      EXPECT_TRUE(near(c.Boxes_T140[1]->position(), {600, 149}));
+    }
+  }
+  EXPECT_EQ(c.Stage_T140, 3);
+  EXPECT_EQ(c.Done_Count, 7);
+  for (const eng::Sprite* toy : c.Toys_T140) EXPECT_FALSE(toy->isVisible());
+  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 7);
+  return done;
+}
+
+// The flower chases the lowest falling fly until it catches one (it looks ill, and a warning plays), then the
+// lowest falling bag; after each catch the flower shows the look the count gives it.
+uint64_t Play_Flower(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 1);
+  t.press({389, 250});
+  EXPECT_EQ(c.Stage_T153, 2);
+  t.move({40, 248});
+  EXPECT_TRUE(near(c.Flower_T153->position(), {85, 248}));
+  EXPECT_TRUE(near(c.Tool_Probe->position(), {85, 248}));  // within the band the probe stays at the finger
+  t.move({389, 400});
+  EXPECT_TRUE(near(c.Flower_T153->position(), {389, 249}));
+  EXPECT_TRUE(near(c.Tool_Probe->position(), {389, 189}));
+  int flies = 0;
+  uint64_t done = 0;
+  for (int i = 0; i < 120 * 60 && c.Stage_T153 == 2; ++i) {
+    const eng::Sprite* target = flies == 0 ? lowestFalling(c.Flies_T153, 120) : lowestFalling(c.Fertiliser_Bags_T153, 120);
+    int flying = 0;
+    for (const eng::Sprite* fly : c.Flies_T153) flying += fly->isVisible();
+    const int before = c.Done_Count;
+    const int warned = t.timesPlayed("wrongcookie.mp3");
+    t.move({target ? target->position().x : 389.0f, 400});
+    int still = 0;
+    for (const eng::Sprite* fly : c.Flies_T153) still += fly->isVisible();
+    if (c.Done_Count > before) {
+      done = t.now();
+      EXPECT_EQ(c.Done_Count, before + 1);  // one bag a move
+      EXPECT_EQ(c.Flower_T153->resourceName(), kit::numbered("Flower_%d_tg_153.png", std::min(c.Done_Count, 3)));
+      EXPECT_EQ(c.Percent_Label->string(), std::to_string(25 * c.Done_Count) + "%");
+    } else if (still < flying) {
+      ++flies;
+      EXPECT_EQ(still, flying - 1);
+      EXPECT_EQ(t.timesPlayed("wrongcookie.mp3"), warned + 1);
+      EXPECT_EQ(c.Flower_T153->resourceName(), kit::numbered("bad_Flower_%d_tg_153.png", std::max(c.Done_Count, 1)));
+    }
+  }
+  EXPECT_EQ(c.Stage_T153, 3);
+  EXPECT_GE(flies, 1);
+  for (const eng::Sprite* item : c.Fertiliser_Bags_T153) EXPECT_FALSE(item->isVisible());
+  for (const eng::Sprite* item : c.Flies_T153) EXPECT_FALSE(item->isVisible());
+  return done;
+}
+
+// The strips are torn in the order 2, 1, 3: each tap hides its patch at once, flips the strip over (its axes
+// turned apart) and drops it; taps within the second after a tear, and on a torn strip, do nothing.
+uint64_t Play_Strips(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {458, 854}));
+  uint64_t done = 0;
+  int n = 0;
+  for (const int k : {1, 0, 2}) {
+    EXPECT_TRUE(t.waitForStage(c, 1, 1.1)) << "strip " << k;
+    eng::Sprite* strip = c.Strips_T142[k];
+    const Vec2 at = strip->position();
+    t.tap(at);
+    done = t.now() - 1;
+    EXPECT_EQ(c.Stage_T142, 2);
+    EXPECT_EQ(c.Done_Count, ++n);
+    EXPECT_EQ(t.timesPlayed("bandage.mp3"), n);
+    EXPECT_FALSE(c.Hair_Patches_T142[k]->isVisible());
+    EXPECT_EQ(strip->opacity(), 250);
+    EXPECT_EQ(c.Hint_Hand->opacity(), 0);
+    t.frames(14);
+    EXPECT_NEAR(strip->rotationX(), 90, 7);  // half way to (180, 90)
+    EXPECT_NEAR(strip->rotationY(), strip->rotationX() / 2, 0.01);
+    t.tap(at);  // while it comes off: nothing
+    EXPECT_EQ(t.timesPlayed("bandage.mp3"), n);
+    t.frames(11);
+    EXPECT_GT(strip->rotationX(), 160);
+    EXPECT_NEAR(strip->rotationY(), strip->rotationX() / 2, 0.01);
+    EXPECT_EQ(t.timesPlayed("appreciation_sound_"), n - 1);
+    t.frames(3);
+    EXPECT_EQ(strip->rotationX(), 0);
+    EXPECT_EQ(strip->rotationY(), 0);
+    EXPECT_EQ(t.timesPlayed("appreciation_sound_"), n);
+    t.frames(33);
+    EXPECT_TRUE(near(strip->position(), {at.x, -500}));
+    if (k == 1) {
+      EXPECT_TRUE(t.waitForStage(c, 1, 0.5));
+      t.tap(at);  // a torn strip, though its place is empty now: nothing
+      EXPECT_EQ(c.Stage_T142, 1);
+    }
+  }
+  return done;
+}
+
+// A tap on an ingredient that is not due does nothing; the due one is tapped on its zone eight times, one layer
+// popping onto the bread each time and the next button pulsing, until the top slice drops on.
+uint64_t Play_Sandwich(TugletPlaythrough& t, chores_Tuglet& c) {
+  EXPECT_GT(c.Recipe_Buttons_T143[0]->numberOfRunningActions(), 0);  // pulsing from the build
+  EXPECT_TRUE(t.waitForStage(c, 1, 0.6));
+  EXPECT_EQ(c.Progress_Back->scale(), 0);
+  EXPECT_TRUE(near(c.Hint_Hand->position(), {156, 273}));
+  t.tap({412, 204});  // the onion, not yet due
+  EXPECT_EQ(c.Stage_T143, 1);
+  const Vec2 zones[] = {{143, 299}, {396, 234}, {637, 132}, {143, 130}, {629, 308}, {396, 234}, {637, 132}, {143, 299}};
+  uint64_t done = 0;
+  for (int n = 1; n <= 8; ++n) {
+    EXPECT_TRUE(t.waitForStage(c, 1, 1.1)) << "filling " << n;
+    t.tap(zones[n - 1]);
+    done = t.now() - 1;
+    EXPECT_EQ(c.Stage_T143, 2) << "filling " << n;
+    EXPECT_EQ(c.Done_Count, n);
+    EXPECT_EQ(c.Recipe_Buttons_T143[n - 1]->numberOfRunningActions(), 0);
+    EXPECT_LE(c.Recipe_Buttons_T143[n - 1]->scale(), 1.1f);
+    if (n < 8) {
+      EXPECT_GT(c.Recipe_Buttons_T143[n]->numberOfRunningActions(), 0);
+      EXPECT_TRUE(near(c.Tool_Probe->position(), zones[n]));
+      t.tap(zones[n]);  // within the second after a layer: nothing
+      EXPECT_EQ(c.Done_Count, n);
+    }
+    t.frames(40);
+    EXPECT_EQ(c.Sandwich_Layers_T143[n]->scale(), 1);
+  }
+  EXPECT_TRUE(near(c.Sandwich_Layers_T143[9]->position(), {389, 712}));
+  EXPECT_EQ(c.Stage_T143, 2);
+  for (const eng::Sprite* button : c.Recipe_Buttons_T143) EXPECT_EQ(button->numberOfRunningActions(), 0);
   return done;
 }
 
@@ -1345,6 +1742,76 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "0%",
      .praise_after = 1.5,
      .touch_after = {667, 141}},
+    {.chore = 136,
+     .play = Play_Panel,
+     .tools = [](const chores_Tuglet& c) {
+       std::vector<const eng::Node*> nodes;
+       for (int k = 1; k <= 12; ++k) nodes.insert(nodes.end(), {c.Pieces_T136[k], c.Thumbs_T136[k], c.Thumb_Covers_T136[k]});
+       return nodes;
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.0,
+     .touch_after = {454, 681}},
+    {.chore = 137,
+     .play = Play_Piano,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Key_In_Hand_T137, c.Key_Panels_T137[1], c.Key_Panels_T137[5]};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 2.09,
+     .touch_after = {289, 251}},
+    {.chore = 138,
+     .play = Play_Chair,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T138, c.Tool_Use_T138}; },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.5,
+     .touch_after = {531, 114}},
+    {.chore = 139,
+     .play = Play_Bag,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Item_Panel_T139, c.Held_Item_T139, c.Bags_T139[0], c.Bags_T139[1]};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 2.0,
+     .touch_after = {640, 115}},
+    {.chore = 140,
+     .play = Play_Toys,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Boxes_T140[0], c.Boxes_T140[1]}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.0,
+     .touch_after = {389, 150}},
+    {.chore = 141,
+     .play = Play_Scratch,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T141, c.Tool_Use_T141}; },
+     .panel = true,
+     .label_at_end = "99%",
+     .praise_after = 1.5,
+     .touch_after = {624, 173}},
+    {.chore = 142,
+     .play = Play_Strips,
+     .tools = [](const chores_Tuglet& c) {
+       return std::vector<const eng::Node*>{c.Strips_T142[0], c.Strips_T142[1], c.Strips_T142[2]};
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 1.0,
+     .touch_after = {458, 854}},
+    {.chore = 143,
+     .play = Play_Sandwich,
+     .tools = [](const chores_Tuglet& c) {
+       std::vector<const eng::Node*> nodes(std::begin(c.Sandwich_Layers_T143), std::end(c.Sandwich_Layers_T143));
+       nodes.insert(nodes.end(), std::begin(c.Recipe_Buttons_T143), std::end(c.Recipe_Buttons_T143));
+       return nodes;
+     },
+     .panel = false,
+     .label_at_end = "0%",
+     .praise_after = 2.0,
+     .touch_after = {143, 299}},
     {.chore = 144,
      .play = Play_Shovel,
      .tools = [](const chores_Tuglet& c) {
@@ -1418,6 +1885,13 @@ const Playthrough kPlaythroughs[] = {
      .label_at_end = "100%",
      .praise_after = 1.5,
      .touch_after = {670, 130}},
+    {.chore = 153,
+     .play = Play_Flower,
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Flower_T153}; },
+     .panel = true,
+     .label_at_end = "100%",
+     .praise_after = 1.0,
+     .touch_after = {389, 250}},
     {.chore = 154,
      .play = Play_Rub,
      .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T154, c.Tool_Use_T154}; },

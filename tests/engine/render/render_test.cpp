@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/canvas_avx512.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
@@ -78,15 +79,18 @@ TEST(CanvasTest, NeighbouringShapesMeetWithoutGapOrOverlap) {
 }
 
 // The unmasked paths copy and blend whole rows, or sample a turned picture's inside without clamping; a mask
-// sends the same draw down the general path, texel by texel, which must give the same bytes.
+// sends the same draw down the general path, texel by texel, which must give the same bytes. With AVX-512 the
+// rows run through it and then, turned off, through the narrower vector paths.
 TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
+  // Wide enough for whole vector steps of every width and a tail.
+  constexpr int kSide = 37, kTall = 5;
   Image picture;
-  picture.width = 13;
-  picture.height = 5;
-  picture.rgba.resize(13 * 5 * 4);
+  picture.width = kSide;
+  picture.height = kTall;
+  picture.rgba.resize(kSide * kTall * 4);
   for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + i / 4 * 11);
-  Canvas premultipliedSource(13, 5);
-  premultipliedSource.drawImage(picture, {0, 0, 13, 5}, {}, Paint{});
+  Canvas premultipliedSource(kSide, kTall);
+  premultipliedSource.drawImage(picture, {0, 0, kSide, kTall}, {}, Paint{});
   const Paint paints[] = {Paint{}, Paint{{255, 128, 0}, 200}, Paint{{255, 255, 255}, 77},
                           Paint{{200, 255, 90}, 255, Blend::Normal, Sampling::Nearest}};
   auto turn = [](float degrees, float sx, float sy, float x, float y) {
@@ -99,6 +103,7 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
   };
   const Placing placings[] = {
       {"upright", AffineTransform::translation(2, 1)},
+      {"upside down", AffineTransform{1, 0, 0, -1, 3.4f, 30.6f}},
       {"turned and enlarged", turn(30, 1.7f, 1.7f, 14, 2)},
       {"stretched", turn(0, 2.9f, 4.3f, 0.3f, 0.6f)},
       {"mirrored and shrunk", turn(200, -0.45f, 0.8f, 30, 20)},
@@ -106,20 +111,32 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
       {"a sliver", turn(75, 0.1f, 6, 20, 1)},
       {"far smaller", turn(10, 0.4f, 0.3f, 5, 5)},
   };
-  for (const ImageView& source : {ImageView(picture), premultipliedSource.view()}) {
-    for (const Placing& placing : placings) {
-      for (const Paint& paint : paints) {
-        constexpr int kW = 40, kH = 32;
-        Canvas fast(kW, kH), general(kW, kH);
-        for (Canvas* c : {&fast, &general})
-          for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
-        general.pushMask(std::vector<uint8_t>(kW * kH, 255));
-        fast.drawImage(source, {0, 0, 13, 5}, placing.toCanvas, paint);
-        general.drawImage(source, {0, 0, 13, 5}, placing.toCanvas, paint);
-        EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
-            << placing.what << ", opacity " << int(paint.opacity)
-            << (paint.sampling == Sampling::Nearest ? ", nearest" : "")
-            << (source.premultiplied ? ", premultiplied" : ", straight");
+  const Vec2 diamond[4] = {{kSide / 2.0f, 0}, {kSide, kTall / 2.0f}, {kSide / 2.0f, kTall}, {0, kTall / 2.0f}};
+  struct AllowWide {
+    ~AllowWide() { avx512::allow(true); }
+  } restore;
+  for (bool wide : {true, false}) {
+    avx512::allow(wide);
+    for (const ImageView& source : {ImageView(picture), premultipliedSource.view()}) {
+      for (const Placing& placing : placings) {
+        for (const Paint& paint : paints) {
+          constexpr int kW = 64, kH = 48;
+          Canvas fast(kW, kH), general(kW, kH);
+          for (Canvas* c : {&fast, &general})
+            for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+          general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+          // Every other draw through a diamond clip, whose first and last rows are alike and narrower than the rest.
+          const bool clipped = (&paint - paints) % 2 == 1;
+          const Vec2* clip = clipped ? diamond : nullptr;
+          const int clipCount = clipped ? 4 : 0;
+          fast.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint, clip, clipCount);
+          general.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint, clip, clipCount);
+          EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
+              << placing.what << ", opacity " << int(paint.opacity)
+              << (paint.sampling == Sampling::Nearest ? ", nearest" : "")
+              << (source.premultiplied ? ", premultiplied" : ", straight") << (wide ? ", AVX-512" : "")
+              << (clipped ? ", clipped" : "");
+        }
       }
     }
   }
@@ -157,7 +174,7 @@ TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   EXPECT_EQ(at(canvas_, 45, 50), kBlack);
 }
 
-TEST_F(RendererTest, RotationIsClockwiseAndFlipsMirrorInPlace) {
+TEST_F(RendererTest, RotationIsClockwiseSkewsAxesApartAndFlipsMirrorInPlace) {
   // Left half red, right half blue.
   picture("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
   Sprite* s = Sprite::create("halves.png");
@@ -169,6 +186,14 @@ TEST_F(RendererTest, RotationIsClockwiseAndFlipsMirrorInPlace) {
   EXPECT_EQ(at(canvas_, 50, 55), kRed);
   EXPECT_EQ(at(canvas_, 43, 50), kBlack);
   EXPECT_EQ(at(canvas_, 56, 50), kBlack);
+
+  s->setRotation(0);
+  s->setRotationY(45);  // the x axis alone turns (a skew): the right half slides down, the left half up
+  render();
+  EXPECT_EQ(at(canvas_, 56, 44), kBlue);
+  EXPECT_EQ(at(canvas_, 44, 56), kRed);
+  EXPECT_EQ(at(canvas_, 56, 56), kBlack);
+  EXPECT_EQ(at(canvas_, 44, 44), kBlack);
 
   s->setRotation(0);
   s->setFlippedX(true);
@@ -362,6 +387,77 @@ TEST_F(ClipTest, OneStencilServesSeveralClips) {
   EXPECT_EQ(at(canvas_, 50, 80), kBlack);
   EXPECT_EQ(at(canvas_, 50, 90), kGreen);
   EXPECT_EQ(at(canvas_, 20, 20), kRed);
+}
+
+// A point carried from the screen into the stencil lands where it shows, however the clip and the layers above it
+// stand: a layer squashed for a banner, a clip moved in it, a stencil moved in the clip.
+TEST_F(ClipTest, APointCarriedIntoTheStencilShowsWhereItWasOnTheScreen) {
+  clip_->setInverted(true);
+  RefPtr<ClippingNode> clip = clip_;
+  clip->removeFromParent(false);
+  Node* layer = Node::create();
+  layer->setContentSize({100, 100});
+  layer->setIgnoreAnchorPointForPosition(true);  // as a layer stands
+  layer->setAnchorPoint({0.5f, 0});
+  layer->setScaleY(0.5f);
+  layer->addChild(clip.get());
+  scene_->addChild(layer);
+  clip->setPosition(10, 0);
+  stencil_->setPosition(0, 20);
+  struct Case {
+    Vec2 screen;
+    Vec2 unclipped;  // where the dot showed when the stencil stood in no space but its own
+  };
+  const Case cases[] = {{{30, 40}, {40, 20}}, {{70, 10}, {80, 5}}};
+  for (const Case& c : cases) {
+    const Vec2 local = stencil_->convertToNodeSpace(c.screen);
+    const Vec2 back = stencil_->convertToWorldSpace(local);
+    EXPECT_NEAR(back.x, c.screen.x, 1e-3) << c.screen.x;
+    EXPECT_NEAR(back.y, c.screen.y, 1e-3) << c.screen.x;
+    stencil_->drawDot(local, 3, {1, 1, 1, 1});
+  }
+  render();
+  for (const Case& c : cases) {
+    EXPECT_EQ(at(canvas_, static_cast<int>(c.screen.x), static_cast<int>(c.screen.y)), kBlack) << c.screen.x;
+    EXPECT_EQ(at(canvas_, static_cast<int>(c.unclipped.x), static_cast<int>(c.unclipped.y)), kRed) << c.screen.x;
+  }
+}
+
+// A stencil shared by two clips stands in the first one's space; once that one lets it go, in none, until a clip
+// takes it again; a clip gone leaves nothing behind that points at it.
+TEST_F(ClipTest, ASharedStencilStandsInTheFirstClipsSpaceUntilThatOneLetsGo) {
+  clip_->setPosition(5, 0);
+  ClippingNode* second = ClippingNode::create(stencil_.get());
+  second->setPosition(0, 30);
+  scene_->addChild(second);
+  const auto origin = [&] { return stencil_->convertToWorldSpace({0, 0}); };
+  EXPECT_EQ(origin(), Vec2(5, 0));
+  clip_->setStencil(nullptr);
+  EXPECT_EQ(origin(), Vec2(0, 0));  // the second clip keeps drawing it in its own space all the same
+  second->setStencil(nullptr);
+  second->setStencil(stencil_.get());
+  EXPECT_EQ(origin(), Vec2(0, 30));
+  second->removeFromParent();
+  AutoreleasePool::instance().drain();
+  EXPECT_EQ(origin(), Vec2(0, 0));
+  clip_->setStencil(stencil_.get());
+  EXPECT_EQ(origin(), Vec2(5, 0));
+}
+
+// No way up may loop: a clip is never put under its own stencil, and a stencil above its clip keeps its own space.
+TEST_F(ClipTest, AClipAndItsStencilNeverMakeALoop) {
+  Node* stencil = Node::create();
+  ClippingNode* clip = ClippingNode::create(stencil);
+  stencil->addChild(clip);
+  EXPECT_EQ(clip->parent(), nullptr);
+  Node* top = Node::create();
+  top->setPosition(7, 0);
+  ClippingNode* inner = ClippingNode::create();
+  top->addChild(inner);
+  inner->setStencil(top);
+  EXPECT_EQ(top->convertToWorldSpace({0, 0}), Vec2(7, 0));
+  EXPECT_EQ(inner->convertToWorldSpace({0, 0}), Vec2(7, 0));
+  inner->setStencil(nullptr);  // the two would hold each other
 }
 
 // One renderer draws every stencil in the same target, frame after frame: none may show through another clip.

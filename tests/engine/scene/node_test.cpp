@@ -38,6 +38,32 @@ TEST(NodeBoundingBoxTest, FollowsAnchorScaleAndRotation) {
   EXPECT_EQ(b->boundingBox(), Rect(200, 300, 0, 0));
 }
 
+TEST(NodeBoundingBoxTest, XAndYRotationsApartSkewTheBoxAndItsPoints) {
+  RefPtr<Box> b = Box::make({20, 10});
+  b->setPosition(50, 50);
+  // The x axis turns 45 degrees clockwise, the y axis stays upright: a parallelogram whose right end is lower.
+  b->setRotationY(45);
+  const Rect r = b->boundingBox();
+  EXPECT_NEAR(r.origin.x, 50 - 7.071f, 1e-3);
+  EXPECT_NEAR(r.size.width, 14.142f, 1e-3);
+  EXPECT_NEAR(r.origin.y, 50 - 12.071f, 1e-3);
+  EXPECT_NEAR(r.size.height, 24.142f, 1e-3);
+  const struct {
+    Vec2 world;
+    Vec2 local;
+  } points[] = {{{56, 44}, {18.485f, 5}}, {{44, 56}, {1.515f, 5}}, {{50, 50}, {10, 5}}};
+  for (const auto& p : points) {
+    const Vec2 local = b->convertToNodeSpace(p.world);
+    EXPECT_NEAR(local.x, p.local.x, 1e-3) << p.world.x << ", " << p.world.y;
+    EXPECT_NEAR(local.y, p.local.y, 1e-3) << p.world.x << ", " << p.world.y;
+  }
+  // A strip flipping over, both axes turned onto the vertical: its box is a line as tall as both sides.
+  b->setRotationX(180);
+  b->setRotationY(90);
+  EXPECT_NEAR(b->boundingBox().size.width, 0, 1e-3);
+  EXPECT_NEAR(b->boundingBox().size.height, 30, 1e-3);
+}
+
 TEST(NodeTransformTest, RotationIsClockwiseAndConversionsRoundTrip) {
   RefPtr<Node> parent = Node::create();
   Box* child = Box::make({10, 10});

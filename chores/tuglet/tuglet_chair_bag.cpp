@@ -1,0 +1,184 @@
+// Chore 138: a cutter rubbed over five extra pieces of a chair takes one step of opacity off each piece under it
+// per move; a piece worn down to its cut-off value drops away. Chore 139: ten items are dragged one by one into
+// the mouth of a bag, four thumbnails at a time rising into the panel.
+#include <iterator>
+#include <type_traits>
+
+#include "app/globals.h"
+#include "chores/kit/carry.h"
+#include "chores/kit/layout.h"
+#include "chores/kit/rub_fade.h"
+#include "chores/kit/sound_throttle.h"
+#include "chores/kit/sounds.h"
+#include "chores/tuglet/chores_tuglet.h"
+#include "engine/actions/actions.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr Vec2 kChair_T138{358, 513};
+constexpr Vec2 kWood_T138[] = {{324, 910}, {447, 910}, {559, 844}, {592, 765}, {437, 415}};
+constexpr int kWoodCount_T138 = static_cast<int>(std::size(kWood_T138));
+static_assert(kWoodCount_T138 == std::extent_v<decltype(chores_Tuglet::Wood_Pieces_T138)>);
+constexpr Vec2 kToolRest_T138{531, 114};
+// A piece stays on while at 151 or more; the move that brings it to 150 cuts it off (105 moves from 255).
+constexpr kit::Rub_Fade kCut_T138{.delta = -1, .live = 151, .done = 150, .snap = false};
+constexpr float kProbeTall_T138 = 2.0f;
+constexpr float kCutHold_T138 = 1.18f;
+constexpr Vec2 kProbeParked_T138{-200, 174};
+constexpr Vec2 kDustParked_T138{-200, 100};
+
+constexpr Vec2 kBag_T139{384, 562};
+constexpr Vec2 kPanel_T139{384, 110};
+constexpr int kItemCount_T139 = std::extent_v<decltype(chores_Tuglet::Item_Thumbs_T139)>;
+constexpr int kPanelSlots_T139 = 4;
+// The panel's row, and the same row below the screen where the later thumbnails wait.
+constexpr Vec2 panelSlot(int k, float y = 115) { return {100 + 180 * static_cast<float>(k), y}; }
+constexpr Rect kMouth_T139{367, 782, 3, 3};
+constexpr Vec2 kHintTo_T139{438, 727};
+constexpr Vec2 kIntoBag_T139{367, 434};
+constexpr Vec2 kSparkle_T139{372, 768};
+
+// The bag's wobble as it takes an item.
+Action* wobble() {
+  return Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
+                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
+                          ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f));
+}
+
+}  // namespace
+
+void chores_Tuglet::Build_T138(int) {
+  Chair_T138 = kit::sprite("Chair_tg_138.png", kChair_T138);
+  addChild(Chair_T138, 0);
+  for (int i = 0; i < kWoodCount_T138; ++i) {
+    Wood_Pieces_T138[i] = kit::sprite(kit::numbered("Wood_Exra_%d_tg_138.png", i + 1), kWood_T138[i]);
+    addChild(Wood_Pieces_T138[i], 0);
+  }
+  Tool_Thumb_T138 = kit::sprite("Tool_Use_2_tg_138.png", kToolRest_T138);
+  addChild(Tool_Thumb_T138, 0);
+  Tool_Use_T138 = Add_In_Hand("Tool_Use_2_tg_138.png");
+  Cut_Particle_T138 = kit::particles("scisser_cutting_particle.plist", {-267, 614});
+  addChild(Cut_Particle_T138, 0);
+}
+
+void chores_Tuglet::Hint_T138(int) {
+  OneWayMove(Tool_Thumb_T138->position(), Wood_Pieces_T138[0]->position(), 0, 0, 1, tuglet::kForever);
+}
+
+void chores_Tuglet::Pick_Up_T138(int) { Take_Thumb(Tool_Thumb_T138, Tool_Use_T138); }
+
+void chores_Tuglet::choresCall_138(int) {
+  Tool_Use_T138->setPosition(Touch_Pos);
+  Tool_Probe->setScaleY(kProbeTall_T138);
+  const Rect probe = Probe_At({0, 0});
+  Cut_Particle_T138->setPosition(Tool_Probe->position());
+  kit::rubStep(
+      Wood_Pieces_T138, kCut_T138,
+      {.hit = [&probe](Sprite* piece, int) { return probe.intersectsRect(piece->boundingBox()); },
+       .stepped =
+           [this](Sprite*, int) {
+             Cut_Particle_T138->setVisible(true);
+             kit::throttledSound(Tool_Probe, Rub_Sound_Id, "woodCutting1.mp3", kCutHold_T138);
+           },
+       .finished =
+           [this](Sprite* piece, int) {
+             ++Done_Count;
+             piece->runAction(Sequence::create(JumpTo::create(0.5f, {piece->position().x, -200}, 180, 1),
+                                               kit::soundStep("plucker_pick.mp3")));
+             if (Done_Count != kWoodCount_T138) return;
+             Stage_T138 = 3;
+             Cut_Particle_T138->setVisible(false);
+             // The thumb shows again as the chore leaves, when the cutter reaches it.
+             Thumb_Finish(Tool_Use_T138, Tool_Thumb_T138);
+           }},
+      Done_Count);
+}
+
+void chores_Tuglet::Release_T138(int) {
+  Cut_Particle_T138->setVisible(false);
+  Tool_Probe->setPosition(kProbeParked_T138);
+  Cut_Particle_T138->setPosition(kDustParked_T138);
+  // The pieces keep what was cut; after a release the hint points at the chair.
+  Send_Thumb_Home(Tool_Use_T138, Tool_Thumb_T138, /*rehint=*/false, [this] {
+    OneWayMove(Tool_Thumb_T138->position(), Chair_T138->position(), 0, 0, 1, tuglet::kForever);
+  });
+}
+
+void chores_Tuglet::Build_T139(int) {
+  for (int k = 0; k < 2; ++k) {
+    Bags_T139[k] = kit::sprite(kit::numbered("Bag_%d_tg_139.png", k + 1), kBag_T139);
+    addChild(Bags_T139[k], 0);
+  }
+  Item_Panel_T139 = kit::sprite("Panal_tg_139.png", kPanel_T139);
+  addChild(Item_Panel_T139, 0);
+  for (int i = 0; i < kItemCount_T139; ++i) {
+    Item_Thumbs_T139[i] = kit::sprite(kit::numbered("O_THumb_%d_tg_139.png", i + 1), {});
+    addChild(Item_Thumbs_T139[i], 0);
+  }
+  for (int i = 0; i < kItemCount_T139; ++i)
+    Item_Thumbs_T139[i]->setPosition(panelSlot(i % kPanelSlots_T139, i < kPanelSlots_T139 ? 115 : -115));
+  Held_Item_T139 = kit::sprite("Panal_tg_139.png", {});
+  Held_Item_T139->setVisible(false);
+  addChild(Held_Item_T139, 0);
+}
+
+void chores_Tuglet::Hint_T139(int) {
+  OneWayMove(Item_Thumbs_T139[0]->position(), kHintTo_T139, 0, 0, 1, tuglet::kForever);
+}
+
+void chores_Tuglet::Pick_Up_T139(int) {
+  const int k = kit::shownItemAt(std::span<Sprite* const>(Item_Thumbs_T139), Touch_Pos);
+  if (k == 0) return;
+  Stage_T139 = 2;
+  TapSound();
+  Dragged_Index = k;
+  Item_Thumbs_T139[k - 1]->setVisible(false);
+  Held_Item_T139->setScale(1);
+  Held_Item_T139->setPosition(Touch_Pos);
+  Held_Item_T139->setVisible(true);
+  Held_Item_T139->setPicture(kit::numbered("O_Use_%d_tg_139.png", k));
+  Held_Item_T139->setGlobalZOrder(1);
+}
+
+void chores_Tuglet::choresCall_139(int) {
+  Held_Item_T139->setPosition(Touch_Pos);
+  if (!Held_Item_T139->boundingBox().intersectsRect(kMouth_T139)) return;
+  // An item already on its way into the bag is not dropped twice.
+  if (Held_Item_T139->scale() != 1.0f) return;
+  Stage_T139 = 3;
+  ++Done_Count;
+  for (Sprite* bag : Bags_T139) bag->runAction(wobble());
+  // In front of the bag's back, behind its front.
+  Held_Item_T139->setGlobalZOrder(2);
+  Bags_T139[1]->setGlobalZOrder(3);
+  Held_Item_T139->runAction(Spawn::create(MoveTo::create(0.5f, kIntoBag_T139), ScaleTo::create(0.5f, 0),
+                                          CallFunc::create([this] {
+                                            kit::playOnce("Puzzle_Put.mp3");
+                                            toolEndParticle(kSparkle_T139);
+                                          })));
+  // The next thumbnails rise into the panel, 0.2 s apart, after the fourth and the eighth item.
+  if (Done_Count % kPanelSlots_T139 == 0 && Done_Count < kItemCount_T139) {
+    for (int k = 0; k < kPanelSlots_T139 && Done_Count + k < kItemCount_T139; ++k)
+      Item_Thumbs_T139[Done_Count + k]->runAction(Sequence::create(
+          MoveTo::create(0.2f * static_cast<float>(k), panelSlot(k)), kit::soundStep("button_touch.mp3")));
+  }
+  const bool last = Done_Count == kItemCount_T139;
+  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, last] {
+                               Bags_T139[1]->setGlobalZOrder(0);
+                               Held_Item_T139->setGlobalZOrder(0);
+                               if (last) {
+                                 toolGo(static_cast<float>(whichChores));
+                               } else {
+                                 Stage_T139 = 1;
+                               }
+                             })));
+}
+
+void chores_Tuglet::Release_T139(int) {
+  if (!kit::inRange(Dragged_Index, kItemCount_T139)) return;
+  Sprite* thumb = Item_Thumbs_T139[Dragged_Index - 1];
+  Send_Thumb_Home(Held_Item_T139, thumb, /*rehint=*/false,
+                  [this, thumb] { OneWayMove(thumb->position(), kHintTo_T139, 0, 0, 1, tuglet::kForever); });
+}

@@ -1,0 +1,35 @@
+// The canvas's hottest rows sixteen pixels at a time, for x86-64 processors with AVX-512 (chosen at run time: the
+// build targets plain x86-64). Each gives the same bytes as the canvas's narrower paths, and returns how many of
+// the row's first pixels it did: the narrower paths do the rest (masked moves, which would do the tails here, are
+// slow on some processors). Internal to the canvas.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace eng::avx512 {
+
+// True when the processor runs these rows, and they are allowed.
+bool available();
+// Tests turn them off to hold the narrower paths to the same bytes on a processor that has AVX-512.
+void allow(bool on);
+
+// A paint's per-channel factors over premultiplied colour (0..255); identity when all are 255.
+struct Factors {
+  uint32_t r, g, b, a;
+  bool identity;
+};
+
+// Source pixels (premultiplied or straight) over dst, scaled by the factors first: all n, or none under 16.
+int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f);
+
+// premultiply() over a row of straight texels; a multiple of 16.
+int premultiplyRow(const uint8_t* src, uint32_t* out, int n);
+
+// n pixels of a turned or scaled picture over dst: each the bilinear mix of the texels around coordinates
+// (su, sv) stepping by (du, dv) a pixel, 16.16 fixed point already moved to texel centres, relative to `base`.
+// Every tap lies inside the picture. All n.
+int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
+                int64_t du, int64_t dv, int n, const Factors& f);
+
+}  // namespace eng::avx512
