@@ -155,38 +155,21 @@ WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool pre
                                     static_cast<__mmask8>((1u << count) - 1), where);
     alignas(64) int64_t offset[8];
     _mm512_store_si512(offset, where);
-    const __m512i top = eightPairs(base, offset), bottom = eightPairs(below, offset);
+    __m512i p00, p01, p10, p11;
+    widenPairs(eightPairs(base, offset), p00, p01);
+    widenPairs(eightPairs(below, offset), p10, p11);
+    if (!premultiplied) {
+      p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
+    }
+    const __m512i fx = _mm512_shuffle_epi8(u, weightBytes), fy = _mm512_shuffle_epi8(v, weightBytes);
+    const __m512i s = mix(mix(p00, p01, fx), mix(p10, p11, fx), fy);
     // The row's last few pixels go through a copy, as masked moves would.
     alignas(32) uint32_t tail[8] = {};
     uint32_t* out = count == 8 ? dst + i : tail;
     if (count < 8) std::memcpy(tail, dst + i, count * sizeof(uint32_t));
     auto* at = reinterpret_cast<__m256i*>(out);
-    // Where all four taps of every pixel are one texel (most of a picture's inside), the mix gives that texel.
-    const __mmask8 solid = _mm512_cmpeq_epi64_mask(top, bottom) &
-                           _mm512_cmpeq_epi64_mask(top, _mm512_shuffle_epi32(top, _MM_PERM_CDAB));
-    const __m256i texels = _mm512_cvtepi64_epi32(top);
-    if (solid == 0xFF && f.identity &&
-        _mm256_cmpeq_epi32_mask(_mm256_or_si256(texels, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1)) ==
-            0xFF) {
-      _mm256_storeu_si256(at, texels);  // opaque, premultiplied or not
-    } else {
-      __m512i s;
-      if (solid == 0xFF) {
-        s = _mm512_cvtepu8_epi16(texels);
-        if (!premultiplied) s = premultiply(s);
-      } else {
-        __m512i p00, p01, p10, p11;
-        widenPairs(top, p00, p01);
-        widenPairs(bottom, p10, p11);
-        if (!premultiplied) {
-          p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
-        }
-        const __m512i fx = _mm512_shuffle_epi8(u, weightBytes), fy = _mm512_shuffle_epi8(v, weightBytes);
-        s = mix(mix(p00, p01, fx), mix(p10, p11, fx), fy);
-      }
-      const __m512i d = _mm512_cvtepu8_epi16(_mm256_loadu_si256(at));
-      _mm256_storeu_si256(at, _mm512_cvtusepi16_epi8(over(s, d, f.identity, factors)));
-    }
+    const __m512i d = _mm512_cvtepu8_epi16(_mm256_loadu_si256(at));
+    _mm256_storeu_si256(at, _mm512_cvtusepi16_epi8(over(s, d, f.identity, factors)));
     if (count < 8) std::memcpy(dst + i, tail, count * sizeof(uint32_t));
     u = _mm512_add_epi64(u, stepU);
     v = _mm512_add_epi64(v, stepV);
