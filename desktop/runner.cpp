@@ -23,10 +23,12 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/ref.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/host/host_bridge.h"
 #include "engine/resources/assets.h"
+#include "engine/scene/scene.h"
 #include "engine/settings/settings_store.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
@@ -107,9 +109,68 @@ std::string settingsJson() {
   return out + "}";
 }
 
+// The process's resident memory now and at its peak, in kB, as the kernel counts them; 0 where it does not say.
+struct Resident {
+  long now = 0, peak = 0;
+};
+
+Resident residentMemory() {
+  Resident r;
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) r.now = std::atol(line.c_str() + 6);
+    if (line.rfind("VmHWM:", 0) == 0) r.peak = std::atol(line.c_str() + 6);
+  }
+  return r;
+}
+
+// What the process holds over a long run, for the storm's check that memory stays flat: a line at each scene
+// change and every kMemoryEvery frames ("scene|frames FRAME CLASS OBJECTS RSS_KB"), and at the end
+// "end FRAME CLASS OBJECTS RSS_KB PEAK_KB".
+class MemoryLog {
+ public:
+  static constexpr long kMemoryEvery = 600;
+
+  bool open(const std::filesystem::path& file) {
+    out_.open(file, std::ios::trunc);
+    return static_cast<bool>(out_);
+  }
+  // After each frame.
+  void frameDone() {
+    if (!out_.is_open()) return;
+    ++frame_;
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (scene != scene_) {
+      scene_ = scene;
+      line("scene");
+    } else if (frame_ % kMemoryEvery == 0) {
+      line("frames");
+    }
+  }
+  void finish() {
+    if (!out_.is_open()) return;
+    line("end", true);
+    out_.close();
+  }
+
+ private:
+  void line(const char* what, bool withPeak = false) {
+    const Resident r = residentMemory();
+    out_ << what << ' ' << frame_ << ' ' << (scene_ ? scene_->className() : "none") << ' '
+         << eng::Ref::liveObjects() << ' ' << r.now;
+    if (withPeak) out_ << ' ' << r.peak;
+    out_ << '\n';
+    out_.flush();  // a run that crashes or hangs still leaves what it held up to then
+  }
+
+  std::ofstream out_;
+  long frame_ = 0;
+  eng::Scene* scene_ = nullptr;  // compared only, never followed: it may be gone
+};
+
 class Session {
  public:
-  explicit Session(const Options& options) : options_(options) {}
+  Session(const Options& options, MemoryLog& memory) : options_(options), memory_(memory) {}
 
   void step(int frames = 1) {
     eng::Director& director = eng::Director::instance();
@@ -118,6 +179,7 @@ class Session {
       // Rewards due by now are posted before the frame runs its queue, so they land in a fixed frame.
       eng::host::desktopHost().waitForDueCallbacks();
       director.stepFrame(kFrame);
+      memory_.frameDone();
       if (options_.realtime) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
     }
   }
@@ -200,6 +262,7 @@ class Session {
   }
 
   const Options& options_;
+  MemoryLog& memory_;
 };
 
 // "KEY=TYPE:VALUE", checked as the store will read it back: a value the store would not hold as given is refused.
@@ -259,6 +322,8 @@ const char* const kUsage =
     "  --seed N              the random seed (default 1)\n"
     "  --screenshots DIR     where screenshots go (default DIR/screenshots of the data folder)\n"
     "  --realtime            pace frames at 60 a second instead of as fast as possible\n"
+    "  --memory-log FILE     write the live engine objects and resident memory at each scene change and every\n"
+    "                        600 frames, and the peak at the end\n"
     "  --help                print this and exit\n"
     "\n"
     "Script commands, one a line ('#' starts a comment; design units, 768 x 1024, y up):\n"
@@ -292,7 +357,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
       o.realtime = true;
     } else if (a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seconds" || a == "--frame" ||
                a == "--banner-height" || a == "--icon-ad" || a == "--reward" || a == "--seed" ||
-               a == "--screenshots" || a == "--set") {
+               a == "--screenshots" || a == "--set" || a == "--memory-log") {
       if (!value(v)) return a + " needs a value";
       if (a == "--data-dir") {
         o.dataDir = v;
@@ -302,6 +367,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         o.script = v;
       } else if (a == "--screenshots") {
         o.screenshots = v;
+      } else if (a == "--memory-log") {
+        o.memoryLog = v;
       } else if (a == "--set") {
         SettingOverride setting;
         if (auto error = parseSetting(v, setting)) return error;
@@ -401,6 +468,12 @@ int runMain(int argc, char** argv) {
     return 1;
   }
 
+  MemoryLog memory;
+  if (options.memoryLog && !memory.open(*options.memoryLog)) {
+    std::fprintf(stderr, "chores: cannot write the memory log %s\n", options.memoryLog->c_str());
+    return 1;
+  }
+
   eng::Recorder recorder;
   recorder.setKeeping(options.trace);  // nothing reads the events back: without a trace they would only pile up
   eng::ScopedRecorder scoped(recorder);
@@ -435,13 +508,14 @@ int runMain(int argc, char** argv) {
   app->initGLContextAttrs();
   app->applicationDidFinishLaunching();
 
-  Session session(options);
+  Session session(options, memory);
   for (const Command& c : commands) {
     if (eng::Director::instance().hasEnded()) break;
     session.run(c);
   }
   double extra = options.seconds.value_or(options.script ? 0.0 : 10.0);
   session.stepSeconds(extra);
+  memory.finish();
 
   if (options.dumpSettings) eng::trace("settings", {{"values", eng::Json{settingsJson()}}});
   std::fflush(stdout);

@@ -31,6 +31,7 @@ struct Options {
   eng::host::RewardOutcome reward = eng::host::RewardOutcome::Earn;
   unsigned seed = 1;
   std::optional<std::filesystem::path> screenshots;
+  std::optional<std::filesystem::path> memoryLog;
   bool realtime = false;
   std::vector<SettingOverride> settings;  // in command-line order: a later one of a key wins
   bool help = false;

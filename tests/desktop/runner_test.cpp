@@ -404,6 +404,8 @@ TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
       {data() + " --seconds 1e9", "", 2, "chores: --seconds takes a number of seconds, from 0 to a day (86400)\n"},
       {data() + " --script " + (dir_ / "folder").string(), "", 2,
        "chores: the script " + (dir_ / "folder").string() + " is a folder, not a file\n"},
+      {data() + " --memory-log " + (dir_ / "folder").string(), "wait 1\n", 1,
+       "chores: cannot write the memory log " + (dir_ / "folder").string() + "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args + " / " + c.script);
@@ -412,6 +414,40 @@ TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
     EXPECT_EQ(r.err, c.message);
     EXPECT_TRUE(r.lines.empty());
   }
+}
+
+// The memory log of a run that leaves the chooser for a fresh one: a line at each scene change, as the trace
+// counts them, one every 600 frames, and the end with the peak resident memory.
+TEST_F(RunnerTest, TheMemoryLogHoldsEachSceneChangeEveryTenSecondsAndThePeak) {
+  const std::filesystem::path log = dir_ / "memory.txt";
+  RunResult r = run(data() + " --trace --memory-log " + log.string(), example("exit_popup.txt"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in(log);
+  std::vector<std::string> scenes;
+  long lastFrame = 0, frameLines = 0, objects = 0, rss = 0, peak = 0;
+  std::string kind, scene;
+  for (long frame = 0; in >> kind >> frame >> scene >> objects >> rss;) {
+    SCOPED_TRACE(kind + " " + std::to_string(frame));
+    EXPECT_GT(frame, lastFrame);
+    lastFrame = frame;
+    EXPECT_GT(objects, 0);
+    EXPECT_GT(rss, 0);
+    if (kind == "scene") scenes.push_back(scene);
+    if (kind == "frames") {
+      EXPECT_EQ(frame % 600, 0);
+      ++frameLines;
+    }
+    if (kind == "end") {
+      ASSERT_TRUE(in >> peak);
+      EXPECT_GE(peak, rss);
+      break;
+    }
+  }
+  EXPECT_EQ(kind, "end");
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Loding_Screen_Brightloft", "MainScreen", "Level_Screen",
+                                              "Level_Screen"}));
+  EXPECT_EQ(scenes.size(), withEv(r, "scene").size());
+  EXPECT_EQ(frameLines, lastFrame / 600);
 }
 
 TEST_F(RunnerTest, ASecondRunnerOnTheSameDataFolderIsRefused) {
@@ -649,7 +685,7 @@ TEST_F(RunnerTest, BrokenAssetsAreEachLoggedOnceAndTheGameStillPlaysThrough) {
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frame", "768"}, {"--frame", "0x10"}, {"--icon-ad", "maybe"}, {"--reward", "later"},
-      {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}, {"--set"},
+      {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}, {"--set"}, {"--memory-log"},
       {"--set", "whichChores"}, {"--set", "=int:1"}, {"--set", "whichChores=55"}, {"--set", "whichChores=long:55"},
       {"--set", "whichChores=int:"}, {"--set", "whichChores=int:5.5"}, {"--set", "whichChores=int:1e3"},
       {"--set", "whichChores=int:2147483648"}, {"--set", "IsFirst=bool:yes"}, {"--set", "Probe=float:nan"},
