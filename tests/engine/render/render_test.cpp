@@ -89,8 +89,17 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
   picture.height = kTall;
   picture.rgba.resize(kSide * kTall * 4);
   for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + i / 4 * 11);
-  Canvas premultipliedSource(kSide, kTall);
+  // Upright stripes nine texels wide, opaque, translucent and clear in turn: runs of pixels whose taps are all one
+  // texel, which the samplers may pass on unmixed.
+  Image stripes = picture;
+  for (size_t i = 0; i < stripes.rgba.size(); ++i) {
+    const size_t stripe = i / 4 % kSide / 9;
+    stripes.rgba[i] = i % 4 == 3 ? static_cast<uint8_t>(stripe % 3 == 0 ? 255 : stripe % 3 == 1 ? 140 : 0)
+                                 : static_cast<uint8_t>(40 + stripe * 50 + i % 4 * 30);
+  }
+  Canvas premultipliedSource(kSide, kTall), premultipliedStripes(kSide, kTall);
   premultipliedSource.drawImage(picture, {0, 0, kSide, kTall}, {}, Paint{});
+  premultipliedStripes.drawImage(stripes, {0, 0, kSide, kTall}, {}, Paint{});
   const Paint paints[] = {Paint{}, Paint{{255, 128, 0}, 200}, Paint{{255, 255, 255}, 77},
                           Paint{{200, 255, 90}, 255, Blend::Normal, Sampling::Nearest}};
   auto turn = [](float degrees, float sx, float sy, float x, float y) {
@@ -117,7 +126,8 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
   } restore;
   for (bool wide : {true, false}) {
     avx512::allow(wide);
-    for (const ImageView& source : {ImageView(picture), premultipliedSource.view()}) {
+    for (const ImageView& source : {ImageView(picture), premultipliedSource.view(), ImageView(stripes),
+                                     premultipliedStripes.view()}) {
       for (const Placing& placing : placings) {
         for (const Paint& paint : paints) {
           constexpr int kW = 64, kH = 48;
