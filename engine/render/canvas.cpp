@@ -425,6 +425,16 @@ void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, cons
   }
 }
 
+// blendRow over `rows` rows, dst's dstStride pixels apart and the source's srcStride bytes apart.
+void blendRows(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
+               bool premultiplied, const Factors& f) {
+#if defined(__x86_64__)
+  if (avx512::available() && avx512::blendRows(dst, dstStride, src, srcStride, n, rows, premultiplied, f.wide()))
+    return;
+#endif
+  for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) blendRow(dst, src, n, premultiplied, f);
+}
+
 // Floor of x / y for y > 0.
 inline int64_t floorDiv(int64_t x, int64_t y) {
   int64_t q = x / y;
@@ -686,11 +696,15 @@ bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpa
   const int first = std::max(0, -tu), end = std::min(x1 - x0, src.w - tu);
   if (first >= end) return true;
   const uint8_t* column = src.base + static_cast<size_t>(src.x0 + tu + first) * 4;
-  for (int y = top; y <= bottom; ++y) {
-    const double v = inv.b * cx + inv.d * (y + 0.5) + inv.ty;
-    const int tv = floorWithin(v, 0, src.h - 1);
-    blendRow(pixels + static_cast<size_t>(y) * width + x0 + first, column + (src.y0 + tv) * src.stride, end - first,
-             src.premultiplied, factors);
+  auto texelRow = [&](int y) { return floorWithin(inv.b * cx + inv.d * (y + 0.5) + inv.ty, 0, src.h - 1); };
+  // Rows in runs whose texel rows follow one another (all of them at one texel a pixel), each run one call.
+  for (int y = top; y <= bottom;) {
+    const int tv = texelRow(y);
+    int rows = 1;
+    while (y + rows <= bottom && texelRow(y + rows) == tv + rows) ++rows;
+    blendRows(pixels + static_cast<size_t>(y) * width + x0 + first, static_cast<size_t>(width),
+              column + (src.y0 + tv) * src.stride, src.stride, end - first, rows, src.premultiplied, factors);
+    y += rows;
   }
   return true;
 }

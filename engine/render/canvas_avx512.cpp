@@ -65,13 +65,69 @@ WIDE inline void widenPairs(__m512i pairs, __m512i& left, __m512i& right) {
 
 bool allowed = true;
 
-// Sixteen source pixels over sixteen destination ones.
-WIDE inline __m512i blend16(__m512i s, __m512i d, bool premultiplied, bool identity, __m512i factors) {
-  const __m512i zero = _mm512_setzero_si512();
-  __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
-  if (!premultiplied) sLo = premultiply(sLo), sHi = premultiply(sHi);
-  return _mm512_packus_epi16(over(sLo, _mm512_unpacklo_epi8(d, zero), identity, factors),
-                             over(sHi, _mm512_unpackhi_epi8(d, zero), identity, factors));
+// The upright rows hold pixels two channels a 32-bit word, one in the low byte of each 16-bit half: R and B in
+// one word, G and A in another, so that no step widens them to 16-bit lanes and packs them back (shuffles, the
+// scarce port).
+constexpr int kLowBytes = 0x00FF00FF;
+
+// Each pixel's alpha, byte 3 of its word (or, from a G and A pair, byte 2), in bytes 0 and 2, zero in 1 and 3.
+WIDE inline __m512i alphaPairs(__m512i p, int from = 3) {
+  const uint32_t at = 0x80008000u | 0x00010001u * static_cast<uint32_t>(from);
+  const __m512i alphaBytes = _mm512_set4_epi32(static_cast<int>(at + 0x000C000Cu), static_cast<int>(at + 0x00080008u),
+                                               static_cast<int>(at + 0x00040004u), static_cast<int>(at));
+  return _mm512_shuffle_epi8(p, alphaBytes);
+}
+
+WIDE inline __m512i pairFactors(uint32_t low, uint32_t high) {
+  return _mm512_set1_epi32(static_cast<int>(low | high << 16));
+}
+
+// Sixteen source pixels over sixteen destination ones. Byte sums saturate as the 16-bit ones packed back did.
+WIDE inline __m512i blend16(__m512i s, __m512i d, bool premultiplied, bool identity, __m512i fRB, __m512i fGA) {
+  const __m512i low = _mm512_set1_epi32(kLowBytes);
+  const __m512i dRB = _mm512_and_si512(d, low), dGA = _mm512_srli_epi16(d, 8);
+  if (premultiplied && identity) {
+    const __m512i inverse = _mm512_xor_si512(alphaPairs(s), low);
+    return _mm512_adds_epu8(s, _mm512_or_si512(mul255(dRB, inverse), _mm512_slli_epi16(mul255(dGA, inverse), 8)));
+  }
+  __m512i rb = _mm512_and_si512(s, low), ga = _mm512_srli_epi16(s, 8), alpha;
+  if (!premultiplied) {
+    alpha = alphaPairs(s);
+    rb = mul255(rb, alpha);
+    ga = mul255(ga, _mm512_or_si512(alpha, _mm512_set1_epi32(0x00FF0000)));  // alpha stays
+  }
+  if (!identity) {
+    rb = mul255(rb, fRB);
+    ga = mul255(ga, fGA);
+    alpha = alphaPairs(ga, 2);
+  }
+  const __m512i inverse = _mm512_xor_si512(alpha, low);
+  rb = _mm512_adds_epu8(rb, mul255(dRB, inverse));
+  ga = _mm512_adds_epu8(ga, mul255(dGA, inverse));
+  return _mm512_or_si512(rb, _mm512_slli_epi16(ga, 8));
+}
+
+template <bool kPremultiplied, bool kIdentity>
+WIDE void blendRowsAs(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
+                      __m512i fRB, __m512i fGA) {
+  const __m512i colourBits = _mm512_set1_epi32(0x00FFFFFF), ones = _mm512_set1_epi32(-1);
+  const int last = n - 16;
+  for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) {
+    // The last sixteen pixels, read before any is written: blended after the rest, the ones they share with the
+    // last whole step come out as that step wrote them.
+    const __m512i lastSource = _mm512_loadu_si512(src + static_cast<size_t>(last) * 4);
+    const __m512i lastDestination = _mm512_loadu_si512(dst + last);
+    for (int i = 0; i + 16 <= n; i += 16) {
+      __m512i s = _mm512_loadu_si512(src + static_cast<size_t>(i) * 4);
+      if (kIdentity && _mm512_cmpeq_epi32_mask(_mm512_or_si512(s, colourBits), ones) == 0xFFFF) {
+        _mm512_storeu_si512(dst + i, s);  // all opaque
+        continue;
+      }
+      _mm512_storeu_si512(dst + i, blend16(s, _mm512_loadu_si512(dst + i), kPremultiplied, kIdentity, fRB, fGA));
+    }
+    if (n % 16)
+      _mm512_storeu_si512(dst + last, blend16(lastSource, lastDestination, kPremultiplied, kIdentity, fRB, fGA));
+  }
 }
 
 WIDE inline __m512i premultiply16(__m512i s) {
@@ -103,25 +159,23 @@ bool available() {
 
 void allow(bool on) { allowed = on; }
 
-WIDE int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
+WIDE int blendRows(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
+                   bool premultiplied, const Factors& f) {
   if (n < 16) return 0;
-  const __m512i factors = factorLanes(f);
-  const __m512i colourBits = _mm512_set1_epi32(0x00FFFFFF), ones = _mm512_set1_epi32(-1);
-  // The last sixteen pixels, read before any is written: blended after the rest, the ones they share with the
-  // last whole step come out as that step wrote them.
-  const int last = n - 16;
-  const __m512i lastSource = _mm512_loadu_si512(src + static_cast<size_t>(last) * 4);
-  const __m512i lastDestination = _mm512_loadu_si512(dst + last);
-  for (int i = 0; i + 16 <= n; i += 16) {
-    __m512i s = _mm512_loadu_si512(src + static_cast<size_t>(i) * 4);
-    if (f.identity && _mm512_cmpeq_epi32_mask(_mm512_or_si512(s, colourBits), ones) == 0xFFFF) {
-      _mm512_storeu_si512(dst + i, s);  // all opaque
-      continue;
-    }
-    _mm512_storeu_si512(dst + i, blend16(s, _mm512_loadu_si512(dst + i), premultiplied, f.identity, factors));
-  }
-  if (n % 16) _mm512_storeu_si512(dst + last, blend16(lastSource, lastDestination, premultiplied, f.identity, factors));
+  const __m512i fRB = pairFactors(f.r, f.b), fGA = pairFactors(f.g, f.a);
+  if (premultiplied && f.identity)
+    blendRowsAs<true, true>(dst, dstStride, src, srcStride, n, rows, fRB, fGA);
+  else if (premultiplied)
+    blendRowsAs<true, false>(dst, dstStride, src, srcStride, n, rows, fRB, fGA);
+  else if (f.identity)
+    blendRowsAs<false, true>(dst, dstStride, src, srcStride, n, rows, fRB, fGA);
+  else
+    blendRowsAs<false, false>(dst, dstStride, src, srcStride, n, rows, fRB, fGA);
   return n;
+}
+
+WIDE int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
+  return blendRows(dst, 0, src, 0, n, 1, premultiplied, f);
 }
 
 WIDE int premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
@@ -183,6 +237,7 @@ WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool pre
 
 bool available() { return false; }
 void allow(bool) {}
+int blendRows(uint32_t*, size_t, const uint8_t*, size_t, int, int, bool, const Factors&) { return 0; }
 int blendRow(uint32_t*, const uint8_t*, int, bool, const Factors&) { return 0; }
 int premultiplyRow(const uint8_t*, uint32_t*, int) { return 0; }
 int bilinearRow(uint32_t*, const uint8_t*, size_t, bool, int64_t, int64_t, int64_t, int64_t, int, const Factors&) {

@@ -22,6 +22,10 @@ struct Factors {
 
 // Source pixels (premultiplied or straight) over dst, scaled by the factors first: all n, or none under 16.
 int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f);
+// The same over `rows` rows, dst's dstStride pixels apart and the source's srcStride bytes apart: every row's n
+// pixels, or none under 16.
+int blendRows(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
+              bool premultiplied, const Factors& f);
 
 // premultiply() over a row of straight texels; a multiple of 16.
 int premultiplyRow(const uint8_t* src, uint32_t* out, int n);
