@@ -321,16 +321,33 @@ inline __m128i spreadAlpha(__m128i x) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-// Two pixels in 16-bit lanes: premultiply (straight sources), tint, then over the destination.
-inline __m128i blendPair(__m128i s, __m128i d, bool premultiplied, bool identity, __m128i factors) {
-  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-  const __m128i full = _mm_set1_epi16(255);
+// Upright rows hold pixels two channels a 32-bit word, one in the low byte of each 16-bit half: R and B in one
+// word, G and A in another, so that no step widens them to 16-bit lanes and packs them back. Sums of bytes
+// saturate as the 16-bit ones packed back did.
+constexpr int kLowBytes = 0x00FF00FF;
+
+// Four pixels: premultiply (straight sources), tint, then over the destination.
+inline __m128i blend4(__m128i s, __m128i d, bool premultiplied, bool identity, __m128i fRB, __m128i fGA) {
+  const __m128i low = _mm_set1_epi32(kLowBytes);
+  // Each pixel's alpha in both halves of its word (no byte shuffles in SSE2).
+  auto alphaPairs = [](__m128i p, int shift) {
+    const __m128i a = _mm_srli_epi32(p, shift);
+    return _mm_or_si128(a, _mm_slli_epi32(a, 16));
+  };
+  __m128i rb = _mm_and_si128(s, low), ga = _mm_srli_epi16(s, 8), alpha = alphaPairs(s, 24);
   if (!premultiplied) {
-    __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(s)), _mm_and_si128(alphaLanes, full));
-    s = mul255x8(s, a);
+    rb = mul255x8(rb, alpha);
+    ga = mul255x8(ga, _mm_or_si128(alpha, _mm_set1_epi32(0x00FF0000)));  // alpha stays
   }
-  if (!identity) s = mul255x8(s, factors);
-  return _mm_add_epi16(s, mul255x8(d, _mm_sub_epi16(full, spreadAlpha(s))));
+  if (!identity) {
+    rb = mul255x8(rb, fRB);
+    ga = mul255x8(ga, fGA);
+    alpha = alphaPairs(ga, 16);
+  }
+  const __m128i inverse = _mm_xor_si128(alpha, low);
+  rb = _mm_adds_epu8(rb, mul255x8(_mm_and_si128(d, low), inverse));
+  ga = _mm_adds_epu8(ga, mul255x8(_mm_srli_epi16(d, 8), inverse));
+  return _mm_or_si128(rb, _mm_slli_epi16(ga, 8));
 }
 #endif
 
@@ -345,27 +362,38 @@ __attribute__((target("avx2"))) inline __m256i spreadAlpha16(__m256i x) {
   return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-__attribute__((target("avx2"))) inline __m256i blendQuad(__m256i s, __m256i d, bool premultiplied, bool identity,
-                                                         __m256i factors) {
-  const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
-  const __m256i full = _mm256_set1_epi16(255);
+// Each pixel's alpha, byte 3 of its word (or, from a G and A pair, byte 2), in bytes 0 and 2, zero in 1 and 3.
+__attribute__((target("avx2"))) inline __m256i alphaPairs8(__m256i p, int from) {
+  const uint32_t at = 0x80008000u | 0x00010001u * static_cast<uint32_t>(from);
+  const __m128i bytes = _mm_set_epi32(static_cast<int>(at + 0x000C000Cu), static_cast<int>(at + 0x00080008u),
+                                      static_cast<int>(at + 0x00040004u), static_cast<int>(at));
+  return _mm256_shuffle_epi8(p, _mm256_broadcastsi128_si256(bytes));
+}
+
+__attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool premultiplied, bool identity,
+                                                      __m256i fRB, __m256i fGA) {
+  const __m256i low = _mm256_set1_epi32(kLowBytes);
+  __m256i rb = _mm256_and_si256(s, low), ga = _mm256_srli_epi16(s, 8), alpha = alphaPairs8(s, 3);
   if (!premultiplied) {
-    __m256i a = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, spreadAlpha16(s)), _mm256_and_si256(alphaLanes, full));
-    s = mul255x16(s, a);
+    rb = mul255x16(rb, alpha);
+    ga = mul255x16(ga, _mm256_or_si256(alpha, _mm256_set1_epi32(0x00FF0000)));  // alpha stays
   }
-  if (!identity) s = mul255x16(s, factors);
-  return _mm256_add_epi16(s, mul255x16(d, _mm256_sub_epi16(full, spreadAlpha16(s))));
+  if (!identity) {
+    rb = mul255x16(rb, fRB);
+    ga = mul255x16(ga, fGA);
+    alpha = alphaPairs8(ga, 2);
+  }
+  const __m256i inverse = _mm256_xor_si256(alpha, low);
+  rb = _mm256_adds_epu8(rb, mul255x16(_mm256_and_si256(d, low), inverse));
+  ga = _mm256_adds_epu8(ga, mul255x16(_mm256_srli_epi16(d, 8), inverse));
+  return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
 // Blends the first n - n % 8 pixels; returns how many.
 __attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
                                                  const Factors& f) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i factors = _mm256_set_epi16(
-      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
-      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
-      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
-      static_cast<int16_t>(f.a), static_cast<int16_t>(f.b), static_cast<int16_t>(f.g), static_cast<int16_t>(f.r));
+  const __m256i fRB = _mm256_set1_epi32(static_cast<int>(f.r | f.b << 16));
+  const __m256i fGA = _mm256_set1_epi32(static_cast<int>(f.g | f.a << 16));
   const __m256i colourBits = _mm256_set1_epi32(0x00FFFFFF), ones = _mm256_set1_epi32(-1);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -375,11 +403,7 @@ __attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* s
       continue;
     }
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    __m256i lo = blendQuad(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), premultiplied, f.identity,
-                           factors);
-    __m256i hi = blendQuad(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), premultiplied, f.identity,
-                           factors);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend8(s, d, premultiplied, f.identity, fRB, fGA));
   }
   return i;
 }
@@ -399,11 +423,8 @@ void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, cons
   if (hasAvx2()) i += blendRowAvx2(dst + i, src + static_cast<size_t>(i) * 4, n - i, premultiplied, f);
 #endif
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i factors = _mm_set_epi16(static_cast<int16_t>(f.a), static_cast<int16_t>(f.b),
-                                        static_cast<int16_t>(f.g), static_cast<int16_t>(f.r),
-                                        static_cast<int16_t>(f.a), static_cast<int16_t>(f.b),
-                                        static_cast<int16_t>(f.g), static_cast<int16_t>(f.r));
+  const __m128i fRB = _mm_set1_epi32(static_cast<int>(f.r | f.b << 16));
+  const __m128i fGA = _mm_set1_epi32(static_cast<int>(f.g | f.a << 16));
   const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF), ones = _mm_set1_epi32(-1);
   for (; i + 4 <= n; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
@@ -412,9 +433,7 @@ void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, cons
       continue;
     }
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i lo = blendPair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied, f.identity, factors);
-    __m128i hi = blendPair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied, f.identity, factors);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blend4(s, d, premultiplied, f.identity, fRB, fGA));
   }
 #endif
   for (; i < n; ++i) {

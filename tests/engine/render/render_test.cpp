@@ -152,6 +152,66 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
   }
 }
 
+// x * f / 255 rounded to nearest: never a tie, as 2xf is even and 255 odd.
+uint32_t nearestProduct(int x, int f) { return static_cast<uint32_t>((2 * x * f + 255) / 510); }
+uint32_t grey(uint32_t c, uint32_t a) { return c * 0x010101u | a << 24; }
+
+// Every (channel, factor) pair of the upright rows' three products: straight texels premultiplied, the destination
+// under a source's alpha, and a premultiplied source under the paint's opacity. Whole rows go down the widest path
+// in force; pieces four texels wide down the narrowest vector one.
+TEST(CanvasTest, UprightRowsRoundEveryProductToNearest) {
+  constexpr int kSide = 256;
+  std::vector<uint32_t> straight(kSide * kSide), clear(kSide * kSide), ramp(kSide * kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      straight[y * kSide + x] = grey(x, y);
+      clear[y * kSide + x] = grey(0, y);
+      ramp[y * kSide + x] = grey(x, x);
+    }
+  auto view = [](const std::vector<uint32_t>& texels, bool premultiplied) {
+    return ImageView(reinterpret_cast<const uint8_t*>(texels.data()), kSide, kSide, premultiplied);
+  };
+  struct Product {
+    const char* what;
+    ImageView source;
+    const std::vector<uint32_t>* under;  // the destination before the draw, else transparent black
+    bool fadedRows;                      // row y drawn with opacity y
+    uint32_t (*expected)(int x, int y);
+  };
+  const Product products[] = {
+      {"straight premultiplied", view(straight, false), nullptr, false,
+       [](int x, int y) { return grey(nearestProduct(x, y), y); }},
+      {"under a source's alpha", view(clear, true), &ramp, false,
+       [](int x, int y) { return grey(nearestProduct(x, 255 - y), nearestProduct(x, 255 - y) + y); }},
+      {"faded", view(ramp, true), nullptr, true, [](int x, int y) { return nearestProduct(x, y) * 0x01010101u; }},
+  };
+  struct AllowWide {
+    ~AllowWide() { avx512::allow(true); }
+  } restore;
+  for (int way = 0; way < 3; ++way) {
+    avx512::allow(way == 0);
+    const int piece = way == 2 ? 4 : kSide;
+    for (const Product& p : products) {
+      Canvas canvas(kSide, kSide);
+      if (p.under) std::copy(p.under->begin(), p.under->end(), canvas.data());
+      const int rows = p.fadedRows ? 1 : kSide;
+      for (int y = 0; y < kSide; y += rows)
+        for (int x = 0; x < kSide; x += piece) {
+          Paint paint;
+          if (p.fadedRows) paint.opacity = static_cast<uint8_t>(y);
+          canvas.drawImage(p.source, {x, y, piece, rows},
+                           AffineTransform::translation(static_cast<float>(x), static_cast<float>(y)), paint);
+        }
+      int wrong = 0;
+      for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+          if (canvas.data()[y * kSide + x] != p.expected(x, y) && wrong++ < 3)
+            ADD_FAILURE() << p.what << " at (" << x << ", " << y << "): " << std::hex << canvas.data()[y * kSide + x]
+                          << " for " << p.expected(x, y) << (way == 0 ? ", AVX-512" : way == 2 ? ", in pieces" : "");
+    }
+  }
+}
+
 TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   Sprite* first = sprite("red.png", kRed, {30, 50});
   Sprite* second = sprite("green.png", kGreen, {40, 50});
