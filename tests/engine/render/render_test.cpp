@@ -162,6 +162,7 @@ uint32_t grey(uint32_t c, uint32_t a) { return c * 0x010101u | a << 24; }
 TEST(CanvasTest, UprightRowsRoundEveryProductToNearest) {
   constexpr int kSide = 256;
   std::vector<uint32_t> straight(kSide * kSide), clear(kSide * kSide), ramp(kSide * kSide);
+  const std::vector<uint32_t> white(kSide * kSide, 0xFFFFFFFFu);
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
       straight[y * kSide + x] = grey(x, y);
@@ -183,6 +184,12 @@ TEST(CanvasTest, UprightRowsRoundEveryProductToNearest) {
        [](int x, int y) { return grey(nearestProduct(x, y), y); }},
       {"under a source's alpha", view(clear, true), &ramp, false,
        [](int x, int y) { return grey(nearestProduct(x, 255 - y), nearestProduct(x, 255 - y) + y); }},
+#if defined(__SSE2__)
+      // Channels above alpha (not made by a canvas): the vector rows saturate each sum, where the texel-by-texel
+      // path carries into the next channel.
+      {"saturated", view(straight, true), &white, false,
+       [](int x, int y) { return grey(std::min(255, x + 255 - y), 255); }},
+#endif
       {"faded", view(ramp, true), nullptr, true, [](int x, int y) { return nearestProduct(x, y) * 0x01010101u; }},
   };
   struct AllowWide {
