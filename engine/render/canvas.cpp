@@ -294,13 +294,27 @@ void blendSpan(uint32_t* dst, const uint8_t* mask, int n, Fetch fetch, const Fac
     blendSpan<false>(dst, mask, n, fetch, f, blend, coverage);
 }
 
+// n copies of one pixel. Compiled for plain x86-64, std::fill stores them a word at a time, several times slower
+// over a frame than these whole 16-byte stores.
+void fillPixels(uint32_t* dst, size_t n, uint32_t colour) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i c = _mm_set1_epi32(static_cast<int>(colour));
+  for (; i + 8 <= n; i += 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), c);
+  }
+#endif
+  std::fill(dst + i, dst + n, colour);
+}
+
 void fillSpan(uint32_t* dst, const uint8_t* mask, int n, uint32_t colour, Blend blend, bool coverage) {
   if (coverage) {
     colour = 0xFFFFFFFFu;
     blend = Blend::Normal;
   }
   if (blend == Blend::Normal && (colour >> 24) == 255 && !mask) {
-    std::fill(dst, dst + n, colour);
+    fillPixels(dst, static_cast<size_t>(n), colour);
     return;
   }
   for (int i = 0; i < n; ++i) {
@@ -750,13 +764,13 @@ void Canvas::resize(int width, int height) {
 }
 
 void Canvas::clear(Color4B colour) {
-  std::fill(pixels_.begin(), pixels_.end(), packPremultiplied(colour));
+  fillPixels(pixels_.data(), pixels_.size(), packPremultiplied(colour));
   touched_ = {};
 }
 
 void Canvas::clearTouched() {
   for (int y = touched_.y0; y < touched_.y1; ++y)
-    std::fill_n(&pixels_[static_cast<size_t>(y) * width_ + touched_.x0], touched_.x1 - touched_.x0, 0u);
+    fillPixels(&pixels_[static_cast<size_t>(y) * width_ + touched_.x0], touched_.x1 - touched_.x0, 0u);
   touched_ = {};
 }
 
