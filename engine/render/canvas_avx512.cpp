@@ -107,6 +107,12 @@ WIDE inline __m512i blend16(__m512i s, __m512i d, bool premultiplied, bool ident
   return _mm512_or_si512(rb, _mm512_slli_epi16(ga, 8));
 }
 
+// A picture's rows are read once a frame, and a frame reads more of them than the caches hold: without asking for
+// its texels this far ahead (and for the destination's rows a few rows ahead), the rows wait on memory most of
+// their time.
+constexpr size_t kTexelsAhead = 2048;
+constexpr int kRowsAhead = 2;
+
 template <bool kPremultiplied, bool kIdentity>
 WIDE void blendRowsAs(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
                       __m512i fRB, __m512i fGA) {
@@ -117,7 +123,10 @@ WIDE void blendRowsAs(uint32_t* dst, size_t dstStride, const uint8_t* src, size_
     // last whole step come out as that step wrote them.
     const __m512i lastSource = _mm512_loadu_si512(src + static_cast<size_t>(last) * 4);
     const __m512i lastDestination = _mm512_loadu_si512(dst + last);
+    const uint32_t* later = row + kRowsAhead < rows ? dst + kRowsAhead * dstStride : dst;
     for (int i = 0; i + 16 <= n; i += 16) {
+      _mm_prefetch(reinterpret_cast<const char*>(src + static_cast<size_t>(i) * 4 + kTexelsAhead), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(later + i), _MM_HINT_T0);
       __m512i s = _mm512_loadu_si512(src + static_cast<size_t>(i) * 4);
       if (kIdentity && _mm512_cmpeq_epi32_mask(_mm512_or_si512(s, colourBits), ones) == 0xFFFF) {
         _mm512_storeu_si512(dst + i, s);  // all opaque
