@@ -157,8 +157,9 @@ uint32_t nearestProduct(int x, int f) { return static_cast<uint32_t>((2 * x * f 
 uint32_t grey(uint32_t c, uint32_t a) { return c * 0x010101u | a << 24; }
 
 // Every (channel, factor) pair of the upright rows' three products: straight texels premultiplied, the destination
-// under a source's alpha, and a premultiplied source under the paint's opacity. Whole rows go down the widest path
-// in force; pieces four texels wide down the narrowest vector one.
+// under a source's alpha, and a premultiplied source under the paint's opacity. Rows are drawn in pieces that end
+// the ways a wide path finishes a row (on a whole step, or with an overlapping one), or four texels wide, down the
+// narrowest vector path.
 TEST(CanvasTest, UprightRowsRoundEveryProductToNearest) {
   constexpr int kSide = 256;
   std::vector<uint32_t> straight(kSide * kSide), clear(kSide * kSide), ramp(kSide * kSide);
@@ -197,13 +198,17 @@ TEST(CanvasTest, UprightRowsRoundEveryProductToNearest) {
   } restore;
   for (int way = 0; way < 3; ++way) {
     avx512::allow(way == 0);
-    const int piece = way == 2 ? 4 : kSide;
+    // No piece leaves pixels to the texel-by-texel path, which carries where the vector rows saturate.
+    const std::vector<int> pieces = way == 0 ? std::vector<int>{45, 40, 32, 139}
+                                    : way == 1 ? std::vector<int>{44, 212}
+                                               : std::vector<int>(kSide / 4, 4);
     for (const Product& p : products) {
       Canvas canvas(kSide, kSide);
       if (p.under) std::copy(p.under->begin(), p.under->end(), canvas.data());
       const int rows = p.fadedRows ? 1 : kSide;
       for (int y = 0; y < kSide; y += rows)
-        for (int x = 0; x < kSide; x += piece) {
+        for (int x = 0, k = 0; x < kSide; x += pieces[k++]) {
+          const int piece = pieces[k];
           Paint paint;
           if (p.fadedRows) paint.opacity = static_cast<uint8_t>(y);
           canvas.drawImage(p.source, {x, y, piece, rows},
