@@ -1,6 +1,7 @@
 #include "engine/render/canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -753,7 +754,56 @@ int64_t toFixed(double t) {
   return whole + (part >= 0.5) - (part <= -0.5);
 }
 
+std::atomic<uint64_t> lastPixelsVersion{0};
+std::atomic<size_t> resampledBytes{0};
+std::atomic<size_t> resampledCap{Resampled::kDefaultCap};
+
+Resampled::Key resampleKey(const ImageView& image, int x0, int y0, int x1, int y1, const AffineTransform& t,
+                           const Paint& paint, int width, int height) {
+  Resampled::Key key;
+  key.rgba = image.rgba;
+  key.version = image.version;
+  key.x0 = x0, key.y0 = y0, key.x1 = x1, key.y1 = y1;
+  const float parts[6] = {t.a, t.b, t.c, t.d, t.tx, t.ty};
+  for (int i = 0; i < 6; ++i) key.transform[i] = std::bit_cast<uint32_t>(parts[i]);
+  key.paint = uint64_t{paint.tint.r} | uint64_t{paint.tint.g} << 8 | uint64_t{paint.tint.b} << 16 |
+              uint64_t{paint.opacity} << 24 | uint64_t{paint.sampling == Sampling::Nearest} << 32;
+  key.canvasWidth = width, key.canvasHeight = height;
+  return key;
+}
+
 }  // namespace
+
+uint64_t freshPixelsVersion() { return ++lastPixelsVersion; }
+
+void Resampled::clear() {
+  resampledBytes -= counted_;
+  counted_ = 0;
+  keyed_ = ready_ = tooBig_ = false;
+  rows_ = {};
+  texels_ = {};
+}
+
+size_t Resampled::totalBytes() { return resampledBytes; }
+size_t Resampled::cap() { return resampledCap; }
+void Resampled::setCap(size_t bytes) { resampledCap = bytes; }
+
+void Canvas::lay(const Resampled& keep) {
+  const Factors identity{Paint{}};
+  const size_t rows = keep.rows_.size();
+  for (size_t r = 0; r < rows; ++r) {
+    const Resampled::Row& row = keep.rows_[r];
+    // The rows below are not where the processor looks next: ask for them ahead.
+    if (r + 2 < rows) {
+      const Resampled::Row& later = keep.rows_[r + 2];
+      const auto* at = reinterpret_cast<const char*>(&pixels_[static_cast<size_t>(later.y) * width_ + later.x0]);
+      for (int b = 0; b < (later.x1 - later.x0) * 4; b += 64) __builtin_prefetch(at + b);
+    }
+    touch(row.y, row.x0, row.x1);
+    blendRow(&pixels_[static_cast<size_t>(row.y) * width_ + row.x0],
+             reinterpret_cast<const uint8_t*>(&keep.texels_[row.at]), row.x1 - row.x0, true, identity);
+  }
+}
 
 void Canvas::resize(int width, int height) {
   width_ = std::max(0, width);
@@ -832,7 +882,7 @@ void Canvas::popMask() {
 }
 
 void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTransform& toCanvas, const Paint& paint,
-                       const Vec2* clip, int clipCount) {
+                       const Vec2* clip, int clipCount, Resampled* keep) {
   if (image.empty() || pixels_.empty() || (paint.opacity == 0 && !coverage_)) return;
   // Keep the rect inside the picture.
   int rx0 = std::clamp(rect.x, 0, image.width), ry0 = std::clamp(rect.y, 0, image.height);
@@ -867,6 +917,39 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
   bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
   bool plainTurned = !unit && !mask && paint.blend == Blend::Normal && !coverage.on;
+  // A turned picture drawn alike the frame before is laid from what that frame kept; the second frame alike keeps
+  // what its rows lay.
+  Resampled* capture = nullptr;
+  if (keep && !(plainTurned && !clip && image.version)) keep->clear();
+  if (keep && plainTurned && !clip && image.version) {
+    const Resampled::Key key = resampleKey(image, rx0, ry0, rx1, ry1, toCanvas, paint, width_, height_);
+    if (!keep->keyed_ || !(keep->key_ == key)) {
+      keep->clear();
+      keep->key_ = key;
+      keep->keyed_ = true;
+    } else if (keep->ready_) {
+      lay(*keep);
+      return;
+    } else if (!keep->tooBig_) {
+      size_t covered = 0, rows = 0;
+      for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
+        int x0, x1;
+        if (spans.span(y, x0, x1)) covered += x1 - x0, ++rows;
+      }
+      const size_t bytes = covered * sizeof(uint32_t) + rows * sizeof(Resampled::Row);
+      if (resampledBytes + bytes > resampledCap) {
+        keep->tooBig_ = true;
+        logOnce("canvas-resampled-cap", "render", "turned pictures kept: %zu bytes reached, the rest are sampled anew",
+                static_cast<size_t>(resampledBytes));
+      } else {
+        keep->rows_.reserve(rows);
+        keep->texels_.reserve(covered);
+        keep->counted_ = bytes;
+        resampledBytes += bytes;
+        capture = keep;
+      }
+    }
+  }
   if (!unit && static_cast<size_t>(src.w) * src.h <= kNearTexels) {
     // Each pixel of a turned picture takes four texels: premultiplying a straight rect once first costs less,
     // unless the picture is drawn much smaller than it is.
@@ -929,13 +1012,23 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       blendSpan(dst + first, m ? m + first : nullptr, end - first, UnitFetch{src, tu + step * first, tv, step},
                 factors, paint.blend, coverage);
     } else if (plainTurned) {
-      transformedRow(dst, n, src, toFixed(u), toFixed(v), du, dv, paint.sampling == Sampling::Nearest, factors);
+      uint32_t* into = dst;
+      if (capture) {
+        // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
+        const size_t at = capture->texels_.size();
+        capture->rows_.push_back({y, x0, x1, at});
+        capture->texels_.resize(at + n, 0);
+        into = &capture->texels_[at];
+      }
+      transformedRow(into, n, src, toFixed(u), toFixed(v), du, dv, paint.sampling == Sampling::Nearest, factors);
+      if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
     } else if (paint.sampling == Sampling::Nearest) {
       blendSpan(dst, m, n, NearestFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
     } else {
       blendSpan(dst, m, n, BilinearFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
     }
   }
+  if (capture) capture->ready_ = true;
 }
 
 void Canvas::fillPolygon(const Vec2* points, int count, const AffineTransform& toCanvas, Color4B colour, Blend blend) {

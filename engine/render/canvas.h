@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,12 +19,17 @@ namespace eng {
 enum class Sampling { Nearest, Bilinear };
 enum class Blend { Normal, Additive };
 
+// A change number never handed out before: pictures take a fresh one with every change to their pixels.
+uint64_t freshPixelsVersion();
+
 // Pixels a picture is drawn from: 4 bytes a pixel (R, G, B, A), rows top first.
 struct ImageView {
   const uint8_t* rgba = nullptr;
   int width = 0;
   int height = 0;
   bool premultiplied = false;
+  // The pixels' change number, from freshPixelsVersion(); 0 when unknown, and then nothing drawn from them is kept.
+  uint64_t version = 0;
 
   ImageView() = default;
   // An image whose pixel buffer is shorter than its size claims is read as empty.
@@ -52,6 +58,53 @@ struct Paint {
 // A rectangle of texels, origin at the picture's top-left corner.
 struct TexelRect {
   int x = 0, y = 0, width = 0, height = 0;
+};
+
+// What a turned or scaled draw laid on the canvas, kept by the node that drew it, so that a picture standing still
+// is laid again from it instead of sampled again: each covered pixel's colour after tint and opacity,
+// premultiplied, row by row. Laid over any background it gives the bytes sampling gives. It is made on the second
+// frame alike, so moving pictures never pay for it, and dropped as soon as anything about the draw changes; all
+// holders together keep at most cap() bytes.
+class Resampled {
+ public:
+  static constexpr size_t kDefaultCap = size_t{48} << 20;
+
+  Resampled() = default;
+  Resampled(const Resampled&) = delete;
+  Resampled& operator=(const Resampled&) = delete;
+  ~Resampled() { clear(); }
+
+  void clear();
+  bool ready() const { return ready_; }
+  size_t bytes() const { return counted_; }
+  static size_t totalBytes();
+  static size_t cap();
+  static void setCap(size_t bytes);
+
+  // Everything the laid pixels depend on.
+  struct Key {
+    const uint8_t* rgba = nullptr;
+    uint64_t version = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rect, inside the picture
+    uint32_t transform[6] = {};          // toCanvas, bit for bit
+    uint64_t paint = 0;                  // tint, opacity and sampling
+    int canvasWidth = 0, canvasHeight = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct Row {
+    int y, x0, x1;
+    size_t at;
+  };
+
+ private:
+  friend class Canvas;
+  Key key_;
+  bool keyed_ = false;  // key_ names the last draw
+  bool ready_ = false;  // rows_ and texels_ hold what it laid
+  bool tooBig_ = false;  // refused for the cap: sampled anew until the draw changes
+  std::vector<Row> rows_;
+  std::vector<uint32_t> texels_;
+  size_t counted_ = 0;  // bytes counted against the cap
 };
 
 class Canvas {
@@ -105,8 +158,10 @@ class Canvas {
   // corner, one unit a texel) to canvas pixels. `clip`, when given, is a convex polygon in that same texel
   // space that replaces the rect's outline (progress wipes and sweeps). A pixel is drawn when its centre lies
   // inside: left and top edges in, right and bottom edges out.
+  // `keep`, when given, is where the drawing node keeps what a turned or scaled draw laid (unclipped, plain
+  // blending, no mask), for the frames that draw it alike.
   void drawImage(const ImageView& image, TexelRect rect, const AffineTransform& toCanvas, const Paint& paint,
-                 const Vec2* clip = nullptr, int clipCount = 0);
+                 const Vec2* clip = nullptr, int clipCount = 0, Resampled* keep = nullptr);
   // Convex polygon given in a space that `toCanvas` maps to canvas pixels.
   void fillPolygon(const Vec2* points, int count, const AffineTransform& toCanvas, Color4B colour,
                    Blend blend = Blend::Normal);
@@ -129,6 +184,9 @@ class Canvas {
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
+  // Lays what `keep` holds; the rows it made are blended as upright rows are.
+  void lay(const Resampled& keep);
+
   std::vector<uint32_t> scratch_;  // a turned picture's texels, premultiplied for the draw in hand
   std::vector<std::vector<uint8_t>> masks_;
   Bounds touched_;

@@ -170,6 +170,7 @@ bool Texture::assign(const void* data, PixelFormat format, int width, int height
   image_.height = height;
   unpainted_ = false;
   format_ = format;
+  version_ = freshPixelsVersion();
   return true;
 }
 
@@ -218,6 +219,7 @@ Texture* Texture::makePlaceholder(const std::string& name, Size size) {
 
 void Texture::paintPlaceholder() const {
   unpainted_ = false;
+  version_ = freshPixelsVersion();
   Image& image = image_;
   const std::string& name = name_;
   try {

@@ -9,6 +9,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/render/canvas.h"
 #include "engine/resources/image.h"
 
 namespace eng {
@@ -46,9 +47,18 @@ class Texture : public Ref {
     if (unpainted_) paintPlaceholder();
     return image_;
   }
-  Image& mutablePixels() {  // for targets that draw into a texture
+  // For targets that draw into a texture. Each round of writes asks again: the asking marks the pixels changed, so
+  // that nothing drawn from the old ones is laid again.
+  Image& mutablePixels() {
     if (unpainted_) paintPlaceholder();
+    version_ = freshPixelsVersion();
     return image_;
+  }
+  // The pixels as the canvas draws them, with their change number.
+  ImageView view() const {
+    ImageView out(pixels());
+    out.version = version_;
+    return out;
   }
   PixelFormat format() const { return format_; }
   const std::string& name() const { return name_; }
@@ -64,6 +74,7 @@ class Texture : public Ref {
 
   mutable Image image_;
   mutable bool unpainted_ = false;
+  mutable uint64_t version_ = freshPixelsVersion();  // a fresh one with every change to image_
   PixelFormat format_ = PixelFormat::RGBA8888;
   std::string name_;
   bool placeholder_ = false;

@@ -84,7 +84,7 @@ void Sprite::drawPicture(Canvas& canvas, const AffineTransform& toCanvas, Color3
   paint.tint = tint;
   paint.opacity = opacity;
   if (!clip) {
-    canvas.drawImage(texture_->pixels(), texels, toCanvas * toLocal, paint);
+    canvas.drawImage(texture_->view(), texels, toCanvas * toLocal, paint, nullptr, 0, &resampled_);
     return;
   }
   // The clip is given in node space; the canvas wants it in texel space.
@@ -93,7 +93,7 @@ void Sprite::drawPicture(Canvas& canvas, const AffineTransform& toCanvas, Color3
   clipCount = std::min(clipCount, kMaxClip);
   AffineTransform toTexels = toLocal.inverse();
   for (int i = 0; i < clipCount; ++i) inTexels[i] = toTexels.apply(clip[i]);
-  canvas.drawImage(texture_->pixels(), texels, toCanvas * toLocal, paint, inTexels, clipCount);
+  canvas.drawImage(texture_->view(), texels, toCanvas * toLocal, paint, inTexels, clipCount);
 }
 
 }  // namespace eng

@@ -60,6 +60,7 @@ class Sprite : public Node, public PictureTarget, public FlipTarget {
   std::string picture_;
   bool flipX_ = false;
   bool flipY_ = false;
+  mutable Resampled resampled_;  // what its last turned draws laid, for when it stands still
 };
 
 }  // namespace eng
