@@ -425,28 +425,35 @@ void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, cons
   }
 }
 
-// Floor of x / y for y > 0.
-inline int64_t floorDiv(int64_t x, int64_t y) {
-  int64_t q = x / y;
-  return q - (x % y != 0 && x < 0);
+// A coordinate's change a pixel, with its reciprocal for the estimates below.
+struct Step {
+  int64_t d;
+  double inverse;
+  explicit Step(int64_t step) : d(step), inverse(step ? 1.0 / static_cast<double>(step) : 0.0) {}
+};
+
+// The first i in [from, to) at which a + i * step.d reaches `bound` going up (or passes below it going down), or
+// `to`. The estimate from the reciprocal is off by a pixel at most; whole steps from it settle the exact answer
+// without a 64-bit division.
+inline int firstReaching(int64_t a, const Step& step, int64_t bound, int from, int to) {
+  auto reached = [&](int i) { return step.d > 0 ? a + i * step.d >= bound : a + i * step.d < bound; };
+  const double estimate = static_cast<double>(bound - a) * step.inverse;
+  int i = !(estimate > from) ? from : estimate >= to ? to : static_cast<int>(estimate);
+  while (i > from && reached(i - 1)) --i;
+  while (i < to && !reached(i)) ++i;
+  return i;
 }
 
 // Narrows [first, end) to the pixels i with lo <= a + i * d < hi (a coordinate stepping by d a pixel).
-void keepWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int& first, int& end) {
-  int64_t f = 0, e = 0;
-  if (d == 0) {
-    if (a >= lo && a < hi) return;
-    f = 0, e = 0;
-  } else if (d > 0) {
-    f = -floorDiv(a - lo, d);  // ceil((lo - a) / d)
-    e = -floorDiv(a - hi, d);
-  } else {
-    f = floorDiv(a - hi, -d) + 1;
-    e = floorDiv(a - lo, -d) + 1;
+void keepWithin(int64_t a, const Step& step, int64_t lo, int64_t hi, int& first, int& end) {
+  if (first >= end) return;
+  if (step.d == 0) {
+    if (a < lo || a >= hi) end = first;
+    return;
   }
-  first = static_cast<int>(std::max<int64_t>(first, f));
-  end = static_cast<int>(std::min<int64_t>(end, e));
-  if (end < first) end = first;
+  const int64_t enter = step.d > 0 ? lo : hi, leave = step.d > 0 ? hi : lo;
+  first = firstReaching(a, step, enter, first, end);
+  end = firstReaching(a, step, leave, first, end);
 }
 
 // Pixels of a run whose texel taps all lie inside the rect: no clamping, so the samplers below need no checks.
@@ -630,17 +637,18 @@ void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64
 
 // One row of a turned or scaled picture: the ends, whose taps may fall outside the rect, through the clamping
 // fetchers; the inside sampled in runs and blended as upright rows are. Plain blending without a mask only.
-void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv,
-                    bool nearest, const Factors& f) {
+void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t v, const Step& stepU,
+                    const Step& stepV, bool nearest, const Factors& f) {
+  const int64_t du = stepU.d, dv = stepV.d;
   int first = 0, end = n;
   const int64_t w = src.w, h = src.h;
   if (nearest) {
-    keepWithin(u, du, 0, w << 16, first, end);
-    keepWithin(v, dv, 0, h << 16, first, end);
+    keepWithin(u, stepU, 0, w << 16, first, end);
+    keepWithin(v, stepV, 0, h << 16, first, end);
   } else {
     const int64_t border = src.padded ? 1 << 16 : 0;
-    keepWithin(u - 0x8000, du, -border, ((w - 1) << 16) + border, first, end);
-    keepWithin(v - 0x8000, dv, -border, ((h - 1) << 16) + border, first, end);
+    keepWithin(u - 0x8000, stepU, -border, ((w - 1) << 16) + border, first, end);
+    keepWithin(v - 0x8000, stepV, -border, ((h - 1) << 16) + border, first, end);
   }
   if (first >= end) first = end = 0;
   auto ends = [&](int from, int to) {
@@ -820,6 +828,7 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
   bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
   bool plainTurned = !unit && !mask && paint.blend == Blend::Normal && !coverage.on;
+  const Step stepU(du), stepV(dv);
   if (!unit && static_cast<size_t>(src.w) * src.h <= kNearTexels) {
     // Each pixel of a turned picture takes four texels: premultiplying a straight rect once first costs less,
     // unless the picture is drawn much smaller than it is.
@@ -882,7 +891,7 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       blendSpan(dst + first, m ? m + first : nullptr, end - first, UnitFetch{src, tu + step * first, tv, step},
                 factors, paint.blend, coverage);
     } else if (plainTurned) {
-      transformedRow(dst, n, src, toFixed(u), toFixed(v), du, dv, paint.sampling == Sampling::Nearest, factors);
+      transformedRow(dst, n, src, toFixed(u), toFixed(v), stepU, stepV, paint.sampling == Sampling::Nearest, factors);
     } else if (paint.sampling == Sampling::Nearest) {
       blendSpan(dst, m, n, NearestFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
     } else {

@@ -109,16 +109,19 @@ namespace {
 
 // Sixteen pixels of a turned picture are worked on as two sets of eight in 16-bit lanes, laid out as unpacking
 // their sixteen destination pixels lays them out: the low set holds pixels 0, 1, 4, 5, 8, 9, 12, 13 (two a 128-bit
-// lane) and the high set the others, so one pack puts the results back in order.
-constexpr int kLowPixels[8] = {0, 1, 4, 5, 8, 9, 12, 13};
-constexpr int kHighPixels[8] = {2, 3, 6, 7, 10, 11, 14, 15};
+// lane) and the high set the others, so one pack puts the results back in order. kHigh picks the set.
+template <int kHigh>
+constexpr int kPixel[8] = {0 + 2 * kHigh, 1 + 2 * kHigh, 4 + 2 * kHigh, 5 + 2 * kHigh,
+                           8 + 2 * kHigh, 9 + 2 * kHigh, 12 + 2 * kHigh, 13 + 2 * kHigh};
 
-// The eight 8-byte texel pairs at base + offset[pixel[k]], pair k in the k-th 64 bits.
-WIDE inline __m512i pairsAt(const uint8_t* base, const int32_t* offset, const int (&pixel)[8]) {
+// The eight 8-byte texel pairs of a set, at base + offset[pixel], pair k in the k-th 64 bits.
+template <int kHigh>
+[[gnu::always_inline]] WIDE inline __m512i pairsAt(const uint8_t* base, const int32_t* offset) {
   auto two = [&](int k) {
-    return _mm_castpd_si128(
-        _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[pixel[k]]))),
-                     reinterpret_cast<const double*>(base + offset[pixel[k + 1]])));
+    const uint8_t* p = base + offset[kPixel<kHigh>[k]];
+    const uint8_t* q = base + offset[kPixel<kHigh>[k + 1]];
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                                         reinterpret_cast<const double*>(q)));
   };
   __m256i low = _mm256_inserti128_si256(_mm256_castsi128_si256(two(0)), two(2), 1);
   __m256i high = _mm256_inserti128_si256(_mm256_castsi128_si256(two(4)), two(6), 1);
@@ -132,19 +135,20 @@ WIDE inline __m512i lerp16(__m512i a, __m512i b, __m512i f7) {
 }
 
 // over() for premultiplied sources, the alpha spread by one byte shuffle.
-WIDE inline __m512i overByShuffle(__m512i s, __m512i d, bool identity, __m512i factors) {
+template <bool kIdentity>
+[[gnu::always_inline]] WIDE inline __m512i overByShuffle(__m512i s, __m512i d, __m512i factors) {
   const __m512i alphaBytes = _mm512_set4_epi32(static_cast<int>(0x800E800Eu), static_cast<int>(0x800E800Eu),
                                                static_cast<int>(0x80068006u), static_cast<int>(0x80068006u));
-  if (!identity) s = mul255(s, factors);
+  if (!kIdentity) s = mul255(s, factors);
   return _mm512_add_epi16(s, mul255(d, _mm512_sub_epi16(_mm512_set1_epi16(255), _mm512_shuffle_epi8(s, alphaBytes))));
 }
 
 // Sixteen pixels of a turned picture at a time: the constants of a row.
+template <bool kPremultiplied, bool kIdentity>
 struct Bilinear16 {
   const uint8_t* base;
   const uint8_t* below;
   __m512i rowBytes, factors;
-  bool premultiplied, identity;
 
   // The texel offsets of sixteen pixels at coordinates (u, v), from the first lane's on from `count`, so that
   // the lanes past a row's end stay inside the picture.
@@ -157,10 +161,9 @@ struct Bilinear16 {
     _mm512_store_si512(offset, where);
   }
 
-  // Sixteen pixels at coordinates (u, v) and texel offsets `offset` over the destination at dst (read only where
-  // the pixels are not all opaque; `saved` when given holds it as it was).
-  [[gnu::always_inline]] WIDE inline __m512i draw(__m512i u, __m512i v, const int32_t* offset, const uint32_t* dst,
-                                                  const __m512i* saved = nullptr) const {
+  // One set's premultiplied bilinear texels in 16-bit lanes.
+  template <int kHigh>
+  [[gnu::always_inline]] WIDE inline __m512i sample(__m512i u, __m512i v, const int32_t* offset) const {
     // Each 8-byte pair (left texel, right texel) of the k-th 64 bits widened to 16-bit lanes, left or right.
     const __m512i leftBytes = _mm512_set4_epi32(static_cast<int>(0x800B800Au), static_cast<int>(0x80098008u),
                                                 static_cast<int>(0x80038002u), static_cast<int>(0x80018000u));
@@ -168,33 +171,36 @@ struct Bilinear16 {
                                                  static_cast<int>(0x80078006u), static_cast<int>(0x80058004u));
     // Bits 8-15 of each pixel's coordinate (its weight), shifted up 8 (one more than the mix wants) over the
     // pixel's four channels: pixels 0 and 1 of each 128-bit lane for the low set, 2 and 3 for the high one.
-    const __m512i lowWeights = _mm512_set4_epi32(static_cast<int>(0x05800580u), static_cast<int>(0x05800580u),
-                                                 static_cast<int>(0x01800180u), static_cast<int>(0x01800180u));
-    const __m512i highWeights = _mm512_set4_epi32(static_cast<int>(0x0D800D80u), static_cast<int>(0x0D800D80u),
-                                                  static_cast<int>(0x09800980u), static_cast<int>(0x09800980u));
-    const __m512i zero = _mm512_setzero_si512();
-    __m512i sampled[2];
-    for (int half = 0; half < 2; ++half) {
-      const int(&pixel)[8] = half ? kHighPixels : kLowPixels;
-      const __m512i top = pairsAt(base, offset, pixel), bottom = pairsAt(below, offset, pixel);
-      __m512i p00 = _mm512_shuffle_epi8(top, leftBytes), p01 = _mm512_shuffle_epi8(top, rightBytes);
-      __m512i p10 = _mm512_shuffle_epi8(bottom, leftBytes), p11 = _mm512_shuffle_epi8(bottom, rightBytes);
-      if (!premultiplied) {
-        p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
-      }
-      const __m512i weights = half ? highWeights : lowWeights;
-      const __m512i fx = _mm512_srli_epi16(_mm512_shuffle_epi8(u, weights), 1);
-      const __m512i fy = _mm512_srli_epi16(_mm512_shuffle_epi8(v, weights), 1);
-      sampled[half] = lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
+    const __m512i weightBytes =
+        kHigh ? _mm512_set4_epi32(static_cast<int>(0x0D800D80u), static_cast<int>(0x0D800D80u),
+                                  static_cast<int>(0x09800980u), static_cast<int>(0x09800980u))
+              : _mm512_set4_epi32(static_cast<int>(0x05800580u), static_cast<int>(0x05800580u),
+                                  static_cast<int>(0x01800180u), static_cast<int>(0x01800180u));
+    const __m512i top = pairsAt<kHigh>(base, offset), bottom = pairsAt<kHigh>(below, offset);
+    __m512i p00 = _mm512_shuffle_epi8(top, leftBytes), p01 = _mm512_shuffle_epi8(top, rightBytes);
+    __m512i p10 = _mm512_shuffle_epi8(bottom, leftBytes), p11 = _mm512_shuffle_epi8(bottom, rightBytes);
+    if (!kPremultiplied) {
+      p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
     }
+    const __m512i fx = _mm512_srli_epi16(_mm512_shuffle_epi8(u, weightBytes), 1);
+    const __m512i fy = _mm512_srli_epi16(_mm512_shuffle_epi8(v, weightBytes), 1);
+    return lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
+  }
+
+  // Sixteen pixels at coordinates (u, v) and texel offsets `offset` over the destination at dst (read only where
+  // the pixels are not all opaque; `saved` when given holds it as it was).
+  [[gnu::always_inline]] WIDE inline __m512i draw(__m512i u, __m512i v, const int32_t* offset, const uint32_t* dst,
+                                                  const __m512i* saved = nullptr) const {
+    const __m512i low = sample<0>(u, v, offset), high = sample<1>(u, v, offset);
     // Opaque pixels under an identity paint cover the destination whole.
     const __m512i full = _mm512_set1_epi16(255);
-    if (identity && (_mm512_mask_cmpeq_epi16_mask(kAlphaLanes, sampled[0], full) &
-                     _mm512_mask_cmpeq_epi16_mask(kAlphaLanes, sampled[1], full)) == kAlphaLanes)
-      return _mm512_packus_epi16(sampled[0], sampled[1]);
+    if (kIdentity && (_mm512_mask_cmpeq_epi16_mask(kAlphaLanes, low, full) &
+                      _mm512_mask_cmpeq_epi16_mask(kAlphaLanes, high, full)) == kAlphaLanes)
+      return _mm512_packus_epi16(low, high);
+    const __m512i zero = _mm512_setzero_si512();
     const __m512i d = saved ? *saved : _mm512_loadu_si512(dst);
-    return _mm512_packus_epi16(overByShuffle(sampled[0], _mm512_unpacklo_epi8(d, zero), identity, factors),
-                               overByShuffle(sampled[1], _mm512_unpackhi_epi8(d, zero), identity, factors));
+    return _mm512_packus_epi16(overByShuffle<kIdentity>(low, _mm512_unpacklo_epi8(d, zero), factors),
+                               overByShuffle<kIdentity>(high, _mm512_unpackhi_epi8(d, zero), factors));
   }
 };
 
@@ -208,20 +214,11 @@ WIDE inline __m512i sixteenFrom(int64_t c, __m512i step) {
                                              step));
 }
 
-}  // namespace
-
-WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
-                     int64_t du, int64_t dv, int n, const Factors& f) {
-  if (n <= 0) return 0;
-  // The coordinates step in 32-bit lanes and the texel offsets are 32-bit: inside a run both fit, for pictures
-  // of ordinary size (the coordinates move linearly, so the ends bound them).
-  const int64_t eu = su + (n - 1) * du, ev = sv + (n - 1) * dv;
-  constexpr int64_t kReach = int64_t{1} << 30;
-  const int64_t farU = std::max(std::abs(su), std::abs(eu)), farV = std::max(std::abs(sv), std::abs(ev));
-  if (farU >= kReach || farV >= kReach || static_cast<uint64_t>((farV >> 16) + 2) * stride >= (uint64_t{1} << 31))
-    return 0;
-  const Bilinear16 row{base, base + stride, _mm512_set1_epi32(static_cast<int>(stride)), factorLanes(f),
-                       premultiplied, f.identity};
+template <bool kPremultiplied, bool kIdentity>
+WIDE void bilinearRows(uint32_t* dst, const uint8_t* base, size_t stride, int64_t su, int64_t sv, int64_t du,
+                       int64_t dv, int n, const Factors& f) {
+  const Bilinear16<kPremultiplied, kIdentity> row{base, base + stride, _mm512_set1_epi32(static_cast<int>(stride)),
+                                                  factorLanes(f)};
   const __m512i stepU = _mm512_set1_epi32(low32(du)), stepV = _mm512_set1_epi32(low32(dv));
   __m512i u = sixteenFrom(su, stepU), v = sixteenFrom(sv, stepV);
   // Each step's offsets are worked out a step ahead: read back at once, they would wait for their store.
@@ -233,7 +230,7 @@ WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool pre
     std::memcpy(tail, dst, n * sizeof(uint32_t));
     _mm512_store_si512(tail, row.draw(u, v, offset[0], tail));
     std::memcpy(dst, tail, n * sizeof(uint32_t));
-    return n;
+    return;
   }
   // The last sixteen pixels, their destination read before any is written: drawn after the rest, the ones they
   // share with the last whole step come out as that step drew them.
@@ -254,6 +251,28 @@ WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool pre
     v = nextV;
   }
   if (n % 16) _mm512_storeu_si512(dst + last, row.draw(lastU, lastV, offset[k], dst + last, &lastDestination));
+}
+
+}  // namespace
+
+WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
+                     int64_t du, int64_t dv, int n, const Factors& f) {
+  if (n <= 0) return 0;
+  // The coordinates step in 32-bit lanes and the texel offsets are 32-bit: inside a run both fit, for pictures
+  // of ordinary size (the coordinates move linearly, so the ends bound them).
+  const int64_t eu = su + (n - 1) * du, ev = sv + (n - 1) * dv;
+  constexpr int64_t kReach = int64_t{1} << 30;
+  const int64_t farU = std::max(std::abs(su), std::abs(eu)), farV = std::max(std::abs(sv), std::abs(ev));
+  if (farU >= kReach || farV >= kReach || static_cast<uint64_t>((farV >> 16) + 2) * stride >= (uint64_t{1} << 31))
+    return 0;
+  if (premultiplied && f.identity)
+    bilinearRows<true, true>(dst, base, stride, su, sv, du, dv, n, f);
+  else if (premultiplied)
+    bilinearRows<true, false>(dst, base, stride, su, sv, du, dv, n, f);
+  else if (f.identity)
+    bilinearRows<false, true>(dst, base, stride, su, sv, du, dv, n, f);
+  else
+    bilinearRows<false, false>(dst, base, stride, su, sv, du, dv, n, f);
   return n;
 }
 
