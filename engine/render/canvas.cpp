@@ -433,19 +433,21 @@ struct Step {
 };
 
 // The first i in [from, to) at which a + i * step.d reaches `bound` going up (or passes below it going down), or
-// `to`. The estimate from the reciprocal is off by a pixel at most; whole steps from it settle the exact answer
-// without a 64-bit division.
+// `to`. The estimate from the reciprocal is off by a pixel at most, and rarely that; whole steps from it settle
+// the exact answer without a 64-bit division.
 inline int firstReaching(int64_t a, const Step& step, int64_t bound, int from, int to) {
   auto reached = [&](int i) { return step.d > 0 ? a + i * step.d >= bound : a + i * step.d < bound; };
-  const double estimate = static_cast<double>(bound - a) * step.inverse;
-  int i = !(estimate > from) ? from : estimate >= to ? to : static_cast<int>(estimate);
+  // Going up, the first i at or past t = (bound - a) / d; going down, the first past it.
+  const double t = static_cast<double>(bound - a) * step.inverse;
+  int i = static_cast<int>(std::min(std::max(t + 1, static_cast<double>(from)), static_cast<double>(to)));
+  i -= step.d > 0 && i > from && i - 1 == t;  // floor(t) + 1 above, as t + 1 > 0 there: one less at a whole t
   while (i > from && reached(i - 1)) --i;
   while (i < to && !reached(i)) ++i;
   return i;
 }
 
 // Narrows [first, end) to the pixels i with lo <= a + i * d < hi (a coordinate stepping by d a pixel).
-void keepWithin(int64_t a, const Step& step, int64_t lo, int64_t hi, int& first, int& end) {
+inline void keepWithin(int64_t a, const Step& step, int64_t lo, int64_t hi, int& first, int& end) {
   if (first >= end) return;
   if (step.d == 0) {
     if (a < lo || a >= hi) end = first;
@@ -635,22 +637,42 @@ void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64
   }
 }
 
-// One row of a turned or scaled picture: the ends, whose taps may fall outside the rect, through the clamping
-// fetchers; the inside sampled in runs and blended as upright rows are. Plain blending without a mask only.
-void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t v, const Step& stepU,
-                    const Step& stepV, bool nearest, const Factors& f) {
-  const int64_t du = stepU.d, dv = stepV.d;
-  int first = 0, end = n;
+// A row of a turned or scaled picture: its n pixels from (u, v) in 16.16 texel coordinates, and the run
+// [first, end) of them whose taps all fall inside the rect.
+struct TurnedRow {
+  uint32_t* dst;
+  int n;
+  int64_t u, v;
+  int first, end;
+};
+
+// The inside run of a row's pixels (no clamping needed there).
+void trimRow(TurnedRow& row, const Source& src, const Step& stepU, const Step& stepV, bool nearest) {
   const int64_t w = src.w, h = src.h;
-  if (nearest) {
-    keepWithin(u, stepU, 0, w << 16, first, end);
-    keepWithin(v, stepV, 0, h << 16, first, end);
-  } else {
-    const int64_t border = src.padded ? 1 << 16 : 0;
-    keepWithin(u - 0x8000, stepU, -border, ((w - 1) << 16) + border, first, end);
-    keepWithin(v - 0x8000, stepV, -border, ((h - 1) << 16) + border, first, end);
-  }
-  if (first >= end) first = end = 0;
+  // The bounds of the coordinates' kept values: the nearest texel inside the rect, or both taps inside it or its
+  // border of copies.
+  const int64_t shift = nearest ? 0 : 0x8000, border = !nearest && src.padded ? 1 << 16 : 0;
+  const int64_t loU = -border, hiU = nearest ? w << 16 : ((w - 1) << 16) + border;
+  const int64_t loV = -border, hiV = nearest ? h << 16 : ((h - 1) << 16) + border;
+  const int64_t u = row.u - shift, v = row.v - shift;
+  // The coordinates move linearly, so when both ends of the row are inside, all of it is: with a border, every
+  // row but for rounding at the picture's edges.
+  const int64_t lastU = u + (row.n - 1) * stepU.d, lastV = v + (row.n - 1) * stepV.d;
+  row.first = 0, row.end = row.n;
+  if (std::min(u, lastU) >= loU && std::max(u, lastU) < hiU && std::min(v, lastV) >= loV && std::max(v, lastV) < hiV)
+    return;
+  keepWithin(u, stepU, loU, hiU, row.first, row.end);
+  keepWithin(v, stepV, loV, hiV, row.first, row.end);
+  if (row.first >= row.end) row.first = row.end = 0;
+}
+
+// One trimmed row: the ends, whose taps may fall outside the rect, through the clamping fetchers; the inside
+// sampled in runs and blended as upright rows are. Plain blending without a mask only.
+void transformedRow(const TurnedRow& row, const Source& src, int64_t du, int64_t dv, bool nearest, const Factors& f) {
+  uint32_t* dst = row.dst;
+  const int64_t u = row.u, v = row.v;
+  int first = row.first;
+  const int end = row.end;
   auto ends = [&](int from, int to) {
     if (from >= to) return;
     int64_t fu = u + from * du, fv = v + from * dv;
@@ -675,7 +697,7 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
       sampleBilinear(src, ru - 0x8000, rv - 0x8000, du, dv, count, run);
     blendRow(dst + i, reinterpret_cast<const uint8_t*>(run), count, true, f);
   }
-  ends(end, n);
+  ends(end, row.n);
 }
 
 // The rows of a picture drawn unturned, unmirrored and unclipped at one texel a pixel, as the general loop of
@@ -706,7 +728,7 @@ bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpa
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
 // 16.16 fixed point, rounded half away from zero as llround does, without its library call on every row.
-int64_t toFixed(double t) {
+inline int64_t toFixed(double t) {
   if (std::isnan(t)) return 0;
   double x = std::clamp(t, -1e9, 1e9) * kFixedOne;
   auto whole = static_cast<int64_t>(x);  // towards zero; x - whole is exact
@@ -865,13 +887,37 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     }
   }
 
+  // Widened once, not on every row (the sums are the same).
+  const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
+  if (plainTurned) {
+    const bool nearest = paint.sampling == Sampling::Nearest;
+    // Each row's set-up is a chain of conversions and estimates, each waiting on the last: worked out for a batch
+    // of rows before any is drawn, the rows' chains overlap.
+    constexpr int kBatch = 32;
+    TurnedRow rows[kBatch];
+    for (int y = spans.firstRow(); y < spans.endRow();) {
+      int count = 0;
+      for (; y < spans.endRow() && count < kBatch; ++y) {
+        int x0, x1;
+        if (!spans.span(y, x0, x1)) continue;
+        touch(y, x0, x1);
+        const double cx = x0 + 0.5, cy = y + 0.5;
+        TurnedRow& row = rows[count++];
+        row = {&pixels_[static_cast<size_t>(y) * width_ + x0], x1 - x0, toFixed(ia * cx + ic * cy + itx),
+               toFixed(ib * cx + id * cy + ity), 0, 0};
+        trimRow(row, src, stepU, stepV, nearest);
+      }
+      for (int i = 0; i < count; ++i) transformedRow(rows[i], src, du, dv, nearest, factors);
+    }
+    return;
+  }
   for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
     int x0, x1;
     if (!spans.span(y, x0, x1)) continue;
     touch(y, x0, x1);
     double cx = x0 + 0.5, cy = y + 0.5;
-    double u = inv.a * cx + inv.c * cy + inv.tx;
-    double v = inv.b * cx + inv.d * cy + inv.ty;
+    double u = ia * cx + ic * cy + itx;
+    double v = ib * cx + id * cy + ity;
     uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
     const uint8_t* m = mask ? mask + static_cast<size_t>(y) * width_ + x0 : nullptr;
     int n = x1 - x0;
@@ -890,8 +936,6 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       }
       blendSpan(dst + first, m ? m + first : nullptr, end - first, UnitFetch{src, tu + step * first, tv, step},
                 factors, paint.blend, coverage);
-    } else if (plainTurned) {
-      transformedRow(dst, n, src, toFixed(u), toFixed(v), stepU, stepV, paint.sampling == Sampling::Nearest, factors);
     } else if (paint.sampling == Sampling::Nearest) {
       blendSpan(dst, m, n, NearestFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
     } else {
