@@ -221,14 +221,13 @@ WIDE void bilinearRows(uint32_t* dst, const uint8_t* base, size_t stride, int64_
                                                   factorLanes(f)};
   const __m512i stepU = _mm512_set1_epi32(low32(du)), stepV = _mm512_set1_epi32(low32(dv));
   __m512i u = sixteenFrom(su, stepU), v = sixteenFrom(sv, stepV);
-  // Each step's offsets are worked out a step ahead: read back at once, they would wait for their store.
-  alignas(64) int32_t offset[2][16];
-  row.offsets(u, v, std::min(n, 16), offset[0]);
+  alignas(64) int32_t offset[16];
   if (n < 16) {
     // Through a copy, as masked moves would.
+    row.offsets(u, v, n, offset);
     alignas(64) uint32_t tail[16] = {};
     std::memcpy(tail, dst, n * sizeof(uint32_t));
-    _mm512_store_si512(tail, row.draw(u, v, offset[0], tail));
+    _mm512_store_si512(tail, row.draw(u, v, offset, tail));
     std::memcpy(dst, tail, n * sizeof(uint32_t));
     return;
   }
@@ -238,19 +237,16 @@ WIDE void bilinearRows(uint32_t* dst, const uint8_t* base, size_t stride, int64_
   const __m512i lastDestination = _mm512_loadu_si512(dst + last);
   const __m512i lastU = sixteenFrom(su + last * du, stepU), lastV = sixteenFrom(sv + last * dv, stepV);
   const __m512i stepU16 = _mm512_slli_epi32(stepU, 4), stepV16 = _mm512_slli_epi32(stepV, 4);
-  int k = 0;
-  for (int i = 0; i + 16 <= n; i += 16, k ^= 1) {
-    const __m512i nextU = _mm512_add_epi32(u, stepU16), nextV = _mm512_add_epi32(v, stepV16);
-    // The next whole step's, or the last sixteen's.
-    if (i + 32 <= n)
-      row.offsets(nextU, nextV, 16, offset[k ^ 1]);
-    else
-      row.offsets(lastU, lastV, 16, offset[k ^ 1]);
-    _mm512_storeu_si512(dst + i, row.draw(u, v, offset[k], dst + i));
-    u = nextU;
-    v = nextV;
+  for (int i = 0; i + 16 <= n; i += 16) {
+    row.offsets(u, v, 16, offset);
+    _mm512_storeu_si512(dst + i, row.draw(u, v, offset, dst + i));
+    u = _mm512_add_epi32(u, stepU16);
+    v = _mm512_add_epi32(v, stepV16);
   }
-  if (n % 16) _mm512_storeu_si512(dst + last, row.draw(lastU, lastV, offset[k], dst + last, &lastDestination));
+  if (n % 16) {
+    row.offsets(lastU, lastV, 16, offset);
+    _mm512_storeu_si512(dst + last, row.draw(lastU, lastV, offset, dst + last, &lastDestination));
+  }
 }
 
 }  // namespace
