@@ -891,23 +891,15 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
   if (plainTurned) {
     const bool nearest = paint.sampling == Sampling::Nearest;
-    // Each row's set-up is a chain of conversions and estimates, each waiting on the last: worked out for a batch
-    // of rows before any is drawn, the rows' chains overlap.
-    constexpr int kBatch = 32;
-    TurnedRow rows[kBatch];
-    for (int y = spans.firstRow(); y < spans.endRow();) {
-      int count = 0;
-      for (; y < spans.endRow() && count < kBatch; ++y) {
-        int x0, x1;
-        if (!spans.span(y, x0, x1)) continue;
-        touch(y, x0, x1);
-        const double cx = x0 + 0.5, cy = y + 0.5;
-        TurnedRow& row = rows[count++];
-        row = {&pixels_[static_cast<size_t>(y) * width_ + x0], x1 - x0, toFixed(ia * cx + ic * cy + itx),
-               toFixed(ib * cx + id * cy + ity), 0, 0};
-        trimRow(row, src, stepU, stepV, nearest);
-      }
-      for (int i = 0; i < count; ++i) transformedRow(rows[i], src, du, dv, nearest, factors);
+    for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
+      int x0, x1;
+      if (!spans.span(y, x0, x1)) continue;
+      touch(y, x0, x1);
+      const double cx = x0 + 0.5, cy = y + 0.5;
+      TurnedRow row{&pixels_[static_cast<size_t>(y) * width_ + x0], x1 - x0, toFixed(ia * cx + ic * cy + itx),
+                    toFixed(ib * cx + id * cy + ity), 0, 0};
+      trimRow(row, src, stepU, stepV, nearest);
+      transformedRow(row, src, du, dv, nearest, factors);
     }
     return;
   }
