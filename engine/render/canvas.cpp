@@ -482,11 +482,10 @@ __attribute__((target("avx2"))) inline __m256i premultiply16(__m256i x) {
   return mul255x16(x, a);
 }
 
-// (a * (256 - f) + b * f) >> 8 a channel, as lerp does; no sum passes 16 bits.
-__attribute__((target("avx2"))) inline __m256i mix16(__m256i a, __m256i b, __m256i f) {
-  return _mm256_srli_epi16(
-      _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), f)), _mm256_mullo_epi16(b, f)),
-      8);
+// a + (b - a) * f / 256 rounded down, with f7 = f << 7: the same as lerp's (a * (256 - f) + b * f) >> 8, in one
+// multiply.
+__attribute__((target("avx2"))) inline __m256i lerp16(__m256i a, __m256i b, __m256i f7) {
+  return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 1), f7));
 }
 
 // Two 8-byte loads, the first in the low half.
@@ -513,10 +512,15 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
                                                        int64_t su, int64_t sv, int64_t du, int64_t dv, int n,
                                                        uint32_t* out) {
   if (n < 4) return 0;
-  const __m256i zero = _mm256_setzero_si256();
-  // Bits 8-15 of the first two coordinates of each half, spread over the four channels of their pixel.
-  const __m256i weightBytes = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1, 1, -1, 1, -1,
-                                               1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+  // Bits 8-15 of the first two coordinates of each half, shifted up 8 (one more than the mix wants) over the four
+  // channels of their pixel.
+  const __m256i weightBytes = _mm256_setr_epi8(-1, 1, -1, 1, -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1, 1, -1, 1,
+                                               -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5);
+  // Each half's two 8-byte pairs (left texel, right texel) widened to 16-bit lanes, left texels or right ones.
+  const __m256i leftBytes = _mm256_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1, 0, -1, 1, -1,
+                                             2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1);
+  const __m256i rightBytes = _mm256_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1, 4, -1, 5,
+                                              -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1);
   auto at = [](int64_t c) { return static_cast<int32_t>(c); };
   // Pixels 0 and 1 in the low half, 2 and 3 in the high one, as the texels are laid out below.
   __m256i u = _mm256_setr_epi32(at(su), at(su + du), 0, 0, at(su + 2 * du), at(su + 3 * du), 0, 0);
@@ -533,15 +537,14 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
     const uint8_t *a0 = base + offset[0], *a1 = base + offset[1], *a2 = base + offset[4], *a3 = base + offset[5];
     __m256i top = _mm256_set_m128i(twoPairs(a2, a3), twoPairs(a0, a1));
     __m256i bottom = _mm256_set_m128i(twoPairs(a2 + stride, a3 + stride), twoPairs(a0 + stride, a1 + stride));
-    top = _mm256_shuffle_epi32(top, _MM_SHUFFLE(3, 1, 2, 0));
-    bottom = _mm256_shuffle_epi32(bottom, _MM_SHUFFLE(3, 1, 2, 0));
-    __m256i p00 = _mm256_unpacklo_epi8(top, zero), p01 = _mm256_unpackhi_epi8(top, zero);
-    __m256i p10 = _mm256_unpacklo_epi8(bottom, zero), p11 = _mm256_unpackhi_epi8(bottom, zero);
+    __m256i p00 = _mm256_shuffle_epi8(top, leftBytes), p01 = _mm256_shuffle_epi8(top, rightBytes);
+    __m256i p10 = _mm256_shuffle_epi8(bottom, leftBytes), p11 = _mm256_shuffle_epi8(bottom, rightBytes);
     if (!premultiplied) {
       p00 = premultiply16(p00), p01 = premultiply16(p01), p10 = premultiply16(p10), p11 = premultiply16(p11);
     }
-    const __m256i fx = _mm256_shuffle_epi8(u, weightBytes), fy = _mm256_shuffle_epi8(v, weightBytes);
-    __m256i texels = mix16(mix16(p00, p01, fx), mix16(p10, p11, fx), fy);
+    const __m256i fx = _mm256_srli_epi16(_mm256_shuffle_epi8(u, weightBytes), 1);
+    const __m256i fy = _mm256_srli_epi16(_mm256_shuffle_epi8(v, weightBytes), 1);
+    __m256i texels = lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
     __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(texels, texels), _MM_SHUFFLE(3, 1, 2, 0));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
     u = _mm256_add_epi32(u, stepU);
@@ -850,7 +853,6 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
   bool plainRows = unit && !mask && paint.blend == Blend::Normal && !coverage.on;
   bool plainTurned = !unit && !mask && paint.blend == Blend::Normal && !coverage.on;
-  const Step stepU(du), stepV(dv);
   if (!unit && static_cast<size_t>(src.w) * src.h <= kNearTexels) {
     // Each pixel of a turned picture takes four texels: premultiplying a straight rect once first costs less,
     // unless the picture is drawn much smaller than it is.
@@ -887,10 +889,11 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     }
   }
 
-  // Widened once, not on every row (the sums are the same).
-  const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
   if (plainTurned) {
     const bool nearest = paint.sampling == Sampling::Nearest;
+    // Widened once, not on every row (the sums are the same).
+    const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
+    const Step stepU(du), stepV(dv);
     for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
       int x0, x1;
       if (!spans.span(y, x0, x1)) continue;
@@ -908,8 +911,8 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     if (!spans.span(y, x0, x1)) continue;
     touch(y, x0, x1);
     double cx = x0 + 0.5, cy = y + 0.5;
-    double u = ia * cx + ic * cy + itx;
-    double v = ib * cx + id * cy + ity;
+    double u = inv.a * cx + inv.c * cy + inv.tx;
+    double v = inv.b * cx + inv.d * cy + inv.ty;
     uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
     const uint8_t* m = mask ? mask + static_cast<size_t>(y) * width_ + x0 : nullptr;
     int n = x1 - x0;

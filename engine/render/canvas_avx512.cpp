@@ -207,7 +207,7 @@ struct Bilinear16 {
 // The low 32 bits of a coordinate, as a lane holds it.
 inline int low32(int64_t c) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(c))); }
 
-// Sixteen coordinates from c stepping by d.
+// Sixteen coordinates from c, each `step` on from the last.
 WIDE inline __m512i sixteenFrom(int64_t c, __m512i step) {
   return _mm512_add_epi32(_mm512_set1_epi32(low32(c)),
                           _mm512_mullo_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
