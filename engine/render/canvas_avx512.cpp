@@ -40,12 +40,6 @@ WIDE inline __m512i premultiply(__m512i x) {
   return mul255(x, _mm512_mask_mov_epi16(spreadAlpha(x), kAlphaLanes, _mm512_set1_epi16(255)));
 }
 
-// Premultiplied source over destination, both in 16-bit lanes, the source scaled by the factors first.
-WIDE inline __m512i over(__m512i s, __m512i d, bool identity, __m512i factors) {
-  if (!identity) s = mul255(s, factors);
-  return _mm512_add_epi16(s, mul255(d, _mm512_sub_epi16(_mm512_set1_epi16(255), spreadAlpha(s))));
-}
-
 WIDE inline __m512i factorLanes(const Factors& f) {
   return _mm512_set1_epi64(static_cast<long long>(uint64_t{f.r} | uint64_t{f.g} << 16 | uint64_t{f.b} << 32 |
                                                   uint64_t{f.a} << 48));
@@ -197,7 +191,8 @@ WIDE inline __m512i lerp16(__m512i a, __m512i b, __m512i f7) {
   return _mm512_add_epi16(a, _mm512_mulhi_epi16(_mm512_slli_epi16(_mm512_sub_epi16(b, a), 1), f7));
 }
 
-// over() for premultiplied sources, the alpha spread by one byte shuffle.
+// Premultiplied source over destination in 16-bit lanes, the source scaled by the factors first; the alpha spread
+// by one byte shuffle.
 template <bool kIdentity>
 [[gnu::always_inline]] WIDE inline __m512i overByShuffle(__m512i s, __m512i d, __m512i factors) {
   const __m512i alphaBytes = _mm512_set4_epi32(static_cast<int>(0x800E800Eu), static_cast<int>(0x800E800Eu),
