@@ -469,28 +469,37 @@ void blendRows(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcSt
   for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) blendRow(dst, src, n, premultiplied, f);
 }
 
-// Floor of x / y for y > 0.
-inline int64_t floorDiv(int64_t x, int64_t y) {
-  int64_t q = x / y;
-  return q - (x % y != 0 && x < 0);
+// A coordinate's change a pixel, with its reciprocal for the estimates below.
+struct Step {
+  int64_t d;
+  double inverse;
+  explicit Step(int64_t step) : d(step), inverse(step ? 1.0 / static_cast<double>(step) : 0.0) {}
+};
+
+// The first i in [from, to) at which a + i * step.d reaches `bound` going up (or passes below it going down), or
+// `to`. The estimate from the reciprocal is off by a pixel at most, and rarely that; whole steps from it settle
+// the exact answer without a 64-bit division.
+inline int firstReaching(int64_t a, const Step& step, int64_t bound, int from, int to) {
+  auto reached = [&](int i) { return step.d > 0 ? a + i * step.d >= bound : a + i * step.d < bound; };
+  // Going up, the first i at or past t = (bound - a) / d; going down, the first past it.
+  const double t = static_cast<double>(bound - a) * step.inverse;
+  int i = static_cast<int>(std::min(std::max(t + 1, static_cast<double>(from)), static_cast<double>(to)));
+  i -= step.d > 0 && i > from && i - 1 == t;  // floor(t) + 1 above, as t + 1 > 0 there: one less at a whole t
+  while (i > from && reached(i - 1)) --i;
+  while (i < to && !reached(i)) ++i;
+  return i;
 }
 
 // Narrows [first, end) to the pixels i with lo <= a + i * d < hi (a coordinate stepping by d a pixel).
-void keepWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int& first, int& end) {
-  int64_t f = 0, e = 0;
-  if (d == 0) {
-    if (a >= lo && a < hi) return;
-    f = 0, e = 0;
-  } else if (d > 0) {
-    f = -floorDiv(a - lo, d);  // ceil((lo - a) / d)
-    e = -floorDiv(a - hi, d);
-  } else {
-    f = floorDiv(a - hi, -d) + 1;
-    e = floorDiv(a - lo, -d) + 1;
+inline void keepWithin(int64_t a, const Step& step, int64_t lo, int64_t hi, int& first, int& end) {
+  if (first >= end) return;
+  if (step.d == 0) {
+    if (a < lo || a >= hi) end = first;
+    return;
   }
-  first = static_cast<int>(std::max<int64_t>(first, f));
-  end = static_cast<int>(std::min<int64_t>(end, e));
-  if (end < first) end = first;
+  const int64_t enter = step.d > 0 ? lo : hi, leave = step.d > 0 ? hi : lo;
+  first = firstReaching(a, step, enter, first, end);
+  end = firstReaching(a, step, leave, first, end);
 }
 
 // Pixels of a run whose texel taps all lie inside the rect: no clamping, so the samplers below need no checks.
@@ -517,11 +526,10 @@ __attribute__((target("avx2"))) inline __m256i premultiply16(__m256i x) {
   return mul255x16(x, a);
 }
 
-// (a * (256 - f) + b * f) >> 8 a channel, as lerp does; no sum passes 16 bits.
-__attribute__((target("avx2"))) inline __m256i mix16(__m256i a, __m256i b, __m256i f) {
-  return _mm256_srli_epi16(
-      _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), f)), _mm256_mullo_epi16(b, f)),
-      8);
+// a + (b - a) * f / 256 rounded down, with f7 = f << 7: the same as lerp's (a * (256 - f) + b * f) >> 8, in one
+// multiply.
+__attribute__((target("avx2"))) inline __m256i lerp16(__m256i a, __m256i b, __m256i f7) {
+  return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 1), f7));
 }
 
 // Two 8-byte loads, the first in the low half.
@@ -548,10 +556,15 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
                                                        int64_t su, int64_t sv, int64_t du, int64_t dv, int n,
                                                        uint32_t* out) {
   if (n < 4) return 0;
-  const __m256i zero = _mm256_setzero_si256();
-  // Bits 8-15 of the first two coordinates of each half, spread over the four channels of their pixel.
-  const __m256i weightBytes = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1, 1, -1, 1, -1,
-                                               1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+  // Bits 8-15 of the first two coordinates of each half, shifted up 8 (one more than the mix wants) over the four
+  // channels of their pixel.
+  const __m256i weightBytes = _mm256_setr_epi8(-1, 1, -1, 1, -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1, 1, -1, 1,
+                                               -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5);
+  // Each half's two 8-byte pairs (left texel, right texel) widened to 16-bit lanes, left texels or right ones.
+  const __m256i leftBytes = _mm256_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1, 0, -1, 1, -1,
+                                             2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1);
+  const __m256i rightBytes = _mm256_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1, 4, -1, 5,
+                                              -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1);
   auto at = [](int64_t c) { return static_cast<int32_t>(c); };
   // Pixels 0 and 1 in the low half, 2 and 3 in the high one, as the texels are laid out below.
   __m256i u = _mm256_setr_epi32(at(su), at(su + du), 0, 0, at(su + 2 * du), at(su + 3 * du), 0, 0);
@@ -568,15 +581,14 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
     const uint8_t *a0 = base + offset[0], *a1 = base + offset[1], *a2 = base + offset[4], *a3 = base + offset[5];
     __m256i top = _mm256_set_m128i(twoPairs(a2, a3), twoPairs(a0, a1));
     __m256i bottom = _mm256_set_m128i(twoPairs(a2 + stride, a3 + stride), twoPairs(a0 + stride, a1 + stride));
-    top = _mm256_shuffle_epi32(top, _MM_SHUFFLE(3, 1, 2, 0));
-    bottom = _mm256_shuffle_epi32(bottom, _MM_SHUFFLE(3, 1, 2, 0));
-    __m256i p00 = _mm256_unpacklo_epi8(top, zero), p01 = _mm256_unpackhi_epi8(top, zero);
-    __m256i p10 = _mm256_unpacklo_epi8(bottom, zero), p11 = _mm256_unpackhi_epi8(bottom, zero);
+    __m256i p00 = _mm256_shuffle_epi8(top, leftBytes), p01 = _mm256_shuffle_epi8(top, rightBytes);
+    __m256i p10 = _mm256_shuffle_epi8(bottom, leftBytes), p11 = _mm256_shuffle_epi8(bottom, rightBytes);
     if (!premultiplied) {
       p00 = premultiply16(p00), p01 = premultiply16(p01), p10 = premultiply16(p10), p11 = premultiply16(p11);
     }
-    const __m256i fx = _mm256_shuffle_epi8(u, weightBytes), fy = _mm256_shuffle_epi8(v, weightBytes);
-    __m256i texels = mix16(mix16(p00, p01, fx), mix16(p10, p11, fx), fy);
+    const __m256i fx = _mm256_srli_epi16(_mm256_shuffle_epi8(u, weightBytes), 1);
+    const __m256i fy = _mm256_srli_epi16(_mm256_shuffle_epi8(v, weightBytes), 1);
+    __m256i texels = lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
     __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(texels, texels), _MM_SHUFFLE(3, 1, 2, 0));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
     u = _mm256_add_epi32(u, stepU);
@@ -672,21 +684,42 @@ void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64
   }
 }
 
-// One row of a turned or scaled picture: the ends, whose taps may fall outside the rect, through the clamping
-// fetchers; the inside sampled in runs and blended as upright rows are. Plain blending without a mask only.
-void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv,
-                    bool nearest, const Factors& f) {
-  int first = 0, end = n;
+// A row of a turned or scaled picture: its n pixels from (u, v) in 16.16 texel coordinates, and the run
+// [first, end) of them whose taps all fall inside the rect.
+struct TurnedRow {
+  uint32_t* dst;
+  int n;
+  int64_t u, v;
+  int first, end;
+};
+
+// The inside run of a row's pixels (no clamping needed there).
+void trimRow(TurnedRow& row, const Source& src, const Step& stepU, const Step& stepV, bool nearest) {
   const int64_t w = src.w, h = src.h;
-  if (nearest) {
-    keepWithin(u, du, 0, w << 16, first, end);
-    keepWithin(v, dv, 0, h << 16, first, end);
-  } else {
-    const int64_t border = src.padded ? 1 << 16 : 0;
-    keepWithin(u - 0x8000, du, -border, ((w - 1) << 16) + border, first, end);
-    keepWithin(v - 0x8000, dv, -border, ((h - 1) << 16) + border, first, end);
-  }
-  if (first >= end) first = end = 0;
+  // The bounds of the coordinates' kept values: the nearest texel inside the rect, or both taps inside it or its
+  // border of copies.
+  const int64_t shift = nearest ? 0 : 0x8000, border = !nearest && src.padded ? 1 << 16 : 0;
+  const int64_t loU = -border, hiU = nearest ? w << 16 : ((w - 1) << 16) + border;
+  const int64_t loV = -border, hiV = nearest ? h << 16 : ((h - 1) << 16) + border;
+  const int64_t u = row.u - shift, v = row.v - shift;
+  // The coordinates move linearly, so when both ends of the row are inside, all of it is: with a border, every
+  // row but for rounding at the picture's edges.
+  const int64_t lastU = u + (row.n - 1) * stepU.d, lastV = v + (row.n - 1) * stepV.d;
+  row.first = 0, row.end = row.n;
+  if (std::min(u, lastU) >= loU && std::max(u, lastU) < hiU && std::min(v, lastV) >= loV && std::max(v, lastV) < hiV)
+    return;
+  keepWithin(u, stepU, loU, hiU, row.first, row.end);
+  keepWithin(v, stepV, loV, hiV, row.first, row.end);
+  if (row.first >= row.end) row.first = row.end = 0;
+}
+
+// One trimmed row: the ends, whose taps may fall outside the rect, through the clamping fetchers; the inside
+// sampled in runs and blended as upright rows are. Plain blending without a mask only.
+void transformedRow(const TurnedRow& row, const Source& src, int64_t du, int64_t dv, bool nearest, const Factors& f) {
+  uint32_t* dst = row.dst;
+  const int64_t u = row.u, v = row.v;
+  int first = row.first;
+  const int end = row.end;
   auto ends = [&](int from, int to) {
     if (from >= to) return;
     int64_t fu = u + from * du, fv = v + from * dv;
@@ -711,7 +744,7 @@ void transformedRow(uint32_t* dst, int n, const Source& src, int64_t u, int64_t 
       sampleBilinear(src, ru - 0x8000, rv - 0x8000, du, dv, count, run);
     blendRow(dst + i, reinterpret_cast<const uint8_t*>(run), count, true, f);
   }
-  ends(end, n);
+  ends(end, row.n);
 }
 
 // The rows of a picture drawn unturned, unmirrored and unclipped at one texel a pixel, as the general loop of
@@ -746,7 +779,7 @@ bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpa
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
 // 16.16 fixed point, rounded half away from zero as llround does, without its library call on every row.
-int64_t toFixed(double t) {
+inline int64_t toFixed(double t) {
   if (std::isnan(t)) return 0;
   double x = std::clamp(t, -1e9, 1e9) * kFixedOne;
   auto whole = static_cast<int64_t>(x);  // towards zero; x - whole is exact
@@ -986,6 +1019,34 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     }
   }
 
+  if (plainTurned) {
+    const bool nearest = paint.sampling == Sampling::Nearest;
+    // Widened once, not on every row (the sums are the same).
+    const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
+    const Step stepU(du), stepV(dv);
+    for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
+      int x0, x1;
+      if (!spans.span(y, x0, x1)) continue;
+      touch(y, x0, x1);
+      const double cx = x0 + 0.5, cy = y + 0.5;
+      uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
+      const int n = x1 - x0;
+      uint32_t* into = dst;
+      if (capture) {
+        // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
+        const size_t at = capture->texels_.size();
+        capture->rows_.push_back({y, x0, x1, at});
+        capture->texels_.resize(at + n, 0);
+        into = &capture->texels_[at];
+      }
+      TurnedRow row{into, n, toFixed(ia * cx + ic * cy + itx), toFixed(ib * cx + id * cy + ity), 0, 0};
+      trimRow(row, src, stepU, stepV, nearest);
+      transformedRow(row, src, du, dv, nearest, factors);
+      if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+    }
+    if (capture) capture->ready_ = true;
+    return;
+  }
   for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
     int x0, x1;
     if (!spans.span(y, x0, x1)) continue;
@@ -1011,24 +1072,12 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       }
       blendSpan(dst + first, m ? m + first : nullptr, end - first, UnitFetch{src, tu + step * first, tv, step},
                 factors, paint.blend, coverage);
-    } else if (plainTurned) {
-      uint32_t* into = dst;
-      if (capture) {
-        // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
-        const size_t at = capture->texels_.size();
-        capture->rows_.push_back({y, x0, x1, at});
-        capture->texels_.resize(at + n, 0);
-        into = &capture->texels_[at];
-      }
-      transformedRow(into, n, src, toFixed(u), toFixed(v), du, dv, paint.sampling == Sampling::Nearest, factors);
-      if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
     } else if (paint.sampling == Sampling::Nearest) {
       blendSpan(dst, m, n, NearestFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
     } else {
       blendSpan(dst, m, n, BilinearFetch{src, toFixed(u), toFixed(v), du, dv}, factors, paint.blend, coverage);
     }
   }
-  if (capture) capture->ready_ = true;
 }
 
 void Canvas::fillPolygon(const Vec2* points, int count, const AffineTransform& toCanvas, Color4B colour, Blend blend) {

@@ -1,6 +1,7 @@
 #include "engine/render/canvas_avx512.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -11,6 +12,7 @@
 // uninitialised-use check then reports wherever they are inlined.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 
 namespace eng::avx512 {
@@ -38,29 +40,9 @@ WIDE inline __m512i premultiply(__m512i x) {
   return mul255(x, _mm512_mask_mov_epi16(spreadAlpha(x), kAlphaLanes, _mm512_set1_epi16(255)));
 }
 
-// Premultiplied source over destination, both in 16-bit lanes, the source scaled by the factors first.
-WIDE inline __m512i over(__m512i s, __m512i d, bool identity, __m512i factors) {
-  if (!identity) s = mul255(s, factors);
-  return _mm512_add_epi16(s, mul255(d, _mm512_sub_epi16(_mm512_set1_epi16(255), spreadAlpha(s))));
-}
-
-// (a * (256 - f) + b * f) >> 8 a channel, as the scalar lerp does; no sum passes 16 bits.
-WIDE inline __m512i mix(__m512i a, __m512i b, __m512i f) {
-  return _mm512_srli_epi16(
-      _mm512_add_epi16(_mm512_mullo_epi16(a, _mm512_sub_epi16(_mm512_set1_epi16(256), f)), _mm512_mullo_epi16(b, f)),
-      8);
-}
-
 WIDE inline __m512i factorLanes(const Factors& f) {
   return _mm512_set1_epi64(static_cast<long long>(uint64_t{f.r} | uint64_t{f.g} << 16 | uint64_t{f.b} << 32 |
                                                   uint64_t{f.a} << 48));
-}
-
-// The texels of eight pixel pairs (left in the low half of each 64-bit lane), as two sets of eight pixels in
-// 16-bit lanes, pixel k in the k-th 64 bits.
-WIDE inline void widenPairs(__m512i pairs, __m512i& left, __m512i& right) {
-  left = _mm512_cvtepu8_epi16(_mm512_cvtepi64_epi32(pairs));
-  right = _mm512_cvtepu8_epi16(_mm512_cvtepi64_epi32(_mm512_srli_epi64(pairs, 32)));
 }
 
 bool allowed = true;
@@ -144,20 +126,6 @@ WIDE inline __m512i premultiply16(__m512i s) {
   return _mm512_packus_epi16(premultiply(_mm512_unpacklo_epi8(s, zero)), premultiply(_mm512_unpackhi_epi8(s, zero)));
 }
 
-// The two texels side by side at each of eight offsets, one pair a 64-bit lane (gathers are slower on some
-// processors than these plain loads).
-WIDE inline __m128i twoPairs(const uint8_t* p, const uint8_t* q) {
-  return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
-                                       reinterpret_cast<const double*>(q)));
-}
-WIDE inline __m512i eightPairs(const uint8_t* base, const int64_t* offset) {
-  __m256i low = _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(base + offset[0], base + offset[1])),
-                                        twoPairs(base + offset[2], base + offset[3]), 1);
-  __m256i high = _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(base + offset[4], base + offset[5])),
-                                         twoPairs(base + offset[6], base + offset[7]), 1);
-  return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
-}
-
 }  // namespace
 
 bool available() {
@@ -194,49 +162,171 @@ WIDE int premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   return i;
 }
 
-WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
-                     int64_t du, int64_t dv, int n, const Factors& f) {
-  const __m512i factors = factorLanes(f);
-  // Bits 8-15 of each pixel's coordinate (its weight) spread over its four channels.
-  const __m512i weightBytes = _mm512_set4_epi32(static_cast<int>(0xFF09FF09u), static_cast<int>(0xFF09FF09u),
-                                                static_cast<int>(0xFF01FF01u), static_cast<int>(0xFF01FF01u));
-  __m512i u = _mm512_setr_epi64(su, su + du, su + 2 * du, su + 3 * du, su + 4 * du, su + 5 * du, su + 6 * du,
-                                su + 7 * du);
-  __m512i v = _mm512_setr_epi64(sv, sv + dv, sv + 2 * dv, sv + 3 * dv, sv + 4 * dv, sv + 5 * dv, sv + 6 * dv,
-                                sv + 7 * dv);
-  const __m512i stepU = _mm512_set1_epi64(8 * du), stepV = _mm512_set1_epi64(8 * dv);
-  const __m512i rowBytes = _mm512_set1_epi64(static_cast<long long>(stride));
-  const uint8_t* below = base + stride;
-  for (int i = 0; i < n; i += 8) {
-    const int count = std::min(8, n - i);
-    // Inside the picture a texel row fits 32 bits, as the multiply wants.
-    __m512i where = _mm512_add_epi64(_mm512_mul_epi32(_mm512_srai_epi64(v, 16), rowBytes),
-                                     _mm512_slli_epi64(_mm512_srai_epi64(u, 16), 2));
-    // Past the row's end the coordinates may leave the picture: those lanes read the first pixel's texels.
-    if (count < 8)
-      where = _mm512_mask_mov_epi64(_mm512_broadcastq_epi64(_mm512_castsi512_si128(where)),
-                                    static_cast<__mmask8>((1u << count) - 1), where);
-    alignas(64) int64_t offset[8];
+namespace {
+
+// Sixteen pixels of a turned picture are worked on as two sets of eight in 16-bit lanes, laid out as unpacking
+// their sixteen destination pixels lays them out: the low set holds pixels 0, 1, 4, 5, 8, 9, 12, 13 (two a 128-bit
+// lane) and the high set the others, so one pack puts the results back in order. kHigh picks the set.
+template <int kHigh>
+constexpr int kPixel[8] = {0 + 2 * kHigh, 1 + 2 * kHigh, 4 + 2 * kHigh, 5 + 2 * kHigh,
+                           8 + 2 * kHigh, 9 + 2 * kHigh, 12 + 2 * kHigh, 13 + 2 * kHigh};
+
+// The eight 8-byte texel pairs of a set, at base + offset[pixel], pair k in the k-th 64 bits.
+template <int kHigh>
+[[gnu::always_inline]] WIDE inline __m512i pairsAt(const uint8_t* base, const int32_t* offset) {
+  auto two = [&](int k) {
+    const uint8_t* p = base + offset[kPixel<kHigh>[k]];
+    const uint8_t* q = base + offset[kPixel<kHigh>[k + 1]];
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                                         reinterpret_cast<const double*>(q)));
+  };
+  __m256i low = _mm256_inserti128_si256(_mm256_castsi128_si256(two(0)), two(2), 1);
+  __m256i high = _mm256_inserti128_si256(_mm256_castsi128_si256(two(4)), two(6), 1);
+  return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
+}
+
+// a + (b - a) * f / 256 rounded down, with f7 = f << 7: the same as the scalar lerp's
+// (a * (256 - f) + b * f) >> 8, in one multiply.
+WIDE inline __m512i lerp16(__m512i a, __m512i b, __m512i f7) {
+  return _mm512_add_epi16(a, _mm512_mulhi_epi16(_mm512_slli_epi16(_mm512_sub_epi16(b, a), 1), f7));
+}
+
+// Premultiplied source over destination in 16-bit lanes, the source scaled by the factors first; the alpha spread
+// by one byte shuffle.
+template <bool kIdentity>
+[[gnu::always_inline]] WIDE inline __m512i overByShuffle(__m512i s, __m512i d, __m512i factors) {
+  const __m512i alphaBytes = _mm512_set4_epi32(static_cast<int>(0x800E800Eu), static_cast<int>(0x800E800Eu),
+                                               static_cast<int>(0x80068006u), static_cast<int>(0x80068006u));
+  if (!kIdentity) s = mul255(s, factors);
+  return _mm512_add_epi16(s, mul255(d, _mm512_sub_epi16(_mm512_set1_epi16(255), _mm512_shuffle_epi8(s, alphaBytes))));
+}
+
+// Sixteen pixels of a turned picture at a time: the constants of a row.
+template <bool kPremultiplied, bool kIdentity>
+struct Bilinear16 {
+  const uint8_t* base;
+  const uint8_t* below;
+  __m512i rowBytes, factors;
+
+  // The texel offsets of sixteen pixels at coordinates (u, v), from the first lane's on from `count`, so that
+  // the lanes past a row's end stay inside the picture.
+  [[gnu::always_inline]] WIDE inline void offsets(__m512i u, __m512i v, int count, int32_t* offset) const {
+    __m512i where = _mm512_add_epi32(_mm512_mullo_epi32(_mm512_srai_epi32(v, 16), rowBytes),
+                                     _mm512_slli_epi32(_mm512_srai_epi32(u, 16), 2));
+    if (count < 16)
+      where = _mm512_mask_mov_epi32(_mm512_broadcastd_epi32(_mm512_castsi512_si128(where)),
+                                    static_cast<__mmask16>((1u << count) - 1), where);
     _mm512_store_si512(offset, where);
-    __m512i p00, p01, p10, p11;
-    widenPairs(eightPairs(base, offset), p00, p01);
-    widenPairs(eightPairs(below, offset), p10, p11);
-    if (!premultiplied) {
+  }
+
+  // One set's premultiplied bilinear texels in 16-bit lanes.
+  template <int kHigh>
+  [[gnu::always_inline]] WIDE inline __m512i sample(__m512i u, __m512i v, const int32_t* offset) const {
+    // Each 8-byte pair (left texel, right texel) of the k-th 64 bits widened to 16-bit lanes, left or right.
+    const __m512i leftBytes = _mm512_set4_epi32(static_cast<int>(0x800B800Au), static_cast<int>(0x80098008u),
+                                                static_cast<int>(0x80038002u), static_cast<int>(0x80018000u));
+    const __m512i rightBytes = _mm512_set4_epi32(static_cast<int>(0x800F800Eu), static_cast<int>(0x800D800Cu),
+                                                 static_cast<int>(0x80078006u), static_cast<int>(0x80058004u));
+    // Bits 8-15 of each pixel's coordinate (its weight), shifted up 8 (one more than the mix wants) over the
+    // pixel's four channels: pixels 0 and 1 of each 128-bit lane for the low set, 2 and 3 for the high one.
+    const __m512i weightBytes =
+        kHigh ? _mm512_set4_epi32(static_cast<int>(0x0D800D80u), static_cast<int>(0x0D800D80u),
+                                  static_cast<int>(0x09800980u), static_cast<int>(0x09800980u))
+              : _mm512_set4_epi32(static_cast<int>(0x05800580u), static_cast<int>(0x05800580u),
+                                  static_cast<int>(0x01800180u), static_cast<int>(0x01800180u));
+    const __m512i top = pairsAt<kHigh>(base, offset), bottom = pairsAt<kHigh>(below, offset);
+    __m512i p00 = _mm512_shuffle_epi8(top, leftBytes), p01 = _mm512_shuffle_epi8(top, rightBytes);
+    __m512i p10 = _mm512_shuffle_epi8(bottom, leftBytes), p11 = _mm512_shuffle_epi8(bottom, rightBytes);
+    if (!kPremultiplied) {
       p00 = premultiply(p00), p01 = premultiply(p01), p10 = premultiply(p10), p11 = premultiply(p11);
     }
-    const __m512i fx = _mm512_shuffle_epi8(u, weightBytes), fy = _mm512_shuffle_epi8(v, weightBytes);
-    const __m512i s = mix(mix(p00, p01, fx), mix(p10, p11, fx), fy);
-    // The row's last few pixels go through a copy, as masked moves would.
-    alignas(32) uint32_t tail[8] = {};
-    uint32_t* out = count == 8 ? dst + i : tail;
-    if (count < 8) std::memcpy(tail, dst + i, count * sizeof(uint32_t));
-    auto* at = reinterpret_cast<__m256i*>(out);
-    const __m512i d = _mm512_cvtepu8_epi16(_mm256_loadu_si256(at));
-    _mm256_storeu_si256(at, _mm512_cvtusepi16_epi8(over(s, d, f.identity, factors)));
-    if (count < 8) std::memcpy(dst + i, tail, count * sizeof(uint32_t));
-    u = _mm512_add_epi64(u, stepU);
-    v = _mm512_add_epi64(v, stepV);
+    const __m512i fx = _mm512_srli_epi16(_mm512_shuffle_epi8(u, weightBytes), 1);
+    const __m512i fy = _mm512_srli_epi16(_mm512_shuffle_epi8(v, weightBytes), 1);
+    return lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
   }
+
+  // Sixteen pixels at coordinates (u, v) and texel offsets `offset` over the destination at dst (read only where
+  // the pixels are not all opaque; `saved` when given holds it as it was).
+  [[gnu::always_inline]] WIDE inline __m512i draw(__m512i u, __m512i v, const int32_t* offset, const uint32_t* dst,
+                                                  const __m512i* saved = nullptr) const {
+    const __m512i low = sample<0>(u, v, offset), high = sample<1>(u, v, offset);
+    // Opaque pixels under an identity paint cover the destination whole.
+    const __m512i full = _mm512_set1_epi16(255);
+    if (kIdentity && (_mm512_mask_cmpeq_epi16_mask(kAlphaLanes, low, full) &
+                      _mm512_mask_cmpeq_epi16_mask(kAlphaLanes, high, full)) == kAlphaLanes)
+      return _mm512_packus_epi16(low, high);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i d = saved ? *saved : _mm512_loadu_si512(dst);
+    return _mm512_packus_epi16(overByShuffle<kIdentity>(low, _mm512_unpacklo_epi8(d, zero), factors),
+                               overByShuffle<kIdentity>(high, _mm512_unpackhi_epi8(d, zero), factors));
+  }
+};
+
+// The low 32 bits of a coordinate, as a lane holds it.
+inline int low32(int64_t c) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(c))); }
+
+// Sixteen coordinates from c, each `step` on from the last.
+WIDE inline __m512i sixteenFrom(int64_t c, __m512i step) {
+  return _mm512_add_epi32(_mm512_set1_epi32(low32(c)),
+                          _mm512_mullo_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                             step));
+}
+
+template <bool kPremultiplied, bool kIdentity>
+WIDE void bilinearRows(uint32_t* dst, const uint8_t* base, size_t stride, int64_t su, int64_t sv, int64_t du,
+                       int64_t dv, int n, const Factors& f) {
+  const Bilinear16<kPremultiplied, kIdentity> row{base, base + stride, _mm512_set1_epi32(static_cast<int>(stride)),
+                                                  factorLanes(f)};
+  const __m512i stepU = _mm512_set1_epi32(low32(du)), stepV = _mm512_set1_epi32(low32(dv));
+  __m512i u = sixteenFrom(su, stepU), v = sixteenFrom(sv, stepV);
+  alignas(64) int32_t offset[16];
+  if (n < 16) {
+    // Through a copy, as masked moves would.
+    row.offsets(u, v, n, offset);
+    alignas(64) uint32_t tail[16] = {};
+    std::memcpy(tail, dst, n * sizeof(uint32_t));
+    _mm512_store_si512(tail, row.draw(u, v, offset, tail));
+    std::memcpy(dst, tail, n * sizeof(uint32_t));
+    return;
+  }
+  // The last sixteen pixels, their destination read before any is written: drawn after the rest, the ones they
+  // share with the last whole step come out as that step drew them.
+  const int last = n - 16;
+  const __m512i lastDestination = _mm512_loadu_si512(dst + last);
+  const __m512i lastU = sixteenFrom(su + last * du, stepU), lastV = sixteenFrom(sv + last * dv, stepV);
+  const __m512i stepU16 = _mm512_slli_epi32(stepU, 4), stepV16 = _mm512_slli_epi32(stepV, 4);
+  for (int i = 0; i + 16 <= n; i += 16) {
+    row.offsets(u, v, 16, offset);
+    _mm512_storeu_si512(dst + i, row.draw(u, v, offset, dst + i));
+    u = _mm512_add_epi32(u, stepU16);
+    v = _mm512_add_epi32(v, stepV16);
+  }
+  if (n % 16) {
+    row.offsets(lastU, lastV, 16, offset);
+    _mm512_storeu_si512(dst + last, row.draw(lastU, lastV, offset, dst + last, &lastDestination));
+  }
+}
+
+}  // namespace
+
+WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
+                     int64_t du, int64_t dv, int n, const Factors& f) {
+  if (n <= 0) return 0;
+  // The coordinates step in 32-bit lanes and the texel offsets are 32-bit: inside a run both fit, for pictures
+  // of ordinary size (the coordinates move linearly, so the ends bound them).
+  const int64_t eu = su + (n - 1) * du, ev = sv + (n - 1) * dv;
+  constexpr int64_t kReach = int64_t{1} << 30;
+  const int64_t farU = std::max(std::abs(su), std::abs(eu)), farV = std::max(std::abs(sv), std::abs(ev));
+  if (farU >= kReach || farV >= kReach || static_cast<uint64_t>((farV >> 16) + 2) * stride >= (uint64_t{1} << 31))
+    return 0;
+  if (premultiplied && f.identity)
+    bilinearRows<true, true>(dst, base, stride, su, sv, du, dv, n, f);
+  else if (premultiplied)
+    bilinearRows<true, false>(dst, base, stride, su, sv, du, dv, n, f);
+  else if (f.identity)
+    bilinearRows<false, true>(dst, base, stride, su, sv, du, dv, n, f);
+  else
+    bilinearRows<false, false>(dst, base, stride, su, sv, du, dv, n, f);
   return n;
 }
 

@@ -32,7 +32,7 @@ int premultiplyRow(const uint8_t* src, uint32_t* out, int n);
 
 // n pixels of a turned or scaled picture over dst: each the bilinear mix of the texels around coordinates
 // (su, sv) stepping by (du, dv) a pixel, 16.16 fixed point already moved to texel centres, relative to `base`.
-// Every tap lies inside the picture. All n.
+// Every tap lies inside the picture. All n, or none for pictures whose coordinates pass its 32-bit lanes.
 int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
                 int64_t du, int64_t dv, int n, const Factors& f);
 

@@ -224,6 +224,28 @@ TEST(CanvasTest, UprightRowsRoundEveryProductToNearest) {
   }
 }
 
+TEST(CanvasTest, PicturesWiderThanTheFastLanesReachMatchTheGeneralPath) {
+  // Past 16384 texels across, coordinates in 16.16 no longer fit the sampler's 32-bit lanes.
+  constexpr int kWide = 20000, kTall = 3, kW = 64, kH = 48;
+  Image picture;
+  picture.width = kWide;
+  picture.height = kTall;
+  picture.rgba.resize(static_cast<size_t>(kWide) * kTall * 4);
+  for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + i / 4 * 11);
+  const float r = 5 * 3.14159265f / 180, sx = 60.0f / kWide, sy = 12;
+  const AffineTransform toCanvas{std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, 2, 4};
+  struct AllowWide {
+    ~AllowWide() { avx512::allow(true); }
+  } restore;
+  for (bool wide : {true, false}) {
+    avx512::allow(wide);
+    Canvas fast(kW, kH), general(kW, kH);
+    general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+    for (Canvas* c : {&fast, &general}) c->drawImage(picture, {0, 0, kWide, kTall}, toCanvas, Paint{});
+    EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data())) << (wide ? "AVX-512" : "narrower");
+  }
+}
+
 TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   Sprite* first = sprite("red.png", kRed, {30, 50});
   Sprite* second = sprite("green.png", kGreen, {40, 50});
