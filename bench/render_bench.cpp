@@ -1,7 +1,7 @@
 // Renderer figures: a full 768 x 1024 frame of 500 placeholder sprites of 100 x 100, each its own texture,
-// scattered over the screen (upright; faded, so every pixel blends; turned and scaled, which samples
-// bilinearly); the floor they are held to, copying the same sprites' pixels into the frame once with memcpy; and
-// reading back a 768 x 1024 render texture with and without the vertical flip.
+// scattered over the screen (upright; faded, so every pixel blends; turned and scaled, standing still or moving,
+// which samples bilinearly); the floor they are held to, copying the same sprites' pixels into the frame once with
+// memcpy; and reading back a 768 x 1024 render texture with and without the vertical flip.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,8 +35,23 @@ BENCHMARK(BM_FrameOf500Sprites)->Unit(benchmark::kMillisecond);
 void BM_FrameOf500FadedSprites(benchmark::State& state) { drawFrames(state, Look::Faded); }
 BENCHMARK(BM_FrameOf500FadedSprites)->Unit(benchmark::kMillisecond);
 
+// Standing still, each sprite is laid from what its second frame kept.
 void BM_FrameOf500TurnedSprites(benchmark::State& state) { drawFrames(state, Look::Turned); }
 BENCHMARK(BM_FrameOf500TurnedSprites)->Unit(benchmark::kMillisecond);
+
+// The same sprites each moved by a quarter pixel every frame, so that every frame samples them all afresh.
+void BM_FrameOf500MovingTurnedSprites(benchmark::State& state) {
+  RefPtr<Scene> scene = bench::scatteredSprites(Look::Turned);
+  Renderer renderer;
+  float step = 0.25f;
+  for (auto _ : state) {
+    for (Node* node : scene->children()) node->setPosition(node->position() + Vec2(step, 0));
+    step = -step;
+    renderer.renderFrame(scene.get());
+    benchmark::DoNotOptimize(renderer.frame().data());
+  }
+}
+BENCHMARK(BM_FrameOf500MovingTurnedSprites)->Unit(benchmark::kMillisecond);
 
 // The upright frame's floor: the same clear, then each sprite's rows copied into its place, clipped to the frame.
 // Each sprite's rows come from its own texture, as the renderer reads them: copying one picture 500 times would

@@ -810,6 +810,7 @@ Resampled::Key resampleKey(const ImageView& image, int x0, int y0, int x1, int y
 uint64_t freshPixelsVersion() { return ++lastPixelsVersion; }
 
 void Resampled::clear() {
+  if (!keyed_) return;  // nothing held: most draws of upright pictures land here
   resampledBytes -= counted_;
   counted_ = 0;
   keyed_ = ready_ = tooBig_ = false;

@@ -327,6 +327,21 @@ TEST_F(RendererTest, TextureRectDrawsOnlyThatPart) {
   EXPECT_EQ(at(canvas_, 44, 50), kBlack);
 }
 
+// A sprite standing still is laid from what its earlier frames kept: what changes it must still show at once.
+TEST_F(RendererTest, AStillTurnedSpriteShowsNewPixelsAndMovesAtOnce) {
+  Sprite* s = sprite("turned.png", kRed, {50, 50});
+  s->setRotation(30);
+  scene_->addChild(s);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(at(render(), 50, 50), kRed) << "frame " << frame;
+  std::vector<uint8_t> pixels(20 * 20 * 4, 0);
+  for (size_t i = 0; i < pixels.size(); i += 4) pixels[i + 2] = pixels[i + 3] = 255;
+  s->texture()->upload(pixels.data(), PixelFormat::RGBA8888, 20, 20);
+  EXPECT_EQ(at(render(), 50, 50), kBlue);
+  s->setPosition(20, 20);
+  EXPECT_EQ(at(render(), 50, 50), kBlack);
+  EXPECT_EQ(at(canvas_, 20, 20), kBlue);
+}
+
 TEST_F(RendererTest, DesignSpaceStretchesOverTheCanvas) {
   scene_->addChild(sprite("red.png", kRed, {25, 50}, 10));
   Canvas wide(200, 100);
