@@ -823,19 +823,18 @@ size_t Resampled::cap() { return resampledCap; }
 void Resampled::setCap(size_t bytes) { resampledCap = bytes; }
 
 void Canvas::lay(const Resampled& keep) {
+  if (keep.rows_.empty()) return;
+  touch(keep.rows_.front().y, keep.left_, keep.right_);
+  touch(keep.rows_.back().y, keep.left_, keep.right_);
+  const bool wide = avx512::available();
+  if (wide) avx512::layRows(pixels_.data(), static_cast<size_t>(width_), keep.rows_.data(), keep.rows_.size(),
+                            keep.texels_.data());
   const Factors identity{Paint{}};
-  const size_t rows = keep.rows_.size();
-  for (size_t r = 0; r < rows; ++r) {
-    const Resampled::Row& row = keep.rows_[r];
-    // The rows below are not where the processor looks next: ask for them ahead.
-    if (r + 2 < rows) {
-      const Resampled::Row& later = keep.rows_[r + 2];
-      const auto* at = reinterpret_cast<const char*>(&pixels_[static_cast<size_t>(later.y) * width_ + later.x0]);
-      for (int b = 0; b < (later.x1 - later.x0) * 4; b += 64) __builtin_prefetch(at + b);
-    }
-    touch(row.y, row.x0, row.x1);
+  for (const Resampled::Row& row : keep.rows_) {
+    const int n = row.x1 - row.x0;
+    if (wide && n >= 16) continue;
     blendRow(&pixels_[static_cast<size_t>(row.y) * width_ + row.x0],
-             reinterpret_cast<const uint8_t*>(&keep.texels_[row.at]), row.x1 - row.x0, true, identity);
+             reinterpret_cast<const uint8_t*>(&keep.texels_[row.at]), n, true, identity);
   }
 }
 
@@ -1036,6 +1035,8 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       if (capture) {
         // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
         const size_t at = capture->texels_.size();
+        if (capture->rows_.empty()) capture->left_ = x0, capture->right_ = x1;
+        capture->left_ = std::min(capture->left_, x0), capture->right_ = std::max(capture->right_, x1);
         capture->rows_.push_back({y, x0, x1, at});
         capture->texels_.resize(at + n, 0);
         into = &capture->texels_[at];

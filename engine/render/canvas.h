@@ -60,6 +60,12 @@ struct TexelRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// One row of kept pixels: [x0, x1) of canvas row y, from texels[at].
+struct LaidRow {
+  int y, x0, x1;
+  size_t at;
+};
+
 // What a turned or scaled draw laid on the canvas, kept by the node that drew it, so that a picture standing still
 // is laid again from it instead of sampled again: each covered pixel's colour after tint and opacity,
 // premultiplied, row by row. Laid over any background it gives the bytes sampling gives. It is made on the second
@@ -91,10 +97,7 @@ class Resampled {
     int canvasWidth = 0, canvasHeight = 0;
     bool operator==(const Key&) const = default;
   };
-  struct Row {
-    int y, x0, x1;
-    size_t at;
-  };
+  using Row = LaidRow;
 
  private:
   friend class Canvas;
@@ -104,6 +107,7 @@ class Resampled {
   bool tooBig_ = false;  // refused for the cap: sampled anew until the draw changes
   std::vector<Row> rows_;
   std::vector<uint32_t> texels_;
+  int left_ = 0, right_ = 0;  // the columns the rows cover
   size_t counted_ = 0;  // bytes counted against the cap
 };
 

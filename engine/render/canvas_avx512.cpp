@@ -155,6 +155,36 @@ WIDE int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, 
   return blendRows(dst, 0, src, 0, n, 1, premultiplied, f);
 }
 
+WIDE void layRows(uint32_t* pixels, size_t width, const LaidRow* rows, size_t count, const uint32_t* texels) {
+  const __m512i colourBits = _mm512_set1_epi32(0x00FFFFFF), ones = _mm512_set1_epi32(-1), none = _mm512_setzero_si512();
+  for (size_t r = 0; r < count; ++r) {
+    const LaidRow& row = rows[r];
+    const int n = row.x1 - row.x0;
+    // The destination rows below are not where the processor looks next: ask for them ahead, as the texels.
+    if (r + kRowsAhead < count) {
+      const LaidRow& later = rows[r + kRowsAhead];
+      const uint32_t* at = pixels + static_cast<size_t>(later.y) * width + later.x0;
+      for (int i = 0; i < later.x1 - later.x0; i += 16) _mm_prefetch(reinterpret_cast<const char*>(at + i), _MM_HINT_T0);
+    }
+    if (n < 16) continue;
+    uint32_t* dst = pixels + static_cast<size_t>(row.y) * width + row.x0;
+    const uint32_t* src = texels + row.at;
+    const int last = n - 16;
+    const __m512i lastSource = _mm512_loadu_si512(src + last);
+    const __m512i lastDestination = _mm512_loadu_si512(dst + last);
+    for (int i = 0; i + 16 <= n; i += 16) {
+      _mm_prefetch(reinterpret_cast<const char*>(src + i) + kTexelsAhead, _MM_HINT_T0);
+      const __m512i s = _mm512_loadu_si512(src + i);
+      if (_mm512_cmpeq_epi32_mask(_mm512_or_si512(s, colourBits), ones) == 0xFFFF) {
+        _mm512_storeu_si512(dst + i, s);  // all opaque
+        continue;
+      }
+      _mm512_storeu_si512(dst + i, blend16(s, _mm512_loadu_si512(dst + i), true, true, none, none));
+    }
+    if (n % 16) _mm512_storeu_si512(dst + last, blend16(lastSource, lastDestination, true, true, none, none));
+  }
+}
+
 WIDE int premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   int i = 0;
   for (; i + 16 <= n; i += 16)
@@ -338,6 +368,7 @@ bool available() { return false; }
 void allow(bool) {}
 int blendRows(uint32_t*, size_t, const uint8_t*, size_t, int, int, bool, const Factors&) { return 0; }
 int blendRow(uint32_t*, const uint8_t*, int, bool, const Factors&) { return 0; }
+void layRows(uint32_t*, size_t, const LaidRow*, size_t, const uint32_t*) {}
 int premultiplyRow(const uint8_t*, uint32_t*, int) { return 0; }
 int bilinearRow(uint32_t*, const uint8_t*, size_t, bool, int64_t, int64_t, int64_t, int64_t, int, const Factors&) {
   return 0;

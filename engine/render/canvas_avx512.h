@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/render/canvas.h"
+
 namespace eng::avx512 {
 
 // True when the processor runs these rows, and they are allowed.
@@ -26,6 +28,10 @@ int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const
 // pixels, or none under 16.
 int blendRows(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
               bool premultiplied, const Factors& f);
+
+// Kept premultiplied rows over a canvas `width` pixels wide, as blendRow lays them with an identity paint: the
+// rows of 16 pixels or more; the caller lays the rest.
+void layRows(uint32_t* pixels, size_t width, const LaidRow* rows, size_t count, const uint32_t* texels);
 
 // premultiply() over a row of straight texels; a multiple of 16.
 int premultiplyRow(const uint8_t* src, uint32_t* out, int n);

@@ -7,6 +7,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/render/canvas.h"
+#include "engine/render/canvas_avx512.h"
 #include "engine/resources/texture.h"
 
 namespace eng {
@@ -54,18 +55,26 @@ void expectFrame(const ImageView& view, const Draw& draw, Resampled& keep, unsig
 }
 
 TEST(ResampledTest, AStillPictureIsKeptOnItsSecondFrameAndLaidAsSamplingLaysIt) {
-  RefPtr<Texture> texture = Texture::createWithImage(pattern(12, 9, 1));
-  const size_t before = Resampled::totalBytes();
-  Resampled keep;
-  const Draw still;
-  for (unsigned frame = 1; frame <= 4; ++frame) {
-    expectFrame(texture->view(), still, keep, frame, "standing still");
-    EXPECT_EQ(keep.ready(), frame >= 2) << "frame " << frame;
+  // Rows long and short enough for every vector width's whole steps and tails.
+  RefPtr<Texture> texture = Texture::createWithImage(pattern(30, 9, 1));
+  struct AllowWide {
+    ~AllowWide() { avx512::allow(true); }
+  } restore;
+  for (bool wide : {true, false}) {
+    avx512::allow(wide);
+    const char* what = wide ? "standing still" : "standing still, narrower rows";
+    const size_t before = Resampled::totalBytes();
+    Resampled keep;
+    const Draw still;
+    for (unsigned frame = 1; frame <= 4; ++frame) {
+      expectFrame(texture->view(), still, keep, frame, what);
+      EXPECT_EQ(keep.ready(), frame >= 2) << what << ", frame " << frame;
+    }
+    EXPECT_GT(keep.bytes(), 0u);
+    EXPECT_EQ(Resampled::totalBytes(), before + keep.bytes());
+    keep.clear();
+    EXPECT_EQ(Resampled::totalBytes(), before);
   }
-  EXPECT_GT(keep.bytes(), 0u);
-  EXPECT_EQ(Resampled::totalBytes(), before + keep.bytes());
-  keep.clear();
-  EXPECT_EQ(Resampled::totalBytes(), before);
 }
 
 TEST(ResampledTest, EveryChangeToTheDrawSamplesAfresh) {
