@@ -95,29 +95,36 @@ WIDE inline __m512i blend16(__m512i s, __m512i d, bool premultiplied, bool ident
 constexpr size_t kTexelsAhead = 2048;
 constexpr int kRowsAhead = 2;
 
+// One row of n >= 16 pixels, asking for `later` (a row to be blended soon) as it goes.
+template <bool kPremultiplied, bool kIdentity>
+[[gnu::always_inline]] WIDE inline void blendRowAs(uint32_t* dst, const uint8_t* src, int n, const uint32_t* later,
+                                                   __m512i fRB, __m512i fGA) {
+  const __m512i colourBits = _mm512_set1_epi32(0x00FFFFFF), ones = _mm512_set1_epi32(-1);
+  // The last sixteen pixels, read before any is written: blended after the rest, the ones they share with the
+  // last whole step come out as that step wrote them.
+  const int last = n - 16;
+  const __m512i lastSource = _mm512_loadu_si512(src + static_cast<size_t>(last) * 4);
+  const __m512i lastDestination = _mm512_loadu_si512(dst + last);
+  for (int i = 0; i + 16 <= n; i += 16) {
+    _mm_prefetch(reinterpret_cast<const char*>(src + static_cast<size_t>(i) * 4 + kTexelsAhead), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(later + i), _MM_HINT_T0);
+    __m512i s = _mm512_loadu_si512(src + static_cast<size_t>(i) * 4);
+    if (kIdentity && _mm512_cmpeq_epi32_mask(_mm512_or_si512(s, colourBits), ones) == 0xFFFF) {
+      _mm512_storeu_si512(dst + i, s);  // all opaque
+      continue;
+    }
+    _mm512_storeu_si512(dst + i, blend16(s, _mm512_loadu_si512(dst + i), kPremultiplied, kIdentity, fRB, fGA));
+  }
+  if (n % 16)
+    _mm512_storeu_si512(dst + last, blend16(lastSource, lastDestination, kPremultiplied, kIdentity, fRB, fGA));
+}
+
 template <bool kPremultiplied, bool kIdentity>
 WIDE void blendRowsAs(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
                       __m512i fRB, __m512i fGA) {
-  const __m512i colourBits = _mm512_set1_epi32(0x00FFFFFF), ones = _mm512_set1_epi32(-1);
-  const int last = n - 16;
   for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) {
-    // The last sixteen pixels, read before any is written: blended after the rest, the ones they share with the
-    // last whole step come out as that step wrote them.
-    const __m512i lastSource = _mm512_loadu_si512(src + static_cast<size_t>(last) * 4);
-    const __m512i lastDestination = _mm512_loadu_si512(dst + last);
     const uint32_t* later = row + kRowsAhead < rows ? dst + kRowsAhead * dstStride : dst;
-    for (int i = 0; i + 16 <= n; i += 16) {
-      _mm_prefetch(reinterpret_cast<const char*>(src + static_cast<size_t>(i) * 4 + kTexelsAhead), _MM_HINT_T0);
-      _mm_prefetch(reinterpret_cast<const char*>(later + i), _MM_HINT_T0);
-      __m512i s = _mm512_loadu_si512(src + static_cast<size_t>(i) * 4);
-      if (kIdentity && _mm512_cmpeq_epi32_mask(_mm512_or_si512(s, colourBits), ones) == 0xFFFF) {
-        _mm512_storeu_si512(dst + i, s);  // all opaque
-        continue;
-      }
-      _mm512_storeu_si512(dst + i, blend16(s, _mm512_loadu_si512(dst + i), kPremultiplied, kIdentity, fRB, fGA));
-    }
-    if (n % 16)
-      _mm512_storeu_si512(dst + last, blend16(lastSource, lastDestination, kPremultiplied, kIdentity, fRB, fGA));
+    blendRowAs<kPremultiplied, kIdentity>(dst, src, n, later, fRB, fGA);
   }
 }
 
@@ -156,32 +163,18 @@ WIDE int blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, 
 }
 
 WIDE void layRows(uint32_t* pixels, size_t width, const LaidRow* rows, size_t count, const uint32_t* texels) {
-  const __m512i colourBits = _mm512_set1_epi32(0x00FFFFFF), ones = _mm512_set1_epi32(-1), none = _mm512_setzero_si512();
+  const __m512i none = _mm512_setzero_si512();
+  auto start = [&](const LaidRow& row) { return pixels + static_cast<size_t>(row.y) * width + row.x0; };
   for (size_t r = 0; r < count; ++r) {
     const LaidRow& row = rows[r];
-    const int n = row.x1 - row.x0;
-    // The destination rows below are not where the processor looks next: ask for them ahead, as the texels.
-    if (r + kRowsAhead < count) {
-      const LaidRow& later = rows[r + kRowsAhead];
-      const uint32_t* at = pixels + static_cast<size_t>(later.y) * width + later.x0;
-      for (int i = 0; i < later.x1 - later.x0; i += 16) _mm_prefetch(reinterpret_cast<const char*>(at + i), _MM_HINT_T0);
-    }
-    if (n < 16) continue;
-    uint32_t* dst = pixels + static_cast<size_t>(row.y) * width + row.x0;
-    const uint32_t* src = texels + row.at;
-    const int last = n - 16;
-    const __m512i lastSource = _mm512_loadu_si512(src + last);
-    const __m512i lastDestination = _mm512_loadu_si512(dst + last);
-    for (int i = 0; i + 16 <= n; i += 16) {
-      _mm_prefetch(reinterpret_cast<const char*>(src + i) + kTexelsAhead, _MM_HINT_T0);
-      const __m512i s = _mm512_loadu_si512(src + i);
-      if (_mm512_cmpeq_epi32_mask(_mm512_or_si512(s, colourBits), ones) == 0xFFFF) {
-        _mm512_storeu_si512(dst + i, s);  // all opaque
-        continue;
-      }
-      _mm512_storeu_si512(dst + i, blend16(s, _mm512_loadu_si512(dst + i), true, true, none, none));
-    }
-    if (n % 16) _mm512_storeu_si512(dst + last, blend16(lastSource, lastDestination, true, true, none, none));
+    // Rows of a turned picture differ in length: ask for the row ahead whole, not as far as this one reaches.
+    const LaidRow& later = rows[std::min(r + kRowsAhead, count - 1)];
+    const uint32_t* ahead = start(later);
+    for (int i = 0; i < later.x1 - later.x0; i += 16)
+      _mm_prefetch(reinterpret_cast<const char*>(ahead + i), _MM_HINT_T0);
+    if (row.x1 - row.x0 >= 16)
+      blendRowAs<true, true>(start(row), reinterpret_cast<const uint8_t*>(texels + row.at), row.x1 - row.x0, start(row),
+                             none, none);
   }
 }
 
