@@ -953,8 +953,9 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   // A turned picture drawn alike the frame before is laid from what that frame kept; the second frame alike keeps
   // what its rows lay.
   Resampled* capture = nullptr;
-  if (keep && !(plainTurned && !clip && image.version)) keep->clear();
-  if (keep && plainTurned && !clip && image.version) {
+  if (keep && !(plainTurned && !clip && image.version)) {
+    keep->clear();
+  } else if (keep) {
     const Resampled::Key key = resampleKey(image, rx0, ry0, rx1, ry1, toCanvas, paint, width_, height_);
     if (!keep->keyed_ || !(keep->key_ == key)) {
       keep->clear();
