@@ -7,13 +7,11 @@
 #include "app/loading_screen.h"
 #include "app/preload_list.h"
 #include "app/scene_routes.h"
-#include "engine/actions/actions.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/settings/settings_store.h"
-#include "services/vantaro.h"
 
 namespace {
 
@@ -21,8 +19,6 @@ std::unique_ptr<ChoresApplication>& applicationSlot() {
   static std::unique_ptr<ChoresApplication> slot;
   return slot;
 }
-
-constexpr float kMusicVolume = 0.2f;
 
 void writeFirstRunSettings() {
   eng::SettingsStore& store = eng::SettingsStore::instance();
@@ -83,22 +79,3 @@ bool ChoresApplication::applicationDidFinishLaunching() {
 void ChoresApplication::applicationDidEnterBackground() { eng::Director::instance().stopAnimation(); }
 
 void ChoresApplication::applicationWillEnterForeground() { eng::Director::instance().startAnimation(); }
-
-void ChoresApplication::GetBannerHeight(eng::Node* node) {
-  eng::AudioEngine& audio = eng::AudioEngine::instance();
-  if (!audio.isLoop(soundbg)) soundbg = audio.play(std::string(kBackgroundMusic), true, kMusicVolume);
-  if (!node || node->scaleY() != 1.0f) return;
-  // The layer's position names its lower-left corner, so the new anchor does not move it.
-  node->setAnchorPoint({0.5f, 0});
-  int height = Vantaro::getBannerHeight();
-  // Only a banner that fits in the frame squashes; anything else counts as no banner.
-  if (height <= 0 || static_cast<float>(height) >= Device_Resosultion_Height) return;
-  node->setScaleY(node->scaleY() - static_cast<float>(height) / Device_Resosultion_Height);
-}
-
-void viewScale(eng::Node* node) {
-  if (!node) return;
-  ChoresApplication::GetBannerHeight(node);
-  node->runAction(eng::RepeatForever::create(eng::Sequence::create(
-      eng::DelayTime::create(1.0f), eng::CallFunc::create([node] { ChoresApplication::GetBannerHeight(node); }))));
-}

@@ -68,5 +68,3 @@ inline constexpr std::array<std::string_view, 243> kPreloadSounds = {
     "intersect.mp3", "drop.mp3", "collectcoin.mp3", "Gorvel_soap_rubbing.mp3",
     "Fire_Short.mp3", "Fountain.mp3", "BG_FV_Fountain_View_Finish.mp3",
 };
-
-inline constexpr std::string_view kBackgroundMusic = "BG_FV_Fountain_View_Finish.mp3";

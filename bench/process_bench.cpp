@@ -4,7 +4,7 @@
 // Process scene code and on the engine's director, driver and renderer.
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "bench/scenes.h"
 #include "bench/teardown.h"
 #include "chores/process/chores_process.h"

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"

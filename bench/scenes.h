@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/process/chores_process.h"
 #include "engine/base/random.h"
 #include "engine/base/ref.h"

@@ -3,7 +3,7 @@
 // and the scene's set-up for that chore, with the picture cache warm and cold.
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "bench/scene_build.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/base/ref.h"

@@ -4,7 +4,7 @@
 // towel chore with the most markers (148), warm and cold.
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "bench/scene_build.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/director/director.h"

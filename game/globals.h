@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -14,6 +15,9 @@ class ParticleSystem;
 extern eng::Size ResolutionSize;          // device frame in pixels, read before the design size is set
 extern float Device_Resosultion_Height;   // divisor of the banner squash
 extern int soundbg;                       // audio id of the looping music
+// The looping music: started at launch, started again by a chore scene's banner squash once it has stopped.
+inline constexpr std::string_view kBackgroundMusic = "BG_FV_Fountain_View_Finish.mp3";
+inline constexpr float kMusicVolume = 0.2f;
 extern int Total_Coin;                    // mirror of "TotalGameCoin"
 extern int LEVELNO;                       // chosen location 1-6
 extern int whichChores;                   // chore number 1-188

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/chores_application.h"
-#include "app/globals.h"
 #include "engine/analytics/analytics.h"
+#include "game/globals.h"
+#include "services/banner_squash.h"
 #include "services/vantaro.h"
 
 namespace kit {

@@ -121,7 +121,6 @@ class Chores_Morvask : public eng::Layer {
   void HiddenInWall();
   void HiddenInPool();
   void Scratch_Step(const Chore_Row&);
-  void Scratch_End(const Chore_Row&, const Scratch_Row&);
   void Finish_75(const Chore_Row&);
   void Finish_76(const Chore_Row&);
   void Finish_83(const Chore_Row&);

@@ -4,9 +4,9 @@
 #include <new>
 #include <string>
 
-#include "app/chores_application.h"
-#include "app/globals.h"
-#include "app/screen.h"
+#include "services/banner_squash.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"

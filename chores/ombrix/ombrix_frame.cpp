@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/demo_class.h"
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "chores/kit/chore_screen.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"

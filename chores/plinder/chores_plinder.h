@@ -108,7 +108,6 @@ class Chores_Plinder : public eng::Layer {
   // --- rub chores I and II (plinder_rub.cpp, plinder_rub_two.cpp)
   void Build_Rub(int chore);
   void Rub_Step(int chore);
-  void Rub_Finished(int chore, int k);
   void chores_26_process() { Rub_Step(26); }
   void chores_27_process() { Rub_Step(27); }
   void chores_29_process();
@@ -221,8 +220,6 @@ class Chores_Plinder : public eng::Layer {
 
   // --- the frame's nodes
   Chore_Nodes& P(int chore) { return Chores[static_cast<std::size_t>(chore)]; }
-  eng::Sprite* Tool_Of(int chore) { return owns(chore) ? P(chore).tool : nullptr; }
-  eng::Layer* Layer_Of(int chore) { return owns(chore) ? P(chore).layer : nullptr; }
   Safe_Hand Hand() const { return Overlays_.hand(); }
 
   eng::Vec2 Touch_Pos{};

@@ -1,6 +1,6 @@
 // How every Plinder chore ends: the completion steps in one call, then the tool home and out, the panel away,
 // the coin panel's praise, the end burst with its cheer and the coin pop-up, each at its time.
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/sounds.h"

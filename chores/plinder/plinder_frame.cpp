@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <new>
 
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "chores/kit/chore_screen.h"
 #include "chores/kit/touch_routes.h"
 #include "chores/plinder/chores_plinder.h"

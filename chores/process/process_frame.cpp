@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <new>
 
-#include "app/chores_application.h"
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "chores/kit/chore_screen.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/tool_travel.h"

@@ -1,7 +1,7 @@
 // The chore openers: LevelOpen picks the opener of whichChores, which brings that chore's layer on screen, sets
 // its probes and counter, slides its tool in with "ToolCome.mp3", starts its first hint and, last, clears
 // Busy_Flag at the chore's waiting stage. Most openers follow one pattern with the values of one table row.
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"

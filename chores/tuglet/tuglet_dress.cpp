@@ -1,6 +1,6 @@
 // Chore 25: a perfume bottle sprayed over a dress; every move over it shrinks the smell's particles by one size
 // unit, and the chore ends when they have shrunk to nothing.
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
 #include "chores/kit/sounds.h"

@@ -1,6 +1,6 @@
 // Chores 11 and 12: a mop rubbed over dirty water until it has faded (with the progress panel), and a plate dragged
 // under a tap that is tapped on, left to wash, and tapped off.
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rub_fade.h"

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <new>
 
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "chores/kit/chore_screen.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <span>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/joystick.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/scale_markers.h"

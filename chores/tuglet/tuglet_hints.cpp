@@ -2,7 +2,7 @@
 // ends a step and the completion sequence that ends every chore.
 #include <climits>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"

@@ -2,7 +2,7 @@
 // climbs the heat gauge 5 units a frame up to its stop; inside the good window the bar fills 1 a frame, past it
 // the pizza shows burnt. Let go, the needle falls back at 75 units a second; a new press climbs from where it is.
 // The gauge is driven per frame, not per second, as the scene's frame rate sets it.
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/tuglet/chores_tuglet.h"

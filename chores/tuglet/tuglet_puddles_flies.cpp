@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sound_throttle.h"

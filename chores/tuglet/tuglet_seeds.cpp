@@ -4,7 +4,7 @@
 #include <span>
 #include <type_traits>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/scale_markers.h"
 #include "chores/tuglet/chores_tuglet.h"

@@ -1,6 +1,6 @@
 // Chore 147: a spice shaker moved over a dish lays the spice on step by step (a rub that fades its target in),
 // with powder falling under it while it is over the dish.
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rub_fade.h"

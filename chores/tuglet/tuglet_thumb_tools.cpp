@@ -1,7 +1,7 @@
 // Tools of two pictures: a thumb at rest and an in-hand picture under the finger. The pick-up swaps them, an early
 // release flies the in-hand picture back onto the thumb, and the end of the work does the same before the chore
 // leaves.
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 

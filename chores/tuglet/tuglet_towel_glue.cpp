@@ -5,7 +5,7 @@
 #include <iterator>
 #include <span>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/scale_markers.h"

@@ -3,7 +3,7 @@
 // own picture tested against the stain). One step serves both, read from their rows.
 #include <optional>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rub_fade.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rub_fade.h"

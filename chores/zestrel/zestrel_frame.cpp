@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <span>
 
-#include "app/globals.h"
-#include "app/screen.h"
+#include "game/globals.h"
+#include "game/screen.h"
 #include "chores/kit/chore_screen.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"

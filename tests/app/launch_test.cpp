@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/preload_list.h"
+#include "services/banner_squash.h"
 #include "tests/app/app_fixture.h"
 
 namespace {

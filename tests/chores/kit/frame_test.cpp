@@ -2,7 +2,7 @@
 // route rows, the completion steps and the guard against late call-backs.
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/chore_screen.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/overlays.h"

@@ -1,7 +1,7 @@
 // The check every chore playthrough table makes at the coin pop-up: nothing the chore started is still going on.
 // No looping sound plays (the music aside), and no action runs on the chore's tools. A loop whose stop was lost
 // (one more copy playing for ever after each target) or an animation left on a tool that has gone fails here.
-// Relies on the audio engine, the shared globals and the preload list (the music's id and file). A scene's
+// Relies on the audio engine and the shared globals (the music's id and file). A scene's
 // playthrough test calls expectQuietAtCoinPopup(tools) once the pop-up has opened, with the chore's tools.
 #pragma once
 
@@ -11,8 +11,7 @@
 #include <span>
 #include <string>
 
-#include "app/globals.h"
-#include "app/preload_list.h"
+#include "game/globals.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/node.h"
 

@@ -2,7 +2,7 @@
 // point at the first item still to do, and the numbered moves that only play their sound.
 #include <string>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "engine/audio/audio_engine.h"
 #include "tests/chores/ombrix/ombrix_fixture.h"

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "chores/process/process_stages.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/resources/assets.h"

@@ -7,7 +7,7 @@
 
 #include "chores/process/process_stages.h"
 #include "engine/scene/label.h"
-#include "app/globals.h"
+#include "game/globals.h"
 #include "tests/chores/process/playthrough.h"
 
 namespace {

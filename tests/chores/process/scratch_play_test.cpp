@@ -8,7 +8,7 @@
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
-#include "app/globals.h"
+#include "game/globals.h"
 #include "tests/chores/process/playthrough.h"
 
 namespace {
