@@ -1,8 +1,8 @@
 #include "chores/kit/chore_screen.h"
 
-#include <cstdio>
 #include <string>
 
+#include "chores/kit/layout.h"
 #include "engine/analytics/analytics.h"
 #include "game/globals.h"
 #include "services/banner_squash.h"
@@ -10,25 +10,15 @@
 
 namespace kit {
 
-namespace {
-
-std::string withChore(const char* format) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, whichChores);
-  return text;
-}
-
-}  // namespace
-
 void Open_Chore_Screen(eng::Node* layer) {
   viewScale(layer);
   Vantaro::removeVantaroRewardListener();
   Vantaro::showBannerAdsTop();
   Vantaro::hideIconAd();
-  const std::string screen = withChore("ProcessNumber%d");
+  const std::string screen = numbered("ProcessNumber%d", whichChores);
   eng::Analytics::instance().setCurrentScreen(screen, screen);
-  eng::Analytics::instance().logEvent(withChore("ProcessNumber%dStart"));
-  ExitName = withChore("ProcessNumber%dExit");
+  eng::Analytics::instance().logEvent(numbered("ProcessNumber%dStart", whichChores));
+  ExitName = numbered("ProcessNumber%dExit", whichChores);
 }
 
 }  // namespace kit

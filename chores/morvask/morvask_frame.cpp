@@ -1,6 +1,5 @@
 // The frame of the Morvask chore scene: creation, the set-up order of init, the arrival, pick-up, move dispatch
 // and release that every chore shares (read from its row), the sparkle and the completion sequence.
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -37,12 +36,6 @@ const Chore_Scene_Registration kRoute{"Chores_Morvask", &Chores_Morvask::createS
 constexpr int kOverlayZ = 10;
 constexpr float kReturnSeconds = 0.2f;
 
-std::string withChore(const char* format) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, whichChores);
-  return text;
-}
-
 Sprite* probeAt(Node* layer, Vec2 at, Vec2 scale) {
   Sprite* probe = kit::probe("CloseNormal.png");
   probe->setPosition(at);
@@ -73,10 +66,10 @@ bool Chores_Morvask::init() {
   Vantaro::showBannerAdsTop();
   Vantaro::hideIconAd();
 
-  const std::string screen = withChore("ProcessNumber%d");
+  const std::string screen = kit::numbered("ProcessNumber%d", whichChores);
   Analytics::instance().setCurrentScreen(screen, screen);
-  Analytics::instance().logEvent(withChore("ProcessNumber%dStart"));
-  ExitName = withChore("ProcessNumber%dExit");
+  Analytics::instance().logEvent(kit::numbered("ProcessNumber%dStart", whichChores));
+  ExitName = kit::numbered("ProcessNumber%dExit", whichChores);
 
   // The hint overlay first, so that the coin panel draws above it at the same z-order.
   Overlay.mount(this, {.coin_z = kOverlayZ, .hand_z = kOverlayZ, .coin_first = false});

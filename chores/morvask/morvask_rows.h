@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/rub_fade.h"
 #include "chores/morvask/chores_morvask.h"
 #include "engine/actions/action.h"
@@ -66,9 +67,8 @@ struct Chore_Row {
 // frame only asks a family about its own chores).
 template <class Row, std::size_t N>
 const Row& familyRow(const Row (&rows)[N], int chore) {
-  for (const Row& r : rows)
-    if (r.chore == chore) return r;
-  return rows[0];
+  const Row* row = kit::rowOf(rows, chore);
+  return row ? *row : rows[0];
 }
 
 // A chore's sprite as set-up makes it: at its place, scale 1, hidden, added to `parent`.

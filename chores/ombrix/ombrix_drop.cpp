@@ -13,6 +13,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/ombrix/chores_ombrix.h"
@@ -174,11 +175,7 @@ const Drop_Chore kDropChores[] = {
      .slot_marks = false, .hint = kBinHint, .build = buildP103, .dropped = droppedP103},
 };
 
-const Drop_Chore* dropOf(int chore) {
-  for (const Drop_Chore& row : kDropChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Drop_Chore* dropOf(int chore) { return kit::rowOf(kDropChores, chore); }
 
 // The item in hand, or null when the held number names none.
 Sprite* heldItem(const C& c, const Drop_Chore& row) {

@@ -1,7 +1,6 @@
 // The frame of the Ombrix chore scene: creation, the set-up order, the touch skeleton that hands each phase to
 // the built chore's block, the common pick-up and release, the sparkle and the completion steps.
 // Relies on the chore kit, the coin panel, the hint overlay and the demo scene.
-#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/kit/touch_routes.h"
@@ -79,17 +79,7 @@ constexpr Chore_Blocks kChores[] = {
     {104, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
 };
 
-const Chore_Blocks* blocksOf(int chore) {
-  for (const Chore_Blocks& row : kChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
-
-std::string withChore(const char* format) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, whichChores);
-  return text;
-}
+const Chore_Blocks* blocksOf(int chore) { return kit::rowOf(kChores, chore); }
 
 const Chore_Scene_Registration kRoute{"Chores_ombrix", &Chores_ombrix::createScene};
 
@@ -117,7 +107,7 @@ bool Chores_ombrix::init() {
 
   Background = kit::sprite("Bg_p36.png", {384, 512});
   addChild(Background, 0);
-  Background->setPicture(withChore("Bg_p%d.png"));
+  Background->setPicture(kit::numbered("Bg_p%d.png", whichChores));
 
   const kit::Progress_Nodes panel = kit::buildProgressPanel(this, {.at = kPanelParked, .z = 0});
   Progress_Back = panel.back;

@@ -10,6 +10,7 @@
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
@@ -141,11 +142,7 @@ const Catch_Chore kCatchChores[] = {
      .picture = "ckroach_2_p93.png", .ambient = "cockroach_move_new.mp3", .build_tool = sprayP93},
 };
 
-const Catch_Chore* catchOf(int chore) {
-  for (const Catch_Chore& row : kCatchChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Catch_Chore* catchOf(int chore) { return kit::rowOf(kCatchChores, chore); }
 
 Action* pestLoop(const Pest& pest) {
   std::vector<Action*> steps;

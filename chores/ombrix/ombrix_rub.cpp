@@ -10,6 +10,7 @@
 
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/rub_fade.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/ombrix/chores_ombrix.h"
@@ -338,11 +339,7 @@ const Rub_Chore kRubChores[] = {
      .throttled = "towel.mp3", .hold = 0.65f},
 };
 
-const Rub_Chore* rowOf(int chore) {
-  for (const Rub_Chore& row : kRubChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Rub_Chore* rowOf(int chore) { return kit::rowOf(kRubChores, chore); }
 
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The frame of the Plinder chore scene: creation, the order of init around the 36 chore builds, the shared
 // probes, markers, progress panel, end burst, listeners and sound preloads, and the chore-layer convention.
-#include <cstdio>
 #include <new>
 
 #include "game/globals.h"
 #include "game/screen.h"
 #include "chores/kit/chore_screen.h"
+#include "chores/kit/layout.h"
 #include "chores/kit/touch_routes.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_rows.h"
@@ -39,12 +39,6 @@ constexpr const char* kPreloads[] = {
 };
 static_assert(std::size(kPreloads) == 31);
 
-std::string withChore(const char* format) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, whichChores);
-  return text;
-}
-
 Sprite* hiddenProbe(Vec2 at, float scale) {
   Sprite* probe = Sprite::create("CloseNormal.png");
   probe->setPosition(at);
@@ -77,7 +71,7 @@ bool Chores_Plinder::init() {
   if (!Layer::init()) return false;
 
   kit::Open_Chore_Screen(this);
-  NextName = withChore("ProcessNumber%dNext");
+  NextName = kit::numbered("ProcessNumber%dNext", whichChores);
 
   // The hint overlay first, then the coin panel at the same z, so the panel is drawn above it.
   Overlays_.mount(this, {.coin_z = 10, .hand_z = 10, .coin_first = false});

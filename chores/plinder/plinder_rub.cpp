@@ -11,6 +11,7 @@
 
 #include "chores/kit/node_rects.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/rub_fade.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
@@ -241,11 +242,7 @@ const Rub_Chore kRubChores[] = {
 
 }  // namespace
 
-const Rub_Chore* rubRow(int chore) {
-  for (const Rub_Chore& row : kRubChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Rub_Chore* rubRow(int chore) { return kit::rowOf(kRubChores, chore); }
 
 }  // namespace plinder
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chores/kit/opacity_states.h"
+#include "chores/kit/rows.h"
 
 #include "chores/plinder/plinder_scratch.h"
 
@@ -375,10 +376,6 @@ bool spotsDone(C& c) {
 
 std::span<const Scratch_Chore> scratchRows() { return kScratch; }
 
-const Scratch_Chore* scratchRow(int chore) {
-  for (const Scratch_Chore& row : kScratch)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Scratch_Chore* scratchRow(int chore) { return kit::rowOf(kScratch, chore); }
 
 }  // namespace plinder

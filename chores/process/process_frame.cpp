@@ -1,6 +1,5 @@
 // The frame of the Process chore scene: creation, the build order of init, the overlay globals and the helpers
 // that every chore section and opener shares.
-#include <cstdio>
 #include <new>
 
 #include "game/globals.h"
@@ -52,12 +51,6 @@ constexpr void (Chores_Process::*kSections[])() = {
     &Chores_Process::Build_Chore_182, &Chores_Process::Build_Chore_183,
 };
 
-std::string withChore(const char* format) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, whichChores);
-  return text;
-}
-
 }  // namespace
 
 Scene* Chores_Process::createScene() { return makeScreenScene<Chores_Process>("Chores_Process"); }
@@ -89,7 +82,7 @@ bool Chores_Process::init() {
   Background->setPosition(384, 512);
   Background->setScale(1);
   addChild(Background, 0);
-  Background->setPicture(withChore("process_0%d_bg_Quasp.png"));
+  Background->setPicture(kit::numbered("process_0%d_bg_Quasp.png", whichChores));
 
   // The progress panel waits 500 above its shown place (370, 988).
   const kit::Progress_Nodes panel = kit::buildProgressPanel(this, {.at = {370, 1488}, .z = kOverlayZ});

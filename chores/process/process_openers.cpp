@@ -3,6 +3,7 @@
 // Busy_Flag at the chore's waiting stage. Most openers follow one pattern with the values of one table row.
 #include "game/globals.h"
 #include "chores/kit/layout.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
@@ -144,9 +145,8 @@ constexpr Opener_Row kOpeners[] = {
 static_assert(std::size(kOpeners) == std::size(process_stage::kStageTable), "one opener per chore");
 
 constexpr const Opener_Row& rowOf(int chore) {
-  for (const Opener_Row& row : kOpeners)
-    if (row.chore == chore) return row;
-  return kOpeners[0];  // never reached: every opener asks for its own chore
+  const Opener_Row* row = kit::rowOf(kOpeners, chore);
+  return row ? *row : kOpeners[0];  // never the fallback: every opener asks for its own chore
 }
 
 
@@ -191,9 +191,8 @@ const Preparation kPreparations[] = {
 };
 
 void (*preparationOf(int chore))(C&) {
-  for (const Preparation& p : kPreparations)
-    if (p.chore == chore) return p.prepare;
-  return nullptr;
+  const Preparation* row = kit::rowOf(kPreparations, chore);
+  return row ? row->prepare : nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // then the completion core. Target states are opacities. Relies on process_play.cpp, the hints and the layers.
 #include <vector>
 
+#include "chores/kit/rows.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -102,11 +103,7 @@ constexpr Carry_Chore kCarryChores[] = {
      .touch_targets = pushLeaves, .goal = kLeafCount, .burst_at = {384, 115}},
 };
 
-const Carry_Chore* carryChore(int chore) {
-  for (const Carry_Chore& row : kCarryChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Carry_Chore* carryChore(int chore) { return kit::rowOf(kCarryChores, chore); }
 
 bool touched(const Sprite* node, Vec2 at) { return node && node->boundingBox().containsPoint(at); }
 

@@ -9,6 +9,7 @@
 
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
@@ -103,11 +104,7 @@ constexpr int kLiquidGone = 15;
 constexpr float kFireOut = C::kFireOutSize;
 constexpr int kBubbleFull = 245;
 
-const Drop_Chore* dropChore(int chore) {
-  for (const Drop_Chore& row : kDropChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Drop_Chore* dropChore(int chore) { return kit::rowOf(kDropChores, chore); }
 
 // The fire whose size counts: the second of the chore's fires.
 ParticleSystem* fireOf(const C& c, const Drop_Chore& row) { return row.fires(c)[1]; }

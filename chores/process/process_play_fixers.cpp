@@ -8,6 +8,7 @@
 
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
@@ -91,11 +92,7 @@ constexpr Fixer_Chore kFixerChores[] = {
 
 int targetCount(const C& c, const Fixer_Chore& row) { return static_cast<int>(row.targets(c).size()); }
 
-const Fixer_Chore* fixerChore(int chore) {
-  for (const Fixer_Chore& row : kFixerChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Fixer_Chore* fixerChore(int chore) { return kit::rowOf(kFixerChores, chore); }
 
 // The held hint's arrows, one per target (chore 172 has none).
 void hideHeldHint(const C& c, const Fixer_Chore& row) {

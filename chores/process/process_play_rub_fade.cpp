@@ -10,6 +10,7 @@
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/rub_fade.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
@@ -171,11 +172,7 @@ const Rub_Chore kRubChores[] = {
      .pick_up_hint = 24, .rearm_hint = 23, .arrows = 10, .raise_tool = true, .finished = stopDripP181},
 };
 
-const Rub_Chore* rubChore(int chore) {
-  for (const Rub_Chore& row : kRubChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Rub_Chore* rubChore(int chore) { return kit::rowOf(kRubChores, chore); }
 
 bool hits(const C& c, const Rub_Chore& row, const Sprite* target, const Sprite* tool) {
   switch (row.hitter) {

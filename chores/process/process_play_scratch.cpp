@@ -6,6 +6,7 @@
 
 #include "chores/kit/layout.h"
 #include "chores/kit/node_rects.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/scratch.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
@@ -94,11 +95,7 @@ const Scratch_Chore kScratchChores[] = {
      .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {384, 600}, .home = {630, 160}},
 };
 
-const Scratch_Chore* scratchChore(int chore) {
-  for (const Scratch_Chore& row : kScratchChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Scratch_Chore* scratchChore(int chore) { return kit::rowOf(kScratchChores, chore); }
 
 void showWhileHeld(C& c, const Scratch_Chore& row, bool shown) {
   if (row.while_held && c.*row.while_held) (c.*row.while_held)->setVisible(shown);

@@ -5,6 +5,7 @@
 // and the timed layers.
 #include <string>
 
+#include "chores/kit/rows.h"
 #include "chores/kit/timing_bar.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
@@ -125,11 +126,7 @@ const Timing_Chore kTimingChores[] = {
      .in_band = pumpP178, .full = balloonFullP178, .released = releaseP178},
 };
 
-const Timing_Chore* timingChore(int chore) {
-  for (const Timing_Chore& row : kTimingChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Timing_Chore* timingChore(int chore) { return kit::rowOf(kTimingChores, chore); }
 
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
@@ -81,11 +82,7 @@ const Tool_Chore kToolChores[] = {
      .held_hint = 6, .rings = false, .work = pourTeaP8},
 };
 
-const Tool_Chore* toolChore(int chore) {
-  for (const Tool_Chore& row : kToolChores)
-    if (row.chore == chore) return &row;
-  return nullptr;
-}
+const Tool_Chore* toolChore(int chore) { return kit::rowOf(kToolChores, chore); }
 
 void hideHints(const C& c, const Tool_Chore& row) {
   const int n = static_cast<int>(row.targets(c).size());

@@ -1,5 +1,4 @@
 // The frame of the Tuglet chore scene: creation, the build order of init and the chore's arrival and departure.
-#include <cstdio>
 #include <new>
 
 #include "game/globals.h"
@@ -24,12 +23,6 @@ constexpr int kCoinPanelZ = 10;
 constexpr float kHintHandZ = 20;
 constexpr float kProbeZ = 1;
 constexpr Vec2 kPanelAt{364, 988};
-
-std::string withChore(const char* format) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, whichChores);
-  return text;
-}
 
 const Chore_Scene_Registration kRoute{"chores_Tuglet", &chores_Tuglet::createScene};
 
@@ -67,7 +60,7 @@ bool chores_Tuglet::init() {
   Overlays.mount(this, {.coin_z = kCoinPanelZ, .with_hand = false});
 
   // A fixed "0" before the number, also for three-digit chores: 011, 0136.
-  Background = kit::sprite(withChore("process_0%d_bg_tg.png"), {384, 512});
+  Background = kit::sprite(kit::numbered("process_0%d_bg_tg.png", whichChores), {384, 512});
   addChild(Background, 0);
 
   for (Sprite*& marker : Checkpoint_Markers) {

@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/scale_markers.h"
 #include "chores/kit/scratch.h"
 #include "chores/kit/sound_throttle.h"
@@ -204,9 +205,8 @@ constexpr Stroke_Row kStrokes[] = {
 };
 
 const Stroke_Row& strokeRow(int chore) {
-  for (const Stroke_Row& row : kStrokes)
-    if (row.chore == chore) return row;
-  return kStrokes[0];
+  const Stroke_Row* row = kit::rowOf(kStrokes, chore);
+  return row ? *row : kStrokes[0];
 }
 
 constexpr float kTaken = 0.9f;
