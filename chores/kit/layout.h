@@ -1,5 +1,5 @@
 // Builders for chore scenes' set-up: a sprite or particle system at a point at scale 1, an endless hidden
-// emitter, numbered file names, invisible probes and the parked chore layer that its chore start shows.
+// emitter, the end burst, numbered file names, invisible probes and the parked chore layer that its chore start shows.
 // Relies on the engine's sprite, particle system and layer. A scene's set-up writes
 // `Tool = kit::sprite("tool.png", at + kit::kSlide); layer->addChild(Tool);` and its chore start calls
 // kit::showLayer(layer).
@@ -41,6 +41,16 @@ inline eng::ParticleSystem* hiddenEndless(const std::string& file, eng::Vec2 at,
   p->setDuration(eng::ParticleSystem::kDurationInfinite);
   if (grouped) p->setPositionType(eng::ParticlePositionType::Grouped);
   p->setVisible(false);
+  return p;
+}
+
+// The burst a scene fires as its chore completes: "View_End.plist" at the middle of the screen, stopped until the
+// completion resets it, then running `seconds` each time; added to `scene` at `z`.
+inline eng::ParticleSystem* endBurst(eng::Node* scene, float seconds, int z) {
+  eng::ParticleSystem* p = particles("View_End.plist", {384, 512});
+  p->setDuration(seconds);
+  p->stopSystem();
+  scene->addChild(p, z);
   return p;
 }
 

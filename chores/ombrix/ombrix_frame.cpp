@@ -115,10 +115,7 @@ bool Chores_ombrix::init() {
   Progress_Box = panel.box;
   Percent_Label = panel.label;
 
-  End_Particle = kit::particles("View_End.plist", {384, 512});
-  End_Particle->setDuration(2.0f);
-  End_Particle->stopSystem();
-  addChild(End_Particle, kFrameZ);
+  End_Particle = kit::endBurst(this, 2.0f, kFrameZ);
 
   Tool_Probe = kit::probe("CloseSelected.png");
   addChild(Tool_Probe, kFrameZ);

@@ -123,12 +123,7 @@ void Chores_Plinder::Build_Frame_Tail() {
   Progress_Box = panel.box;
   Percent_Label = panel.label;
 
-  End_Particle = ParticleSystem::create("View_End.plist");
-  End_Particle->setPosition(384, 512);
-  End_Particle->setScale(1);
-  End_Particle->setDuration(1.2f);
-  End_Particle->stopSystem();
-  addChild(End_Particle, 100);
+  End_Particle = kit::endBurst(this, 1.2f, 100);
 
   // A cancelled touch ends like a lifted one, so a held tool never stays held with its loop sounding.
   kit::wireTouches(this, {.record =

@@ -91,12 +91,7 @@ bool Chores_Process::init() {
   Progress_Box = panel.box;
   Percent_Label = panel.label;
 
-  End_Particle = ParticleSystem::create("View_End.plist");
-  End_Particle->setPosition(384, 512);
-  End_Particle->setScale(1);
-  End_Particle->setDuration(2.0f);
-  End_Particle->stopSystem();
-  addChild(End_Particle, kOverlayZ);
+  End_Particle = kit::endBurst(this, 2.0f, kOverlayZ);
 
   // (512, 384), not the centre: the flash is the landscape picture's size.
   White_Flash = Sprite::create("White_Screen_quasp_1024.png");

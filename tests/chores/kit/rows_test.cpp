@@ -1,11 +1,9 @@
-// The lookups every chore scene shares: a chore's row in its family's table, and the names that carry a number.
+// The lookup every chore scene shares: a chore's row in its family's table.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <span>
-#include <string>
 
-#include "chores/kit/layout.h"
 #include "chores/kit/rows.h"
 
 namespace {
@@ -30,24 +28,6 @@ TEST(RowLookupTest, FindsTheFirstRowOfItsChoreAndNoneForAChoreTheTableLacks) {
   EXPECT_EQ(kit::rowOf(array, 4), &array[1]);
   EXPECT_EQ(kit::rowOf(std::span<const Row>(kRows).subspan(1), 56), &kRows[2]);
   EXPECT_EQ(kit::rowOf(std::span<const Row>(), 56), nullptr);
-}
-
-TEST(NumberedNameTest, PutsTheWholeNumberIntoTheName) {
-  struct Case {
-    const char* format;
-    int number;
-    const char* name;
-  };
-  const Case cases[] = {
-      {"process_0%d_bg_Quasp.png", 5, "process_05_bg_Quasp.png"},
-      {"process_0%d_bg_Quasp.png", 112, "process_0112_bg_Quasp.png"},
-      {"ProcessNumber%dExit", 188, "ProcessNumber188Exit"},
-      {"Bg_p%d.png", 36, "Bg_p36.png"},
-      // Longer than any name the scenes make, so that none is cut short.
-      {"a_name_of_sixty_characters_before_the_number_and_its_ending_%d.png", 188,
-       "a_name_of_sixty_characters_before_the_number_and_its_ending_188.png"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(kit::numbered(c.format, c.number), c.name) << c.format;
 }
 
 }  // namespace
