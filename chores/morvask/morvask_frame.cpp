@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
-#include "services/banner_squash.h"
 #include "game/globals.h"
 #include "game/screen.h"
+#include "chores/kit/chore_screen.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
@@ -14,7 +14,6 @@
 #include "chores/morvask/morvask_rows.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
-#include "engine/analytics/analytics.h"
 #include "engine/base/random.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
@@ -22,7 +21,6 @@
 #include "engine/events/event_listener.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
-#include "services/vantaro.h"
 
 using namespace eng;
 
@@ -61,15 +59,7 @@ Chores_Morvask* Chores_Morvask::create() { return eng::createAutoreleased<Chores
 
 bool Chores_Morvask::init() {
   if (!Layer::init()) return false;
-  viewScale(this);
-  Vantaro::removeVantaroRewardListener();
-  Vantaro::showBannerAdsTop();
-  Vantaro::hideIconAd();
-
-  const std::string screen = kit::numbered("ProcessNumber%d", whichChores);
-  Analytics::instance().setCurrentScreen(screen, screen);
-  Analytics::instance().logEvent(kit::numbered("ProcessNumber%dStart", whichChores));
-  ExitName = kit::numbered("ProcessNumber%dExit", whichChores);
+  kit::Open_Chore_Screen(this);
 
   // The hint overlay first, so that the coin panel draws above it at the same z-order.
   Overlay.mount(this, {.coin_z = kOverlayZ, .hand_z = kOverlayZ, .coin_first = false});
