@@ -1,7 +1,7 @@
 // A fresh chore scene of class Scene for each test: an empty data folder with its settings store, the frame loop,
 // audio engine and analytics reset, the desktop host answering from its settings, every global at its start value
-// and a recorder of what the game did; touches one a frame, and what was played when. Times are counted from the
-// opening of the scene.
+// and a recorder of what the game did; touches one a frame, drags, waits for a condition, and what was played when.
+// Times are counted from the opening of the scene.
 // Relies on the director, the driver and the recorder. A scene's tests derive
 // `class OmbrixTest : public Chore_Scene_Test<Chores_ombrix> {...}` and pass the world's name and a seed.
 //
@@ -94,6 +94,17 @@ class Chore_Scene_Test : public testing::Test {
     driver_.touchEnded(0, at);
     driver_.advance();
   }
+  // A held finger moved in `moves` moves, one a frame, from `from` to `to`.
+  void drag(eng::Vec2 from, eng::Vec2 to, int moves = 8) {
+    for (int i = 1; i <= moves; ++i) move(from + (to - from) * (static_cast<float>(i) / moves));
+  }
+
+  // Frames until `done` holds; false if it still does not after `seconds`.
+  template <class Done>
+  bool waitUntil(Done done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) driver_.advance();
+    return done();
+  }
 
   // Steps frames until `seconds` have passed since open().
   void at(double seconds) {
@@ -123,6 +134,12 @@ class Chore_Scene_Test : public testing::Test {
   int timesPlayed(const std::string& file) const {
     int n = 0;
     for (const std::string& f : played()) n += f == file;
+    return n;
+  }
+  // Plays of any file whose name starts with `prefix` (the numbered voices and praises).
+  int timesPlayedStartingWith(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& f : played()) n += f.rfind(prefix, 0) == 0;
     return n;
   }
   int count(const std::string& ev) const { return static_cast<int>(recorder_.eventsOf(ev).size()); }

@@ -47,13 +47,6 @@ struct Stroke {
   Vec2 dot_offset;
 };
 
-// Frames until `done` holds, at most `limit` of them.
-template <class Fixture, class Done>
-bool waitUntil(Fixture& t, Done done, int limit = 300) {
-  for (int i = 0; i < limit && !done(); ++i) t.frames();
-  return done();
-}
-
 // Per scene: its world and seed, the chore played, and how the tool is taken (pressed where the child sees it).
 template <class Scene>
 struct Scratch_Scene;
@@ -65,7 +58,7 @@ struct Scratch_Scene<Chores_Process> {
   static constexpr int chore = 3;
   template <class T>
   static Stroke take(T& t, Chores_Process& c) {
-    EXPECT_TRUE(waitUntil(t, [&] { return c.Stage == process_stage::kWaitingP3; }));
+    EXPECT_TRUE(t.waitUntil([&] { return c.Stage == process_stage::kWaitingP3; }, 5));
     t.press(c.convertToWorldSpace(c.Tool_P3->position()));
     return {c.Scratch_Stencil_P3, c.Dirt_P3->position() - Vec2{0, 90}, {0, 60}};
   }
@@ -91,7 +84,7 @@ struct Scratch_Scene<chores_Tuglet> {
   static constexpr int chore = 15;
   template <class T>
   static Stroke take(T& t, chores_Tuglet& c) {
-    EXPECT_TRUE(waitUntil(t, [&] { return c.Stage() == 1; }));
+    EXPECT_TRUE(t.waitUntil([&] { return c.Stage() == 1; }, 5));
     t.press(c.convertToWorldSpace(c.Dust_Tool_T15->position()));
     return {c.Scratch_Stencil_T15, c.Toilet_Dust_T15->position() - Vec2{-29, 58}, {0, 0}};
   }

@@ -12,8 +12,7 @@ class MorvaskTest : public Chore_Scene_Test<Chores_Morvask> {
  public:
   // Frames until Stage reads `stage`; false if it never does within `limit` seconds.
   bool waitFor(const Chores_Morvask& c, int stage, double limit = 3) {
-    for (int i = 0; i < static_cast<int>(limit * 60) && c.Stage != stage; ++i) driver_.advance();
-    return c.Stage == stage;
+    return waitUntil([&] { return c.Stage == stage; }, limit);
   }
 };
 

@@ -2,9 +2,9 @@
 // the scene's touch handlers and 1/60 s frames: the waiting and held stages, the counted moves or markers, the bar
 // and label before and at the end, the step sound, the completion at its time, and touches afterwards that do
 // nothing.
-#include <cmath>
 #include <utility>
 
+#include "tests/chores/kit/chore_end.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/morvask/morvask_fixture.h"
 
@@ -568,17 +568,8 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   }
 
   // The praise text, then the coin pop-up 2.5 s later; neither early.
-  const auto praiseFrame = p.completed + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  // A chore that praises on its completing move has nothing to wait for.
-  if (row.praise_after > 0) {
-    ASSERT_GT(praiseFrame, frame() + 3) << "the gesture ran past the praise";
-    frames(static_cast<int>(praiseFrame - frame()) - 3);
-    EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  }
-  frames(static_cast<int>(praiseFrame + 3 - frame()));
-  const auto praised = firstPlay("ViewEndSD_");
+  const auto praised = expectPraise(*this, p.completed, row.praise_after);
   ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
   // The battery and colour picture chores never show the panel; the completion alone fills it.
   if (row.play != Play_Battery && row.play != Play_Colour) {
     EXPECT_TRUE(c.Progress_Back->isVisible());
@@ -587,10 +578,7 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   }
   // The machine hum stopped with the full bar; the rain stopped at the end.
   EXPECT_EQ(c.Loop_Sound_Id, eng::kInvalidAudioId);
-  frames(2.5 * 60 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 150, 2);
+  ASSERT_TRUE(expectPopup(*this, *praised, 2.5));
   EXPECT_FALSE(c.Progress_Back->isVisible());
   // The coffee's label tick runs on to its 99th tick and writes the full bar again under the hidden panel.
   if (row.play != Play_Coffee) {

@@ -74,8 +74,7 @@ class OmbrixPlaythrough : public OmbrixTest, public testing::WithParamInterface<
   eng::Driver& driver() { return driver_; }
   // Frames until the tool can be taken again; false if it never can within `seconds`.
   bool waitFor(const C& c, double seconds = 3) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !(c.Busy_Flag == 0 && c.Stage == 0); ++i) driver_.advance();
-    return c.Busy_Flag == 0 && c.Stage == 0;
+    return waitUntil([&] { return c.Busy_Flag == 0 && c.Stage == 0; }, seconds);
   }
   std::string before;  // the label just before the completing move
   int hits = 0;        // the steps counted up to and including the completing one

@@ -157,12 +157,6 @@ namespace {
 
 class ItemEdgeTest : public ProcessTest {
  protected:
-  void drag(Vec2 from, Vec2 to) {
-    for (int i = 1; i <= 8; ++i) {
-      driver_.touchMoved(0, from + (to - from) * (i / 8.0f));
-      driver_.advance();
-    }
-  }
   void lift(Vec2 at) {
     driver_.touchEnded(0, at);
     driver_.advance();

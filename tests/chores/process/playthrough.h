@@ -38,17 +38,9 @@ inline void PrintTo(const Playthrough& p, std::ostream* out) { *out << "chore " 
 class PlaythroughTest : public ProcessTest {
  public:
   eng::Driver& driver() { return driver_; }
-  // A drag in `moves` moves, one a frame, from `from` to `to`.
-  void drag(eng::Vec2 from, eng::Vec2 to, int moves = 8) {
-    for (int i = 1; i <= moves; ++i) move(from + (to - from) * (static_cast<float>(i) / moves));
-  }
   // Frames until the scene takes a touch at `waiting`; false if it never does within `seconds`.
   bool waitFor(Chores_Process& c, int waiting, double seconds = 4) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (c.Busy_Flag == 0 && c.Stage == waiting) return true;
-      driver_.advance();
-    }
-    return c.Busy_Flag == 0 && c.Stage == waiting;
+    return waitUntil([&] { return c.Busy_Flag == 0 && c.Stage == waiting; }, seconds);
   }
   using ProcessTest::firstPlay;
   using ProcessTest::playFrames;

@@ -10,8 +10,7 @@ namespace tuglet_play {
 // do nothing until their turn; the lid goes on, the button mixes and, once its hint is back, stops.
 uint64_t Play_Blender(TugletPlaythrough& t, chores_Tuglet& c) {
   auto waitForBlender = [&](int stage, double limit) {
-    for (int i = 0; i < static_cast<int>(limit * 60) && c.Blender_Stage_T13 != stage; ++i) t.frames();
-    return c.Blender_Stage_T13 == stage;
+    return t.waitUntil([&] { return c.Blender_Stage_T13 == stage; }, limit);
   };
   EXPECT_TRUE(t.waitForStage(c, 1, 1.6));
   t.frames(61);  // the last bowl lands 1 s after the hint starts

@@ -43,7 +43,7 @@ uint64_t Play_Drill(TugletPlaythrough& t, chores_Tuglet& c) {
     EXPECT_EQ(c.Stage_T146, 3);
     t.frames(40);
     EXPECT_EQ(screw->resourceName(), "Scrow_fit_tg_146.png");
-    EXPECT_EQ(t.timesPlayed("appreciation_sound_"), count);
+    EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), count);
     if (count < 4) {
       EXPECT_TRUE(t.waitForStage(c, 1, 0.9));
       EXPECT_TRUE(c.Tool_Thumb_T146->isVisible());

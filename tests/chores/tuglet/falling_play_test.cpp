@@ -63,7 +63,7 @@ uint64_t Play_Toys(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Stage_T140, 3);
   EXPECT_EQ(c.Done_Count, 7);
   for (const eng::Sprite* toy : c.Toys_T140) EXPECT_FALSE(toy->isVisible());
-  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 7);
+  EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), 7);
   return done;
 }
 

@@ -38,7 +38,7 @@ uint64_t Play_Fish(TugletPlaythrough& t, chores_Tuglet& c) {
   t.frames(60);
   EXPECT_TRUE(near(fish[2]->position(), {414, 652}));
   EXPECT_EQ(c.Stage_T186, 2);
-  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 6);  // a sparkle at each tap and each landing
+  EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), 6);  // a sparkle at each tap and each landing
   return done;
 }
 

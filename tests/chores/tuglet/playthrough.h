@@ -41,6 +41,7 @@ class TugletPlaythrough : public TugletTest, public testing::WithParamInterface<
   using TugletTest::press;
   using TugletTest::tap;
   using TugletTest::timesPlayed;
+  using TugletTest::timesPlayedStartingWith;
   using TugletTest::waitForStage;
   uint64_t now() const { return frame(); }
 

@@ -369,7 +369,7 @@ TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   EXPECT_EQ(timesPlayed("tools_picked.mp3"), picked);
   EXPECT_EQ(timesPlayed("ToolsBack.mp3"), backs);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
-  EXPECT_EQ(timesPlayed("ViewEndSD_"), 1);
+  EXPECT_EQ(timesPlayedStartingWith("ViewEndSD_"), 1);
 }
 
 // The last chore resets only its own stored number: one edited from outside is left as it is.

@@ -39,7 +39,7 @@ uint64_t Play_Puddles(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Progress_Bar->percentage(), 100);
   EXPECT_GT(c.Puddles_T21[1]->position().x, start.x + 50);  // pushed to the right, and down
   EXPECT_LT(c.Puddles_T21[1]->position().y, start.y - 50);
-  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 1);
+  EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), 1);
   t.lift({400, 400});
   t.frames(60);
   // Into the corner, shrunk away; pushes still running carry a puddle on past it (moves add up).

@@ -48,7 +48,7 @@ uint64_t Play_Saw(TugletPlaythrough& t, chores_Tuglet& c) {
     t.frames(31);
     EXPECT_TRUE(near(c.Sawdust_Particle_T145->position(), {-267, 614}));
     EXPECT_FALSE(audio.isLoop(c.Machine_Sound_Id));
-    EXPECT_EQ(t.timesPlayed("appreciation_sound_"), n);
+    EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), n);
     EXPECT_TRUE(near(c.Last_Sparkle->position(), {377, 339}));  // where the first log lay, for every cut
     if (ofLog == 3) {
       EXPECT_FALSE(c.Logs_T145[log]->isVisible());

@@ -42,7 +42,7 @@ uint64_t Play_Sewing(TugletPlaythrough& t, chores_Tuglet& c) {
   }
   const uint64_t done = t.now();
   EXPECT_EQ(c.Stage(), 100);
-  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), shirt ? 1 : 0);
+  EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), shirt ? 1 : 0);
   if (!shirt) t.frames(31);  // the slipper finishes its last move
   return done;
 }

@@ -31,11 +31,11 @@ uint64_t Play_Strips(TugletPlaythrough& t, chores_Tuglet& c) {
     t.frames(11);
     EXPECT_GT(strip->rotationX(), 160);
     EXPECT_NEAR(strip->rotationY(), strip->rotationX() / 2, 0.01);
-    EXPECT_EQ(t.timesPlayed("appreciation_sound_"), n - 1);
+    EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), n - 1);
     t.frames(3);
     EXPECT_EQ(strip->rotationX(), 0);
     EXPECT_EQ(strip->rotationY(), 0);
-    EXPECT_EQ(t.timesPlayed("appreciation_sound_"), n);
+    EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), n);
     t.frames(33);
     EXPECT_TRUE(near(strip->position(), {at.x, -500}));
     if (k == 1) {

@@ -27,20 +27,9 @@ class TugletTest : public Chore_Scene_Test<chores_Tuglet> {
     press(at);
     lift(at);
   }
-  // Moves one a frame from `from` to `to`.
-  void drag(eng::Vec2 from, eng::Vec2 to, int moves = 8) {
-    for (int i = 1; i <= moves; ++i) move(from + (to - from) * (static_cast<float>(i) / moves));
-  }
   // Frames until the chore's stage is `stage`; false if it is not within `limit` seconds.
   bool waitForStage(chores_Tuglet& c, int stage, double limit = 4) {
-    for (int i = 0; i < static_cast<int>(limit * 60) && c.Stage() != stage; ++i) driver_.advance();
-    return c.Stage() == stage;
-  }
-  // Plays of any file whose name starts with `prefix`.
-  int timesPlayed(const std::string& prefix) const {
-    int n = 0;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("play")) n += e.str("file").rfind(prefix, 0) == 0;
-    return n;
+    return waitUntil([&] { return c.Stage() == stage; }, limit);
   }
 };
 

@@ -34,7 +34,7 @@ uint64_t Play_Wheat(TugletPlaythrough& t, chores_Tuglet& c) {
   const uint64_t done = t.now();
   EXPECT_EQ(c.Stage_T14, 3);
   EXPECT_EQ(c.Done_Count, 0);
-  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 1);
+  EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), 1);
   const std::vector<uint64_t> cuts = t.playFrames("farm_cutter1.mp3");
   EXPECT_FALSE(cuts.empty());
   for (std::size_t i = 1; i < cuts.size(); ++i) EXPECT_GE(cuts[i] - cuts[i - 1], 26u);
@@ -75,7 +75,7 @@ uint64_t Play_Oil(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Oil_T18->scale(), 1);
   EXPECT_FALSE(c.Oil_Particle_T18->isVisible());
   EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Pour_Sound_Id));
-  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 1);
+  EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), 1);
   return done;
 }
 

@@ -60,7 +60,7 @@ uint64_t Play_Wipe(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_NEAR(c.Progress_Bar->percentage(), 98.81, 0.01);
   EXPECT_EQ(eng::SettingsStore::instance().getInt("whichChores", -1), 0);
   EXPECT_EQ(whichChores, 188);
-  EXPECT_EQ(t.timesPlayed("appreciation_sound_"), 4);
+  EXPECT_EQ(t.timesPlayedStartingWith("appreciation_sound_"), 4);
   const std::vector<uint64_t> wipes = t.playFrames("mop.mp3");
   EXPECT_FALSE(wipes.empty());
   for (std::size_t i = 1; i < wipes.size(); ++i) EXPECT_GE(wipes[i] - wipes[i - 1], 47u);

@@ -11,15 +11,7 @@ constexpr Vec2 kBox{581.999084f, 219.042404f};
 constexpr Vec2 kDrying{705.598999f, 633.690125f};
 
 bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 6) {
-  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-    if (z.Busy_Flag == 0 && z.stageOf(4) == stage) return true;
-    t.frames();
-  }
-  return false;
-}
-
-void dragTo(ZestrelPlaythrough& t, Vec2 from, Vec2 to, int moves = 6) {
-  for (int i = 1; i <= moves; ++i) t.move(from + (to - from) * (static_cast<float>(i) / moves));
+  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(4) == stage; }, seconds);
 }
 
 }  // namespace
@@ -38,14 +30,14 @@ void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played)
   const Vec2 first = z.Accessories_P49[1]->position();
   t.press(first);
   ASSERT_EQ(z.stageOf(4), 1);
-  dragTo(t, first, {200, 300}, 3);
+  t.drag(first, {200, 300}, 3);
   t.lift({200, 300});
   EXPECT_EQ(z.stageOf(4), 0);
   ASSERT_TRUE(waitFor(t, z, 0, 1));
   EXPECT_TRUE(near(z.Accessories_P49[1]->position(), first));
   EXPECT_EQ(z.Accessories_P49[1]->opacity(), 255);
   t.press(first);
-  dragTo(t, first, kBox);
+  t.drag(first, kBox, 6);
   EXPECT_EQ(z.stageOf(4), 1) << "only the bowl takes a dirty accessory";
   t.lift(kBox);
   ASSERT_TRUE(waitFor(t, z, 0, 1));
@@ -55,7 +47,7 @@ void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played)
     const Vec2 at = z.Accessories_P49[i]->position();
     t.press(at);
     ASSERT_EQ(z.Dragged_Index, i);
-    dragTo(t, at, kBowl);
+    t.drag(at, kBowl, 6);
     ASSERT_EQ(z.stageOf(4), 2) << "accessory " << i;
     EXPECT_EQ(z.Accessories_P49[i]->opacity(), 253);
     ASSERT_TRUE(waitFor(t, z, 3)) << "accessory " << i << " never dried";
@@ -71,7 +63,7 @@ void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played)
       t.press(kDrying);
       ASSERT_EQ(z.stageOf(4), 4);
     }
-    dragTo(t, kDrying, kBox);
+    t.drag(kDrying, kBox, 6);
     EXPECT_EQ(z.Accessories_P49[i]->opacity(), 251) << "accessory " << i;
   }
   played.completed = t.frame() - 1;
@@ -86,7 +78,7 @@ void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played)
 void After_Accessories(ZestrelPlaythrough& t, Zestrel& z) {
   for (int i = 1; i <= Zestrel::kAccessories; ++i) {
     t.press(z.Accessories_P49[i]->position());
-    dragTo(t, z.Accessories_P49[i]->position(), kBowl);
+    t.drag(z.Accessories_P49[i]->position(), kBowl, 6);
     t.lift(kBowl);
   }
 }

@@ -7,11 +7,7 @@ using eng::Vec2;
 namespace {
 
 bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 3) {
-  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-    if (z.Busy_Flag == 0 && z.stageOf(8) == stage) return true;
-    t.frames();
-  }
-  return false;
+  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(8) == stage; }, seconds);
 }
 
 }  // namespace

@@ -11,11 +11,7 @@ constexpr Vec2 kLower{434.39917f, 410.14093f};
 constexpr Vec2 kLowerAfterChange{436.799133f, 408.338104f};
 
 bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 5) {
-  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-    if (z.Busy_Flag == 0 && z.stageOf(6) == stage) return true;
-    t.frames();
-  }
-  return false;
+  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(6) == stage; }, seconds);
 }
 
 }  // namespace

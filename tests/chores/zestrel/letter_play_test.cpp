@@ -11,11 +11,7 @@ constexpr Vec2 kTubeHome{608.399048f, 82.028427f};
 constexpr Vec2 kPaper{384, 512};
 
 bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 8) {
-  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-    if (z.Busy_Flag == 0 && z.stageOf(10) == stage) return true;
-    t.frames();
-  }
-  return false;
+  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(10) == stage; }, seconds);
 }
 
 }  // namespace

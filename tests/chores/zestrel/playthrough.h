@@ -37,6 +37,7 @@ inline void PrintTo(const Zestrel_Playthrough& p, std::ostream* out) { *out << "
 class ZestrelPlaythrough : public ZestrelTest {
  public:
   using ZestrelTest::at;
+  using ZestrelTest::drag;
   using ZestrelTest::firstPlay;
   using ZestrelTest::frames;
   using ZestrelTest::lastIdOf;
@@ -47,6 +48,7 @@ class ZestrelPlaythrough : public ZestrelTest {
   using ZestrelTest::press;
   using ZestrelTest::soundState;
   using ZestrelTest::timesPlayed;
+  using ZestrelTest::waitUntil;
   uint64_t frame() const { return driver_.frame(); }
 };
 

@@ -1,8 +1,7 @@
 // The Zestrel processes, one row each, played from the arrival to the coin pop-up by their family's gesture.
 #include "tests/chores/zestrel/playthrough.h"
 
-#include <cmath>
-
+#include "tests/chores/kit/chore_end.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
@@ -38,20 +37,9 @@ TEST_P(ProcessPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   EXPECT_EQ(played.label_done, row.label_done);
 
   // The praise text, then the coin pop-up; neither early.
-  const auto praiseFrame = played.completed + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  ASSERT_GT(praiseFrame, frame() + 3) << "the gesture ran past the praise";
-  frames(static_cast<int>(praiseFrame - frame()) - 3);
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  frames(6);
-  const auto praised = firstPlay("ViewEndSD_");
+  const auto praised = expectPraise(*this, played.completed, row.praise_after);
   ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
-  EXPECT_FALSE(firstPlay("pop_up_open.mp3"));
-  const int popupFrames = static_cast<int>(std::lround(row.popup_after * 60));
-  frames(popupFrames + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), popupFrames, 2);
+  ASSERT_TRUE(expectPopup(*this, *praised, row.popup_after));
   if (row.scenery_loop) {
     // The scene's own water plays on; nothing else may.
     eng::AudioEngine& audio = eng::AudioEngine::instance();

@@ -11,15 +11,7 @@ constexpr Vec2 kLegs{507.59906f, 699.492859f};
 
 // Frames until the scene takes a basket again; false if it never does within `seconds`.
 bool waitForPick(ZestrelPlaythrough& t, Zestrel& z, double seconds = 6) {
-  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-    if (z.Busy_Flag == 0 && z.stageOf(1) == 0) return true;
-    t.frames();
-  }
-  return false;
-}
-
-void dragTo(ZestrelPlaythrough& t, Vec2 from, Vec2 to, int moves = 6) {
-  for (int i = 1; i <= moves; ++i) t.move(from + (to - from) * (static_cast<float>(i) / moves));
+  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(1) == 0; }, seconds);
 }
 
 }  // namespace
@@ -43,7 +35,7 @@ void Play_Socks(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   t.press(first);
   ASSERT_EQ(z.stageOf(1), 1);
   EXPECT_EQ(z.Sock_Baskets_P46[1]->opacity(), 254);
-  dragTo(t, first, {450, 400}, 3);
+  t.drag(first, {450, 400}, 3);
   t.lift({450, 400});
   EXPECT_EQ(z.stageOf(1), 0);
   t.frames(31);
@@ -55,7 +47,7 @@ void Play_Socks(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   // A wrong basket: "no", home in 1 s, no pair.
   const Vec2 second = z.Sock_Baskets_P46[2]->position();
   t.press(second);
-  dragTo(t, second, kLegs);
+  t.drag(second, kLegs, 6);
   EXPECT_EQ(z.stageOf(1), 2);
   EXPECT_EQ(t.timesPlayed("no.mp3"), 1);
   EXPECT_EQ(z.Pair_Count, 0);
@@ -72,7 +64,7 @@ void Play_Socks(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
     const Vec2 at = z.Sock_Baskets_P46[i]->position();
     t.press(at);
     ASSERT_EQ(z.stageOf(1), 1) << "sock " << i;
-    dragTo(t, at, kLegs);
+    t.drag(at, kLegs, 6);
     ASSERT_EQ(z.Sock_Baskets_P46[i]->opacity(), 253) << "sock " << i;
     if (i < Zestrel::kSocks) {
       EXPECT_EQ(z.Pair_Count, i);
@@ -94,7 +86,7 @@ void After_Socks(ZestrelPlaythrough& t, Zestrel& z) {
     t.lift(z.Sock_Baskets_P46[i]->position());
   }
   t.press({316.199219f, 83});
-  dragTo(t, {316.199219f, 83}, kLegs);
+  t.drag({316.199219f, 83}, kLegs, 6);
   t.lift(kLegs);
 }
 

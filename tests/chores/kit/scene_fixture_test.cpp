@@ -1,0 +1,141 @@
+// The steps of the shared chore-scene fixture that every scene's gestures are timed by: a drag's moves, the wait
+// for a condition, the two counts of what was played, and the check of the praise and the coin pop-up at the end.
+#include <gtest/gtest-spi.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/actions/actions.h"
+
+#include "engine/audio/audio_engine.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/events/event_listener.h"
+#include "engine/events/touch.h"
+#include "game/screen.h"
+#include "tests/chores/kit/chore_end.h"
+#include "tests/chores/kit/scene_fixture.h"
+
+namespace {
+
+using eng::Vec2;
+
+// A scene of one layer that keeps where each move of a touch went, and in which frame.
+class Touch_Log : public eng::Layer {
+ public:
+  static eng::Scene* createScene() { return makeScreenScene<Touch_Log>("Touch_Log"); }
+  static Touch_Log* create() { return eng::createAutoreleased<Touch_Log>(); }
+  bool init() override {
+    if (!Layer::init()) return false;
+    auto* touches = eng::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+    touches->onTouchMoved = [this](eng::Touch* t, eng::Event*) {
+      moves.push_back(t->location());
+      frames.push_back(eng::Director::instance().frameIndex());
+    };
+    eng::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+    return true;
+  }
+  std::vector<Vec2> moves;
+  std::vector<uint64_t> frames;
+};
+
+class SceneFixtureTest : public Chore_Scene_Test<Touch_Log> {
+ protected:
+  SceneFixtureTest() : Chore_Scene_Test("scene-fixture", 1) {}
+};
+
+TEST_F(SceneFixtureTest, ADragMovesOneStepAFrameAndEndsOnItsPoint) {
+  Touch_Log* log = open(1);
+  ASSERT_NE(log, nullptr);
+  press({100, 100});
+  drag({100, 100}, {300, 500}, 4);
+  ASSERT_EQ(log->moves.size(), 4u);
+  const Vec2 expected[] = {{150, 200}, {200, 300}, {250, 400}, {300, 500}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(nearPoint(log->moves[i], expected[i], 0.01f)) << i;
+    if (i > 0) {
+      EXPECT_EQ(log->frames[i], log->frames[i - 1] + 1) << i;
+    }
+  }
+  drag({300, 500}, {100, 100});
+  EXPECT_EQ(log->moves.size(), 12u) << "eight moves unless told";
+  EXPECT_TRUE(nearPoint(log->moves.back(), {100, 100}, 0.01f));
+}
+
+TEST_F(SceneFixtureTest, AWaitStopsInTheFirstFrameItsConditionHoldsAndGivesUpAfterItsSeconds) {
+  ASSERT_NE(open(1), nullptr);
+  const uint64_t start = frame();
+  EXPECT_TRUE(waitUntil([&] { return true; }, 1));
+  EXPECT_EQ(frame(), start) << "a condition that already holds costs no frame";
+  EXPECT_TRUE(waitUntil([&] { return frame() == start + 25; }, 1));
+  EXPECT_EQ(frame(), start + 25);
+  EXPECT_FALSE(waitUntil([] { return false; }, 0.5));
+  EXPECT_EQ(frame(), start + 55);
+}
+
+TEST_F(SceneFixtureTest, ThePrefixCountTakesEveryNumberedFileAndTheExactCountOnlyItsOwn) {
+  ASSERT_NE(open(1), nullptr);
+  eng::AudioEngine& audio = eng::AudioEngine::instance();
+  for (const char* file : {"appreciation_sound_1.mp3", "appreciation_sound_2.mp3", "appreciation_sound_1.mp3",
+                           "magical_sound_1.mp3"})
+    audio.play(file, false, 1.0f);
+  frames();
+  EXPECT_EQ(timesPlayedStartingWith("appreciation_sound_"), 3);
+  EXPECT_EQ(timesPlayedStartingWith("sound_"), 0) << "a prefix counts from the name's start";
+  EXPECT_EQ(timesPlayed("appreciation_sound_1.mp3"), 2);
+  EXPECT_EQ(timesPlayed("appreciation_sound_"), 0);
+}
+
+// The scene plays the praise `praise` frames after frame 10 of its opening and the coin pop-up `popup` after that;
+// the check looks for the praise 1.5 s after frame 10 and the pop-up 3 s after the praise.
+struct Ending {
+  int praise, popup;
+  int gesture_late_by;  // frames the gesture ran on past frame 10
+  const char* failure;  // what the check reports; null: it passes
+};
+
+class ChoreEndTest : public Chore_Scene_Test<Touch_Log>, public testing::WithParamInterface<Ending> {
+ protected:
+  ChoreEndTest() : Chore_Scene_Test("chore-end", 1) {}
+};
+
+TEST_P(ChoreEndTest, PassesAnEndOnTimeAndSaysWhatCameOffItsTime) {
+  const Ending& e = GetParam();
+  Touch_Log* log = open(1);
+  log->runAction(eng::Sequence::create(
+      eng::DelayTime::create((10 + e.praise) / 60.0f),
+      eng::CallFunc::create([] { eng::AudioEngine::instance().play("ViewEndSD_2_Quasp.mp3", false, 1.0f); }),
+      eng::DelayTime::create(e.popup / 60.0f),
+      eng::CallFunc::create([] { eng::AudioEngine::instance().play("pop_up_open.mp3", false, 1.0f); })));
+  const uint64_t completed = frame() + 10;
+  frames(10 + e.gesture_late_by);
+  testing::TestPartResultArray failures;
+  {
+    testing::ScopedFakeTestPartResultReporter reporter(&failures);
+    if (const auto praised = expectPraise(*this, completed, 1.5)) expectPopup(*this, *praised, 3.0);
+  }
+  if (!e.failure) {
+    EXPECT_EQ(failures.size(), 0);
+    EXPECT_EQ(frame(), completed + 90 + 3 + 180 + 6) << "it stops six frames past the pop-up";
+    return;
+  }
+  std::string said;
+  for (int i = 0; i < failures.size(); ++i) said += failures.GetTestPartResult(i).message();
+  EXPECT_NE(said.find(e.failure), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ChoreEndTest,
+                         testing::Values(Ending{.praise = 90, .popup = 180, .gesture_late_by = 0, .failure = nullptr},
+                                         Ending{.praise = 89, .popup = 181, .gesture_late_by = 0, .failure = nullptr},
+                                         Ending{.praise = 86, .popup = 180, .gesture_late_by = 0,
+                                                .failure = "the praise came early"},
+                                         Ending{.praise = 97, .popup = 180, .gesture_late_by = 0,
+                                                .failure = "no praise by frame"},
+                                         Ending{.praise = 90, .popup = 2, .gesture_late_by = 0,
+                                                .failure = "the coin pop-up came before the praise"},
+                                         Ending{.praise = 90, .popup = 150, .gesture_late_by = 0,
+                                                .failure = "popup - praised"},
+                                         Ending{.praise = 90, .popup = 180, .gesture_late_by = 87,
+                                                .failure = "the gesture ran past the praise"}));
+
+}  // namespace
