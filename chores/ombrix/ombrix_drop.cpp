@@ -1,7 +1,8 @@
 // The drop chores: an item dragged until its box meets its slot drops there. Chore 100 loads four clothes into a
 // washing machine in a fixed order (the machine's picture of each cloth marks its arrival: 255, then 254), then
 // the machine spins for five seconds; chore 103 bins nine pieces of garbage in any order (a binned piece stands
-// at 0, under the bin, and still answers a touch). One row per chore; what only one chore does after its drop is a hook of its row.
+// at 0, under the bin, and still answers a touch). One row per chore; what only one chore does after its drop is
+// a hook of its row.
 // Relies on the kit's carry helpers, completion steps and eased moves, and the frame's pick-up and completion.
 #include <iterator>
 #include <span>
