@@ -20,11 +20,16 @@ std::string withChore(const char* format) {
 
 }  // namespace
 
-void Open_Chore_Screen(eng::Node* layer) {
+void Open_Chore_Screen(eng::Node* layer, Ads_Order ads) {
   viewScale(layer);
   Vantaro::removeVantaroRewardListener();
-  Vantaro::showBannerAdsTop();
-  Vantaro::hideIconAd();
+  if (ads == Ads_Order::Icon_Then_Banner) {
+    Vantaro::hideIconAd();
+    Vantaro::showBannerAdsTop();
+  } else {
+    Vantaro::showBannerAdsTop();
+    Vantaro::hideIconAd();
+  }
   const std::string screen = withChore("ProcessNumber%d");
   eng::Analytics::instance().setCurrentScreen(screen, screen);
   eng::Analytics::instance().logEvent(withChore("ProcessNumber%dStart"));
