@@ -48,8 +48,7 @@ void PanZoomLayer::onEnter() {
     Listener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
     Listener->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
     Listener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
-    // A finger the system takes away ends like a lift: left held, it would keep a pinch running for ever.
-    Listener->onTouchesCancelled = Listener->onTouchesEnded;
+    Listener->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) { onTouchesCancelled(t, e); };
     Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(Listener.get(), this);
   }
 }
@@ -186,6 +185,15 @@ void PanZoomLayer::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
   logf("colouring", "PanZoomLayer End.....");
   logf("colouring", "Extar_Var End %d", Extar_Var);
   logf("colouring", "_touches.size() End %zd", Touches.size());
+}
+
+void PanZoomLayer::onTouchesCancelled(const std::vector<Touch*>& touches, Event*) {
+  if (_isHolding == 1) return;
+  // A finger the system takes away leaves the list: held on, it would turn the next drag into a pinch. It paints
+  // nothing, and once no finger is left the gesture, pinch or not, is over.
+  for (Touch* t : touches)
+    std::erase_if(Touches, [id = t->id()](const Held_Touch& h) { return h.id == id; });
+  if (Touches.empty()) Extar_Var = 0;
 }
 
 void PanZoomLayer::update(float dt) {

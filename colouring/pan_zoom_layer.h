@@ -1,6 +1,7 @@
 // The colouring page's pan-and-zoom layer: one finger moves the picture, two zoom it about their midpoint, a flick
 // glides on, and the bounds always cover the view. A gesture whose last finger lifts without a pinch is a tap: the
-// colouring page under it colours the region there. Holding() freezes it once the page is finished.
+// colouring page under it colours the region there; a finger the system cancels ends its part of the gesture and
+// colours nothing. Holding() freezes it once the page is finished.
 // Relies on the engine's colour layer, all-at-once touch listener and scheduler, and the flags Extar_Var and
 // _isHolding of the shared colouring state.
 #pragma once
@@ -25,6 +26,7 @@ class PanZoomLayer : public eng::LayerColor {
   void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
   void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
   void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
+  void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
 
   // Both keep the bounds covering the view.
   void setScale(float s);

@@ -10,11 +10,16 @@
 
 namespace kit {
 
-void Open_Chore_Screen(eng::Node* layer) {
+void Open_Chore_Screen(eng::Node* layer, Ads_Order ads) {
   viewScale(layer);
   Vantaro::removeVantaroRewardListener();
-  Vantaro::showBannerAdsTop();
-  Vantaro::hideIconAd();
+  if (ads == Ads_Order::Icon_Then_Banner) {
+    Vantaro::hideIconAd();
+    Vantaro::showBannerAdsTop();
+  } else {
+    Vantaro::showBannerAdsTop();
+    Vantaro::hideIconAd();
+  }
   const std::string screen = numbered("ProcessNumber%d", whichChores);
   eng::Analytics::instance().setCurrentScreen(screen, screen);
   eng::Analytics::instance().logEvent(numbered("ProcessNumber%dStart", whichChores));

@@ -15,11 +15,15 @@ void alongStroke(eng::Vec2 previous, eng::Vec2 current, const std::function<void
 }
 
 void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,
-                eng::Vec2 offset, float dot_size) {
+                eng::Vec2 offset, float dot_size, Dot_Shape shape) {
   if (!stencil) return;
+  const eng::Color4F white{1, 1, 1, 1};
   alongStroke(previous, current, [&](eng::Vec2 p) {
-    stencil->drawDot(stencil->convertToNodeSpace(scene.convertToWorldSpace(p + offset)), dot_size / 2,
-                     eng::Color4F{1, 1, 1, 1});
+    const eng::Vec2 at = stencil->convertToNodeSpace(scene.convertToWorldSpace(p + offset));
+    if (shape == Dot_Shape::Square)
+      stencil->drawPoint(at, dot_size, white);
+    else
+      stencil->drawDot(at, dot_size / 2, white);
   });
 }
 

@@ -18,11 +18,15 @@ namespace kit {
 // travel (none for a move of no length); the points are in whatever space the two ends are.
 void alongStroke(eng::Vec2 previous, eng::Vec2 current, const std::function<void(eng::Vec2)>& at);
 
+// How a stroke stamps its dots: filled circles of diameter `dot_size`, or the draw node's points, filled squares
+// of side `dot_size`.
+enum class Dot_Shape { Round, Square };
+
 // Dots of `dot_size` from the move's previous point to its current one (both in `scene`'s space, shifted by
 // `offset`), one per unit of travel, carried into `stencil`'s own space (through its clip, as it is drawn), so
 // they show under those points however the layers above stand.
 void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,
-                eng::Vec2 offset, float dot_size);
+                eng::Vec2 offset, float dot_size, Dot_Shape shape = Dot_Shape::Round);
 
 // Counts every marker still Fresh that `probe` (a rect in `scene`'s space) overlaps: it becomes Taken and
 // counted(k) runs (k from 1); counted returns true to stop the count (the chore completed). Returns how many

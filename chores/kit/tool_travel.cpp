@@ -13,6 +13,9 @@ namespace kit {
 
 namespace {
 
+// The tag of a tool's motion; no scene gives its tools' actions tags this high.
+constexpr int kToolMotionTag = 0x7001;
+
 // The move with its sound beside it, or the move alone.
 Action* withSound(Action* move, const char* sound) { return sound ? Spawn::create(move, soundStep(sound)) : move; }
 
@@ -27,6 +30,14 @@ Action* eased(Action* move, Ease ease) {
   }
   return move;
 }
+
+Action* runReplacing(Node* node, int tag, Action* action) {
+  node->stopActionByTag(tag);
+  action->setTag(tag);
+  return node->runAction(action);
+}
+
+Action* runToolMotion(Node* tool, Action* motion) { return runReplacing(tool, kToolMotionTag, motion); }
 
 void slideIn(Node* node, std::function<void()> arrival, const Slide& slide) {
   std::vector<Action*> steps{withSound(eased(MoveBy::create(slide.seconds, slide.by), slide.ease), slide.sound)};

@@ -58,4 +58,14 @@ void thumbExit(eng::Node* in_hand, eng::Node* thumb, eng::Vec2 home, std::functi
 // A timed move wrapped in its ease.
 eng::Action* eased(eng::Action* move, Ease ease);
 
+// Runs `action` on `node` in place of the node's running action of the same `tag`, which stops first (an endless
+// pulse or blink started again replaces the old one instead of stacking another). Returns the action.
+eng::Action* runReplacing(eng::Node* node, int tag, eng::Action* action);
+
+// A tool's own motion started for one target of a move (its jump beside the target, its flight home). Position
+// actions running together on one node add up, so a second flight home started in the same move would carry the
+// tool as far past its home again, off the screen: the motion of a later target replaces the earlier one's, the
+// last hit decides and the tool goes home once. What each target does to itself stays with the target.
+eng::Action* runToolMotion(eng::Node* tool, eng::Action* motion);
+
 }  // namespace kit

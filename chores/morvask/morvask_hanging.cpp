@@ -50,7 +50,7 @@ struct Kind_71 {
   int Chores_Morvask::*count = nullptr;
   const Vec2* slots = nullptr;
 };
-// Chicken first: a touch on both kinds at once takes the chicken piece.
+// Chicken first: a touch on both kinds at once ends with the paneer piece in hand.
 constexpr Kind_71 kKinds[] = {
     {.drag = 42, .pieces = &M::Chicken_Pieces_M71, .start = kChickenStart, .skewer_point = {442, 375},
      .count = &M::Done_Count, .slots = kChickenSlots},
@@ -207,8 +207,8 @@ void Chores_Morvask::Arrive_71(const Chore_Row&) {
 }
 
 void Chores_Morvask::Pick_Piece_71(const Chore_Row&) {
-  // One touch takes one piece, the first hit: taking a second kind in the same touch would leave the first
-  // piece stranded at the finger.
+  // The first chicken piece under the finger is taken, then the first paneer piece, which replaces it in hand;
+  // a piece left so stays at the finger and can be taken again.
   for (const Kind_71& kind : kKinds) {
     const int i = kit::freeItemAt(kit::oneBased(this->*kind.pieces), Touch_Pos);
     if (i == 0) continue;
@@ -221,7 +221,6 @@ void Chores_Morvask::Pick_Piece_71(const Chore_Row&) {
     piece->setLocalZOrder(2);
     Progress_Back->setVisible(true);
     Tool_Home_Pos = kind.start[i - 1];
-    return;
   }
 }
 
@@ -267,19 +266,22 @@ void Chores_Morvask::Return_Piece_71(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Pick_Stick_71(const Chore_Row& chore) {
-  // One touch takes one skewer, the first hit: taking both would hide both sets of pieces.
-  const int k = kit::freeItemAt(kit::oneBased(Loaded_Sticks_M71), Touch_Pos);
-  if (k == 0) return;
-  Stage = chore.drag;
-  Item_Index = k;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Sprite* const* pieces = stickPieces(*this, k);
-  for (int i = 1; i <= kKindPieces; ++i) pieces[i]->setVisible(false);
-  Empty_Sticks_M71[k]->setVisible(false);
-  Loaded_Sticks_M71[k]->setVisible(true);
-  Loaded_Sticks_M71[k]->setPosition(Touch_Pos);
-  Tool_Home_Pos = kSticksHome[k - 1];
+  // Every skewer under the finger is taken in turn, the last one stays in hand; one taken before it is left
+  // shown at the finger and can be taken again.
+  for (int k = 1; k <= kSticks; ++k) {
+    Sprite* stick = Loaded_Sticks_M71[k];
+    if (!kit::hasMark(stick, kit::Mark::Fresh) || !stick->boundingBox().containsPoint(Touch_Pos)) continue;
+    Stage = chore.drag;
+    Item_Index = k;
+    kit::playOnce("touch_.mp3");
+    Overlay.hand().HideHand();
+    Sprite* const* pieces = stickPieces(*this, k);
+    for (int i = 1; i <= kKindPieces; ++i) pieces[i]->setVisible(false);
+    Empty_Sticks_M71[k]->setVisible(false);
+    stick->setVisible(true);
+    stick->setPosition(Touch_Pos);
+    Tool_Home_Pos = kSticksHome[k - 1];
+  }
 }
 
 void Chores_Morvask::chores_71_3_process(const Chore_Row& chore) {

@@ -49,6 +49,8 @@ class Chores_ombrix : public eng::Layer {
 
   // The common pick-up and release of one tool, and the completion steps every chore ends with.
   bool Pick_Up(eng::Sprite* tool, bool panel);
+  // The pick-up's steps without its test, for a scan that takes several pieces under the finger in turn.
+  void Take(eng::Sprite* tool, bool panel);
   // The panel comes in while the bar reads 0; above 0 it stays where it is.
   void Panel_In();
   // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there;

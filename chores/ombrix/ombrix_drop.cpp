@@ -1,7 +1,8 @@
 // The drop chores: an item dragged until its box meets its slot drops there. Chore 100 loads four clothes into a
 // washing machine in a fixed order (the machine's picture of each cloth marks its arrival: 255, then 254), then
 // the machine spins for five seconds; chore 103 bins nine pieces of garbage in any order (a binned piece stands
-// at 0). One row per chore; what only one chore does after its drop is a hook of its row.
+// at 0, under the bin, and still answers a touch). One row per chore; what only one chore does after its drop is
+// a hook of its row.
 // Relies on the kit's carry helpers, completion steps and eased moves, and the frame's pick-up and completion.
 #include <iterator>
 #include <span>
@@ -33,7 +34,7 @@ struct Drop_Chore {
   int chore;
   Items (*items)(const C&);
   int C::*held;            // the number of the item in hand (chore 100: the one whose turn it is)
-  bool in_turn;            // only that item can be taken; else the first piece not yet binned under the finger
+  bool in_turn;            // only that item can be taken; else every piece under the finger, in turn
   bool raised;             // drawn over everything while held
   Sprite* (*slot)(const C&, int k);
   bool slot_marks;         // the slot's opacity records the drop (else the item's)
@@ -196,11 +197,21 @@ void Chores_ombrix::Drop_Build(int chore) {
 void Chores_ombrix::Drop_Began(int chore) {
   const Drop_Chore* row = dropOf(chore);
   if (!row || Stage != 0 || Busy_Flag != 0) return;
-  // One touch takes one item; a binned piece is never taken again.
-  if (!row->in_turn) this->*(row->held) = kit::freeItemAt(row->items(*this), Touch_Pos);
-  Sprite* item = heldItem(*this, *row);
-  if (!Pick_Up(item, true)) return;
-  if (row->raised) item->setGlobalZOrder(1);
+  if (row->in_turn) {
+    Sprite* item = heldItem(*this, *row);
+    if (Pick_Up(item, true) && row->raised) item->setGlobalZOrder(1);
+    return;
+  }
+  // Every piece under the finger is taken in turn, each with its pick-up sound, so the highest-numbered one ends
+  // in hand; the others stay where they lie. A binned piece may be taken again: it never counts twice (it is no
+  // longer Fresh) and goes back under the bin when let go.
+  const Items items = row->items(*this);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i] || !items[i]->boundingBox().containsPoint(Touch_Pos)) continue;
+    this->*(row->held) = static_cast<int>(i) + 1;
+    Take(items[i], true);
+    if (row->raised) items[i]->setGlobalZOrder(1);
+  }
 }
 
 void Chores_ombrix::Drop_Moved(int chore) {

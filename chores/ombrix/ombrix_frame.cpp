@@ -190,12 +190,16 @@ void Chores_ombrix::ToolEnd(Vec2 pos) {
 
 bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel) {
   if (!tool || Stage != 0 || Busy_Flag != 0 || !tool->boundingBox().containsPoint(Touch_Pos)) return false;
+  Take(tool, panel);
+  return true;
+}
+
+void Chores_ombrix::Take(Sprite* tool, bool panel) {
   Tap_Sound();
   Busy_Flag = 1;
   Stage = 1;
   Tool_Home_Pos = tool->position();
   if (panel) Panel_In();
-  return true;
 }
 
 void Chores_ombrix::Panel_In() {

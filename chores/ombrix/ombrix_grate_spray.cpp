@@ -176,7 +176,8 @@ void completeCatch(C& c, const Catch_Chore& row) {
       c.Spray_Particle_P45->setVisible(false);
     }));
   home.push_back(kit::eased(MoveTo::create(0.5f, c.Tool_Home_Pos), kit::Ease::Back_In_Out));
-  tool->runAction(Sequence::create(home));
+  // In place of the return an earlier catch of the same move started: the tool goes home once.
+  kit::runToolMotion(tool, Sequence::create(home));
   c.Finish_After(0.8f, row.tool_out, false);
 }
 
@@ -285,13 +286,14 @@ void Chores_ombrix::Catch_Moved(int chore) {
     if (done == 5) {
       completeCatch(*this, *row);
     } else if (row->swing_and_return) {
-      // A later catch in the same move may have finished the chore: this return must not reopen it.
-      tool->runAction(Sequence::create(DelayTime::create(0.3f),
-                                       kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
-                                       kit::unlessComplete(Chore_Complete, [this] {
-                                         Busy_Flag = 0;
-                                         Stage = 0;
-                                       })));
+      // One return however many flies the move swats (a second would add up to a flight past home). A later
+      // catch in the same move may have finished the chore: this return must not reopen it.
+      kit::runToolMotion(tool, Sequence::create(DelayTime::create(0.3f),
+                                                kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
+                                                kit::unlessComplete(Chore_Complete, [this] {
+                                                  Busy_Flag = 0;
+                                                  Stage = 0;
+                                                })));
     }
   }
 }

@@ -1,9 +1,11 @@
 // The repair chores: the tool dragged onto a spot takes over, jumps beside the spot and works it while the child
 // waits. Chore 38 breaks stones with a hammer (five hide diamonds, each worth a fifth of the bar); chore 41
 // cements five cracks with a trowel and then lays a new tile on each cemented spot.
-// Every spot under the probe is worked in the same move, each with its own animation; a call-back of an earlier
-// spot never re-arms a phase or a chore that a later spot of the same move has ended.
-// Relies on the kit's home flights and completion guard, and the frame's pick-up, sounds and completion steps.
+// Every spot under the probe is worked and counts in the same move, each with its own dust, sparkle and fade;
+// the tool's jump, swing and flight home are those of the move's last spot, since moves run together on one node
+// add up: the tool goes home once, where it can be taken again.
+// Relies on the kit's tool motions, home flights and completion guard, and the frame's pick-up, sounds and
+// completion steps.
 #include <iterator>
 #include <vector>
 
@@ -110,7 +112,8 @@ void Chores_ombrix::Stones_Moved(int) {
                                    ToolEnd(at);
                                  })));
     }
-    if (row.mirrored) Hammer_P38->setFlippedX(true);
+    // A later stone of the same move takes the hammer over: its side and mirroring decide.
+    Hammer_P38->setFlippedX(row.mirrored);
     Hammer_P38->setPosition(row.at + (row.mirrored ? Vec2{-165, -25} : Vec2{165, -43}));
     const float a = row.mirrored ? 60.0f : -60.0f;
     std::vector<Action*> swing{DelayTime::create(0.1f),        kit::soundStep("ice_ball_hammer.mp3"),
@@ -124,7 +127,7 @@ void Chores_ombrix::Stones_Moved(int) {
       Busy_Flag = 0;
       Stage = 0;
     }));
-    Hammer_P38->runAction(Sequence::create(swing));
+    kit::runToolMotion(Hammer_P38, Sequence::create(swing));
     Stone_Particles_P38[n]->runAction(Sequence::create(DelayTime::create(0.25f), Show::create(),
                                                        DelayTime::create(0.1f), Hide::create(),
                                                        DelayTime::create(0.35f), Show::create(),
@@ -193,38 +196,33 @@ void Chores_ombrix::Tiles_Moved(int) {
       const Vec2 at = crack->position();
       const bool mirrored = kSpotsP41[i - 1].mirrored;
       const Vec2 target = at + (mirrored ? Vec2{-60, 182} : Vec2{178, 182});
-      std::vector<Action*> trowel, cement;
-      if (mirrored) {
-        trowel.push_back(mirror(Trowel_P41, true));
-        cement.push_back(mirror(Cement_P41, true));
-      }
-      trowel.push_back(JumpTo::create(0.5f, target, 25, 1));
-      Trowel_P41->runAction(Sequence::create(trowel));
-      for (Action* step : std::initializer_list<Action*>{JumpTo::create(0.5f, target, 25, 1), DelayTime::create(0.1f),
-                                                         kit::soundStep("pour_fruits.mp3"),
-                                                         MoveTo::create(0.3f, at + Vec2{100, 100}), Hide::create()})
-        cement.push_back(step);
-      Cement_P41->runAction(Sequence::create(cement));
       Cement_Patches_P41[i]->runAction(Sequence::create(DelayTime::create(0.9f), Show::create()));
+      kit::runTimedSteps(this, {{0.9f, [this, at] { ToolEnd(at); }}});
 
+      // The trowel and its cement jump beside the crack, work it and go home; a later crack of the same move
+      // takes them over, so they go home once.
       const bool last = Crack_Count_P41 == kSpotCount;
-      std::vector<Action*> back{DelayTime::create(0.9f), CallFunc::create([this, at] { ToolEnd(at); }),
-                                mirror(Trowel_P41, false), homeMove(Tool_Home_Pos)};
-      // A later crack of the same move may have ended the phase: this one then re-arms nothing.
+      Trowel_P41->setFlippedX(mirrored);
+      Cement_P41->setFlippedX(mirrored);
+      std::vector<Action*> trowel{JumpTo::create(0.5f, target, 25, 1), DelayTime::create(0.4f),
+                                  mirror(Trowel_P41, false), homeMove(Tool_Home_Pos)};
       if (!last)
-        back.push_back(CallFunc::create([this] {
+        trowel.push_back(CallFunc::create([this] {
+          // Never re-arms a phase that is over.
           if (Crack_Count_P41 == kPhaseOver) return;
           OneWayHand(kTrowelHint);
           Busy_Flag = 0;
           Stage = 0;
         }));
-      Trowel_P41->runAction(Sequence::create(back));
-      std::vector<Action*> cement_back{DelayTime::create(0.9f), mirror(Cement_P41, false), homeMove(Tool_Home_Pos)};
+      kit::runToolMotion(Trowel_P41, Sequence::create(trowel));
+      std::vector<Action*> cement{JumpTo::create(0.5f, target, 25, 1), DelayTime::create(0.1f),
+                                  kit::soundStep("pour_fruits.mp3"), MoveTo::create(0.3f, at + Vec2{100, 100}),
+                                  Hide::create(), mirror(Cement_P41, false), homeMove(Tool_Home_Pos)};
       if (!last)
-        cement_back.push_back(CallFunc::create([this] {
+        cement.push_back(CallFunc::create([this] {
           if (Crack_Count_P41 != kPhaseOver) Cement_P41->setVisible(true);
         }));
-      Cement_P41->runAction(Sequence::create(cement_back));
+      kit::runToolMotion(Cement_P41, Sequence::create(cement));
       if (!last) continue;
 
       Crack_Count_P41 = kPhaseOver;
@@ -245,25 +243,26 @@ void Chores_ombrix::Tiles_Moved(int) {
     ++Tile_Count_P41;
     Intersects_Sound();
     const Vec2 at = Cracks_P41[i]->position();
-    New_Tile_P41->runAction(Sequence::create(JumpTo::create(0.5f, patch->position(), 25, 1),
-                                             CallFunc::create([patch] { patch->setPicture("tiles_p41.png"); }),
-                                             DelayTime::create(0.1f), Hide::create()));
-    patch->runAction(Sequence::create(DelayTime::create(0.7f), Hide::create()));
+    patch->runAction(Sequence::create(DelayTime::create(0.5f),
+                                      CallFunc::create([patch] { patch->setPicture("tiles_p41.png"); }),
+                                      DelayTime::create(0.2f), Hide::create()));
     Cracks_P41[i]->runAction(Sequence::create(DelayTime::create(0.6f), Hide::create()));
     Broken_Tiles_P41[i]->runAction(Sequence::create(DelayTime::create(0.6f), Hide::create()));
+    kit::runTimedSteps(this, {{0.7f, [this, at] { ToolEnd(at); }}});
 
+    // The tile jumps onto the patch and a new one comes home; a later patch of the same move takes it over.
     const bool last = Tile_Count_P41 == kSpotCount;
-    std::vector<Action*> back{DelayTime::create(0.7f), CallFunc::create([this, at] { ToolEnd(at); }),
-                              homeMove(Tool_Home_Pos)};
+    std::vector<Action*> tile{JumpTo::create(0.5f, patch->position(), 25, 1), DelayTime::create(0.1f),
+                              Hide::create(), DelayTime::create(0.1f), homeMove(Tool_Home_Pos)};
     // After the fifth tile the tile stays hidden, whichever tile of the move comes home last.
     if (!last)
-      back.push_back(kit::unlessComplete(Chore_Complete, [this] {
+      tile.push_back(kit::unlessComplete(Chore_Complete, [this] {
         New_Tile_P41->setVisible(true);
         OneWayHand(kTileHint);
         Busy_Flag = 0;
         Stage = 2;
       }));
-    New_Tile_P41->runAction(Sequence::create(back));
+    kit::runToolMotion(New_Tile_P41, Sequence::create(tile));
     if (!last) continue;
 
     Tile_Count_P41 = kPhaseOver;

@@ -1,10 +1,9 @@
-// Chore 39, shovelling snow: the shovel's blade scrapes dots into the stencil of an inverted clip, so the snow
-// vanishes along its path, while 48 invisible markers count once each; touching anywhere else drags the whole
-// house sideways between its two limits. The touch points carry minus the distance dragged, so strokes land
-// under the blade wherever the view stands.
+// Chore 39, shovelling snow: the shovel's blade scrapes square points into the stencil of an inverted clip, so
+// the snow vanishes along its path, while 48 invisible markers count once each; touching anywhere else drags the
+// whole house sideways, from its limits by whole moves and from elsewhere only within them. The touch points
+// carry minus the distance dragged, so strokes land under the blade wherever the view stands.
 // Relies on the kit's scratch stroke, marker count and throttle, and the frame's pick-up, release and
 // completion steps.
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -36,7 +35,7 @@ constexpr int kMarkerCount = static_cast<int>(std::size(kMarkersP39));
 static_assert(kMarkerCount + 1 == sizeof(C::Checkpoint_Markers_P39) / sizeof(Sprite*));
 
 constexpr Vec2 kBlade{140, 91};  // the blade from the finger
-constexpr float kDotSize = 80;
+constexpr float kDotSize = 80;  // the side of a scraped point, a square
 constexpr float kProbeScale = 3;
 // The house's x at the right-hand limit (where the view starts) and at the left-hand one.
 constexpr float kRightLimit = 768, kLeftLimit = 143;
@@ -89,15 +88,11 @@ void Chores_ombrix::Snow_Moved(int) {
     const float x = std::trunc(Touch_Gl_Pos.x);
     const float delta = x - Last_Touch_X_P39;
     const float from = Snow_House_P39->position().x;
-    float to = from;
-    // From a limit the view follows the finger but stops at the other limit (it used to run past the left one
-    // and stick there); a move from inside that would cross a limit is dropped.
-    if ((from == kRightLimit && delta < 0) || (from == kLeftLimit && delta > 0))
-      to = std::clamp(from + delta, kLeftLimit, kRightLimit);
-    else if (from + delta > kLeftLimit && from + delta < kRightLimit)
-      to = from + delta;
-    if (to != from) {
-      const Vec2 shift{to - from, 0};
+    // From a limit a move away from it is taken whole, even one that carries the house past the other limit;
+    // from anywhere else only a move that lands strictly between the limits moves the view.
+    const bool from_limit = (from == kRightLimit && delta < 0) || (from == kLeftLimit && delta > 0);
+    if (from_limit || (from + delta > kLeftLimit && from + delta < kRightLimit)) {
+      const Vec2 shift{delta, 0};
       for (Node* node : {static_cast<Node*>(Snow_House_P39), static_cast<Node*>(Snow_Cover_P39),
                          static_cast<Node*>(Scratch_Stencil_P39)})
         node->setPosition(node->position() + shift);
@@ -117,7 +112,7 @@ void Chores_ombrix::Snow_Moved(int) {
     // Straight into the stencil's own space: it has moved with the view, and the touch points carry minus the
     // distance dragged, so the dots land under the blade (under a banner squash too).
     kit::alongStroke(Prev_Touch_Pos, Cur_Touch_Pos, [this](Vec2 p) {
-      Scratch_Stencil_P39->drawDot(p + kBlade, kDotSize / 2, Color4F{1, 1, 1, 1});
+      Scratch_Stencil_P39->drawPoint(p + kBlade, kDotSize, Color4F{1, 1, 1, 1});
     });
   } else {
     Snow_Dust_P39->setVisible(false);

@@ -71,9 +71,12 @@ void Chores_Plinder::chores_122_process() {
     pin->runAction(Sequence::create(
         Animate::create({"pin_02_plinder.png", "pin_03_plinder.png", "pin_04_plinder.png"}, 0.2f),
         CallFunc::create([this, at] { ToolEnd(at); })));
-    // Back and ready 1.1 s later; after the fourth pin the chore's end value wins over this re-arm.
-    hammer->runAction(Sequence::create(DelayTime::create(0.6f), MoveTo::create(0.5f, Tool_Home_Pos),
-                                       kit::unlessComplete(Chore_Complete, [hammer] { hammer->setTag(kReady); })));
+    // Back and ready 1.1 s later; after the fourth pin the chore's end value wins over this re-arm. Two pins
+    // under the head in one move send it back once: a second return would add up to a flight past home.
+    kit::runToolMotion(hammer, Sequence::create(DelayTime::create(0.6f), MoveTo::create(0.5f, Tool_Home_Pos),
+                                                kit::unlessComplete(Chore_Complete, [hammer] {
+                                                  hammer->setTag(kReady);
+                                                })));
     if (Done_Count == 4) {
       Mark_Complete();
       Done_Count = 100;

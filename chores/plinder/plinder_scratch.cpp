@@ -11,6 +11,7 @@
 #include "chores/kit/scratch.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
 #include "chores/plinder/plinder_rows.h"
@@ -200,12 +201,14 @@ void Chores_Plinder::Open_P156(int) {
   Hand().TapEffect({611, 488}, 1.0f, 1.0f, -1, 0);
 }
 
-// The spot marks blink from the first pick-up on; nothing stops them.
+// The spot marks blink from the first pick-up on; nothing stops them. Every pick-up starts the blink again on
+// the marks that stand at full opacity just then, in place of the one they run, so blinks never stack.
 void Chores_Plinder::Pick_Up_P160(int chore) {
+  constexpr int kBlinkTag = 160;
   Pick_Up_Scratch(chore);
   for (Sprite* mark : Spot_Marks_P160) {
     if (!kit::hasMark(mark, kit::Mark::Fresh)) continue;
-    mark->runAction(RepeatForever::create(
-        Sequence::create(Show::create(), FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255))));
+    kit::runReplacing(mark, kBlinkTag, RepeatForever::create(Sequence::create(
+                                           Show::create(), FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255))));
   }
 }

@@ -210,8 +210,7 @@ void chores_Tuglet::choresCall_155(int) {
                               AudioEngine::instance().stopAll();
                               Cut_Particle_T155->setPosition(kParticleParked_T155);
                               toolEndParticle(kLawn_T150);
-                              // The cutting is over: the scissors stop snipping as they go home.
-                              Tool_Use_T155->stopActionByTag(kSnipTag_T155);
+                              // They snip on as they go home and hide: no pick-up follows to stack another.
                               Thumb_Finish(Tool_Use_T155, Tool_Thumb_T155);
                               return false;
                             });

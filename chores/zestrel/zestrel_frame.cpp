@@ -101,7 +101,7 @@ bool Zestrel::init() {
   Loops.track(Rub_Sound_Id_P50);
   Loops.track(Loop_Sound_Id_P52);
   Loops.track(Loop_Sound_Id_P54);
-  kit::Open_Chore_Screen(this);
+  kit::Open_Chore_Screen(this, kit::Ads_Order::Icon_Then_Banner);
 
   const int k = whichChores - kFirstChore + 1;
   Process = k >= 1 && k <= kProcesses ? k : 0;
@@ -142,6 +142,7 @@ bool Zestrel::init() {
   Progress_Back->addChild(Progress_Box);
   Percent_Label = Label::create("0%", "Cheese Toast.ttf", 30);
   Percent_Label->setColor({152, 70, 66});
+  Percent_Label->setBold(true);
   Percent_Label->setPosition(68, 250);
   Percent_Label->setRotation(-90);
   Progress_Back->addChild(Percent_Label);

@@ -1,8 +1,9 @@
 // The scratch tools: carving the statue (process 3), erasing paint (5), trimming the cat (7) and cutting the
 // diamond (9). The tool is
 // dragged over a cover in an inverted clip; while the probe at the tool's tip overlaps the cover, each move draws
-// a line of dots into the stencil (cutting the cover away), and every checkpoint marker under the probe counts
-// once for 4 %. The 25th marker completes the process. One row per process holds every value in which they differ.
+// a line of square points into the stencil (cutting the cover away), and every checkpoint marker under the probe
+// counts once for 4 %. The 25th marker completes the process. One row per process holds every value in which they
+// differ.
 // Relies on the kit's scratch step, loop sounds, progress and tool travel, and the frame's completion.
 #include <iterator>
 #include <span>
@@ -55,6 +56,7 @@ struct Scratch_Process {
   bool sound_on_contact;  // a work sound: started paused, resumed by the first contact with the cover
   int bar;
   Vec2 probe_offset, dot_offset;
+  kit::Dot_Shape dot;  // the stencil's points are squares
   float probe_scale;
   float busy_after_done;
 };
@@ -72,15 +74,15 @@ constexpr Scratch_Process kRows[] = {
      .rider_file = "Hammerstatzes.png", .rider_at = {1747.998901f, 107.267792f}, .rider_offset = {140, 60},
      .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P48); },
      .done_count = &Z::Done_Count_P48, .sound_on_contact = false, .bar = 2, .probe_offset = {-45, -40},
-     .dot_offset = {-45, -60}, .probe_scale = 1, .busy_after_done = 4.1f},
+     .dot_offset = {-45, -60}, .dot = kit::Dot_Shape::Square, .probe_scale = 1, .busy_after_done = 4.1f},
     {.k = 5, .background = "Paint_earase_bgboazes.png", .stencil = &Z::Scratch_Stencil_P50,
      .clip = &Z::Scratch_Clip_P50, .cover = &Z::Paint_Mark_P50, .cover_file = "Paint_markboazes.png",
      .cover_at = {385.199188f, 489.464813f}, .tool = &Z::Eraser_P50, .tool_file = "Earaserboazes.png",
      .tool_at = {1608.399048f, 82.028427f},
      .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P50); },
      .done_count = &Z::Done_Count_P50, .sound_id = &Z::Rub_Sound_Id_P50, .sound = "towel.mp3",
-     .sound_on_contact = true, .bar = 3, .probe_offset = {-45, 40}, .dot_offset = {-45, 40}, .probe_scale = 1,
-     .busy_after_done = 4.1f},
+     .sound_on_contact = true, .bar = 3, .probe_offset = {-45, 40}, .dot_offset = {-45, 40},
+     .dot = kit::Dot_Shape::Square, .probe_scale = 1, .busy_after_done = 4.1f},
     {.k = 7, .background = "cat_hair_cut_bgTrizes.png", .picture = &Z::Cat_P52, .picture_file = "catTrizes.png",
      .picture_at = {385.199188f, 489.464813f}, .stencil = &Z::Scratch_Stencil_P52, .clip = &Z::Scratch_Clip_P52,
      .cover = &Z::Cat_Hair_P52, .cover_file = "big_hair_catTrizes.png", .cover_at = {385.199188f, 489.464813f},
@@ -89,8 +91,8 @@ constexpr Scratch_Process kRows[] = {
      .tool_file = "trimmerTrizes.png", .tool_at = {1608.399048f, 82.028427f},
      .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P52); },
      .done_count = &Z::Done_Count_P52, .sound_id = &Z::Loop_Sound_Id_P52, .sound = "Trimmer_saloon.mp3",
-     .sound_on_contact = false, .bar = 4, .probe_offset = {-45, 30}, .dot_offset = {-45, 30}, .probe_scale = 2,
-     .busy_after_done = 4.1f},
+     .sound_on_contact = false, .bar = 4, .probe_offset = {-45, 30}, .dot_offset = {-45, 30},
+     .dot = kit::Dot_Shape::Square, .probe_scale = 2, .busy_after_done = 4.1f},
     {.k = 9, .background = "dimond_making_bgdiazes.png", .picture = &Z::Diamond_P54,
      .picture_file = "dimonddiazes.png", .picture_at = {385.199188f, 289.352234f},
      .stencil = &Z::Scratch_Stencil_P54, .clip = &Z::Scratch_Clip_P54, .cover = &Z::Stone_P54,
@@ -100,8 +102,8 @@ constexpr Scratch_Process kRows[] = {
      .tool_file = "dimond_cuttordiazes.png", .tool_at = {1645.59906f, 150.535416f},
      .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P54); },
      .done_count = &Z::Done_Count_P54, .sound_id = &Z::Loop_Sound_Id_P54, .sound = "Trimmer_saloon.mp3",
-     .sound_on_contact = false, .bar = 5, .probe_offset = {-60, -40}, .dot_offset = {-45, -30}, .probe_scale = 1,
-     .busy_after_done = 2.1f},
+     .sound_on_contact = false, .bar = 5, .probe_offset = {-60, -40}, .dot_offset = {-45, -30},
+     .dot = kit::Dot_Shape::Square, .probe_scale = 1, .busy_after_done = 2.1f},
 };
 
 const Scratch_Process* rowOf(int k) {
@@ -231,7 +233,7 @@ void Zestrel::Scratch_Move(int k) {
   if (probe.intersectsRect(kit::sceneBox(*this, this->*row->cover))) {
     if (row->particle) (this->*row->particle)->setVisible(true);
     if (row->sound_id && row->sound_on_contact) kit::resumeLoop(this->*row->sound_id);
-    kit::drawStroke(this->*row->stencil, *this, Prev_Touch_Pos, Cur_Touch_Pos, row->dot_offset, kDotSize);
+    kit::drawStroke(this->*row->stencil, *this, Prev_Touch_Pos, Cur_Touch_Pos, row->dot_offset, kDotSize, row->dot);
   } else if (row->particle) {
     (this->*row->particle)->setVisible(false);
   }

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/render/canvas_avx512.h"
+#include "engine/render/simd_level.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -20,6 +22,13 @@ static_assert(std::endian::native == std::endian::little, "pixels are handled as
 namespace {
 
 constexpr int kMaxPolygon = 16;
+
+// The vector level the draw uses, read wherever it chooses its rows.
+SimdLevel& levelInForce() {
+  static SimdLevel level = allowedSimdLevel();
+  return level;
+}
+inline bool atLeast(SimdLevel level) { return levelInForce() >= level; }
 
 inline uint32_t load32(const uint8_t* p) {
   uint32_t v;
@@ -68,21 +77,21 @@ inline uint32_t unpremultiply(uint32_t p, const uint8_t* table) {
   return row[p & 0xFF] | uint32_t(row[(p >> 8) & 0xFF]) << 8 | uint32_t(row[(p >> 16) & 0xFF]) << 16 | (a << 24);
 }
 
+// The four byte sums of two words, each held at 255: the vector rows' saturating adds, a word at a time.
+inline uint32_t addSaturated(uint32_t d, uint32_t s) {
+  const uint32_t low = (d & 0x7F7F7F7Fu) + (s & 0x7F7F7F7Fu);
+  const uint32_t carried = ((d & s) | ((d | s) & low)) & 0x80808080u;  // each byte's carry out
+  return (low ^ ((d ^ s) & 0x80808080u)) | (carried >> 7) * 0xFFu;
+}
+
+// Premultiplied s over d. The sums saturate as the vector rows' do: a source whose channels pass its alpha (which
+// a caller's premultiplied pixels may hold) would otherwise carry into the next channel and differ by path.
 inline uint32_t over(uint32_t d, uint32_t s) {
   uint32_t sa = s >> 24;
   if (sa == 255) return s;
   if (s == 0) return d;
   uint32_t inv = 255 - sa;
-  return s + (scaleLanes(d & 0x00FF00FFu, inv) | (scaleLanes((d >> 8) & 0x00FF00FFu, inv) << 8));
-}
-
-inline uint32_t addSaturated(uint32_t d, uint32_t s) {
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    uint32_t c = ((d >> shift) & 0xFF) + ((s >> shift) & 0xFF);
-    out |= std::min<uint32_t>(c, 255) << shift;
-  }
-  return out;
+  return addSaturated(s, scaleLanes(d & 0x00FF00FFu, inv) | (scaleLanes((d >> 8) & 0x00FF00FFu, inv) << 8));
 }
 
 // Linear blend of two premultiplied pixels, f in 0..255 towards b.
@@ -423,10 +432,6 @@ __attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* s
   return i;
 }
 
-bool hasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 // An upright row with no mask and plain blending, several pixels at a time where the processor allows;
@@ -434,14 +439,15 @@ bool hasAvx2() {
 void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
   int i = 0;
 #if defined(__x86_64__)
-  if (avx512::available()) i = avx512::blendRow(dst, src, n, premultiplied, f.wide());
-  if (hasAvx2()) i += blendRowAvx2(dst + i, src + static_cast<size_t>(i) * 4, n - i, premultiplied, f);
+  if (atLeast(SimdLevel::Avx512)) i = avx512::blendRow(dst, src, n, premultiplied, f.wide());
+  if (atLeast(SimdLevel::Avx2)) i += blendRowAvx2(dst + i, src + static_cast<size_t>(i) * 4, n - i, premultiplied, f);
 #endif
 #if defined(__SSE2__)
+  const int fourEnd = atLeast(SimdLevel::Sse2) ? n : 0;
   const __m128i fRB = _mm_set1_epi32(static_cast<int>(f.r | f.b << 16));
   const __m128i fGA = _mm_set1_epi32(static_cast<int>(f.g | f.a << 16));
   const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF), ones = _mm_set1_epi32(-1);
-  for (; i + 4 <= n; i += 4) {
+  for (; i + 4 <= fourEnd; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
     if (f.identity && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s, colourBits), ones)) == 0xFFFF) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);  // all four opaque
@@ -463,7 +469,7 @@ void blendRow(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, cons
 void blendRows(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
                bool premultiplied, const Factors& f) {
 #if defined(__x86_64__)
-  if (avx512::available() && avx512::blendRows(dst, dstStride, src, srcStride, n, rows, premultiplied, f.wide()))
+  if (atLeast(SimdLevel::Avx512) && avx512::blendRows(dst, dstStride, src, srcStride, n, rows, premultiplied, f.wide()))
     return;
 #endif
   for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) blendRow(dst, src, n, premultiplied, f);
@@ -602,10 +608,11 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
 void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   int i = 0;
 #if defined(__x86_64__)
-  if (avx512::available()) i = avx512::premultiplyRow(src, out, n);
-  if (hasAvx2()) i += premultiplyRowAvx2(src + static_cast<size_t>(i) * 4, out + i, n - i);
+  if (atLeast(SimdLevel::Avx512)) i = avx512::premultiplyRow(src, out, n);
+  if (atLeast(SimdLevel::Avx2)) i += premultiplyRowAvx2(src + static_cast<size_t>(i) * 4, out + i, n - i);
 #endif
 #if defined(__SSE2__)
+  const int fourEnd = atLeast(SimdLevel::Sse2) ? n : 0;
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
   const __m128i full = _mm_set1_epi16(255);
@@ -613,7 +620,7 @@ void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
     __m128i a = _mm_or_si128(_mm_andnot_si128(alphaLanes, spreadAlpha(x)), _mm_and_si128(alphaLanes, full));
     return mul255x8(x, a);
   };
-  for (; i + 4 <= n; i += 4) {
+  for (; i + 4 <= fourEnd; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
     __m128i lo = scaled(_mm_unpacklo_epi8(s, zero)), hi = scaled(_mm_unpackhi_epi8(s, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
@@ -631,12 +638,13 @@ void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64
   int i = 0;
 #if defined(__x86_64__)
   // Its texel offsets are 32-bit.
-  if (hasAvx2() && src.stride * static_cast<size_t>(src.h + 1) < (size_t{1} << 31)) {
+  if (atLeast(SimdLevel::Avx2) && src.stride * static_cast<size_t>(src.h + 1) < (size_t{1} << 31)) {
     i = sampleBilinearAvx2(base, src.stride, src.premultiplied, su, sv, du, dv, n, out);
     su += i * du, sv += i * dv;
   }
 #endif
 #if defined(__SSE2__)
+  const int pairEnd = atLeast(SimdLevel::Sse2) ? n : 0;
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
   const __m128i full = _mm_set1_epi16(255), whole = _mm_set1_epi16(256);
@@ -648,7 +656,7 @@ void sampleBilinear(const Source& src, int64_t su, int64_t sv, int64_t du, int64
   auto mix = [&](__m128i a, __m128i b, __m128i f) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, f)), _mm_mullo_epi16(b, f)), 8);
   };
-  for (; i + 2 <= n; i += 2) {
+  for (; i + 2 <= pairEnd; i += 2) {
     const int64_t su1 = su + du, sv1 = sv + dv;
     const uint8_t* a0 = base + (sv >> 16) * stride + (su >> 16) * 4;
     const uint8_t* a1 = base + (sv1 >> 16) * stride + (su1 >> 16) * 4;
@@ -729,7 +737,7 @@ void transformedRow(const TurnedRow& row, const Source& src, int64_t du, int64_t
       blendSpan(dst + from, nullptr, to - from, BilinearFetch{src, fu, fv, du, dv}, f, Blend::Normal, Coverage{});
   };
   ends(0, first);
-  if (!nearest && first < end && avx512::available()) {
+  if (!nearest && first < end && atLeast(SimdLevel::Avx512)) {
     const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
     first += avx512::bilinearRow(dst + first, base, src.stride, src.premultiplied, u + first * du - 0x8000,
                                  v + first * dv - 0x8000, du, dv, end - first, f.wide());
@@ -809,6 +817,52 @@ Resampled::Key resampleKey(const ImageView& image, int x0, int y0, int x1, int y
 
 uint64_t freshPixelsVersion() { return ++lastPixelsVersion; }
 
+const char* simdLevelName(SimdLevel level) {
+  switch (level) {
+    case SimdLevel::Scalar: return "scalar";
+    case SimdLevel::Sse2: return "sse2";
+    case SimdLevel::Avx2: return "avx2";
+    case SimdLevel::Avx512: return "avx512";
+  }
+  return "scalar";
+}
+
+SimdLevel processorSimdLevel() {
+#if defined(__x86_64__)
+  static const SimdLevel widest = avx512::available()              ? SimdLevel::Avx512
+                                  : __builtin_cpu_supports("avx2") ? SimdLevel::Avx2
+                                                                   : SimdLevel::Sse2;
+  return widest;
+#else
+  return SimdLevel::Scalar;
+#endif
+}
+
+SimdLevel narrowSimdLevel(const char* asked, SimdLevel widest) {
+  if (!asked || !*asked) return widest;
+  for (SimdLevel level : kSimdLevels) {
+    if (std::strcmp(asked, simdLevelName(level)) != 0) continue;
+    if (level <= widest) return level;
+    logf("render", "%s rows asked for, which this processor or CHORES_SIMD does not allow: drawing with %s", asked,
+         simdLevelName(widest));
+    return widest;
+  }
+  logf("render", "CHORES_SIMD=%s names no level (scalar, sse2, avx2, avx512): drawing with %s", asked,
+       simdLevelName(widest));
+  return widest;
+}
+
+SimdLevel allowedSimdLevel() {
+  static const SimdLevel allowed = narrowSimdLevel(std::getenv("CHORES_SIMD"), processorSimdLevel());
+  return allowed;
+}
+
+SimdLevel simdLevel() { return levelInForce(); }
+
+SimdLevel pinSimdLevel(SimdLevel level) {
+  return levelInForce() = narrowSimdLevel(simdLevelName(level), allowedSimdLevel());
+}
+
 void Resampled::clear() {
   if (!keyed_) return;  // nothing held: most draws of upright pictures land here
   resampledBytes -= counted_;
@@ -826,7 +880,7 @@ void Canvas::lay(const Resampled& keep) {
   if (keep.rows_.empty()) return;
   touch(keep.rows_.front().y, keep.left_, keep.right_);
   touch(keep.rows_.back().y, keep.left_, keep.right_);
-  const bool wide = avx512::available();
+  const bool wide = atLeast(SimdLevel::Avx512);
   if (wide) avx512::layRows(pixels_.data(), static_cast<size_t>(width_), keep.rows_.data(), keep.rows_.size(),
                             keep.texels_.data());
   const Factors identity{Paint{}};

@@ -45,8 +45,6 @@ WIDE inline __m512i factorLanes(const Factors& f) {
                                                   uint64_t{f.a} << 48));
 }
 
-bool allowed = true;
-
 // The upright rows hold pixels two channels a 32-bit word, one in the low byte of each 16-bit half: R and B in
 // one word, G and A in another, so that no step widens them to 16-bit lanes and packs them back (shuffles, the
 // scarce port).
@@ -138,10 +136,8 @@ WIDE inline __m512i premultiply16(__m512i s) {
 bool available() {
   static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                           __builtin_cpu_supports("avx512vl");
-  return has && allowed;
+  return has;
 }
-
-void allow(bool on) { allowed = on; }
 
 WIDE int blendRows(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, int n, int rows,
                    bool premultiplied, const Factors& f) {
@@ -358,7 +354,6 @@ WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool pre
 #else
 
 bool available() { return false; }
-void allow(bool) {}
 int blendRows(uint32_t*, size_t, const uint8_t*, size_t, int, int, bool, const Factors&) { return 0; }
 int blendRow(uint32_t*, const uint8_t*, int, bool, const Factors&) { return 0; }
 void layRows(uint32_t*, size_t, const LaidRow*, size_t, const uint32_t*) {}

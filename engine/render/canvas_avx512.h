@@ -11,10 +11,8 @@
 
 namespace eng::avx512 {
 
-// True when the processor runs these rows, and they are allowed.
+// True when the processor runs these rows (the canvas's level says whether the draw takes them).
 bool available();
-// Tests turn them off to hold the narrower paths to the same bytes on a processor that has AVX-512.
-void allow(bool on);
 
 // A paint's per-channel factors over premultiplied colour (0..255); identity when all are 255.
 struct Factors {

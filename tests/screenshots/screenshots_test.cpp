@@ -14,6 +14,7 @@
 #include "bench/scenes.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/image.h"
+#include "tests/engine/render/simd_levels.h"
 
 namespace {
 
@@ -70,7 +71,11 @@ Difference compare(const eng::Image& a, const eng::Image& b) {
   return d;
 }
 
-TEST(ScreenshotTest, BenchmarkScenesDrawAsStoredWithinOneUnitAChannel) {
+class ScreenshotTest : public eng::testing::SimdLevelTest {};
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ScreenshotTest, ::testing::ValuesIn(eng::kSimdLevels),
+                         eng::testing::simdLevelTestName);
+
+TEST_P(ScreenshotTest, BenchmarkScenesDrawAsStoredWithinOneUnitAChannel) {
   const bool write = std::getenv("CHORES_WRITE_SCREENSHOTS") != nullptr;
   for (const Shot& shot : kShots) {
     eng::Renderer renderer;
@@ -88,7 +93,8 @@ TEST(ScreenshotTest, BenchmarkScenesDrawAsStoredWithinOneUnitAChannel) {
     ASSERT_EQ(stored.width, frame.width) << shot.name;
     ASSERT_EQ(stored.height, frame.height) << shot.name;
     Difference d = compare(frame, stored);
-    EXPECT_LE(d.most, 1) << shot.name << " differs by " << d.most << " at (" << d.x << ", " << d.y << ")";
+    EXPECT_LE(d.most, 1) << shot.name << " differs by " << d.most << " at (" << d.x << ", " << d.y << "), "
+                         << level();
   }
   if (write) GTEST_SKIP() << "screenshots written to " << CHORES_SCREENSHOTS_DIR;
 }

@@ -8,36 +8,17 @@
 #include "chores/process/process_stages.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "chores/zestrel/zestrel.h"
-#include "engine/render/canvas.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "game/globals.h"
 #include "tests/chores/kit/scene_fixture.h"
+#include "tests/chores/kit/stencil_cover.h"
 
 namespace {
 
 using eng::Vec2;
 
-// The clipping node that draws `stencil`, searched from `root`.
-const eng::ClippingNode* clipOf(const eng::Node& root, const eng::Node* stencil) {
-  if (const auto* clip = dynamic_cast<const eng::ClippingNode*>(&root); clip && clip->stencil() == stencil)
-    return clip;
-  for (const eng::Node* child : root.children())
-    if (const eng::ClippingNode* clip = clipOf(*child, stencil)) return clip;
-  return nullptr;
-}
-
-// Whether a clip's stencil covers a point of the screen, drawn the way the renderer draws it: in the clip's space.
-bool covers(const eng::ClippingNode& clip, Vec2 screen) {
-  constexpr int kWidth = 768, kHeight = 1024;
-  eng::Canvas canvas(kWidth, kHeight);
-  canvas.clear({0, 0, 0, 0});
-  const eng::AffineTransform design = eng::Renderer::designToCanvas(kWidth, kHeight);
-  eng::Renderer().render(clip.stencil(), canvas, design * clip.nodeToWorldTransform(), design, 255);
-  const Vec2 p = design.apply(screen);
-  return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y)).a != 0;
-}
+using stencil_test::clipOf;
+using stencil_test::covers;
 
 // What a scene's row gives the test: the stencil of the chore, a layer point for the finger with the probe over the
 // cover, and where the scene draws its dots from the finger.

@@ -1,6 +1,8 @@
-// Tool travel: the slide in, the flight home that re-arms only an open chore, and the tool exit's timeline.
+// Tool travel: the slide in, the flight home that re-arms only an open chore, the tool exit's timeline, and the
+// motions of two hits of one move, of which only the last carries the tool.
 #include "chores/kit/tool_travel.h"
 
+#include "engine/actions/actions.h"
 #include "tests/chores/kit/kit_fixture.h"
 
 namespace {
@@ -91,6 +93,22 @@ TEST_F(KitToolTravelTest, ThumbExitHidesTheInHandPictureAndTheThumbLeaves) {
   EXPECT_NEAR(static_cast<double>(completedAt - t0), 2.0 * 60, 2);
   EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 1);
   EXPECT_EQ(timesPlayed("ToolCome.mp3"), 1);
+}
+
+TEST_F(KitToolTravelTest, TwoHitsOfOneMoveSendTheToolHomeOnce) {
+  // Each hit puts the tool beside its target and starts its flight home; the later one decides.
+  eng::Sprite* tool = sprite({300, 300});
+  int rearmed = 0;
+  for (Vec2 beside : {Vec2{200, 500}, Vec2{250, 520}}) {
+    tool->setPosition(beside);
+    kit::runToolMotion(tool, eng::Sequence::create(eng::DelayTime::create(0.2f),
+                                                   eng::MoveTo::create(0.5f, {665, 120}),
+                                                   eng::CallFunc::create([&] { ++rearmed; })));
+  }
+  driver_.advance(43);
+  EXPECT_TRUE(near(tool->position(), {665, 120}));
+  EXPECT_EQ(rearmed, 1);
+  EXPECT_EQ(tool->numberOfRunningActions(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The Morvask chores whose pieces are carried one at a time to their own places (clothes, skewer pieces and
 // skewers, fruits, fish in a net, dirty fruits): what a piece let go early does, what one touch takes where two
-// pieces lie under it, and the fire loop that a threading release silences for good.
+// pieces lie under it (and what ends in hand), and the fire loop that a threading release silences for good.
 #include "tests/chores/morvask/morvask_fixture.h"
 
 #include "services/hand_indication.h"
@@ -93,49 +93,60 @@ TEST_F(MorvaskTest, ASkewerPieceLetGoGoesHomePointsAtItsSkewerAndSilencesTheFire
   EXPECT_EQ(timesPlayed("Fire_Short.mp3"), 1);
 }
 
-TEST_F(MorvaskTest, OneTouchTakesOneSkewerPieceAndOneSkewer) {
+TEST_F(MorvaskTest, OfTwoSkewerPiecesOrSkewersUnderOneTouchTheLastTakenIsInHand) {
   Chores_Morvask& c = *open(71);
   ASSERT_TRUE(waitFor(c, 41, 1.1));
-  // A paneer piece lying on a chicken piece: the touch takes the chicken piece alone.
-  c.Paneer_Pieces_M71[1]->setPosition(c.Chicken_Pieces_M71[1]->position());
-  press(c.Chicken_Pieces_M71[1]->position());
-  ASSERT_EQ(c.Stage, 42);
+  // A paneer piece lying on a chicken piece: the chicken piece is taken, then the paneer piece replaces it.
+  const eng::Vec2 chicken_at = c.Chicken_Pieces_M71[1]->position();
+  c.Paneer_Pieces_M71[1]->setPosition(chicken_at);
+  press(chicken_at);
+  ASSERT_EQ(c.Stage, 43);
   EXPECT_EQ(c.Item_Index, 1);
+  EXPECT_EQ(timesPlayed("touch_.mp3"), 2);
   move({520, 300});
-  EXPECT_NEAR(c.Chicken_Pieces_M71[1]->position().x, 520, 0.5f);
-  EXPECT_NEAR(c.Paneer_Pieces_M71[1]->position().x, 610, 0.5f);
-  EXPECT_NE(c.Paneer_Pieces_M71[1]->localZOrder(), 2);
+  EXPECT_NEAR(c.Paneer_Pieces_M71[1]->position().x, 520, 0.5f);
+  // The chicken piece stays where the finger took it, in front.
+  EXPECT_NEAR(c.Chicken_Pieces_M71[1]->position().x, chicken_at.x, 0.5f);
+  EXPECT_EQ(c.Chicken_Pieces_M71[1]->localZOrder(), 2);
   lift({520, 300});
   frames(13);
-  c.Paneer_Pieces_M71[1]->setPosition({87, 156});
+  EXPECT_NEAR(c.Paneer_Pieces_M71[1]->position().x, 87, 0.5f);
+  // Both can be threaded still.
   threadAll(*this, c);
   if (HasFatalFailure()) return;
 
-  // The right skewer over the left one: the touch takes the left skewer, and only its paneer pieces go.
+  // The right skewer over the left one: both are taken in turn, the right one stays in hand.
   c.Loaded_Sticks_M71[2]->setPosition(c.Loaded_Sticks_M71[1]->position());
+  const int touches = timesPlayed("touch_.mp3");
   press(c.Loaded_Sticks_M71[1]->position());
   ASSERT_EQ(c.Stage, 81);
-  EXPECT_EQ(c.Item_Index, 1);
-  EXPECT_TRUE(c.Loaded_Sticks_M71[1]->isVisible());
-  EXPECT_FALSE(c.Loaded_Sticks_M71[2]->isVisible());
+  EXPECT_EQ(c.Item_Index, 2);
+  EXPECT_EQ(timesPlayed("touch_.mp3"), touches + 2);
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_TRUE(c.Loaded_Sticks_M71[k]->isVisible());
+    EXPECT_FALSE(c.Empty_Sticks_M71[k]->isVisible());
+  }
   for (int i = 1; i <= 5; ++i) {
     EXPECT_FALSE(c.Paneer_Pieces_M71[i]->isVisible());
-    EXPECT_TRUE(c.Chicken_Pieces_M71[i]->isVisible());
+    EXPECT_FALSE(c.Chicken_Pieces_M71[i]->isVisible());
   }
-  EXPECT_FALSE(c.Empty_Sticks_M71[1]->isVisible());
-  EXPECT_TRUE(c.Empty_Sticks_M71[2]->isVisible());
 
-  // Let go, the skewer is not flown home: its pieces and bare stick come back on view.
+  // Let go, the right skewer is not flown home: its pieces and bare stick come back on view; the left one lies
+  // loaded where the finger took it and is taken again there.
   move({400, 400});
   lift({400, 400});
   EXPECT_EQ(c.Stage, Chores_Morvask::kLocked);
   EXPECT_NEAR(hintX(), 307, 0.5f);
   frames(13);
   EXPECT_EQ(c.Stage, 80);
-  EXPECT_FALSE(c.Loaded_Sticks_M71[1]->isVisible());
-  EXPECT_TRUE(c.Empty_Sticks_M71[1]->isVisible());
-  for (int i = 1; i <= 5; ++i) EXPECT_TRUE(c.Paneer_Pieces_M71[i]->isVisible());
+  EXPECT_FALSE(c.Loaded_Sticks_M71[2]->isVisible());
+  EXPECT_TRUE(c.Empty_Sticks_M71[2]->isVisible());
+  for (int i = 1; i <= 5; ++i) EXPECT_TRUE(c.Chicken_Pieces_M71[i]->isVisible());
+  EXPECT_TRUE(c.Loaded_Sticks_M71[1]->isVisible());
   EXPECT_EQ(c.Done_Count, 0);
+  press(c.Loaded_Sticks_M71[1]->position());
+  EXPECT_EQ(c.Stage, 81);
+  EXPECT_EQ(c.Item_Index, 1);
 }
 
 TEST_F(MorvaskTest, FruitsLetGoGoHomeAndTheirSpotsPulseOnlyWhileHeld) {

@@ -1,5 +1,6 @@
-// The catch chores' edges: two pests under the tool in one move are both caught, and when that makes five the
-// swatter's return after the first catch does not reopen the finished chore.
+// The catch chores' edges: two pests under the tool in one move are both caught, the swatter goes home once (and
+// can be taken there again), and when that makes five the return after the first catch does not reopen the
+// finished chore.
 #include "chores/kit/layout.h"
 #include "tests/chores/ombrix/ombrix_fixture.h"
 
@@ -33,12 +34,37 @@ TEST_F(OmbrixCatchTest, TwoFliesInOneMoveMakingFiveFinishTheChoreForGood) {
   EXPECT_EQ(c->Stage, 2);
   EXPECT_EQ(c->Busy_Flag, 1);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+  // Home once, then the exit move of 500 to the right.
+  EXPECT_TRUE(nearPoint(c->Swatter_P44->position(), {690 + 500, 75}));
 
   // The swatter cannot be taken again.
   driver_.touchBegan(0, c->Swatter_P44->position());
   driver_.advance();
   EXPECT_EQ(c->Stage, 2);
   EXPECT_EQ(timesPlayed("button_touch.mp3"), 1);
+}
+
+TEST_F(OmbrixCatchTest, TwoFliesInOneMoveSendTheSwatterHomeOnceWhereItIsTakenAgain) {
+  C* c = open(44);
+  ASSERT_NE(c, nullptr);
+  // Flies 1 and 2 together, away from the others' patrols.
+  for (int k = 1; k <= 2; ++k) {
+    c->Flies_P44[k]->stopAllActions();
+    c->Flies_P44[k]->setPosition({650, 950});
+  }
+  at(0.5);
+  const eng::Vec2 home = c->Swatter_P44->position();
+  press(home);
+  ASSERT_EQ(c->Stage, 1);
+  move(eng::Vec2{650, 950} - eng::Vec2{-4, 150});
+  EXPECT_EQ(c->Done_Count_P44, 2);
+  EXPECT_EQ(timesPlayed("fly_catch.mp3"), 2);
+  seconds(0.9);
+  EXPECT_TRUE(nearPoint(c->Swatter_P44->position(), home));
+  EXPECT_EQ(c->Stage, 0);
+  EXPECT_EQ(c->Busy_Flag, 0);
+  press(home);
+  EXPECT_EQ(c->Stage, 1);
 }
 
 TEST_F(OmbrixCatchTest, ACaughtSpiderIsNeverCaughtAgainWhileItFalls) {

@@ -66,41 +66,55 @@ uint64_t Load(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
 }
 
 // The pieces in turn onto the bin's front; each leaps in, vanishes (opacity 0) and the bar shows its ninth a second
-// after the drop, the next turn at 1.1 s. Two pieces under one finger give one pick-up, of the lower number; a
-// binned piece is never taken again. Returns once the last piece has landed, with its drop's frame.
+// after the drop, the next turn at 1.1 s. A touch on two pieces takes both in turn: the higher-numbered one is in
+// hand and the pick-up sound plays twice. A binned piece lying under the bin can be taken again, but never counts
+// twice and goes back there. Returns once the last piece has landed, with its drop's frame.
 uint64_t Bin(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   const Items pieces = row.targets(c);
   const eng::Vec2 bin = c.Dustbin_Front_P103->position();
   const eng::Vec2 home = pieces[0]->position();
   dragAndLetGo(t, c, home, {600, 800});
   EXPECT_TRUE(nearPoint(pieces[0]->position(), home));
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
+  // Pieces 1 and 8 overlap at the first touch, which takes piece 8.
+  const int order[] = {8, 1, 2, 3, 4, 5, 6, 7, 9};
+  static_assert(std::size(order) == 9);
+  for (std::size_t n = 0; n < std::size(order); ++n) {
+    const int k = order[n];
     const int taps = t.timesPlayed("button_touch.mp3");
-    // Pieces 1 and 8 overlap: a touch on both takes piece 1 alone.
-    t.press(k == 0 ? eng::Vec2{392, 478} : pieces[k]->position());
+    t.press(n == 0 ? eng::Vec2{392, 478} : pieces[k - 1]->position());
     EXPECT_EQ(c.Stage, 1);
-    EXPECT_EQ(c.Dragged_Index_P103, static_cast<int>(k) + 1);
-    EXPECT_EQ(t.timesPlayed("button_touch.mp3"), taps + 1);
+    EXPECT_EQ(c.Dragged_Index_P103, k);
+    EXPECT_EQ(t.timesPlayed("button_touch.mp3"), taps + (n == 0 ? 2 : 1));
     t.before = t.label(c);
     t.move(bin);
     const uint64_t dropped = t.driver().frame();
     EXPECT_EQ(c.Stage, 2);
     t.lift(bin);
     t.driver().advance(static_cast<int>(dropped + 61 - t.driver().frame()));
-    EXPECT_EQ(pieces[k]->opacity(), 0);
+    EXPECT_EQ(pieces[k - 1]->opacity(), 0);
     t.hits = 0;
     for (const eng::Sprite* piece : pieces) t.hits += piece->opacity() == 0;
-    if (k + 1 == pieces.size()) {
+    if (n + 1 == std::size(order)) {
       EXPECT_EQ(c.Done_Count_P103, 10);
       return dropped;
     }
-    EXPECT_EQ(t.label(c), std::to_string(11 * (k + 1)) + "%");
+    EXPECT_EQ(t.label(c), std::to_string(11 * (n + 1)) + "%");
     EXPECT_TRUE(t.waitFor(c));
     EXPECT_NEAR(double(t.driver().frame() - dropped), 66, 2);
-    // The binned piece lies invisible under the bin: a touch there takes nothing.
-    t.press({100, -20});
-    EXPECT_EQ(c.Stage, 0);
-    t.lift({100, -20});
+    if (n != 0) continue;
+    // The binned piece lies invisible under the bin: taken there and held over the bin's front, it counts nothing.
+    const eng::Vec2 under_bin = pieces[k - 1]->position();
+    EXPECT_TRUE(nearPoint(under_bin, {100, 0}));
+    t.press(under_bin + eng::Vec2{0, 20});
+    EXPECT_EQ(c.Stage, 1);
+    EXPECT_EQ(c.Dragged_Index_P103, k);
+    t.move(bin);
+    EXPECT_EQ(c.Stage, 1);
+    EXPECT_EQ(c.Done_Count_P103, 1);
+    t.lift(bin);
+    EXPECT_TRUE(t.waitFor(c));
+    EXPECT_TRUE(nearPoint(pieces[k - 1]->position(), under_bin));
+    EXPECT_EQ(pieces[k - 1]->opacity(), 0);
   }
   return 0;
 }

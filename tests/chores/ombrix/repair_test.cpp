@@ -1,6 +1,6 @@
-// The repair chores' edges: two spots under the tool in one move are both worked, and when the later one ends
-// the chore or the phase, the earlier one's call-back does not reopen it; the tile hint points at the crack of
-// the first patch still waiting for its tile.
+// The repair chores' edges: two spots under the tool in one move are both worked, the tool goes home once and
+// can be taken there again, and when the later spot ends the chore or the phase, the earlier one does not reopen
+// it; the tile hint points at the crack of the first patch still waiting for its tile.
 #include <string>
 
 #include "chores/kit/layout.h"
@@ -27,19 +27,20 @@ TEST_F(OmbrixRepairTest, TheFifthDiamondStruckWithAnotherStoneFinishesTheChoreFo
   ASSERT_EQ(c->Stage, 1);
   move(Vec2{585, 825} - Vec2{-45, 158});
   EXPECT_EQ(c->Stage, 2);
-  // Beside the higher-numbered stone, still mirrored from the lower one until its swing turns that off.
+  // Beside the higher-numbered stone, drawn as for that stone (not mirrored): its swing is the one that runs.
   EXPECT_TRUE(nearPoint(c->Hammer_P38->position(), Vec2{493 + 165, 865 - 43}));
-  EXPECT_TRUE(c->Hammer_P38->isFlippedX());
+  EXPECT_FALSE(c->Hammer_P38->isFlippedX());
   seconds(1.2);
   EXPECT_EQ(c->Stones_P38[10]->opacity(), 0);
   EXPECT_EQ(c->Stones_P38[11]->opacity(), 0);
   EXPECT_EQ(c->Percent_Label->string(), "100%");
-  EXPECT_EQ(timesPlayed("ice_ball_hammer.mp3"), 4);
+  EXPECT_EQ(timesPlayed("ice_ball_hammer.mp3"), 2);
   int sparkles = 0;  // only the diamond's stone sparkles
   for (const std::string& file : played()) sparkles += file.rfind("appreciation_sound_", 0) == 0;
   EXPECT_EQ(sparkles, 1);
-  // Both swings end at 1.7 s; neither reopens the chore.
+  // The swing ends at home at 1.7 s and does not reopen the chore.
   seconds(0.6);
+  EXPECT_TRUE(nearPoint(c->Hammer_P38->position(), home));
   EXPECT_EQ(c->Stage, 2);
   EXPECT_EQ(c->Busy_Flag, 1);
   press(c->Hammer_P38->position());
@@ -92,6 +93,61 @@ TEST_F(OmbrixRepairTest, TwoSpotsInOneMoveNeverReopenThePhaseOrTheChoreTheyEnd) 
   EXPECT_EQ(c->Stage, 4);
   seconds(2);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
+}
+
+TEST_F(OmbrixRepairTest, TwoSpotsInOneMoveSendTheToolHomeOnceWhereItIsTakenAgain) {
+  struct Case {
+    const char* name;
+    int chore;
+    bool tiles;         // chore 41's second phase
+    double home_after;  // seconds from the move to the tool at home and ready
+  };
+  for (const Case& k : {Case{"two stones", 38, false, 1.7}, Case{"two cracks", 41, false, 1.4},
+                        Case{"two tiles", 41, true, 1.2}}) {
+    SCOPED_TRACE(k.name);
+    eng::Director::instance().reset();
+    C* c = open(k.chore);
+    ASSERT_NE(c, nullptr);
+    at(0.5);
+    eng::Sprite* tool = nullptr;
+    Vec2 reach;  // the finger that puts the probe over both spots
+    int held = 1;
+    if (k.chore == 38) {
+      // Stones 10 (struck from the left, mirrored) and 11 lie under one position of the head.
+      tool = c->Hammer_P38;
+      reach = Vec2{585, 825} - Vec2{-45, 158};
+    } else {
+      c->Cracks_P41[4]->setPosition(Vec2{366 + 60, 204});
+      tool = c->Trowel_P41;
+      reach = Vec2{396, 204} - Vec2{-50, -50};
+      if (k.tiles) {
+        // Every crack cemented: the new tile waits at its place.
+        for (int i = 1; i <= 5; ++i) {
+          c->Cracks_P41[i]->setOpacity(254);
+          c->Cement_Patches_P41[i]->setVisible(true);
+        }
+        c->Crack_Count_P41 = 6;
+        c->Stage = 2;
+        c->New_Tile_P41->setPosition({675, 100});
+        tool = c->New_Tile_P41;
+        reach = {396, 204};
+        held = 3;
+      }
+    }
+    const Vec2 home = tool->position();
+    press(home);
+    ASSERT_EQ(c->Stage, held);
+    move(reach);
+    seconds(k.home_after + 0.1);
+    EXPECT_TRUE(nearPoint(tool->position(), home)) << tool->position().x << ", " << tool->position().y;
+    if (k.chore == 41 && !k.tiles) {
+      EXPECT_TRUE(nearPoint(c->Cement_P41->position(), home));
+    }
+    EXPECT_EQ(c->Busy_Flag, 0);
+    EXPECT_FALSE(tool->isFlippedX());
+    press(home);
+    EXPECT_EQ(c->Stage, held);
+  }
 }
 
 TEST_F(OmbrixRepairTest, TheTileHintPointsAtTheCrackOfTheFirstPatchLeft) {

@@ -6,8 +6,8 @@
 
 namespace ombrix_play {
 
-// The blade passes over every marker on the screen, the view is dragged to its left-hand limit in one long
-// pull, and the blade passes over the rest. Each marker counts once.
+// The blade passes over every marker on the screen, the view is dragged to its left-hand limit in one pull, and
+// the blade passes over the rest. Each marker counts once.
 uint64_t Shovel(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   earlyRelease(t, c, row, {200, 600});
   EXPECT_TRUE(c.Shovel_Use_P39->isVisible());
@@ -37,14 +37,14 @@ uint64_t Shovel(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   t.lift({300, 300});
   EXPECT_TRUE(t.waitFor(c));
 
-  // One pull far past the left-hand limit stops the house at it.
+  // One pull of the whole range carries the house from its right-hand limit to its left-hand one.
   t.press({700, 900});
   EXPECT_EQ(c.Stage, 3);
-  t.move({0, 900});
+  t.move({75, 900});
   EXPECT_FLOAT_EQ(c.Snow_House_P39->position().x, 143);
   EXPECT_FLOAT_EQ(c.Snow_Cover_P39->position().x, 790 - 625);
   EXPECT_EQ(counted(), first_pass);  // a drag scrapes nothing
-  t.lift({0, 900});
+  t.lift({75, 900});
   EXPECT_FLOAT_EQ(c.Touch_Line_Shift_X, 625);
   EXPECT_TRUE(t.waitFor(c));
 

@@ -1,5 +1,5 @@
 // Chore 39's view drag: where the house stops for pulls from its limits and from inside, everything on the house
-// moving with it, and strokes scraped after a drag landing under the blade on the screen.
+// moving with it, and strokes scraped after a drag landing under the blade on the screen, as square points.
 #include <string>
 #include <vector>
 
@@ -13,18 +13,21 @@ using eng::Vec2;
 
 class OmbrixSnowTest : public OmbrixTest {};
 
-TEST_F(OmbrixSnowTest, TheViewFollowsThePullBetweenItsLimits) {
+TEST_F(OmbrixSnowTest, TheViewTakesWholePullsFromItsLimitsAndOnlyPullsWithinThemFromElsewhere) {
   struct Case {
     const char* name;
+    float start_x;             // where the finger goes down
     std::vector<float> pulls;  // successive moves of one drag, in x
     float house_x;
   };
   const Case cases[] = {
-      {"a pull right at the start", {100}, 768},
-      {"a pull left", {-300}, 468},
-      {"one long pull left stops at the left-hand limit", {-700}, 143},
-      {"from inside, a pull that would cross a limit is dropped", {-300, -400}, 468},
-      {"from the left-hand limit a long pull right stops at the right-hand one", {-630, 640}, 768},
+      {"a pull right at the start", 650, {100}, 768},
+      {"a pull left", 750, {-300}, 468},
+      {"from inside, a pull that would cross a limit is dropped", 750, {-300, -400}, 468},
+      {"one long pull left from the right-hand limit is taken whole", 750, {-700}, 68},
+      {"from past the limit a pull that stays past it is dropped, one that lands within is taken", 750,
+       {-700, 50, 100}, 168},
+      {"a pull to the left-hand limit, then a long pull right from it, taken whole", 700, {-625, 690}, 833},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -32,7 +35,7 @@ TEST_F(OmbrixSnowTest, TheViewFollowsThePullBetweenItsLimits) {
     C* c = open(39);
     ASSERT_NE(c, nullptr);
     at(0.5);
-    Vec2 finger{750, 900};
+    Vec2 finger{k.start_x, 900};
     press(finger);
     ASSERT_EQ(c->Stage, 3);
     for (float pull : k.pulls) {

@@ -1,5 +1,6 @@
 // The drag and item chores' own rules: the index checked before it names a shoe, keys untouchable through a
-// parked layer, a miss sending the item home, and the hammer's arrows.
+// parked layer, a miss sending the item home, the hammer's arrows, and two pins of one move sending the hammer
+// home once.
 #include "services/hand_indication.h"
 #include "tests/chores/plinder/plinder_fixture.h"
 
@@ -92,6 +93,24 @@ TEST_F(PlinderTest, TheHammerShowsArrowsOverThePinsLeftAndItsReleaseHidesThem) {
   lift({100, 950});
   EXPECT_EQ(c->Arrows_Shown_P122, 0);
   EXPECT_TRUE(near(Hand_Chores_Plinder->Hint_Arrows[2]->position(), Hand_Indication::kParked));
+}
+
+TEST_F(PlinderTest, TwoPinsInOneMoveSendTheHammerHomeOnceWhereItIsTakenAgain) {
+  Chores_Plinder* c = open(122);
+  ASSERT_NE(c, nullptr);
+  at(1.2);
+  eng::Sprite* hammer = c->P(122).tool;
+  const eng::Vec2 home = hammer->position();
+  // Pin 2 beside pin 1, both under the head at once.
+  c->P(122).targets[1]->setPosition(c->P(122).targets[0]->position() + eng::Vec2{20, 0});
+  press(home);
+  move(c->P(122).targets[0]->position() + eng::Vec2{97 + 10, -19});
+  EXPECT_EQ(c->Done_Count, 2);
+  frames(70);
+  EXPECT_TRUE(near(hammer->position(), home));
+  EXPECT_EQ(hammer->tag(), kReady);
+  press(home);
+  EXPECT_EQ(hammer->tag(), kInHand);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The scratch step on chore 28: dots only over the target, shifted by the chore's offset and continuous however
 // fast the finger moves; markers count under the probe wherever it is, once each; the drawn frame shows the
 // dirt erased along the stroke and only there. Then what single chores add: the wipers' up-stroke guard, the
-// markers each chore numbers its own way, chore 156's tap and opacity stage, chore 160's spots and chore 162's
-// pipe in hand.
+// markers each chore numbers its own way, chore 156's tap and opacity stage, chore 160's spots and their blink,
+// and chore 162's pipe in hand.
 #include "chores/plinder/plinder_scratch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/draw_node.h"
@@ -252,6 +252,21 @@ TEST_F(PlinderScratchTest, ASofaSpotColoursOnTheTenthStepAfterItsKeyMarker) {
   EXPECT_EQ(timesPlayed("NB_Full_Screen1.mp3"), sparkles + 1);
   EXPECT_FALSE(c.Chore_Complete);
   EXPECT_FALSE(c.Spot_Colours_P160[2]->isVisible());
+}
+
+// A pick-up starts the spots' blink again only on the marks at full opacity then, in place of the running one.
+TEST_F(PlinderScratchTest, APickUpRestartsTheSpotsBlinkWithoutStackingIt) {
+  Chores_Plinder& c = take(160);
+  eng::Sprite* tool = c.P(160).tool;
+  const eng::Vec2 home = tool->position();
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(c.Spot_Marks_P160[k]->numberOfRunningActions(), 1) << k;
+  lift(home);
+  frames(59);  // a whole blink from the pick-up: the marks stand at full opacity again
+  ASSERT_EQ(tool->tag(), kReady);
+  ASSERT_EQ(c.Spot_Marks_P160[1]->opacity(), 255);
+  press(home);
+  ASSERT_EQ(tool->tag(), kInHand);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(c.Spot_Marks_P160[k]->numberOfRunningActions(), 1) << k;
 }
 
 // Chore 162 works with the pipe in hand, away from the finger, while the thumb hides at home; an early release

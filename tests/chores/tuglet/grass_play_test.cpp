@@ -91,7 +91,7 @@ uint64_t Play_Mower(TugletPlaythrough& t, chores_Tuglet& c) {
 
 // The scissors are carried with their blades (70 left of the finger) over every marker still standing; a move
 // beside the patches cuts and counts nothing, and a release halfway stops every sound and the snipping, with no
-// hint after it. The last marker clears all four patches at once.
+// hint after it. The last marker clears all four patches at once; the scissors snip on as they go home.
 uint64_t Play_Trim(TugletPlaythrough& t, chores_Tuglet& c) {
   const Vec2 blades{-70, 0};
   t.ready(c, true);
@@ -134,6 +134,7 @@ uint64_t Play_Trim(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Progress_Bar->percentage(), 100);
   for (const eng::Sprite* patch : kit::oneBased(c.Grass_Patches_T155)) EXPECT_FALSE(patch->isVisible());
   EXPECT_TRUE(near(c.Cut_Particle_T155->position(), {-200, 100}));
+  EXPECT_EQ(c.Tool_Use_T155->numberOfRunningActions(), 2);  // the snip goes on with the flight home
   EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Cut_Sound_Id));
   t.lift({300, 300});
   return done;

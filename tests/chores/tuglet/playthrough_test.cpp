@@ -280,7 +280,8 @@ const Playthrough kPlaythroughs[] = {
      .touch_after = {670, 130}},
     {.chore = 155,
      .play = Play_Trim,
-     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T155, c.Tool_Use_T155}; },
+     // The scissors in hand hide at home still snipping, silent and out of sight; the resting ones leave.
+     .tools = [](const chores_Tuglet& c) { return std::vector<const eng::Node*>{c.Tool_Thumb_T155}; },
      .panel = true,
      .label_at_end = "100%",
      .praise_after = 1.5,

@@ -1,4 +1,9 @@
-// The Zestrel frame: what every process builds, the state words and the busy one-shot.
+// The Zestrel frame: what every process builds, how it opens (ads and label), the state words and the busy
+// one-shot.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "chores/kit/layout.h"
 #include "tests/chores/zestrel/zestrel_fixture.h"
 
@@ -22,6 +27,21 @@ TEST_F(ZestrelTest, EveryProcessBuildsTheWholeFrame) {
   EXPECT_EQ(z->Percent_Label->string(), "0%");
   EXPECT_EQ(z->Busy_Flag, Zestrel::kInactive);
   for (int word : z->Stage) EXPECT_EQ(word, Zestrel::kInactive);
+}
+
+// The icon ad is taken away before the top banner is asked for, and the percentage is written in bold.
+TEST_F(ZestrelTest, OpensWithTheIconAdHiddenBeforeTheBannerAndABoldPercentage) {
+  host_.clearCalls();
+  Zestrel* z = open(48);
+  ASSERT_NE(z, nullptr);
+  std::vector<std::string> calls;
+  for (const auto& call : host_.calls()) calls.push_back(call.method);
+  const auto icon = std::find(calls.begin(), calls.end(), "showIconAd");
+  const auto banner = std::find(calls.begin(), calls.end(), "bannerAdTop");
+  ASSERT_NE(icon, calls.end());
+  ASSERT_NE(banner, calls.end());
+  EXPECT_LT(icon, banner);
+  EXPECT_TRUE(z->Percent_Label->isBold());
 }
 
 // A chore number outside 46-55 builds the frame only: nothing starts and every touch stays ignored.

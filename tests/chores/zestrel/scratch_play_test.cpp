@@ -5,6 +5,7 @@
 #include "chores/kit/layout.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
+#include "tests/chores/kit/stencil_cover.h"
 #include "tests/chores/zestrel/playthrough.h"
 
 using eng::AudioState;
@@ -199,7 +200,7 @@ TEST_F(ZestrelTest, APausedWorkSoundStaysPausedThroughThePanelsResumeAll) {
   EXPECT_EQ(soundState(rub), eng::AudioState::kPaused);
 }
 
-// A cut follows the tip: dots only while the probe is on the cover, one per unit of the move's length.
+// A cut follows the tip: square points only while the probe is on the cover, one per unit of the move's length.
 TEST_P(ScratchTest, DotsFollowTheTipOnlyOverTheCover) {
   const Scratch_Case& c = GetParam();
   Zestrel* z = open(c.chore);
@@ -217,6 +218,14 @@ TEST_P(ScratchTest, DotsFollowTheTipOnlyOverTheCover) {
   const eng::Rect same = c.stencil(*z)->rasterBounds();
   EXPECT_EQ(same.size.width, cut.size.width) << "a move of no length adds no dot";
   EXPECT_EQ(same.size.height, cut.size.height);
+  // Each mark is the draw node's point, a square of side 40 centred on its place: its corner is cut too.
+  c.stencil(*z)->clear();
+  move(on + Vec2{1, 0});
+  const eng::ClippingNode* clip = stencil_test::clipOf(*z, c.stencil(*z));
+  ASSERT_NE(clip, nullptr);
+  const Vec2 mark = z->convertToWorldSpace(on + Vec2{1, 0} + c.dot_offset);
+  EXPECT_TRUE(stencil_test::covers(*clip, mark + Vec2{18, 18}));
+  EXPECT_FALSE(stencil_test::covers(*clip, mark + Vec2{0, 22}));
   lift(on);
   EXPECT_EQ(z->stageOf(c.chore - 45), 0);
   if (c.sound) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/canvas_avx512.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/engine/render/simd_levels.h"
 
 namespace eng {
 namespace {
@@ -78,10 +78,33 @@ TEST(CanvasTest, NeighbouringShapesMeetWithoutGapOrOverlap) {
   EXPECT_EQ(canvas.pixel(10, 1), kGreen);  // its centre 10.5 lies right of 10.3
 }
 
+// The fast paths, once at each vector level: each must give the bytes of the general path.
+class CanvasRowsTest : public testing::SimdLevelTest {};
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CanvasRowsTest, ::testing::ValuesIn(kSimdLevels), testing::simdLevelTestName);
+
+TEST(CanvasTest, ALevelIsOnlyEverNarrowed) {
+  struct Case {
+    const char* asked;
+    SimdLevel widest, expected;
+  };
+  const Case cases[] = {
+      {nullptr, SimdLevel::Avx2, SimdLevel::Avx2},       {"", SimdLevel::Sse2, SimdLevel::Sse2},
+      {"scalar", SimdLevel::Avx512, SimdLevel::Scalar}, {"sse2", SimdLevel::Avx2, SimdLevel::Sse2},
+      {"avx512", SimdLevel::Avx2, SimdLevel::Avx2},     {"avx2", SimdLevel::Scalar, SimdLevel::Scalar},
+      {"AVX-9000", SimdLevel::Sse2, SimdLevel::Sse2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(narrowSimdLevel(c.asked, c.widest), c.expected) << (c.asked ? c.asked : "unset");
+  EXPECT_LE(allowedSimdLevel(), processorSimdLevel());
+  EXPECT_EQ(pinSimdLevel(SimdLevel::Avx512), allowedSimdLevel());  // never wider than allowed
+  EXPECT_EQ(pinSimdLevel(SimdLevel::Scalar), SimdLevel::Scalar);
+  EXPECT_EQ(simdLevel(), SimdLevel::Scalar);
+  pinSimdLevel(allowedSimdLevel());
+}
+
 // The unmasked paths copy and blend whole rows, or sample a turned picture's inside without clamping; a mask
-// sends the same draw down the general path, texel by texel, which must give the same bytes. With AVX-512 the
-// rows run through it and then, turned off, through the narrower vector paths.
-TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
+// sends the same draw down the general path, texel by texel, which must give the same bytes.
+TEST_P(CanvasRowsTest, UnmaskedRowsMatchTheGeneralPath) {
   // Wide enough for whole vector steps of every width and a tail.
   constexpr int kSide = 37, kTall = 5;
   Image picture;
@@ -121,32 +144,28 @@ TEST(CanvasTest, UnmaskedRowsMatchTheGeneralPath) {
       {"far smaller", turn(10, 0.4f, 0.3f, 5, 5)},
   };
   const Vec2 diamond[4] = {{kSide / 2.0f, 0}, {kSide, kTall / 2.0f}, {kSide / 2.0f, kTall}, {0, kTall / 2.0f}};
-  struct AllowWide {
-    ~AllowWide() { avx512::allow(true); }
-  } restore;
-  for (bool wide : {true, false}) {
-    avx512::allow(wide);
-    for (const ImageView& source : {ImageView(picture), premultipliedSource.view(), ImageView(stripes),
-                                     premultipliedStripes.view()}) {
-      for (const Placing& placing : placings) {
-        for (const Paint& paint : paints) {
-          constexpr int kW = 64, kH = 48;
-          Canvas fast(kW, kH), general(kW, kH);
-          for (Canvas* c : {&fast, &general})
-            for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
-          general.pushMask(std::vector<uint8_t>(kW * kH, 255));
-          // Every other draw through a diamond clip, whose first and last rows are alike and narrower than the rest.
-          const bool clipped = (&paint - paints) % 2 == 1;
-          const Vec2* clip = clipped ? diamond : nullptr;
-          const int clipCount = clipped ? 4 : 0;
-          fast.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint, clip, clipCount);
-          general.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint, clip, clipCount);
-          EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
-              << placing.what << ", opacity " << int(paint.opacity)
-              << (paint.sampling == Sampling::Nearest ? ", nearest" : "")
-              << (source.premultiplied ? ", premultiplied" : ", straight") << (wide ? ", AVX-512" : "")
-              << (clipped ? ", clipped" : "");
-        }
+  // The raw bytes taken as premultiplied hold channels above alpha, whose sums saturate on every path.
+  const ImageView aboveAlpha(picture.rgba.data(), kSide, kTall, true);
+  for (const ImageView& source : {ImageView(picture), premultipliedSource.view(), ImageView(stripes),
+                                   premultipliedStripes.view(), aboveAlpha}) {
+    for (const Placing& placing : placings) {
+      for (const Paint& paint : paints) {
+        constexpr int kW = 64, kH = 48;
+        Canvas fast(kW, kH), general(kW, kH);
+        for (Canvas* c : {&fast, &general})
+          for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+        // Every other draw through a diamond clip, whose first and last rows are alike and narrower than the rest.
+        const bool clipped = (&paint - paints) % 2 == 1;
+        const Vec2* clip = clipped ? diamond : nullptr;
+        const int clipCount = clipped ? 4 : 0;
+        fast.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint, clip, clipCount);
+        general.drawImage(source, {0, 0, kSide, kTall}, placing.toCanvas, paint, clip, clipCount);
+        EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
+            << placing.what << ", opacity " << int(paint.opacity)
+            << (paint.sampling == Sampling::Nearest ? ", nearest" : "")
+            << (source.premultiplied ? ", premultiplied" : ", straight") << (clipped ? ", clipped" : "") << ", "
+            << level();
       }
     }
   }
@@ -157,10 +176,10 @@ uint32_t nearestProduct(int x, int f) { return static_cast<uint32_t>((2 * x * f 
 uint32_t grey(uint32_t c, uint32_t a) { return c * 0x010101u | a << 24; }
 
 // Every (channel, factor) pair of the upright rows' three products: straight texels premultiplied, the destination
-// under a source's alpha, and a premultiplied source under the paint's opacity. Rows are drawn in pieces that end
-// the ways a wide path finishes a row (on a whole step, or with an overlapping one), or four texels wide, down the
-// narrowest vector path.
-TEST(CanvasTest, UprightRowsRoundEveryProductToNearest) {
+// under a source's alpha, and a premultiplied source under the paint's opacity; and channels above alpha, whose
+// sums saturate on every path. Rows are drawn in pieces that end every way a path finishes a row: on a whole step,
+// with an overlapping one, or in the narrower steps and texel by texel.
+TEST_P(CanvasRowsTest, UprightRowsRoundEveryProductToNearest) {
   constexpr int kSide = 256;
   std::vector<uint32_t> straight(kSide * kSide), clear(kSide * kSide), ramp(kSide * kSide);
   const std::vector<uint32_t> white(kSide * kSide, 0xFFFFFFFFu);
@@ -185,46 +204,34 @@ TEST(CanvasTest, UprightRowsRoundEveryProductToNearest) {
        [](int x, int y) { return grey(nearestProduct(x, y), y); }},
       {"under a source's alpha", view(clear, true), &ramp, false,
        [](int x, int y) { return grey(nearestProduct(x, 255 - y), nearestProduct(x, 255 - y) + y); }},
-#if defined(__SSE2__)
-      // Channels above alpha (not made by a canvas): the vector rows saturate each sum, where the texel-by-texel
-      // path carries into the next channel.
+      // Channels above alpha (not made by a canvas, but a caller's premultiplied pixels may hold them).
       {"saturated", view(straight, true), &white, false,
        [](int x, int y) { return grey(std::min(255, x + 255 - y), 255); }},
-#endif
       {"faded", view(ramp, true), nullptr, true, [](int x, int y) { return nearestProduct(x, y) * 0x01010101u; }},
   };
-  struct AllowWide {
-    ~AllowWide() { avx512::allow(true); }
-  } restore;
-  for (int way = 0; way < 3; ++way) {
-    avx512::allow(way == 0);
-    // No piece leaves pixels to the texel-by-texel path, which carries where the vector rows saturate.
-    const std::vector<int> pieces = way == 0 ? std::vector<int>{45, 40, 32, 139}
-                                    : way == 1 ? std::vector<int>{44, 212}
-                                               : std::vector<int>(kSide / 4, 4);
-    for (const Product& p : products) {
-      Canvas canvas(kSide, kSide);
-      if (p.under) std::copy(p.under->begin(), p.under->end(), canvas.data());
-      const int rows = p.fadedRows ? 1 : kSide;
-      for (int y = 0; y < kSide; y += rows)
-        for (int x = 0, k = 0; x < kSide; x += pieces[k++]) {
-          const int piece = pieces[k];
-          Paint paint;
-          if (p.fadedRows) paint.opacity = static_cast<uint8_t>(y);
-          canvas.drawImage(p.source, {x, y, piece, rows},
-                           AffineTransform::translation(static_cast<float>(x), static_cast<float>(y)), paint);
-        }
-      int wrong = 0;
-      for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-          if (canvas.data()[y * kSide + x] != p.expected(x, y) && wrong++ < 3)
-            ADD_FAILURE() << p.what << " at (" << x << ", " << y << "): " << std::hex << canvas.data()[y * kSide + x]
-                          << " for " << p.expected(x, y) << (way == 0 ? ", AVX-512" : way == 2 ? ", in pieces" : "");
-    }
+  const int pieces[] = {45, 40, 32, 4, 3, 1, 131};
+  for (const Product& p : products) {
+    Canvas canvas(kSide, kSide);
+    if (p.under) std::copy(p.under->begin(), p.under->end(), canvas.data());
+    const int rows = p.fadedRows ? 1 : kSide;
+    for (int y = 0; y < kSide; y += rows)
+      for (int x = 0, k = 0; x < kSide; x += pieces[k++]) {
+        const int piece = pieces[k];
+        Paint paint;
+        if (p.fadedRows) paint.opacity = static_cast<uint8_t>(y);
+        canvas.drawImage(p.source, {x, y, piece, rows},
+                         AffineTransform::translation(static_cast<float>(x), static_cast<float>(y)), paint);
+      }
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x)
+        if (canvas.data()[y * kSide + x] != p.expected(x, y) && wrong++ < 3)
+          ADD_FAILURE() << p.what << " at (" << x << ", " << y << "): " << std::hex << canvas.data()[y * kSide + x]
+                        << " for " << p.expected(x, y) << ", " << level();
   }
 }
 
-TEST(CanvasTest, PicturesWiderThanTheFastLanesReachMatchTheGeneralPath) {
+TEST_P(CanvasRowsTest, PicturesWiderThanTheFastLanesReachMatchTheGeneralPath) {
   // Past 16384 texels across, coordinates in 16.16 no longer fit the sampler's 32-bit lanes.
   constexpr int kWide = 20000, kTall = 3, kW = 64, kH = 48;
   Image picture;
@@ -234,16 +241,10 @@ TEST(CanvasTest, PicturesWiderThanTheFastLanesReachMatchTheGeneralPath) {
   for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + i / 4 * 11);
   const float r = 5 * 3.14159265f / 180, sx = 60.0f / kWide, sy = 12;
   const AffineTransform toCanvas{std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, 2, 4};
-  struct AllowWide {
-    ~AllowWide() { avx512::allow(true); }
-  } restore;
-  for (bool wide : {true, false}) {
-    avx512::allow(wide);
-    Canvas fast(kW, kH), general(kW, kH);
-    general.pushMask(std::vector<uint8_t>(kW * kH, 255));
-    for (Canvas* c : {&fast, &general}) c->drawImage(picture, {0, 0, kWide, kTall}, toCanvas, Paint{});
-    EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data())) << (wide ? "AVX-512" : "narrower");
-  }
+  Canvas fast(kW, kH), general(kW, kH);
+  general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+  for (Canvas* c : {&fast, &general}) c->drawImage(picture, {0, 0, kWide, kTall}, toCanvas, Paint{});
+  EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data())) << level();
 }
 
 TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {

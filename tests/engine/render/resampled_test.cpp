@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/render/canvas.h"
-#include "engine/render/canvas_avx512.h"
 #include "engine/resources/texture.h"
+#include "tests/engine/render/simd_levels.h"
 
 namespace eng {
 namespace {
@@ -54,30 +55,27 @@ void expectFrame(const ImageView& view, const Draw& draw, Resampled& keep, unsig
   EXPECT_TRUE(std::equal(kept.data(), kept.data() + kSide * kSide, fresh.data())) << what << ", frame " << frame;
 }
 
-TEST(ResampledTest, AStillPictureIsKeptOnItsSecondFrameAndLaidAsSamplingLaysIt) {
+class ResampledTest : public testing::SimdLevelTest {};
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ResampledTest, ::testing::ValuesIn(kSimdLevels), testing::simdLevelTestName);
+
+TEST_P(ResampledTest, AStillPictureIsKeptOnItsSecondFrameAndLaidAsSamplingLaysIt) {
   // Rows long and short enough for every vector width's whole steps and tails.
   RefPtr<Texture> texture = Texture::createWithImage(pattern(30, 9, 1));
-  struct AllowWide {
-    ~AllowWide() { avx512::allow(true); }
-  } restore;
-  for (bool wide : {true, false}) {
-    avx512::allow(wide);
-    const char* what = wide ? "standing still" : "standing still, narrower rows";
-    const size_t before = Resampled::totalBytes();
-    Resampled keep;
-    const Draw still;
-    for (unsigned frame = 1; frame <= 4; ++frame) {
-      expectFrame(texture->view(), still, keep, frame, what);
-      EXPECT_EQ(keep.ready(), frame >= 2) << what << ", frame " << frame;
-    }
-    EXPECT_GT(keep.bytes(), 0u);
-    EXPECT_EQ(Resampled::totalBytes(), before + keep.bytes());
-    keep.clear();
-    EXPECT_EQ(Resampled::totalBytes(), before);
+  const std::string what = std::string("standing still, ") + level();
+  const size_t before = Resampled::totalBytes();
+  Resampled keep;
+  const Draw still;
+  for (unsigned frame = 1; frame <= 4; ++frame) {
+    expectFrame(texture->view(), still, keep, frame, what.c_str());
+    EXPECT_EQ(keep.ready(), frame >= 2) << what << ", frame " << frame;
   }
+  EXPECT_GT(keep.bytes(), 0u);
+  EXPECT_EQ(Resampled::totalBytes(), before + keep.bytes());
+  keep.clear();
+  EXPECT_EQ(Resampled::totalBytes(), before);
 }
 
-TEST(ResampledTest, EveryChangeToTheDrawSamplesAfresh) {
+TEST_P(ResampledTest, EveryChangeToTheDrawSamplesAfresh) {
   const Image second = pattern(12, 9, 2);
   struct Change {
     const char* what;
@@ -106,7 +104,7 @@ TEST(ResampledTest, EveryChangeToTheDrawSamplesAfresh) {
   }
 }
 
-TEST(ResampledTest, PastTheCapAndForPicturesOfNoKnownVersionNothingIsKept) {
+TEST_P(ResampledTest, PastTheCapAndForPicturesOfNoKnownVersionNothingIsKept) {
   RefPtr<Texture> texture = Texture::createWithImage(pattern(12, 9, 1));
   struct Restore {
     ~Restore() { Resampled::setCap(Resampled::kDefaultCap); }
