@@ -74,8 +74,7 @@ uint64_t Glue(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
 
   const eng::Vec2 slot = c.Piece_Thumbs_P96[1]->position() - eng::Vec2{500, 0};
   auto untilFree = [&] {
-    for (int i = 0; i < 300 && c.Busy_Flag != 0; ++i) t.driver().advance();
-    EXPECT_EQ(c.Busy_Flag, 0);
+    EXPECT_TRUE(t.waitUntil([&] { return c.Busy_Flag == 0; }, 5));
   };
   for (int k = 1; k <= 2; ++k) {
     eng::Sprite* thumb = c.Piece_Thumbs_P96[k];

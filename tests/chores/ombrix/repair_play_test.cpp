@@ -53,8 +53,7 @@ uint64_t Tiles(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   }
   // The tile slides in 2 s after the fifth crack and can be taken 0.6 s later.
   const auto tileReady = [&t, &c] {
-    for (int f = 0; f < 240 && !(c.Stage == 2 && c.Busy_Flag == 0); ++f) t.driver().advance();
-    return c.Stage == 2 && c.Busy_Flag == 0;
+    return t.waitUntil([&] { return c.Stage == 2 && c.Busy_Flag == 0; }, 4);
   };
   EXPECT_TRUE(tileReady());
   EXPECT_TRUE(nearPoint(c.New_Tile_P41->position(), {675, 100}));

@@ -35,9 +35,7 @@ TEST_F(OmbrixRepairTest, TheFifthDiamondStruckWithAnotherStoneFinishesTheChoreFo
   EXPECT_EQ(c->Stones_P38[11]->opacity(), 0);
   EXPECT_EQ(c->Percent_Label->string(), "100%");
   EXPECT_EQ(timesPlayed("ice_ball_hammer.mp3"), 2);
-  int sparkles = 0;  // only the diamond's stone sparkles
-  for (const std::string& file : played()) sparkles += file.rfind("appreciation_sound_", 0) == 0;
-  EXPECT_EQ(sparkles, 1);
+  EXPECT_EQ(timesPlayedStartingWith("appreciation_sound_"), 1);  // only the diamond's stone sparkles
   // The swing ends at home at 1.7 s and does not reopen the chore.
   seconds(0.6);
   EXPECT_TRUE(nearPoint(c->Hammer_P38->position(), home));

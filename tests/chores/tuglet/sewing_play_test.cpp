@@ -32,8 +32,7 @@ uint64_t Play_Sewing(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(near(c.Hint_Hand->position(), paused));
 
   t.take(c, paused);
-  for (int i = 0; i < 12 * 60 && line->percentage() != 100; ++i) t.frames();
-  EXPECT_EQ(line->percentage(), 100);
+  EXPECT_TRUE(t.waitUntil([&] { return line->percentage() == 100; }, 12));
   EXPECT_EQ(c.Stage(), 2);  // holding still ends nothing
   if (shirt) {
     t.move(piece->position() + Vec2{3, 3});
