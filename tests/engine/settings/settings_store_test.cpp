@@ -407,6 +407,31 @@ TEST_F(SettingsStoreTest, AMovedAsideStoreKeepsItsLogBesideIt) {
   EXPECT_EQ(store.getInt("TotalGameCoin", 0), 7);
 }
 
+// Its log or shared-memory index as a FIFO would hang the open; neither holds data of its own when it is not a
+// file, so each is removed with one line and the store keeps what it holds.
+TEST_F(SettingsStoreTest, ACompanionFileThatIsNotAFileIsRemovedAndTheStoreKept) {
+  for (const char* companion : {"settings.sqlite-wal", "settings.sqlite-shm"}) {
+    SCOPED_TRACE(companion);
+    TempFolder dir;
+    {
+      SettingsStore store;
+      ASSERT_TRUE(store.open(dir.path()));
+      store.setInt("TotalGameCoin", 5000);
+    }
+    std::error_code ec;
+    fs::remove(dir.path() / companion, ec);
+    ASSERT_EQ(::mkfifo((dir.path() / companion).c_str(), 0644), 0);
+    recorder.clear();
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), 5000);
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find(std::string(companion) + " was a FIFO, not a regular file; removed it"),
+              std::string::npos)
+        << logLines()[0];
+  }
+}
+
 // Runs SQL on a store file through a connection of its own.
 void runSql(const fs::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
