@@ -107,9 +107,9 @@ bool readTable(const std::filesystem::path& root, const char* file, const char* 
     }
     const bool used = usable > 0 || (anything && bad == 0);  // a table of comments alone is an empty table
     if (bad > 0)
-      logOnceAt(LogLevel::kWarning, "assets.table:" + path.string(), kTag, "%s: %d %s not %s, skipped (the first is line %d)%s",
-                path.c_str(), bad, bad == 1 ? "line is" : "lines are", expected, firstBad,
-                used ? "" : "; the table is not used");
+      logOnceAt(LogLevel::kWarning, "assets.table:" + path.string(), kTag,
+                "%s: %d %s not %s, skipped (the first is line %d)%s", path.c_str(), bad,
+                bad == 1 ? "line is" : "lines are", expected, firstBad, used ? "" : "; the table is not used");
     else if (!used)
       logOnceAt(LogLevel::kWarning, "assets.table:" + path.string(), kTag, "%s is empty; the table is not used",
                 path.c_str());

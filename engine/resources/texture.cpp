@@ -276,7 +276,9 @@ Texture* TextureCache::addImage(const std::string& pictureName) {
   std::filesystem::path failed;  // the first candidate that could not be used
   // A bad copy under the root must not hide a good one searched after it (the pictures the build draws).
   const bool acceptable = Assets::acceptableName(pictureName);
-  for (const std::filesystem::path& path : acceptable ? Assets::candidates(pictureName) : std::vector<std::filesystem::path>{}) {
+  const std::vector<std::filesystem::path> found =
+      acceptable ? Assets::candidates(pictureName) : std::vector<std::filesystem::path>{};
+  for (const std::filesystem::path& path : found) {
     std::string error;
     auto bytes = Assets::readPath(path, error);
     Image image;
@@ -288,8 +290,9 @@ Texture* TextureCache::addImage(const std::string& pictureName) {
       texture->name_ = pictureName;
       texture->image_ = std::move(image);
       if (!failed.empty())
-        logOnceAt(LogLevel::kWarning, "picture:" + pictureName, kTag, "picture \"%s\": %s in %s; using the one in %s",
-                  pictureName.c_str(), why.c_str(), failed.parent_path().c_str(), path.parent_path().c_str());
+        logOnceAt(LogLevel::kWarning, "picture:" + pictureName, kTag,
+                  "picture \"%s\": %s in %s; using the one in %s", pictureName.c_str(), why.c_str(),
+                  failed.parent_path().c_str(), path.parent_path().c_str());
       break;
     }
     if (failed.empty()) {

@@ -424,8 +424,8 @@ std::optional<Number> textNumber(const std::string& text) {
 
 std::optional<bool> textBool(const std::string& text) {
   std::string word;
-  for (char c : text)
-    if (!std::isspace(static_cast<unsigned char>(c))) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (unsigned char c : text)
+    if (!std::isspace(c)) word += static_cast<char>(std::tolower(c));
   if (word == "true" || word == "yes" || word == "on") return true;
   if (word == "false" || word == "no" || word == "off") return false;
   if (std::optional<Number> n = textNumber(text))
@@ -516,6 +516,7 @@ float SettingsStore::getFloat(const std::string& key, float fallback) {
   bool clamped = false;
   std::optional<float> value;
   auto fromDouble = [&](double d) {
+    if (std::isnan(d)) return;  // only text can hold one: SQLite stores a NaN as NULL
     if (std::isfinite(d) && std::fabs(d) > FLT_MAX) {
       clamped = true;
       value = d < 0 ? -FLT_MAX : FLT_MAX;

@@ -88,7 +88,8 @@ TEST_F(AppTest, AnIsFirstOfAnyTypeThatIsNotFalseKeepsTheSavedProgress) {
     EXPECT_EQ(SettingsStore::instance().getInt("TotalGameCoin", -1), c.firstRunAgain ? 500 : 5000);
     EXPECT_EQ(SettingsStore::instance().getInt("ToolUnlock_1_1_1", -1), c.firstRunAgain ? 0 : 1);
     int lines = 0;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("log")) lines += e.str("text").find("IsFirst") != std::string::npos;
+    for (const eng::TraceEvent& e : recorder_.eventsOf("log"))
+      lines += e.str("text").find("IsFirst") != std::string::npos;
     EXPECT_EQ(lines, c.logLines);
   }
 }

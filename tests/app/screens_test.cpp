@@ -192,7 +192,8 @@ TEST_F(AppTest, ChooserShowsFourteenPerOwnedItemAndHundredAtSeven) {
     EXPECT_FLOAT_EQ(screen->Location_Bars[n]->percentage(), static_cast<float>(expected[n])) << n + 1;
   }
   int odd = 0;
-  for (const eng::TraceEvent& e : recorder_.eventsOf("log")) odd += e.str("text").find("not 0 or 1") != std::string::npos;
+  for (const eng::TraceEvent& e : recorder_.eventsOf("log"))
+    odd += e.str("text").find("not 0 or 1") != std::string::npos;
   EXPECT_EQ(odd, 3) << "one line for each odd value";
   EXPECT_FALSE(BannerCheck);
   EXPECT_EQ(fieldsOf("screen", "name").back(), "LevelScreen");

@@ -196,7 +196,8 @@ TEST_F(PageAssetTest, ABadPageOrTableInTheAssetRootStillLeavesAPageThatCanBeFini
   }
   ASSERT_GT(drawn.size(), 100u);
   std::string garbage;  // 4 KB of binary lines, none of them a row
-  for (int i = 0; garbage.size() < 4096; ++i) garbage += std::string(200 + i % 50, static_cast<char>(0x80 + i % 64)) + "\n";
+  for (int i = 0; garbage.size() < 4096; ++i)
+    garbage += std::string(200 + i % 50, static_cast<char>(0x80 + i % 64)) + "\n";
   const struct {
     const char* name;
     const char* file;

@@ -755,7 +755,8 @@ TEST_F(RunnerTest, WarningsTheReadmePromisesReachStderrWithoutTrace) {
   for (const char* line : {"picture \"Loding_Screen_Title.png\": corrupt PNG",
                            "font \"fonts/arial.ttf\" is unreadable (not a font FreeType reads)",
                            "particle description \"CoinParticle.plist\" unreadable: broken XML",
-                           "sound_lengths.txt: 17 lines are not NAME SECONDS, skipped (the first is line 1); the table is not used",
+                           "sound_lengths.txt: 17 lines are not NAME SECONDS, skipped (the first is line 1); "
+                           "the table is not used",
                            "cannot write /proc/none/end.png"}) {
     EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
     EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "one line: " << line;

@@ -171,7 +171,9 @@ TEST_F(ParticleDescriptionTest, AbsurdValuesAreSanitised) {
     EXPECT_FLOAT_EQ(d->speed, 0);
   }
   EXPECT_EQ(logsContaining("capped"), 1u);  // logged once per file
-  EXPECT_EQ(logsContaining("values out of range: speed nan read as 0, duration -7 read as -1, particleLifespan -2 read as 0"), 1u);
+  EXPECT_EQ(logsContaining("values out of range: speed nan read as 0, duration -7 read as -1, "
+                           "particleLifespan -2 read as 0"),
+            1u);
 }
 
 // What reads a size or a lifespan can rely on it: a chore that shrinks a smell one size a move must reach its end.
@@ -186,7 +188,8 @@ TEST_F(ParticleDescriptionTest, SizesAndLifespansAreBroughtIntoRangeWithOneLine)
   } cases[] = {
       {"<real>-1</real>", "<real>0.8</real>", 40, 0.8f, nullptr},
       {"<real>0.5</real>", "<real>0.8</real>", 0.5f, 0.8f, nullptr},
-      {"<real>1e9</real>", "<real>0.8</real>", ParticleDescription::kMaxSize, 0.8f, "finishParticleSize 1e+09 read as 1024"},
+      {"<real>1e9</real>", "<real>0.8</real>", ParticleDescription::kMaxSize, 0.8f,
+       "finishParticleSize 1e+09 read as 1024"},
       {"<real>1e38</real>", "<real>nan</real>", ParticleDescription::kMaxSize, 1,
        "particleLifespan nan read as 1, finishParticleSize 1e+38 read as 1024"},
       {"<real>inf</real>", "<real>-inf</real>", ParticleDescription::kMaxSize, 0,

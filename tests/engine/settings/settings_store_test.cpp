@@ -456,7 +456,8 @@ TEST_F(SettingsStoreTest, ADatabaseThatIsNotOurStoreIsMovedAside) {
       {"CREATE TABLE settings(x INTEGER)", "primary key"},
       {"CREATE TABLE t(key, type, value); CREATE VIEW settings AS SELECT * FROM t", "settings is a view"},
       {"CREATE TABLE settings(key TEXT, type TEXT, value, PRIMARY KEY(key, type))", "primary key"},
-      {"CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)", "without the settings table"},
+      {"CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)",
+       "without the settings table"},
       {"PRAGMA user_version = 3", "without the settings table"},
   };
   for (const Case& c : cases) {
@@ -626,6 +627,7 @@ TEST_F(SettingsStoreTest, StoredValuesOfAnotherTypeReadAsWhatTheyConvertTo) {
       {"text volume", "string", "'0.5'", Asked::kFloat, "0.5", true},
       {"huge volume", "float", "1e300", Asked::kFloat, "3.40282347e+38", true},
       {"word volume", "string", "'loud'", Asked::kFloat, "7", true},
+      {"nan volume", "string", "'nan'", Asked::kFloat, "7", true},
       {"name", "", "", Asked::kString, "Room", false},
       {"number name", "int", "12", Asked::kString, "12", true},
       {"real name", "float", "0.5", Asked::kString, "0.5", true},
