@@ -191,5 +191,34 @@ TEST_F(GroupsTest, ANestedGroupCommitsOnlyWithTheOuterOne) {
   EXPECT_EQ(store.getInt("ToolUnlock_1_1_1"), 0);
 }
 
+// A set that fails inside a group and rolls its transaction back, as a full disk or an I/O error does (here a
+// trigger of the file refuses the value 3): the rest of the group waits in memory instead of committing set by set,
+// so a kill keeps nothing of the group, and the value the game reads back is the last one it set.
+TEST_F(GroupsTest, ASetThatRollsTheGroupBackKeepsTheRestOfItTogether) {
+  SettingsStore store;
+  saveBefore(store);
+  store.close();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / SettingsStore::kFileName).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse BEFORE UPDATE ON settings WHEN new.value = 3 "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'refused'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ASSERT_TRUE(open(store));
+  store.together([&] {
+    store.setInt("TotalGameCoin", 200);
+    store.setInt("TotalGameCoin", 3);
+    store.setInt("ToolUnlock_1_1_1", 1);
+  });
+  EXPECT_EQ(store.getInt("TotalGameCoin"), 3) << "the older value of the group came back";
+  EXPECT_EQ(store.getInt("ToolUnlock_1_1_1"), 1);
+  EXPECT_TRUE(store.hasUnsaved());
+  killAndRelaunch(store);
+  EXPECT_EQ(store.getInt("TotalGameCoin"), 500);
+  EXPECT_EQ(store.getInt("ToolUnlock_1_1_1"), 0) << "a set after the rollback was committed on its own";
+}
+
 }  // namespace
 }  // namespace eng
