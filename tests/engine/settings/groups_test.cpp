@@ -220,5 +220,29 @@ TEST_F(GroupsTest, ASetThatRollsTheGroupBackKeepsTheRestOfItTogether) {
   EXPECT_EQ(store.getInt("ToolUnlock_1_1_1"), 0) << "a set after the rollback was committed on its own";
 }
 
+// A group that cannot begin its transaction (the log's write lock failed) still keeps all or none: its sets wait in
+// memory, not committed one by one, and the next flush writes them together.
+TEST_F(GroupsTest, AGroupThatCannotBeginKeepsItsSetsForOneLaterCommit) {
+  SettingsStore store;
+  saveBefore(store);
+  PowerCutVfs::fail(PowerCutVfs::Call::kWriteLock, "settings.sqlite", SQLITE_IOERR_LOCK, 1);
+  buy(store);
+  EXPECT_EQ(store.getInt("TotalGameCoin"), 200);
+  EXPECT_EQ(store.getInt("ToolUnlock_1_1_1"), 1);
+  EXPECT_TRUE(store.hasUnsaved());
+  killAndRelaunch(store);
+  EXPECT_EQ(store.getInt("TotalGameCoin"), 500) << "a set of the group was committed on its own";
+  EXPECT_EQ(store.getInt("ShopaUnlock1"), 0);
+
+  PowerCutVfs::fail(PowerCutVfs::Call::kWriteLock, "settings.sqlite", SQLITE_IOERR_LOCK, 1);
+  buy(store);
+  store.flush();
+  EXPECT_FALSE(store.hasUnsaved());
+  killAndRelaunch(store);
+  EXPECT_EQ(store.getInt("TotalGameCoin"), 200);
+  EXPECT_EQ(store.getInt("ToolUnlock_1_1_1"), 1);
+  EXPECT_EQ(store.getInt("ShopaUnlock1"), 1);
+}
+
 }  // namespace
 }  // namespace eng

@@ -155,6 +155,9 @@ int xShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out
   return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
 }
 int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  constexpr int kWriteLockSlot = 0;  // WAL_WRITE_LOCK in SQLite's wal-index
+  if (offset == kWriteLockSlot && (flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE))
+    if (int code = injected(PowerCutVfs::Call::kWriteLock, nameOf(f))) return code;
   return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
 }
 void xShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }

@@ -15,7 +15,7 @@ class PowerCutVfs {
   static constexpr const char* kName = "power-cut-test";
   static constexpr int kSector = 512;
 
-  enum class Call { kRead, kWrite, kSync };
+  enum class Call { kRead, kWrite, kSync, kWriteLock };  // kWriteLock: taking the log's write lock
 
   // Registers the file system (not as the default) on first use and forgets every file, count and fault.
   static void install();
