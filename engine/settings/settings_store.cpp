@@ -574,6 +574,13 @@ void SettingsStore::set(const std::string& key, Row row) {
     logOnceAt(LogLevel::kError, "settings-closed", kTag, "settings store is not open; changes are not saved");
     return;
   }
+  // A group whose transaction is gone (it could not begin, or a failure rolled it back) would commit each later
+  // set on its own, and a kill would keep half the group: they wait in memory for the next flush instead.
+  if (depth_ > 0 && sqlite3_get_autocommit(db_)) {
+    grouped_.erase(key);
+    unsaved_[key] = std::move(row);
+    return;
+  }
   std::string error;
   if (writeRow(key, row, error) == SQLITE_OK) {
     unsaved_.erase(key);
@@ -583,6 +590,7 @@ void SettingsStore::set(const std::string& key, Row row) {
   // The game reads back what it set for the rest of the run; the next flush writes it again.
   logOnceAt(LogLevel::kError, "settings-write", kTag,
             "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
+  grouped_.erase(key);  // an older value of the group must not replace this one if the group fails
   unsaved_[key] = std::move(row);
 }
 
@@ -661,12 +669,16 @@ void SettingsStore::together(const std::function<void()>& body) {
   ++depth_;
   body();
   --depth_;
-  if (begun && exec(db_, "COMMIT", error) != SQLITE_OK) {
+  // A failed set inside may have rolled the transaction back: then there is nothing to commit.
+  const bool held = begun && !sqlite3_get_autocommit(db_);
+  if (begun && !held) error = "a failed set rolled the group back";
+  if (!held || exec(db_, "COMMIT", error) != SQLITE_OK) {
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
     // Rolled back together: all of them are kept in memory and written again at the next flush.
-    logOnceAt(LogLevel::kError, "settings-write", kTag,
-              "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
+    if (begun)
+      logOnceAt(LogLevel::kError, "settings-write", kTag,
+                "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
     for (auto& [key, row] : grouped_) unsaved_[key] = std::move(row);
   }
   grouped_.clear();

@@ -67,8 +67,9 @@ class SettingsStore {
 
   // Writes the values kept in memory again, and asks for a sync.
   void flush();
-  // Runs body with its sets as one commit, so that a kill keeps all of them or none; if the commit fails they are
-  // kept in memory like any failed set. Nested calls join the outer one.
+  // Runs body with its sets as one commit, so that a kill keeps all of them or none; if the commit fails (or the
+  // group cannot begin, or a failed set rolls it back) they are kept in memory like any failed set. Nested calls
+  // join the outer one.
   void together(const std::function<void()>& body);
   // The sync a flush asked for, if any; the director calls it at the end of each frame.
   void sync();
