@@ -38,6 +38,14 @@ void writeFirstRunSettings() {
   store.flush();
 }
 
+// Only a stored false, or no "IsFirst" at all, calls for the first run: any other value (text, a blob, NULL)
+// was left by a run that happened, and running it again would wipe the balance and every owned option. The
+// store logs the odd value once.
+bool firstRunDone() {
+  eng::SettingsStore& store = eng::SettingsStore::instance();
+  return store.contains("IsFirst") && store.getBool("IsFirst", true);
+}
+
 }  // namespace
 
 extern "C" void eng_native_app_init(_JNIEnv*) {
@@ -64,7 +72,7 @@ bool ChoresApplication::applicationDidFinishLaunching() {
   Device_Resosultion_Height = ResolutionSize.height;
   eng::View::instance().setDesignResolutionSize({768, 1024});
 
-  if (!eng::SettingsStore::instance().getBool("IsFirst", false)) writeFirstRunSettings();
+  if (!firstRunDone()) writeFirstRunSettings();
 
   eng::AudioEngine& audio = eng::AudioEngine::instance();
   for (std::string_view sound : kPreloadSounds) audio.preload(std::string(sound));

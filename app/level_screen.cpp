@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/globals.h"
+#include "game/option_owned.h"
 #include "game/screen.h"
 #include "services/ad_buttons.h"
 #include "engine/analytics/analytics.h"
@@ -101,7 +102,7 @@ bool Level_Screen::init() {
     button->addChild(makeLabel("%", {166, 6}));
   }
 
-  // Only the value 1 counts as owned, and an item counts once however many options it owns.
+  // An item counts once however many options it owns.
   SettingsStore& store = SettingsStore::instance();
   char key[32];
   for (int location = 1; location <= 6; ++location)
@@ -109,7 +110,7 @@ bool Level_Screen::init() {
       bool counted = false;
       for (int option = 1; option <= 5; ++option) {
         std::snprintf(key, sizeof key, "ToolUnlock_%d_%d_%d", location, item, option);
-        if (store.getInt(key, 0) == 1 && !counted) {
+        if (!counted && OptionOwned(store.getInt(key, 0), key)) {
           ++Owned_Item_Counts[location - 1];
           counted = true;
         }

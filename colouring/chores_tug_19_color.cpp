@@ -15,6 +15,7 @@
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/resources/image.h"
+#include "engine/resources/texture.h"
 #include "engine/scene/particle_system.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
@@ -104,6 +105,13 @@ bool chores_tug_19_color::init() {
   addChild(Entry_Timer);
 
   Line_Art = Sprite::create(kPicture);
+  // The texture cache has already tried every folder that has the page; what is left is a placeholder, with no
+  // regions to fill.
+  No_Page = Line_Art->texture() && Line_Art->texture()->isPlaceholder();
+  if (No_Page)
+    logAt(LogLevel::kWarning, "colouring",
+          "no usable colouring page \"%s\": each tap on the page with a colour chosen counts as one of its regions",
+          kPicture);
   Line_Art->setAnchorPoint({1, 1});
   Line_Art->setPosition(kCentre);
   Line_Art->setScale(1);
@@ -270,7 +278,11 @@ void chores_tug_19_color::onTouchesEnded(Touch* touch, Event*) {
 void chores_tug_19_color::Apply_Color() {
   const int sel = Select_BtnColor;
   if (sel < 1 || sel == kFinished || sel > Color_Count) return;
-  if (Fill_Layer) Fill_Layer->fillFromPoint(Pan_Touch_Pos, Palette_RGBA[sel]);
+  if (No_Page) {
+    countTapAsRegion(sel);
+  } else if (Fill_Layer) {
+    Fill_Layer->fillFromPoint(Pan_Touch_Pos, Palette_RGBA[sel]);
+  }
 
   if (partsCount >= totalInternalParts) {
     for (Sprite* button : Color_Buttons) button->runAction(MoveBy::create(0.5f, Vec2(0, -500)));
@@ -300,6 +312,17 @@ void chores_tug_19_color::Apply_Color() {
                                    3),
                     Sequence::create(JumpBy::create(0.5f, Vec2(0, 0), 50, 1), MoveBy::create(0.5f, Vec2(0, -500)))),
       Hide::create()));
+}
+
+// Without a page the child still finishes: a tap off the buttons paints one region of the chosen colour, up to
+// the colour's count, as a fill would have.
+void chores_tug_19_color::countTapAsRegion(int sel) {
+  for (Sprite* button : Color_Buttons)
+    if (button && button->boundingBox().containsPoint(Touch_Pos)) return;
+  if (color_check[sel] >= color_done[sel]) return;
+  partsCount += 1;
+  color_check[sel] += 1;
+  play("button_cp_new.mp3");
 }
 
 void chores_tug_19_color::Call_Level_Complete() {

@@ -68,8 +68,10 @@ class chores_tug_19_color : public eng::Layer {
   int Seed_Counts[20] = {};
   eng::Vec2 Pan_Touch_Pos;
   eng::Vec2 Touch_Pos;
+  bool No_Page = false;  // the page picture could not be loaded from any folder
 
  private:
+  void countTapAsRegion(int sel);
   kit::Overlays Own_Overlays{&coin_panal_TC, &Hand_Indication_TC};
   eng::ParticleSystem* Own_Particle = nullptr;
   eng::EventListenerTouchOneByOne* Touch_Listener = nullptr;

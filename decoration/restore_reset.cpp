@@ -4,6 +4,7 @@
 #include <string>
 
 #include "decoration/piece_states.h"
+#include "game/option_owned.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -68,8 +69,8 @@ void ThingsSet_UserDefault_Method(Decor_Screen_State& screen, float) {
     const int option = screen.Saved_Choices[kDecorItems * (location - 1) + item - 1];
     const std::string key = "ToolUnlock_" + std::to_string(location) + "_" + std::to_string(item) + "_" +
                             std::to_string(option);
-    const int owned = readInt(screen.services, key);
-    if (owned >= 1 && validOption(option)) restoreOption(screen, location, item, option);
+    if (OptionOwned(readInt(screen.services, key), key) && validOption(option))
+      restoreOption(screen, location, item, option);
   }
 }
 

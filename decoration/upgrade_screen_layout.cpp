@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/globals.h"
+#include "game/option_owned.h"
 #include "game/screen.h"
 #include "services/ad_buttons.h"
 #include "decoration/decor_catalogue.h"
@@ -322,9 +323,7 @@ void Upgrade_Screen::Go_Back_Path() {
 }
 
 void Upgrade_Screen::Texture_Change() {
-  SettingsStore& store = SettingsStore::instance();
-  for (int c = 1; c <= kDecorOptions; ++c)
-    showPrice(c, store.getInt(ToolUnlockKey(LEVELNO, Current_Item, c), 0) == 0);
+  for (int c = 1; c <= kDecorOptions; ++c) showPrice(c, !ownsOption(Current_Item, c));
   const std::string_view thumbs = optionThumbPattern(LEVELNO, Current_Item);
   if (thumbs.empty()) return;
   for (int t = 1; t <= kDecorOptions; ++t) {
@@ -347,7 +346,8 @@ void Upgrade_Screen::hideOwnedPrices() {
 }
 
 bool Upgrade_Screen::ownsOption(int item, int option) const {
-  return SettingsStore::instance().getInt(ToolUnlockKey(LEVELNO, item, option), 0) >= 1;
+  const std::string key = ToolUnlockKey(LEVELNO, item, option);
+  return OptionOwned(SettingsStore::instance().getInt(key, 0), key);
 }
 
 void Upgrade_Screen::takeBusy() {

@@ -23,6 +23,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/regular_file.h"
 #include "engine/base/ref.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
@@ -59,10 +60,11 @@ std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
   if (ec) return ec.message();
   if (!std::filesystem::is_directory(dir, ec)) return "not a folder";
   std::filesystem::path probe = dir / ".chores-probe";
-  {
-    std::ofstream out(probe);
-    if (!(out << "ok")) return "cannot write in it";
-  }
+  std::string why;
+  FILE* out = eng::fopenRegularFile(probe, "w", why);
+  if (!out) return "cannot write in it (" + probe.filename().string() + ": " + why + ")";
+  const bool written = std::fputs("ok", out) >= 0;
+  if (std::fclose(out) != 0 || !written) return "cannot write in it";
   std::filesystem::remove(probe, ec);
   return std::nullopt;
 }
@@ -72,12 +74,14 @@ std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
 class DataDirLock {
  public:
   explicit DataDirLock(const std::filesystem::path& dir) {
-    fd_ = ::open((dir / ".chores-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = eng::openRegularFile(dir / ".chores-lock", O_RDWR | O_CREAT, unusable_);
     if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd_);
       fd_ = -1;
     }
   }
+  // Why the lock file cannot be used at all (empty when another runner holds it).
+  const std::string& unusable() const { return unusable_; }
   ~DataDirLock() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -87,6 +91,7 @@ class DataDirLock {
 
  private:
   int fd_ = -1;
+  std::string unusable_;
 };
 
 // A stored value as JSON: numbers and booleans as they are, anything else (a row whose value does not fit its
@@ -131,13 +136,15 @@ class MemoryLog {
  public:
   static constexpr long kMemoryEvery = 600;
 
-  bool open(const std::filesystem::path& file) {
-    out_.open(file, std::ios::trunc);
-    return static_cast<bool>(out_);
+  // False with the reason when the file cannot be opened: one that is not a regular file (a FIFO would block
+  // the run) is refused.
+  bool open(const std::filesystem::path& file, std::string& why) {
+    out_ = eng::fopenRegularFile(file, "w", why);
+    return out_ != nullptr;
   }
   // After each frame.
   void frameDone() {
-    if (!out_.is_open()) return;
+    if (!out_) return;
     ++frame_;
     eng::Scene* scene = eng::Director::instance().runningScene();
     if (scene != scene_) {
@@ -147,23 +154,31 @@ class MemoryLog {
       line("frames");
     }
   }
-  void finish() {
-    if (!out_.is_open()) return;
+  // False when a line could not be written (a full disk): the log the run was asked for is incomplete.
+  bool finish() {
+    if (!out_) return true;
     line("end", true);
-    out_.close();
+    failed_ = std::fclose(out_) != 0 || failed_;
+    out_ = nullptr;
+    return !failed_;
+  }
+  ~MemoryLog() {
+    if (out_) std::fclose(out_);
   }
 
  private:
   void line(const char* what, bool withPeak = false) {
     const Resident r = residentMemory();
-    out_ << what << ' ' << frame_ << ' ' << (scene_ ? scene_->className() : "none") << ' '
-         << eng::Ref::liveObjects() << ' ' << r.now;
-    if (withPeak) out_ << ' ' << r.peak;
-    out_ << '\n';
-    out_.flush();  // a run that crashes or hangs still leaves what it held up to then
+    std::fprintf(out_, "%s %ld %s %ld %ld", what, frame_, scene_ ? scene_->className().c_str() : "none",
+                 static_cast<long>(eng::Ref::liveObjects()), r.now);
+    if (withPeak) std::fprintf(out_, " %ld", r.peak);
+    std::fputc('\n', out_);
+    // Flushed each line: a run that crashes or hangs still leaves what it held up to then.
+    failed_ = std::fflush(out_) != 0 || std::ferror(out_) || failed_;
   }
 
-  std::ofstream out_;
+  FILE* out_ = nullptr;
+  bool failed_ = false;
   long frame_ = 0;
   eng::Scene* scene_ = nullptr;  // compared only, never followed: it may be gone
 };
@@ -462,6 +477,11 @@ int runMain(int argc, char** argv) {
   }
   // Two runners on one folder would each play from a balance the other is changing.
   DataDirLock lock(options.dataDir);
+  if (!lock.held() && !lock.unusable().empty()) {
+    std::fprintf(stderr, "chores: the data folder %s is not usable: .chores-lock: %s\n", options.dataDir.c_str(),
+                 lock.unusable().c_str());
+    return 1;
+  }
   if (!lock.held()) {
     std::fprintf(stderr, "chores: another chores runner is using the data folder %s; try again when it has ended\n",
                  options.dataDir.c_str());
@@ -469,8 +489,10 @@ int runMain(int argc, char** argv) {
   }
 
   MemoryLog memory;
-  if (options.memoryLog && !memory.open(*options.memoryLog)) {
-    std::fprintf(stderr, "chores: cannot write the memory log %s\n", options.memoryLog->c_str());
+  std::string memoryWhy;
+  if (options.memoryLog && !memory.open(*options.memoryLog, memoryWhy)) {
+    std::fprintf(stderr, "chores: cannot write the memory log %s: %s\n", options.memoryLog->c_str(),
+                 memoryWhy.c_str());
     return 1;
   }
 
@@ -515,8 +537,13 @@ int runMain(int argc, char** argv) {
   }
   double extra = options.seconds.value_or(options.script ? 0.0 : 10.0);
   session.stepSeconds(extra);
-  memory.finish();
+  const bool memoryWritten = memory.finish();
 
+  // Asked for on its own, the dump is printed without the rest of the trace.
+  if (options.dumpSettings && !options.trace)
+    recorder.setListener([](const eng::TraceEvent& e) {
+      if (e.ev == "settings") std::fprintf(stdout, "%s\n", e.toJson().c_str());
+    });
   if (options.dumpSettings) eng::trace("settings", {{"values", eng::Json{settingsJson()}}});
   std::fflush(stdout);
   eng::SettingsStore& store = eng::SettingsStore::instance();
@@ -524,6 +551,10 @@ int runMain(int argc, char** argv) {
   eng::echoWarningsToStderr(false);
   if (store.hasUnsaved()) {
     std::fprintf(stderr, "chores: settings changed in this run could not be saved in %s\n", store.path().c_str());
+    return 1;
+  }
+  if (!memoryWritten) {
+    std::fprintf(stderr, "chores: the memory log %s could not be written in full\n", options.memoryLog->c_str());
     return 1;
   }
   return 0;

@@ -44,9 +44,9 @@ void chores_Tuglet::choresCall_25(int) {
   Perfume_T25->setPosition(Touch_Pos);
   Tool_Probe->setPosition(Touch_Pos + kSprayAbove_T25);
   Spray_Particle_T25->setPosition(Touch_Pos + kSprayAbove_T25);
-  if (!Perfume_T25->boundingBox().intersectsRect(Dress_T25->boundingBox()) || Smell_Particle_T25->endSize() <= 1)
-    return;
-  Smell_Particle_T25->setEndSize(Smell_Particle_T25->endSize() - kShrink_T25);
+  if (!Perfume_T25->boundingBox().intersectsRect(Dress_T25->boundingBox())) return;
+  // A smell that starts at 1 or less (a description's small end size) is gone at the first spray, not never.
+  if (Smell_Particle_T25->endSize() > 1) Smell_Particle_T25->setEndSize(Smell_Particle_T25->endSize() - kShrink_T25);
   if (Smell_Particle_T25->endSize() > 1) return;
   Stage_T25 = 3;
   Smell_Particle_T25->setVisible(false);

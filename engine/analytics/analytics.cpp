@@ -6,6 +6,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/regular_file.h"
 #include "engine/testing/recorder.h"
 
 namespace eng {
@@ -26,9 +27,10 @@ bool Analytics::initialise(const std::filesystem::path& dataDir) {
   path_ = dataDir / kFileName;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  file_ = std::fopen(path_.c_str(), "a");
+  std::string why;
+  file_ = fopenRegularFile(path_, "a", why);  // a FIFO there would block the first frame for ever
   if (!file_) {
-    logf(kTag, "cannot open %s (%s); analytics are not saved", path_.c_str(), std::strerror(errno));
+    logAt(LogLevel::kWarning, kTag, "cannot open %s (%s); analytics are not saved", path_.c_str(), why.c_str());
     return false;
   }
   return true;

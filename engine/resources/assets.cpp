@@ -1,14 +1,15 @@
 #include "engine/resources/assets.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/base/regular_file.h"
 
 namespace eng {
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* kTag = "assets";
 constexpr const char* kPlaceholderTable = "placeholders.txt";
 constexpr const char* kSoundTable = "sound_lengths.txt";
 constexpr Size kFallbackPlaceholder{100, 100};
-constexpr uintmax_t kMaxFileBytes = 256u << 20;
+constexpr uintmax_t kMaxTableBytes = 4u << 20;
 
 struct Pattern {
   std::string pattern;
@@ -71,47 +72,62 @@ bool splitRow(const std::string& line, int numbers, std::string& name, double* v
   return !name.empty();
 }
 
-// The table file under the root, else the project's own.
-std::optional<std::filesystem::path> tablePath(const std::filesystem::path& root, const char* file) {
-  std::error_code ec;
-  for (const auto& folder : {root, Assets::defaultRoot()}) {
-    std::filesystem::path p = folder / file;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
-  }
-  return std::nullopt;
-}
-
 bool isPattern(const std::string& name) { return name.find_first_of("*?[") != std::string::npos; }
 
-// Calls `row` with each line of a table that is neither blank nor a comment, trimmed, and its line number.
+// Reads a table: the file under the root, else the project's own. `row` takes each line that is neither blank nor
+// a comment, trimmed, and says whether it was usable. A table that cannot be read, is empty, or holds nothing but
+// bad lines (a garbage file) gives way to the next one; bad lines give one line with their count.
 template <class Row>
-void forEachTableRow(const std::filesystem::path& path, Row row) {
-  std::ifstream in(path);
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    std::string t = trim(line);
-    if (!t.empty() && t[0] != '#') row(t, lineNo);
+bool readTable(const std::filesystem::path& root, const char* file, const char* expected, Row row) {
+  std::error_code ec;
+  for (const auto& folder : {root, Assets::defaultRoot()}) {
+    const std::filesystem::path path = folder / file;
+    if (!std::filesystem::exists(path, ec)) continue;
+    std::string why;
+    auto bytes = readRegularFile(path, kMaxTableBytes, why);
+    if (!bytes) {
+      logOnceAt(LogLevel::kWarning, "assets.table:" + path.string(), kTag, "cannot read %s: %s", path.c_str(),
+                why.c_str());
+      continue;
+    }
+    std::istringstream in(std::string(bytes->begin(), bytes->end()));
+    std::string line;
+    int lineNo = 0, usable = 0, bad = 0, firstBad = 0;
+    bool anything = false;
+    while (std::getline(in, line)) {
+      ++lineNo;
+      std::string t = trim(line);
+      anything = anything || !t.empty();
+      if (t.empty() || t[0] == '#') continue;
+      if (row(t)) {
+        ++usable;
+      } else if (bad++ == 0) {
+        firstBad = lineNo;
+      }
+    }
+    const bool used = usable > 0 || (anything && bad == 0);  // a table of comments alone is an empty table
+    if (bad > 0)
+      logOnceAt(LogLevel::kWarning, "assets.table:" + path.string(), kTag,
+                "%s: %d %s not %s, skipped (the first is line %d)%s", path.c_str(), bad,
+                bad == 1 ? "line is" : "lines are", expected, firstBad, used ? "" : "; the table is not used");
+    else if (!used)
+      logOnceAt(LogLevel::kWarning, "assets.table:" + path.string(), kTag, "%s is empty; the table is not used",
+                path.c_str());
+    if (used) return true;
   }
+  return false;
 }
 
 void loadPlaceholderTable(State& s) {
-  auto path = tablePath(s.root, kPlaceholderTable);
-  if (!path) {
-    logf(kTag, "no %s: every missing picture is %g x %g", kPlaceholderTable, kFallbackPlaceholder.width,
-         kFallbackPlaceholder.height);
-    return;
-  }
-  forEachTableRow(*path, [&](const std::string& t, int lineNo) {
+  char expected[96];
+  std::snprintf(expected, sizeof expected, "NAME WIDTH HEIGHT (1..%d, at most %lld pixels in all)",
+                Assets::kMaxPlaceholderSide, Assets::kMaxPlaceholderPixels);
+  const bool found = readTable(s.root, kPlaceholderTable, expected, [&](const std::string& t) {
     std::string name;
     double v[2] = {0, 0};
     if (!splitRow(t, 2, name, v) || v[0] < 1 || v[1] < 1 || v[0] > Assets::kMaxPlaceholderSide ||
-        v[1] > Assets::kMaxPlaceholderSide || v[0] * v[1] > Assets::kMaxPlaceholderPixels) {
-      logf(kTag, "%s:%d: expected NAME WIDTH HEIGHT (1..%d, at most %lld pixels in all), skipped", path->c_str(),
-           lineNo, Assets::kMaxPlaceholderSide, Assets::kMaxPlaceholderPixels);
-      return;
-    }
+        v[1] > Assets::kMaxPlaceholderSide || v[0] * v[1] > Assets::kMaxPlaceholderPixels)
+      return false;
     Size size(static_cast<float>(v[0]), static_cast<float>(v[1]));
     if (name == "default") {
       s.defaultSize = size;
@@ -120,20 +136,21 @@ void loadPlaceholderTable(State& s) {
     } else {
       s.exactSizes[name] = size;
     }
+    return true;
   });
+  if (!found)
+    logOnceAt(LogLevel::kWarning, "assets.table.none:" + s.root.string(), kTag,
+              "no usable %s: every missing picture is %g x %g", kPlaceholderTable, kFallbackPlaceholder.width,
+              kFallbackPlaceholder.height);
 }
 
 void loadSoundTable(State& s) {
-  auto path = tablePath(s.root, kSoundTable);
-  if (!path) return;
-  forEachTableRow(*path, [&](const std::string& t, int lineNo) {
+  readTable(s.root, kSoundTable, "NAME SECONDS", [&](const std::string& t) {
     std::string name;
     double seconds = 0;
-    if (!splitRow(t, 1, name, &seconds) || seconds < 0) {
-      logf(kTag, "%s:%d: expected NAME SECONDS, skipped", path->c_str(), lineNo);
-      return;
-    }
+    if (!splitRow(t, 1, name, &seconds) || seconds < 0) return false;
     s.soundLengths[name] = seconds;
+    return true;
   });
 }
 
@@ -210,45 +227,45 @@ bool Assets::acceptableName(const std::string& name) {
   return true;
 }
 
-std::optional<std::filesystem::path> Assets::resolve(const std::string& name) {
+std::vector<std::filesystem::path> Assets::candidates(const std::string& name) {
+  std::vector<std::filesystem::path> found;
   if (!acceptableName(name)) {
     logOnce("assets.refused:" + name, kTag, "refused asset name \"%s\": it would leave the asset folder",
             name.c_str());
-    return std::nullopt;
+    return found;
   }
   std::error_code ec;
   for (const auto& folder : {root(), generatedRoot()}) {
     if (folder.empty()) continue;
     std::filesystem::path p = folder / name;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+    if (std::filesystem::exists(p, ec)) found.push_back(std::move(p));
   }
+  return found;
+}
+
+std::optional<std::filesystem::path> Assets::resolve(const std::string& name) {
+  std::error_code ec;
+  for (std::filesystem::path& p : candidates(name))
+    if (std::filesystem::is_regular_file(p, ec)) return std::move(p);
   return std::nullopt;
 }
 
 std::filesystem::path Assets::generatedRoot() { return besideExecutable().parent_path() / "generated_assets"; }
 
-std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name) {
-  auto path = resolve(name);
-  if (!path) return std::nullopt;
-  std::error_code ec;
-  uintmax_t size = std::filesystem::file_size(*path, ec);
-  if (ec || size > kMaxFileBytes) {
-    logf(kTag, "cannot read \"%s\": %s", name.c_str(), ec ? ec.message().c_str() : "too large");
-    return std::nullopt;
+std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name, std::string* why) {
+  std::string first;
+  for (const std::filesystem::path& p : candidates(name)) {
+    std::string reason;
+    if (auto bytes = readPath(p, reason)) return bytes;
+    if (first.empty()) first = reason;
   }
-  std::ifstream in(*path, std::ios::binary);
-  std::vector<uint8_t> bytes;
-  try {
-    bytes.resize(static_cast<size_t>(size));
-  } catch (const std::bad_alloc&) {
-    logf(kTag, "cannot read \"%s\": out of memory", name.c_str());
-    return std::nullopt;
-  }
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    logf(kTag, "cannot read \"%s\"", name.c_str());
-    return std::nullopt;
-  }
-  return bytes;
+  if (why) *why = !acceptableName(name) ? "refused name" : first.empty() ? "missing" : first;
+  else if (!first.empty()) logAt(LogLevel::kWarning, kTag, "cannot read \"%s\": %s", name.c_str(), first.c_str());
+  return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> Assets::readPath(const std::filesystem::path& path, std::string& why) {
+  return readRegularFile(path, kMaxFileBytes, why);
 }
 
 Size Assets::placeholderSize(const std::string& pictureName) {

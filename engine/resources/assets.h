@@ -31,12 +31,18 @@ class Assets {
 
   // False (no log) for an empty name, an absolute one, one with a ".." part or a NUL byte.
   static bool acceptableName(const std::string& name);
-  // The file's path when the name is acceptable and the file exists.
+  // Every entry of that name, in search order, whatever it is (a FIFO or a folder too); none for a refused name.
+  static std::vector<std::filesystem::path> candidates(const std::string& name);
+  // The first of them that is a regular file.
   static std::optional<std::filesystem::path> resolve(const std::string& name);
   static bool exists(const std::string& name) { return resolve(name).has_value(); }
-  // The file's bytes; nullopt when refused or missing (no log for missing: callers report that once per name),
-  // or when it cannot be read (logged).
-  static std::optional<std::vector<uint8_t>> readFile(const std::string& name);
+  // The bytes of the first candidate that can be read (opened without blocking, a regular file, not too large);
+  // nullopt when there is none, with the reason in `why` ("missing", "a FIFO, not a regular file", "too large
+  // (N bytes)") for the caller's one log line; without `why`, a file that is there but unreadable is logged here.
+  static std::optional<std::vector<uint8_t>> readFile(const std::string& name, std::string* why = nullptr);
+  // One candidate's bytes, for a caller that tries the next one when these do not decode.
+  static std::optional<std::vector<uint8_t>> readPath(const std::filesystem::path& path, std::string& why);
+  static constexpr uintmax_t kMaxFileBytes = 256u << 20;
 
   // Size of the placeholder for a missing picture: an exact entry, else the first matching name pattern, else
   // the default.

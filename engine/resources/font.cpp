@@ -9,8 +9,10 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/regular_file.h"
 #include "engine/resources/assets.h"
 
 namespace eng {
@@ -65,8 +67,9 @@ char32_t nextCodePoint(const std::string& s, size_t& i) {
 
 class FreeTypeFont final : public Font {
  public:
-  FreeTypeFont(std::shared_ptr<Library> library, FT_Face face, float pixelSize)
-      : library_(std::move(library)), face_(face) {
+  FreeTypeFont(std::shared_ptr<Library> library, std::shared_ptr<const std::vector<uint8_t>> bytes, FT_Face face,
+               float pixelSize)
+      : library_(std::move(library)), bytes_(std::move(bytes)), face_(face) {
     const FT_Size_Metrics& m = face_->size->metrics;
     ascent_ = static_cast<int>(std::ceil(m.ascender / 64.0));
     descent_ = static_cast<int>(std::ceil(-m.descender / 64.0));
@@ -177,6 +180,7 @@ class FreeTypeFont final : public Font {
   }
 
   std::shared_ptr<Library> library_;
+  std::shared_ptr<const std::vector<uint8_t>> bytes_;  // a memory face reads its file's bytes for as long as it lives
   FT_Face face_;
   int ascent_ = 0, descent_ = 0;
   float lineHeight_ = 0;
@@ -190,6 +194,7 @@ struct Registry {
   std::mutex mutex;
   std::shared_ptr<Library> library = std::make_shared<Library>();
   std::map<std::pair<std::string, long>, std::shared_ptr<Font>> fonts;  // (file, size in 1/64 px)
+  std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> files;  // shared by a file's sizes
 };
 
 Registry& registry() {
@@ -197,18 +202,36 @@ Registry& registry() {
   return r;
 }
 
-std::shared_ptr<Font> open(Registry& r, const std::string& file, float pixelSize) {
+constexpr uintmax_t kMaxFontBytes = 64u << 20;
+
+// Read here rather than opened by FreeType, which would block on a FIFO: the bytes go to a memory face.
+std::shared_ptr<Font> open(Registry& r, const std::string& file, float pixelSize, std::string& why) {
   long key = std::lround(pixelSize * 64);
   auto found = r.fonts.find({file, key});
   if (found != r.fonts.end()) return found->second;
   if (!r.library->get()) return nullptr;
+  std::shared_ptr<const std::vector<uint8_t>>& bytes = r.files[file];
+  if (!bytes) {
+    auto read = readRegularFile(file, kMaxFontBytes, why);
+    if (!read) {
+      r.files.erase(file);
+      return nullptr;
+    }
+    bytes = std::make_shared<const std::vector<uint8_t>>(std::move(*read));
+  }
   FT_Face face = nullptr;
-  if (FT_New_Face(r.library->get(), file.c_str(), 0, &face) != 0) return nullptr;
-  if (!FT_IS_SCALABLE(face) || FT_Set_Char_Size(face, 0, key, 72, 72) != 0) {
-    FT_Done_Face(face);
+  if (FT_New_Memory_Face(r.library->get(), bytes->data(), static_cast<FT_Long>(bytes->size()), 0, &face) != 0) {
+    why = "not a font FreeType reads";
+    r.files.erase(file);
     return nullptr;
   }
-  auto font = std::make_shared<FreeTypeFont>(r.library, face, pixelSize);
+  if (!FT_IS_SCALABLE(face) || FT_Set_Char_Size(face, 0, key, 72, 72) != 0) {
+    FT_Done_Face(face);
+    why = "not a scalable font";
+    r.files.erase(file);
+    return nullptr;
+  }
+  auto font = std::make_shared<FreeTypeFont>(r.library, bytes, face, pixelSize);
   r.fonts.emplace(std::make_pair(file, key), font);
   return font;
 }
@@ -221,18 +244,21 @@ std::shared_ptr<Font> Font::load(const std::string& fontName, float pixelSize) {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);
   if (!fontName.empty()) {
-    if (auto path = Assets::resolve(fontName)) {
-      if (auto font = open(r, path->string(), pixelSize)) return font;
-      logOnce("font.unreadable:" + path->string(), kTag, "font \"%s\" is unreadable: using the stand-in",
-              fontName.c_str());
-    }
+    std::vector<std::filesystem::path> found = Assets::candidates(fontName);
+    std::string why;
+    for (const std::filesystem::path& path : found)
+      if (auto font = open(r, path.string(), pixelSize, why)) return font;
+    if (!found.empty())
+      logOnceAt(LogLevel::kWarning, "font.unreadable:" + found.front().string(), kTag,
+                "font \"%s\" is unreadable (%s): using the stand-in", fontName.c_str(), why.c_str());
   }
   std::filesystem::path standIn = Assets::standInFont();
   if (standIn.empty()) return nullptr;
-  auto font = open(r, standIn.string(), pixelSize);
+  std::string why;
+  auto font = open(r, standIn.string(), pixelSize, why);
   if (!font) {
-    logOnce("font.unreadable:" + standIn.string(), kTag, "stand-in font %s is unreadable: text draws as nothing",
-            standIn.c_str());
+    logOnceAt(LogLevel::kWarning, "font.unreadable:" + standIn.string(), kTag,
+              "stand-in font %s is unreadable (%s): text draws as nothing", standIn.c_str(), why.c_str());
   }
   return font;
 }

@@ -3,12 +3,14 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "engine/base/log.h"
+#include "engine/base/regular_file.h"
 #include "engine/resources/assets.h"
 
 namespace eng {
@@ -154,19 +156,21 @@ bool decodePng(const uint8_t* data, size_t size, Image& out, std::string* error)
 bool decodePng(const uint8_t* data, size_t size, Image& out) {
   std::string error;
   if (decodePng(data, size, out, &error)) return true;
-  logf(kTag, "cannot decode PNG: %s", error.c_str());
+  logAt(LogLevel::kWarning, kTag, "cannot decode PNG: %s", error.c_str());
   return false;
 }
 
 bool loadPng(const std::string& assetName, Image& out) {
-  auto bytes = Assets::readFile(assetName);
-  if (!bytes) {
-    logf(kTag, "picture \"%s\" not found under %s", assetName.c_str(), Assets::root().c_str());
-    return false;
+  std::string first;
+  // A bad copy under the root gives way to a good one searched after it.
+  for (const std::filesystem::path& path : Assets::candidates(assetName)) {
+    std::string error;
+    auto bytes = Assets::readPath(path, error);
+    if (bytes && decodePng(bytes->data(), bytes->size(), out, &error)) return true;
+    if (first.empty()) first = bytes ? "cannot decode " + path.string() + ": " + error : path.string() + ": " + error;
   }
-  std::string error;
-  if (decodePng(bytes->data(), bytes->size(), out, &error)) return true;
-  logf(kTag, "cannot decode \"%s\": %s", assetName.c_str(), error.c_str());
+  if (first.empty()) logf(kTag, "picture \"%s\" not found under %s", assetName.c_str(), Assets::root().c_str());
+  else logAt(LogLevel::kWarning, kTag, "picture \"%s\": %s", assetName.c_str(), first.c_str());
   return false;
 }
 
@@ -175,9 +179,10 @@ bool savePng(const std::string& path, const Image& image) {
     logf(kTag, "not saving %s: the image is empty", path.c_str());
     return false;
   }
-  FILE* file = std::fopen(path.c_str(), "wb");
+  std::string why;
+  FILE* file = fopenRegularFile(path, "wb", why);
   if (!file) {
-    logf(kTag, "cannot write %s", path.c_str());
+    logAt(LogLevel::kWarning, kTag, "cannot write %s: %s", path.c_str(), why.c_str());
     return false;
   }
   ErrorText text;
@@ -186,7 +191,7 @@ bool savePng(const std::string& path, const Image& image) {
   if (!png || !info) {
     png_destroy_write_struct(&png, nullptr);
     std::fclose(file);
-    logf(kTag, "cannot write %s: out of memory", path.c_str());
+    logAt(LogLevel::kWarning, kTag, "cannot write %s: out of memory", path.c_str());
     return false;
   }
   std::vector<png_bytep> rows(static_cast<size_t>(image.height));
@@ -196,7 +201,7 @@ bool savePng(const std::string& path, const Image& image) {
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
-    logf(kTag, "cannot write %s: %s", path.c_str(), text.message);
+    logAt(LogLevel::kWarning, kTag, "cannot write %s: %s", path.c_str(), text.message);
     return false;
   }
   png_init_io(png, file);
@@ -207,7 +212,7 @@ bool savePng(const std::string& path, const Image& image) {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   if (std::fclose(file) != 0) {
-    logf(kTag, "cannot write %s", path.c_str());
+    logAt(LogLevel::kWarning, kTag, "cannot write %s: %s", path.c_str(), std::strerror(errno));
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -55,14 +56,43 @@ class Reader {
  public:
   explicit Reader(Dict entries) : entries_(std::move(entries)) {}
 
-  // A number from <real>, <integer> or <string>; true/false read as 1/0. NaN and infinities keep the default.
+  // A number from <real>, <integer> or <string>; true/false read as 1/0. NaN keeps the default and an infinity
+  // becomes the largest float of its sign, each noted for the description's one line.
   void number(const char* key, float& out) {
     const Entry* e = find(key);
     if (!e) return;
     double v;
-    if (!toNumber(*e, v) || !std::isfinite(v)) return;
-    out = static_cast<float>(std::clamp(v, -3.0e38, 3.0e38));
+    if (!toNumber(*e, v)) return;
+    if (!std::isnan(v)) out = static_cast<float>(std::clamp(v, -3.0e38, 3.0e38));
+    if (!std::isfinite(v)) note(key, v, out);
   }
+  // A value read otherwise than the file gives it; a second note of the key keeps the file's value.
+  void note(const char* key, double was, float now) {
+    for (Note& n : notes_)
+      if (n.key == key) {
+        n.now = now;
+        return;
+      }
+    notes_.push_back({key, was, now});
+  }
+  // Clamps a value to the range the simulation can use.
+  void range(const char* key, float& value, float low, float high) {
+    if (value >= low && value <= high) return;
+    const float was = value;
+    value = std::clamp(value, low, high);
+    note(key, was, value);
+  }
+  std::string notes() const {
+    std::string list;
+    for (const Note& n : notes_) {
+      char text[96];
+      std::snprintf(text, sizeof text, "%s%s %g read as %g", list.empty() ? "" : ", ", n.key.c_str(), n.was,
+                    static_cast<double>(n.now));
+      list += text;
+    }
+    return list;
+  }
+
   // Whole numbers, from any of those; fractions are cut toward zero, out-of-range values saturate.
   void integer(const char* key, int& out) {
     const Entry* e = find(key);
@@ -104,8 +134,15 @@ class Reader {
     return *end == '\0';
   }
 
+  struct Note {
+    std::string key;
+    double was;
+    float now;
+  };
+
   Dict entries_;
   std::vector<std::string> missing_;
+  std::vector<Note> notes_;
 };
 
 void readColor(Reader& r, const char* prefix, Color4F& c) {
@@ -189,8 +226,20 @@ std::optional<ParticleDescription> parse(const char* xml, size_t size, const std
     maxParticles = ParticleDescription::kMaxParticlesCap;
   }
   d.maxParticles = static_cast<int>(maxParticles);
+  if (d.duration < 0 && d.duration != -1) r.note("duration", d.duration, -1);
   if (d.duration < 0) d.duration = -1;
-  d.lifespan = std::max(d.lifespan, 0.0f);
+  // Values no emitter can use are brought into range here, once, so that what reads them (a chore that shrinks
+  // a smell to nothing one size a move) always ends: -1 is the format's own "same as start".
+  r.range("particleLifespan", d.lifespan, 0, ParticleDescription::kMaxLifespan);
+  r.range("particleLifespanVariance", d.lifespanVariance, 0, ParticleDescription::kMaxLifespan);
+  r.range("startParticleSize", d.startSize, 0, ParticleDescription::kMaxSize);
+  r.range("startParticleSizeVariance", d.startSizeVariance, 0, ParticleDescription::kMaxSize);
+  if (d.finishSize == ParticleDescription::kSameAsStart) d.finishSize = d.startSize;
+  r.range("finishParticleSize", d.finishSize, 0, ParticleDescription::kMaxSize);
+  r.range("finishParticleSizeVariance", d.finishSizeVariance, 0, ParticleDescription::kMaxSize);
+  if (std::string notes = r.notes(); !notes.empty())
+    logOnceAt(LogLevel::kWarning, "particles.values:" + name, kTag, "\"%s\": values out of range: %s", name.c_str(),
+              notes.c_str());
   if (d.emitterType != 0 && d.emitterType != 1) d.emitterType = 0;
   if (d.positionType < 0 || d.positionType > 2) d.positionType = 0;
 
@@ -216,24 +265,27 @@ float ParticleDescription::emissionRate() const {
 std::optional<ParticleDescription> parseParticleDescription(const char* xml, size_t size, const std::string& name) {
   std::string error;
   auto d = parse(xml, size, name, error);
-  if (!d) logf(kTag, "particle description \"%s\" unreadable: %s", name.c_str(), error.c_str());
+  if (!d) logAt(LogLevel::kWarning, kTag, "particle description \"%s\" unreadable: %s", name.c_str(), error.c_str());
   return d;
 }
 
 std::optional<ParticleDescription> loadParticleDescription(const std::string& assetName) {
-  auto bytes = Assets::readFile(assetName);
+  std::string why;
+  auto bytes = Assets::readFile(assetName, &why);
   if (!bytes) {
-    if (Assets::acceptableName(assetName)) {
+    if (why == "missing")
       logOnce("particles.load:" + assetName, kTag, "particle description \"%s\" not found under %s",
               assetName.c_str(), Assets::root().c_str());
-    }
+    else if (Assets::acceptableName(assetName))
+      logOnceAt(LogLevel::kWarning, "particles.load:" + assetName, kTag, "particle description \"%s\": %s",
+                assetName.c_str(), why.c_str());
     return std::nullopt;
   }
   std::string error;
   auto d = parse(reinterpret_cast<const char*>(bytes->data()), bytes->size(), assetName, error);
   if (!d) {
-    logOnce("particles.load:" + assetName, kTag, "particle description \"%s\" unreadable: %s", assetName.c_str(),
-            error.c_str());
+    logOnceAt(LogLevel::kWarning, "particles.load:" + assetName, kTag, "particle description \"%s\" unreadable: %s",
+              assetName.c_str(), error.c_str());
   }
   return d;
 }

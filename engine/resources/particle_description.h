@@ -13,6 +13,10 @@ namespace eng {
 
 struct ParticleDescription {
   static constexpr int kMaxParticlesCap = 2000;
+  // Sizes and lifespans outside these (and NaN or infinities anywhere) are brought into range with one log line.
+  static constexpr float kMaxSize = 1024;     // design units: a particle taller than the screen is no particle
+  static constexpr float kMaxLifespan = 600;  // seconds
+  static constexpr float kSameAsStart = -1;   // finishParticleSize: the end size is the start size
 
   std::string textureFileName;  // may be empty: the renderer then draws soft dots
   int maxParticles = 100;       // capped at kMaxParticlesCap
@@ -26,7 +30,7 @@ struct ParticleDescription {
   float radialAcceleration = 0, radialAccelVariance = 0;
   float tangentialAcceleration = 0, tangentialAccelVariance = 0;
   float startSize = 10, startSizeVariance = 0;
-  float finishSize = 10, finishSizeVariance = 0;  // -1: same as start
+  float finishSize = 10, finishSizeVariance = 0;  // a file's -1 (same as start) reads as startSize
   float rotationStart = 0, rotationStartVariance = 0;
   float rotationEnd = 0, rotationEndVariance = 0;
   Color4F startColor, startColorVariance{0, 0, 0, 0};

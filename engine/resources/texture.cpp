@@ -272,27 +272,41 @@ TextureCache::~TextureCache() { removeAllTextures(); }
 Texture* TextureCache::addImage(const std::string& pictureName) {
   if (auto it = textures_.find(pictureName); it != textures_.end()) return it->second;
   Texture* texture = nullptr;
-  std::string why;
-  if (!Assets::acceptableName(pictureName)) {
-    why = "refused name";
-  } else if (auto bytes = Assets::readFile(pictureName)) {
-    Image image;
+  std::string why = "missing";
+  std::filesystem::path failed;  // the first candidate that could not be used
+  // A bad copy under the root must not hide a good one searched after it (the pictures the build draws).
+  const bool acceptable = Assets::acceptableName(pictureName);
+  const std::vector<std::filesystem::path> found =
+      acceptable ? Assets::candidates(pictureName) : std::vector<std::filesystem::path>{};
+  for (const std::filesystem::path& path : found) {
     std::string error;
-    if (!decodePng(bytes->data(), bytes->size(), image, &error)) {
-      why = error == kOutOfMemory ? error : "corrupt PNG (" + error + ")";
-    } else if (!(texture = new (std::nothrow) Texture())) {
-      why = kOutOfMemory;
-    } else {
+    auto bytes = Assets::readPath(path, error);
+    Image image;
+    if (bytes && !decodePng(bytes->data(), bytes->size(), image, &error))
+      error = error == kOutOfMemory ? error : "corrupt PNG (" + error + ")";
+    else if (bytes && !(texture = new (std::nothrow) Texture()))
+      error = kOutOfMemory;
+    if (texture) {
       texture->name_ = pictureName;
       texture->image_ = std::move(image);
+      if (!failed.empty())
+        logOnceAt(LogLevel::kWarning, "picture:" + pictureName, kTag,
+                  "picture \"%s\": %s in %s; using the one in %s", pictureName.c_str(), why.c_str(),
+                  failed.parent_path().c_str(), path.parent_path().c_str());
+      break;
     }
-  } else {
-    why = "missing";
+    if (failed.empty()) {
+      failed = path;
+      why = error;
+    }
   }
+  if (!acceptable) why = "refused name";
   if (!texture) {
     texture = Texture::makePlaceholder(pictureName, Assets::placeholderSize(pictureName));
-    logOnce("picture:" + pictureName, kTag, "picture \"%s\": %s, drawn as a %d x %d placeholder",
-            pictureName.c_str(), why.c_str(), texture->width(), texture->height());
+    // A missing picture is the usual case (the game's own are not ours); a broken one is worth a warning.
+    logOnceAt(failed.empty() ? LogLevel::kInfo : LogLevel::kWarning, "picture:" + pictureName, kTag,
+              "picture \"%s\": %s, drawn as a %d x %d placeholder", pictureName.c_str(), why.c_str(),
+              texture->width(), texture->height());
   }
   textures_.emplace(pictureName, texture);
   return texture;

@@ -5,12 +5,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/base/regular_file.h"
 #include "engine/testing/recorder.h"
 
 namespace eng {
@@ -147,6 +154,32 @@ bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions
 
 SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
   closeDatabase();
+  // An empty file holds no store, and one that is not a regular file (a FIFO would block the first read for
+  // ever) cannot be one: both are moved aside like a corrupt store rather than used or silently overwritten.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path_, ec);
+  const bool existed = std::filesystem::exists(status);
+  if (existed) {
+    std::string kind = notRegularFile(path_);
+    if (!kind.empty()) {
+      error = kind + ", not a regular file";
+      return OpenResult::kCorrupt;
+    }
+    if (std::filesystem::file_size(path_, ec) == 0 && !ec) {
+      error = "an empty file";
+      return OpenResult::kCorrupt;
+    }
+  }
+  // Its log and shared-memory index hold no data of their own when they are not files; left, they would hang
+  // the open.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path companion = path_;
+    companion += suffix;
+    std::string kind = notRegularFile(companion);
+    if (kind.empty()) continue;
+    std::filesystem::remove(companion, ec);
+    logAt(LogLevel::kWarning, kTag, "%s was %s, not a regular file; removed it", companion.c_str(), kind.c_str());
+  }
   int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   auto fail = [&](int rc) {
@@ -183,6 +216,17 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
     logAt(LogLevel::kWarning, kTag, "%s: write-ahead log unavailable (journal mode \"%s\"); every set syncs",
           path_.c_str(), journal.c_str());
   code = exec(db_, wal_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", error);
+  // A database of another program that has no settings table would otherwise get ours added and pass for a
+  // store whose progress was lost; only a file made here starts without one.
+  if (code == SQLITE_OK && existed) {
+    std::string table;
+    code = query(db_, "SELECT count(*) FROM sqlite_schema WHERE lower(name) = 'settings'", table, error);
+    if (code == SQLITE_OK && table == "0") {
+      error = "a database without the settings table";
+      closeDatabase();
+      return OpenResult::kCorrupt;
+    }
+  }
   if (code == SQLITE_OK) code = exec(db_, kSchema, error);
   if (code != SQLITE_OK) return fail(code);
   if (!isOurSchema(error)) {
@@ -343,7 +387,8 @@ bool SettingsStore::lookUp(const std::string& key, Row& row) {
       case SQLITE_INTEGER: row.value = sqlite3_column_int64(select_, 1); break;
       case SQLITE_FLOAT: row.value = sqlite3_column_double(select_, 1); break;
       case SQLITE_TEXT: row.value = columnText(select_, 1); break;
-      default: found = false;  // NULL or a blob: no value of ours
+      case SQLITE_BLOB: row.value = NoValue{true}; break;
+      default: row.value = NoValue{false};
     }
   } else if (code != SQLITE_DONE) {
     logOnceAt(LogLevel::kError, "settings-read", kTag, "reading settings failed: %s", sqlite3_errmsg(db_));
@@ -352,37 +397,158 @@ bool SettingsStore::lookUp(const std::string& key, Row& row) {
   return found;
 }
 
+bool SettingsStore::contains(const std::string& key) {
+  Row row;
+  return lookUp(key, row);
+}
+
+namespace {
+
+using Number = std::variant<int64_t, double>;
+
+// A number written as text: the whole text, blanks around it aside. An integer too long for 64 bits is a double.
+std::optional<Number> textNumber(const std::string& text) {
+  const size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return std::nullopt;
+  std::string digits = text.substr(begin, text.find_last_not_of(" \t\r\n") + 1 - begin);
+  if (digits[0] == '+') digits.erase(0, 1);  // from_chars takes no plus sign
+  if (digits.empty() || digits[0] == '+' || std::isspace(static_cast<unsigned char>(digits[0]))) return std::nullopt;
+  const char* last = digits.data() + digits.size();
+  int64_t i = 0;
+  if (auto [at, ec] = std::from_chars(digits.data(), last, i); ec == std::errc() && at == last) return i;
+  char* end = nullptr;
+  const double d = std::strtod(digits.c_str(), &end);  // strtod, not from_chars: it gives +-HUGE_VAL past the range
+  if (end == last) return d;
+  return std::nullopt;
+}
+
+std::optional<bool> textBool(const std::string& text) {
+  std::string word;
+  for (unsigned char c : text)
+    if (!std::isspace(c)) word += static_cast<char>(std::tolower(c));
+  if (word == "true" || word == "yes" || word == "on") return true;
+  if (word == "false" || word == "no" || word == "off") return false;
+  if (std::optional<Number> n = textNumber(text))
+    return std::visit([](auto v) { return v != 0; }, *n);
+  return std::nullopt;
+}
+
+std::string numberText(double d) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);  // the shortest text that reads back as d
+  return ec == std::errc() ? std::string(buffer, end) : std::to_string(d);
+}
+
+}  // namespace
+
+void SettingsStore::noteRead(const std::string& key, const char* asked, const Row& row, const std::string& outcome) {
+  std::string held;
+  if (const int64_t* i = std::get_if<int64_t>(&row.value)) held = "the integer " + std::to_string(*i);
+  else if (const double* d = std::get_if<double>(&row.value)) held = "the number " + numberText(*d);
+  else if (const std::string* t = std::get_if<std::string>(&row.value))
+    held = "the text '" + (t->size() > 40 ? t->substr(0, 40) + "..." : *t) + "'";
+  else held = std::get<NoValue>(row.value).blob ? "a blob" : "no value (NULL)";
+  // Once per key and type asked: a screen reads the same keys each time it opens.
+  logOnceAt(LogLevel::kWarning, std::string("settings-read:") + asked + ":" + key, kTag,
+            "setting \"%s\" holds %s%s", key.c_str(), held.c_str(), outcome.c_str());
+}
+
 bool SettingsStore::getBool(const std::string& key, bool fallback) {
   Row row;
   if (!lookUp(key, row)) return fallback;
-  if (const int64_t* i = std::get_if<int64_t>(&row.value)) return *i != 0;
-  if (const double* d = std::get_if<double>(&row.value)) return *d != 0;
-  return fallback;
+  std::optional<bool> value;
+  bool exact = false;
+  if (const int64_t* i = std::get_if<int64_t>(&row.value)) {
+    value = *i != 0;
+    exact = *i == 0 || *i == 1;
+  } else if (const double* d = std::get_if<double>(&row.value)) {
+    value = *d != 0;
+  } else if (const std::string* t = std::get_if<std::string>(&row.value)) {
+    value = textBool(*t);
+  }
+  if (!exact)
+    noteRead(key, "bool", row,
+             value ? std::string("; read as ") + (*value ? "true" : "false")
+                   : std::string(", not a bool; using the default ") + (fallback ? "true" : "false"));
+  return value.value_or(fallback);
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) {
   Row row;
   if (!lookUp(key, row)) return fallback;
-  if (const int64_t* i = std::get_if<int64_t>(&row.value))
-    return *i >= INT_MIN && *i <= INT_MAX ? static_cast<int>(*i) : fallback;
-  if (const double* d = std::get_if<double>(&row.value))
-    return *d >= INT_MIN && *d <= INT_MAX ? static_cast<int>(*d) : fallback;
-  return fallback;
+  bool clamped = false;
+  std::optional<int> value;
+  auto fromInteger = [&](int64_t i) {
+    clamped = i < INT_MIN || i > INT_MAX;
+    value = static_cast<int>(std::clamp<int64_t>(i, INT_MIN, INT_MAX));
+  };
+  auto fromDouble = [&](double d) {
+    if (std::isnan(d)) return;
+    if (d < INT_MIN || d > INT_MAX) {
+      clamped = true;
+      value = d < 0 ? INT_MIN : INT_MAX;
+    } else if (d == std::trunc(d)) {
+      value = static_cast<int>(d);
+    }  // a fraction has no int of its own
+  };
+  bool natural = false;
+  if (const int64_t* i = std::get_if<int64_t>(&row.value)) {
+    fromInteger(*i);
+    natural = true;
+  } else if (const double* d = std::get_if<double>(&row.value)) {
+    fromDouble(*d);
+  } else if (const std::string* t = std::get_if<std::string>(&row.value)) {
+    if (std::optional<Number> n = textNumber(*t)) {
+      if (const int64_t* i = std::get_if<int64_t>(&*n)) fromInteger(*i);
+      else fromDouble(std::get<double>(*n));
+    }
+  }
+  // An out-of-range balance is kept as the most an int holds rather than lost to the default.
+  if (clamped) noteRead(key, "int", row, ", out of range for an int; read as " + std::to_string(*value));
+  else if (!value) noteRead(key, "int", row, ", not an int; using the default " + std::to_string(fallback));
+  else if (!natural) noteRead(key, "int", row, "; read as the int " + std::to_string(*value));
+  return value.value_or(fallback);
 }
 
 float SettingsStore::getFloat(const std::string& key, float fallback) {
   Row row;
   if (!lookUp(key, row)) return fallback;
-  if (const int64_t* i = std::get_if<int64_t>(&row.value)) return static_cast<float>(*i);
-  if (const double* d = std::get_if<double>(&row.value)) return static_cast<float>(*d);
-  return fallback;
+  bool clamped = false;
+  std::optional<float> value;
+  auto fromDouble = [&](double d) {
+    if (std::isnan(d)) return;  // only text can hold one: SQLite stores a NaN as NULL
+    if (std::isfinite(d) && std::fabs(d) > FLT_MAX) {
+      clamped = true;
+      value = d < 0 ? -FLT_MAX : FLT_MAX;
+    } else {
+      value = static_cast<float>(d);
+    }
+  };
+  bool natural = false;
+  if (const int64_t* i = std::get_if<int64_t>(&row.value)) {
+    value = static_cast<float>(*i);
+  } else if (const double* d = std::get_if<double>(&row.value)) {
+    fromDouble(*d);
+    natural = true;
+  } else if (const std::string* t = std::get_if<std::string>(&row.value)) {
+    if (std::optional<Number> n = textNumber(*t)) std::visit([&](auto v) { fromDouble(static_cast<double>(v)); }, *n);
+  }
+  if (clamped) noteRead(key, "float", row, ", out of range for a float; read as " + numberText(*value));
+  else if (!value) noteRead(key, "float", row, ", not a float; using the default " + numberText(fallback));
+  else if (!natural) noteRead(key, "float", row, "; read as the float " + numberText(*value));
+  return value.value_or(fallback);
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) {
   Row row;
   if (!lookUp(key, row)) return fallback;
   if (std::string* text = std::get_if<std::string>(&row.value)) return std::move(*text);
-  return fallback;
+  std::optional<std::string> value;
+  if (const int64_t* i = std::get_if<int64_t>(&row.value)) value = std::to_string(*i);
+  else if (const double* d = std::get_if<double>(&row.value)) value = numberText(*d);
+  noteRead(key, "string", row,
+           value ? "; read as the string '" + *value + "'" : ", not a string; using the default '" + fallback + "'");
+  return value.value_or(fallback);
 }
 
 // SQLITE_OK, or the failure with its message.
@@ -408,6 +574,13 @@ void SettingsStore::set(const std::string& key, Row row) {
     logOnceAt(LogLevel::kError, "settings-closed", kTag, "settings store is not open; changes are not saved");
     return;
   }
+  // A group whose transaction is gone (it could not begin, or a failure rolled it back) would commit each later
+  // set on its own, and a kill would keep half the group: they wait in memory for the next flush instead.
+  if (depth_ > 0 && sqlite3_get_autocommit(db_)) {
+    grouped_.erase(key);
+    unsaved_[key] = std::move(row);
+    return;
+  }
   std::string error;
   if (writeRow(key, row, error) == SQLITE_OK) {
     unsaved_.erase(key);
@@ -417,6 +590,7 @@ void SettingsStore::set(const std::string& key, Row row) {
   // The game reads back what it set for the rest of the run; the next flush writes it again.
   logOnceAt(LogLevel::kError, "settings-write", kTag,
             "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
+  grouped_.erase(key);  // an older value of the group must not replace this one if the group fails
   unsaved_[key] = std::move(row);
 }
 
@@ -495,12 +669,16 @@ void SettingsStore::together(const std::function<void()>& body) {
   ++depth_;
   body();
   --depth_;
-  if (begun && exec(db_, "COMMIT", error) != SQLITE_OK) {
+  // A failed set inside may have rolled the transaction back: then there is nothing to commit.
+  const bool held = begun && !sqlite3_get_autocommit(db_);
+  if (begun && !held) error = "a failed set rolled the group back";
+  if (!held || exec(db_, "COMMIT", error) != SQLITE_OK) {
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
     // Rolled back together: all of them are kept in memory and written again at the next flush.
-    logOnceAt(LogLevel::kError, "settings-write", kTag,
-              "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
+    if (begun)
+      logOnceAt(LogLevel::kError, "settings-write", kTag,
+                "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
     for (auto& [key, row] : grouped_) unsaved_[key] = std::move(row);
   }
   grouped_.clear();

@@ -50,10 +50,15 @@ class SettingsStore {
   bool isOpen() const { return db_ != nullptr; }
   std::filesystem::path path() const { return path_; }
 
+  // A stored value of another type is read as what it converts to exactly (the text "12", the number 12.0), a
+  // number out of the type's range as the nearest value in it, anything else as the fallback; each with one log
+  // line per key.
   bool getBool(const std::string& key, bool fallback = false);
   int getInt(const std::string& key, int fallback = 0);
   float getFloat(const std::string& key, float fallback = 0);
   std::string getString(const std::string& key, const std::string& fallback = {});
+  // True when the key has a row, whatever its value (also NULL or a blob, which no getter can read).
+  bool contains(const std::string& key);
 
   void setBool(const std::string& key, bool value);
   void setInt(const std::string& key, int value);
@@ -62,8 +67,9 @@ class SettingsStore {
 
   // Writes the values kept in memory again, and asks for a sync.
   void flush();
-  // Runs body with its sets as one commit, so that a kill keeps all of them or none; if the commit fails they are
-  // kept in memory like any failed set. Nested calls join the outer one.
+  // Runs body with its sets as one commit, so that a kill keeps all of them or none; if the commit fails (or the
+  // group cannot begin, or a failed set rolls it back) they are kept in memory like any failed set. Nested calls
+  // join the outer one.
   void together(const std::function<void()>& body);
   // The sync a flush asked for, if any; the director calls it at the end of each frame.
   void sync();
@@ -81,8 +87,11 @@ class SettingsStore {
   enum class OpenResult { kOk, kCorrupt, kUnreadable, kFailed };
   static constexpr int kLogPages = 256;  // checkpoint the write-ahead log at this many pages
 
-  // A value as SQLite holds it: INTEGER, REAL or TEXT.
-  using Stored = std::variant<int64_t, double, std::string>;
+  struct NoValue {
+    bool blob = false;  // else NULL
+  };
+  // A value as SQLite holds it: INTEGER, REAL or TEXT; a blob or NULL was put there by something else.
+  using Stored = std::variant<int64_t, double, std::string, NoValue>;
   struct Row {
     std::string type;
     Stored value;
@@ -97,6 +106,7 @@ class SettingsStore {
   sqlite3_stmt* prepare(const char* sql);
   // The stored row of the key: a value kept in memory first, then the file.
   bool lookUp(const std::string& key, Row& row);
+  void noteRead(const std::string& key, const char* asked, const Row& row, const std::string& outcome);
   void set(const std::string& key, Row row);
   int writeRow(const std::string& key, const Row& row, std::string& error);
   void writeUnsaved();

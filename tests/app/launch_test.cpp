@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <cstdio>
 
 #include "app/preload_list.h"
@@ -43,6 +45,54 @@ TEST_F(AppTest, SecondLaunchWritesNothingAndLeavesTheBalanceUnread) {
   EXPECT_TRUE(recorder_.eventsOf("set").empty());
   EXPECT_EQ(SettingsStore::instance().flushCount(), 0);
   EXPECT_EQ(Total_Coin, 0);
+}
+
+// Writes one row into the open store's file through a connection of its own, as another program would.
+void storeRaw(const std::filesystem::path& dataDir, const std::string& key, const std::string& type,
+              const std::string& valueSql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dataDir / "settings.sqlite").c_str(), &db), SQLITE_OK);
+  const std::string sql = "INSERT OR REPLACE INTO settings(key, type, value) VALUES('" + key + "', '" + type +
+                          "', " + valueSql + ")";
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << sql;
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// Only a stored false, or none, runs the first run again: any other "IsFirst" was left by a run that happened,
+// and running it again would wipe the balance and every owned option.
+TEST_F(AppTest, AnIsFirstOfAnyTypeThatIsNotFalseKeepsTheSavedProgress) {
+  struct Case {
+    const char* type;
+    const char* value;  // SQL
+    bool firstRunAgain;
+    int logLines;
+  };
+  const Case cases[] = {
+      {"bool", "1", false, 0},        {"string", "'true'", false, 1}, {"string", "'yes'", false, 1},
+      {"string", "'maybe'", false, 1}, {"bool", "x'01'", false, 1},    {"bool", "NULL", false, 1},
+      {"int", "2", false, 1},          {"float", "1.0", false, 1},     {"bool", "0", true, 0},
+      {"string", "'false'", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.value);
+    TearDown();
+    SetUp();
+    storeRaw(dataDir_, "IsFirst", c.type, c.value);
+    storeRaw(dataDir_, "TotalGameCoin", "int", "5000");
+    storeRaw(dataDir_, "ToolUnlock_1_1_1", "int", "1");
+    eng::forgetLoggedOnce();
+    recorder_.clear();
+    launch();
+    EXPECT_EQ(recorder_.eventsOf("set").size(), c.firstRunAgain ? 212u : 0u);
+    EXPECT_EQ(SettingsStore::instance().getInt("TotalGameCoin", -1), c.firstRunAgain ? 500 : 5000);
+    EXPECT_EQ(SettingsStore::instance().getInt("ToolUnlock_1_1_1", -1), c.firstRunAgain ? 0 : 1);
+    int lines = 0;
+    for (const eng::TraceEvent& e : recorder_.eventsOf("log"))
+      lines += e.str("text").find("IsFirst") != std::string::npos;
+    EXPECT_EQ(lines, c.logLines);
+  }
 }
 
 TEST_F(AppTest, LaunchPreloadsInOrderStartsTheMusicAndRunsTheLoadingScreen) {

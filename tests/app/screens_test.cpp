@@ -171,22 +171,30 @@ void ownOptions(const std::vector<std::tuple<int, int, int, int>>& keys) {
 
 TEST_F(AppTest, ChooserShowsFourteenPerOwnedItemAndHundredAtSeven) {
   launch();
-  // Location 1: every item; 2: six; 3: one item with all five options; 4: only a value of 2; 5, 6: nothing.
+  // Location 1: every item; 2: six; 3: one item with all five options; 4, 5, 6: one item each whose value no
+  // purchase writes (2, -1, the largest int), read as owned, as the shop and the restore read them.
   std::vector<std::tuple<int, int, int, int>> keys;
   for (int item = 1; item <= 7; ++item) keys.emplace_back(1, item, 1 + item % 5, 1);
   for (int item = 1; item <= 6; ++item) keys.emplace_back(2, item, 2, 1);
   for (int option = 1; option <= 5; ++option) keys.emplace_back(3, 4, option, 1);
   keys.emplace_back(4, 1, 1, 2);
+  keys.emplace_back(5, 2, 3, -1);
+  keys.emplace_back(6, 7, 5, 2147483647);
   ownOptions(keys);
+  eng::forgetLoggedOnce();
   Director::instance().replaceScene(Level_Screen::createScene());
   driver_.advance(1);
   auto* screen = screenOf<Level_Screen>();
   ASSERT_NE(screen, nullptr);
-  const int expected[6] = {100, 84, 14, 0, 0, 0};
+  const int expected[6] = {100, 84, 14, 14, 14, 14};
   for (int n = 0; n < 6; ++n) {
     EXPECT_EQ(screen->Location_Labels[n]->text(), std::to_string(expected[n])) << n + 1;
     EXPECT_FLOAT_EQ(screen->Location_Bars[n]->percentage(), static_cast<float>(expected[n])) << n + 1;
   }
+  int odd = 0;
+  for (const eng::TraceEvent& e : recorder_.eventsOf("log"))
+    odd += e.str("text").find("not 0 or 1") != std::string::npos;
+  EXPECT_EQ(odd, 3) << "one line for each odd value";
   EXPECT_FALSE(BannerCheck);
   EXPECT_EQ(fieldsOf("screen", "name").back(), "LevelScreen");
   EXPECT_EQ(fieldsOf("event", "name").back(), "LevelScreenStart");

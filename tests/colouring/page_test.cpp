@@ -1,9 +1,12 @@
 // The colouring page: its entry, the highlights of a colour, a colour's end, a pinch, the seed rows, and the whole
 // page played from its opening to the coin pop-up.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/resources/assets.h"
 #include "engine/resources/image.h"
+#include "engine/resources/texture.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/colouring/page_fixture.h"
 
@@ -172,6 +175,90 @@ TEST_P(PagePlaythroughTest, EveryColourAndRegionToTheCoinPopup) {
 void PrintTo(const Page_Playthrough& p, std::ostream* out) { *out << "chore " << p.chore; }
 
 INSTANTIATE_TEST_SUITE_P(Chores, PagePlaythroughTest, testing::ValuesIn(kPlaythroughs));
+
+class PageAssetTest : public PagePlaythroughTest {
+ protected:
+  static constexpr const char* kPage = "Color_Page_1_tg_colorPage.png";
+  int logsContaining(const std::string& part) const {
+    int n = 0;
+    for (const eng::TraceEvent& e : recorder_.eventsOf("log")) n += e.str("text").find(part) != std::string::npos;
+    return n;
+  }
+};
+
+// A bad copy of the page in the asset root must not hide the good one the build drew, searched after it; nor may
+// an empty or garbage table of placeholder sizes there shrink the page: the project's table stands in for it.
+TEST_F(PageAssetTest, ABadPageOrTableInTheAssetRootStillLeavesAPageThatCanBeFinished) {
+  std::string drawn;
+  {
+    std::ifstream in(eng::Assets::generatedRoot() / kPage, std::ios::binary);
+    drawn.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(drawn.size(), 100u);
+  std::string garbage;  // 4 KB of binary lines, none of them a row
+  for (int i = 0; garbage.size() < 4096; ++i)
+    garbage += std::string(200 + i % 50, static_cast<char>(0x80 + i % 64)) + "\n";
+  const struct {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    const char* logged;
+  } cases[] = {
+      {"a corrupt page", kPage, "not a picture", "corrupt PNG"},
+      {"an empty page", kPage, "", "corrupt PNG"},
+      {"a truncated page", kPage, drawn.substr(0, drawn.size() / 2), "corrupt PNG"},
+      {"an empty table", "placeholders.txt", "", "placeholders.txt is empty; the table is not used"},
+      {"a garbage table", "placeholders.txt", garbage, "the table is not used"},
+  };
+  const std::filesystem::path before = eng::Assets::root();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    recorder_.clear();
+    eng::TextureCache::instance().removeAllTextures();  // each case loads the page afresh
+    const std::filesystem::path root = world_.dataDir / "assets";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / c.file, std::ios::binary) << c.bytes;
+    eng::Assets::setRoot(root);
+    chores_tug_19_color& page = openAndEnter();
+    EXPECT_FALSE(page.No_Page);
+    EXPECT_EQ(page.Line_Art->contentSize(), eng::Size(768, 1024));
+    EXPECT_NE(paintEveryRegion(page), 0u);
+    EXPECT_EQ(partsCount, 28);
+    EXPECT_EQ(logsContaining(c.logged), 1);
+    eng::Assets::setRoot(before);
+  }
+  eng::TextureCache::instance().removeAllTextures();
+}
+
+// With no folder holding a page that decodes, the page says so once, and each tap off the buttons with a colour
+// chosen paints one of its regions, so the child still reaches the coins.
+TEST_F(PageAssetTest, WithoutAnyUsablePageEachTapCountsARegionAndThePageEnds) {
+  eng::TextureCache::instance().removeAllTextures();
+  eng::TextureCache::instance().addTexture(kPage, eng::Texture::createPlaceholder(kPage, {768, 1024}));
+  struct Forget {
+    ~Forget() { eng::TextureCache::instance().removeAllTextures(); }  // later pages load the real one
+  } forget;
+  chores_tug_19_color& page = openAndEnter();
+  EXPECT_TRUE(page.No_Page);
+  EXPECT_EQ(logsContaining("no usable colouring page"), 1);
+  const Vec2 onThePage{384, 600};
+  for (int k = 1; k <= page.Color_Count; ++k) {
+    press(k);
+    EXPECT_EQ(partsCount, totalInternalParts - 28 + [&] {
+      int done = 0;
+      for (int j = 1; j < k; ++j) done += color_done[j];
+      return done;
+    }()) << "pressing a button paints nothing";
+    for (int n = 1; n <= color_done[k] + 1; ++n) tap(onThePage);  // one more than the colour has counts nothing
+    if (k < page.Color_Count) wait(2.0);
+  }
+  EXPECT_EQ(partsCount, 28);
+  EXPECT_EQ(Select_BtnColor, chores_tug_19_color::kFinished);
+  wait(6.0);
+  EXPECT_TRUE(firstPlay("pop_up_open.mp3"));
+}
 
 // The long game paints the page the game opened, once its entry guard is over.
 const Long_Game_Rows kLongGame{"chores_tug_19_color", [](int chore) {

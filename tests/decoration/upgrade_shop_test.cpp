@@ -217,6 +217,26 @@ TEST_F(ShopTest, ChoresButtonOpensTheNextChoreAtOnce) {
   EXPECT_TRUE(BannerCheck);
 }
 
+// A value no purchase writes is read by one rule where it enters: the option counts as owned in the shop (no price,
+// the tap applies it) and in the restore, as in the location chooser, with one line for the key.
+TEST_F(ShopTest, AnOptionValueOutsideZeroAndOneIsOwnedInTheShopAndTheRestoreAlike) {
+  for (int value : {2, -1, 2147483647}) {
+    SCOPED_TRACE(value);
+    set(ToolUnlockKey(1, 1, 3), value);
+    set("ShopaUnlock1", 3);
+    eng::forgetLoggedOnce();
+    Upgrade_Screen& s = open(1);
+    openItem(1);
+    const std::vector<const Decor_Piece*> pieces = optionPieces(1, 1, 3);
+    ASSERT_FALSE(pieces.empty());
+    eng::Node* piece = s.pieceNode(pieces.front()->key);
+    EXPECT_TRUE(piece->isVisible() && piece->scaleX() != 0 && piece->opacity() > 0) << "restored";
+    EXPECT_FALSE(s.Price_Tags[2]->isVisible());
+    EXPECT_EQ(logLines("\"ToolUnlock_1_1_3\" holds").size(), 1u);
+    EXPECT_EQ(setting(ToolUnlockKey(1, 1, 3)), value) << "reading writes nothing back";
+  }
+}
+
 TEST_F(ShopTest, OwnedOptionIsSavedResetThenRevealed) {
   set(ToolUnlockKey(1, 1, 3), 1);
   set("ShopaUnlock1", 3);

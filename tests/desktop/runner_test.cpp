@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,7 +39,7 @@ class RunnerTest : public testing::Test {
     std::filesystem::path scriptFile = dir_ / "script.txt";
     std::ofstream(scriptFile) << script;
     std::filesystem::path errFile = dir_ / "stderr.txt";
-    std::string command = std::string(CHORES_RUNNER_COMMAND) + " " + args;
+    std::string command = prefix_ + std::string(CHORES_RUNNER_COMMAND) + " " + args;
     if (!script.empty()) command += " --script " + scriptFile.string();
     command += " 2>" + errFile.string();
     RunResult r;
@@ -68,6 +69,7 @@ class RunnerTest : public testing::Test {
   std::string data() const { return "--data-dir " + (dir_ / "data").string(); }
 
   std::filesystem::path dir_;
+  std::string prefix_;  // put before the runner's command, such as a time limit
 };
 
 std::string example(const char* name) {
@@ -405,7 +407,7 @@ TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
       {data() + " --script " + (dir_ / "folder").string(), "", 2,
        "chores: the script " + (dir_ / "folder").string() + " is a folder, not a file\n"},
       {data() + " --memory-log " + (dir_ / "folder").string(), "wait 1\n", 1,
-       "chores: cannot write the memory log " + (dir_ / "folder").string() + "\n"},
+       "chores: cannot write the memory log " + (dir_ / "folder").string() + ": a folder, not a regular file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args + " / " + c.script);
@@ -526,7 +528,7 @@ TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSource
     r.err.assign(std::istreambuf_iterator<char>(in), {});
     return r;
   };
-  const std::string noTables = "no placeholders.txt";
+  const std::string noTables = "no usable placeholders.txt";
 
   Ran none = runCopy("");
   EXPECT_EQ(none.code, 2);
@@ -653,8 +655,10 @@ TEST_F(RunnerTest, BrokenAssetsAreEachLoggedOnceAndTheGameStillPlaysThrough) {
       {"Loding_Screen_Title.png", "not a picture at all",
        "picture \"Loding_Screen_Title.png\": corrupt PNG (not a PNG file), drawn as a 100 x 100 placeholder"},
       {"Loding_Screen_Progress_1.png", pngHead, "picture \"Loding_Screen_Progress_1.png\": corrupt PNG"},
-      {"fonts/arial.ttf", "junk", "font \"fonts/arial.ttf\" is unreadable: using the stand-in"},
-      {"Cheese Toast.ttf", std::string(200, '\xff'), "font \"Cheese Toast.ttf\" is unreadable: using the stand-in"},
+      {"fonts/arial.ttf", "junk",
+       "font \"fonts/arial.ttf\" is unreadable (not a font FreeType reads): using the stand-in"},
+      {"Cheese Toast.ttf", std::string(200, '\xff'),
+       "font \"Cheese Toast.ttf\" is unreadable (not a font FreeType reads): using the stand-in"},
       {"CoinParticle.plist", particle.substr(0, particle.size() / 2),
        "particle description \"CoinParticle.plist\" unreadable: broken XML"},
       {"Gorvel_fire.plist", "", "particle description \"Gorvel_fire.plist\" unreadable"},
@@ -680,6 +684,90 @@ TEST_F(RunnerTest, BrokenAssetsAreEachLoggedOnceAndTheGameStillPlaysThrough) {
   ASSERT_FALSE(r.lines.empty());
   for (const char* value : {"\"TotalGameCoin\":1000", "\"whichChores\":2"})
     EXPECT_NE(r.lines.back().find(value), std::string::npos) << value;
+}
+
+// A FIFO would block the run for ever (an open for writing waits for a reader, a read for a writer) and /dev/zero
+// never ends: every file of the data folder and the assets is opened without blocking, and one that is not a
+// regular file is refused with one line that says what it is, on stderr without --trace.
+TEST_F(RunnerTest, FilesThatAreNotRegularAreRefusedWithOneLineAndNothingHangs) {
+  prefix_ = "timeout 60 ";
+  const std::filesystem::path assets = dir_ / "assets";
+  std::filesystem::copy(std::string(CHORES_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(assets / "placeholders.txt");
+  std::filesystem::create_symlink("/dev/zero", assets / "placeholders.txt");
+  std::filesystem::create_directories(assets / "fonts");
+  for (const char* file : {"Loding_Screen_Title.png", "fonts/arial.ttf", "CoinParticle.plist"})
+    ASSERT_EQ(::mkfifo((assets / file).c_str(), 0644), 0) << file;
+  const std::filesystem::path folder = dir_ / "data";
+  std::filesystem::create_directories(folder / "shots");
+  ASSERT_EQ(::mkfifo((folder / "analytics.jsonl").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((folder / "shots" / "loading.png").c_str(), 0644), 0);
+
+  RunResult r = run(data() + " --assets " + assets.string() + " --screenshots " + (folder / "shots").string(),
+                    example("whole_loop.txt") + "screenshot loading\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string fifo = "a FIFO, not a regular file";
+  const std::string lines[] = {
+       "analytics.jsonl (" + fifo + "); analytics are not saved",
+        "picture \"Loding_Screen_Title.png\": " + fifo + ", drawn as a",
+        "font \"fonts/arial.ttf\" is unreadable (" + fifo + "): using the stand-in",
+        "particle description \"CoinParticle.plist\": " + fifo,
+        "placeholders.txt: a link to /dev/zero (a character device), not a regular file",
+        "loading.png: " + fifo};
+  for (const std::string& line : lines) {
+    EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+    EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "one line: " << line;
+  }
+  EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
+
+  // What the runner itself opens in the data folder: the lock, and the memory log it is given.
+  const std::filesystem::path locked = dir_ / "locked";
+  std::filesystem::create_directories(locked);
+  ASSERT_EQ(::mkfifo((locked / ".chores-lock").c_str(), 0644), 0);
+  RunResult lock = run("--data-dir " + locked.string(), "wait 0.1\n");
+  EXPECT_EQ(lock.code, 1);
+  EXPECT_NE(lock.err.find(".chores-lock: " + fifo), std::string::npos) << lock.err;
+  ASSERT_EQ(::mkfifo((dir_ / "memory.fifo").c_str(), 0644), 0);
+  RunResult memory = run(data() + " --memory-log " + (dir_ / "memory.fifo").string(), "wait 0.1\n");
+  EXPECT_EQ(memory.code, 1);
+  EXPECT_NE(memory.err.find("cannot write the memory log " + (dir_ / "memory.fifo").string() + ": " + fifo),
+            std::string::npos)
+      << memory.err;
+}
+
+// What the README promises reaches the person running the game without --trace: warnings for broken assets and a
+// garbage table (one line with its count), the dump asked for, a screenshot that was not saved, and a memory log
+// that could not be written (a failed run).
+TEST_F(RunnerTest, WarningsTheReadmePromisesReachStderrWithoutTrace) {
+  const std::filesystem::path assets = dir_ / "assets";
+  std::filesystem::copy(std::string(CHORES_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(assets / "fonts");
+  std::ofstream(assets / "Loding_Screen_Title.png") << "not a picture at all";
+  std::ofstream(assets / "fonts/arial.ttf") << "junk";
+  std::ofstream(assets / "CoinParticle.plist") << "<plist><dict><key>";
+  {
+    std::ofstream table(assets / "sound_lengths.txt");
+    for (int i = 0; i < 17; ++i) table << "garbage line " << i << " x\n";
+  }
+  RunResult r = run(data() + " --dump-settings --assets " + assets.string() + " --screenshots /proc/none",
+                    example("whole_loop.txt") + "screenshot end\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (const char* line : {"picture \"Loding_Screen_Title.png\": corrupt PNG",
+                           "font \"fonts/arial.ttf\" is unreadable (not a font FreeType reads)",
+                           "particle description \"CoinParticle.plist\" unreadable: broken XML",
+                           "sound_lengths.txt: 17 lines are not NAME SECONDS, skipped (the first is line 1); "
+                           "the table is not used",
+                           "cannot write /proc/none/end.png"}) {
+    EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+    EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "one line: " << line;
+  }
+  ASSERT_EQ(r.lines.size(), 1u) << "the dump alone on stdout";
+  EXPECT_NE(r.lines[0].find("\"ev\":\"settings\""), std::string::npos) << r.lines[0];
+  EXPECT_NE(r.lines[0].find("\"TotalGameCoin\":1000"), std::string::npos) << r.lines[0];
+
+  RunResult full = run(data() + " --memory-log /dev/full", "wait 0.1\n");
+  EXPECT_NE(full.code, 0);
+  EXPECT_NE(full.err.find("the memory log /dev/full"), std::string::npos) << full.err;
 }
 
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {

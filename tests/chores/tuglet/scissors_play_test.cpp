@@ -29,6 +29,7 @@ uint64_t Play_Scissors(TugletPlaythrough& t, chores_Tuglet& c) {
   t.lift({100, 100});
   EXPECT_EQ(c.Stage_T17, 100);
   EXPECT_FALSE(eng::AudioEngine::instance().isLoop(c.Cut_Sound_Id));
+  EXPECT_FALSE(c.Cut_Particle_T17->isVisible()) << "the paper bits stop with the release";
   const Vec2 frozen = c.Scissors_T17->position();
   const float angle = c.Scissors_T17->rotation();
   t.frames(20);
@@ -38,6 +39,7 @@ uint64_t Play_Scissors(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_TRUE(t.waitForStage(c, 4, 0.5));
   t.press(frozen);
   EXPECT_EQ(c.Stage_T17, 5);
+  EXPECT_TRUE(c.Cut_Particle_T17->isVisible());
   EXPECT_TRUE(t.waitForStage(c, 6, 4.7));
   EXPECT_TRUE(near(c.Scissors_T17->position(), {456, 245}));
   t.lift({200, 200});  // a release here changes nothing

@@ -1,5 +1,7 @@
 #include "engine/resources/assets.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -52,7 +54,31 @@ TEST_F(AssetsTest, ReadFileGivesTheBytesAndNothingForMissingOrFolders) {
   EXPECT_EQ(*bytes, (std::vector<uint8_t>{0, 1, 255}));
   EXPECT_FALSE(Assets::readFile("missing.bin"));
   EXPECT_FALSE(Assets::readFile("folder"));
-  EXPECT_TRUE(logs_.empty());
+  ASSERT_EQ(logs_.size(), 1u) << "missing is for the caller to report, once a name";
+  EXPECT_EQ(logsContaining("cannot read \"folder\": a folder, not a regular file"), 1u);
+}
+
+// A FIFO would block the read for ever and /dev/zero never ends: each is refused at once and called what it is,
+// so that the caller's one line does not say "missing".
+TEST_F(AssetsTest, WhatIsNotARegularFileIsRefusedWithoutBlockingAndNamed) {
+  useFolderAsRoot();
+  ASSERT_EQ(::mkfifo((folder_ / "fifo.png").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", folder_ / "zero.plist");
+  std::filesystem::create_directories(folder_ / "folder.ttf");
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"fifo.png", "a FIFO, not a regular file"},
+      {"zero.plist", "a link to /dev/zero (a character device), not a regular file"},
+      {"folder.ttf", "a folder, not a regular file"},
+      {"missing.png", "missing"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(Assets::readFile(c.name, &why)) << c.name;
+    EXPECT_EQ(why, c.why);
+  }
 }
 
 TEST_F(AssetsTest, PicturesTheBuildDrewAreFoundAfterTheRoot) {
@@ -89,7 +115,8 @@ TEST_F(AssetsTest, PlaceholderTablePrefersExactNamesThenTheFirstMatchingPattern)
   EXPECT_EQ(Assets::placeholderSize("square"), Size(50, 60));
   EXPECT_EQ(Assets::placeholderSize("wide"), Size(50, 60));
   EXPECT_EQ(Assets::placeholderSize("largest"), Size(2048, 512));
-  EXPECT_EQ(logsContaining("skipped"), 4u);
+  EXPECT_EQ(logsContaining("skipped"), 1u) << "one line for the table";
+  EXPECT_EQ(logsContaining(": 4 lines are not NAME WIDTH HEIGHT"), 1u);
 }
 
 TEST_F(AssetsTest, ShippedTableSizesBackgroundsButtonsAndTheRest) {

@@ -75,7 +75,7 @@ TEST_F(ParticleDescriptionTest, ReadsEveryFieldInAnyNumberElement) {
   EXPECT_FLOAT_EQ(d->tangentialAccelVariance, 4);
   EXPECT_FLOAT_EQ(d->startSize, 64);
   EXPECT_FLOAT_EQ(d->startSizeVariance, 5);
-  EXPECT_FLOAT_EQ(d->finishSize, -1);
+  EXPECT_FLOAT_EQ(d->finishSize, 64) << "the file's -1 is the format's same as start";
   EXPECT_FLOAT_EQ(d->finishSizeVariance, 8);
   EXPECT_FLOAT_EQ(d->rotationStart, 10);
   EXPECT_FLOAT_EQ(d->rotationStartVariance, 11);
@@ -150,7 +150,7 @@ TEST_F(ParticleDescriptionTest, AbsurdValuesAreSanitised) {
       {"<real>1e300</real>", ParticleDescription::kMaxParticlesCap},
       {"<integer>-40</integer>", 0},
       {"<real>nan</real>", 100},
-      {"<real>inf</real>", 100},
+      {"<real>inf</real>", ParticleDescription::kMaxParticlesCap},
       {"<string>lots</string>", 100},
       {"<real>12.9</real>", 12},
   };
@@ -171,6 +171,46 @@ TEST_F(ParticleDescriptionTest, AbsurdValuesAreSanitised) {
     EXPECT_FLOAT_EQ(d->speed, 0);
   }
   EXPECT_EQ(logsContaining("capped"), 1u);  // logged once per file
+  EXPECT_EQ(logsContaining("values out of range: speed nan read as 0, duration -7 read as -1, "
+                           "particleLifespan -2 read as 0"),
+            1u);
+}
+
+// What reads a size or a lifespan can rely on it: a chore that shrinks a smell one size a move must reach its end.
+// The file's -1 is "same as start"; anything else out of range or not finite is clamped, with one line.
+TEST_F(ParticleDescriptionTest, SizesAndLifespansAreBroughtIntoRangeWithOneLine) {
+  const struct {
+    const char* finish;
+    const char* lifespan;
+    float finishSize;
+    float lifespanRead;
+    const char* logged;  // nullptr: nothing
+  } cases[] = {
+      {"<real>-1</real>", "<real>0.8</real>", 40, 0.8f, nullptr},
+      {"<real>0.5</real>", "<real>0.8</real>", 0.5f, 0.8f, nullptr},
+      {"<real>1e9</real>", "<real>0.8</real>", ParticleDescription::kMaxSize, 0.8f,
+       "finishParticleSize 1e+09 read as 1024"},
+      {"<real>1e38</real>", "<real>nan</real>", ParticleDescription::kMaxSize, 1,
+       "particleLifespan nan read as 1, finishParticleSize 1e+38 read as 1024"},
+      {"<real>inf</real>", "<real>-inf</real>", ParticleDescription::kMaxSize, 0,
+       "particleLifespan -inf read as 0, finishParticleSize inf read as 1024"},
+      {"<real>-5</real>", "<real>1e9</real>", 0, ParticleDescription::kMaxLifespan,
+       "particleLifespan 1e+09 read as 600, finishParticleSize -5 read as 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.finish);
+    logs_.clear();
+    forgetLoggedOnce();
+    auto d = parse(plist(real("startParticleSize", 40) + entry("finishParticleSize", c.finish) +
+                         entry("particleLifespan", c.lifespan)));
+    ASSERT_TRUE(d);
+    EXPECT_FLOAT_EQ(d->finishSize, c.finishSize);
+    EXPECT_FLOAT_EQ(d->lifespan, c.lifespanRead);
+    EXPECT_EQ(logsContaining("values out of range"), c.logged ? 1u : 0u);
+    if (c.logged) {
+      EXPECT_EQ(logsContaining(c.logged), 1u);
+    }
+  }
 }
 
 // The rate is maxParticles / lifespan, finite however short the lifespan.

@@ -155,6 +155,13 @@ TEST_F(TextureTest, CacheGivesPicturesAndPlaceholdersLoggedOncePerName) {
   EXPECT_TRUE(cache.addImage("../outside.png")->isPlaceholder());
   EXPECT_EQ(logsContaining("outside.png"), 1u);
   EXPECT_EQ(logs_.size(), 3u);
+
+  // Too large to read (a sparse file: nothing is written): one line, and the true one.
+  write("huge.png", "");
+  std::filesystem::resize_file(folder_ / "huge.png", Assets::kMaxFileBytes + 1);
+  EXPECT_TRUE(cache.addImage("huge.png")->isPlaceholder());
+  EXPECT_EQ(logsContaining("huge.png"), 1u);
+  EXPECT_EQ(logsContaining("\"huge.png\": too large (268435457 bytes), drawn as a 30 x 40 placeholder"), 1u);
 }
 
 TEST_F(TextureTest, RemoveUnusedKeepsTexturesHeldElsewhere) {

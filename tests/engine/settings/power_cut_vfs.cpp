@@ -35,6 +35,8 @@ struct World {
   std::map<std::string, int> syncs;
   std::vector<Fault> faults;
   bool powerOff = false;
+  PowerCutVfs::Call cutCall = PowerCutVfs::Call::kWrite;
+  int cutAfter = -1;  // calls of cutCall left before the power goes; -1: no cut planned
   sqlite3_vfs vfs{};
   sqlite3_vfs* base = nullptr;
 };
@@ -83,6 +85,14 @@ bool powerIsOff() {
   return world().powerOff;
 }
 
+// Whether the power is off for this call, counting it towards a planned cut.
+bool powerIsOffAt(PowerCutVfs::Call call) {
+  std::lock_guard<std::mutex> lock(world().mutex);
+  World& w = world();
+  if (!w.powerOff && w.cutAfter >= 0 && w.cutCall == call && w.cutAfter-- == 0) w.powerOff = true;
+  return w.powerOff;
+}
+
 int xClose(sqlite3_file* f) {
   if (nameOf(f)) {
     std::lock_guard<std::mutex> lock(world().mutex);
@@ -97,7 +107,7 @@ int xRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
 }
 
 int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-  if (powerIsOff()) return SQLITE_OK;
+  if (powerIsOffAt(PowerCutVfs::Call::kWrite)) return SQLITE_OK;
   if (int code = injected(PowerCutVfs::Call::kWrite, nameOf(f))) return code;
   int code = real(f)->pMethods->xWrite(real(f), data, amount, offset);
   if (code == SQLITE_OK && nameOf(f) && amount > 0) {
@@ -120,7 +130,7 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
 }
 
 int xSync(sqlite3_file* f, int flags) {
-  if (powerIsOff()) return SQLITE_OK;
+  if (powerIsOffAt(PowerCutVfs::Call::kSync)) return SQLITE_OK;
   if (int code = injected(PowerCutVfs::Call::kSync, nameOf(f))) return code;
   int code = real(f)->pMethods->xSync(real(f), flags);
   if (code == SQLITE_OK && nameOf(f)) {
@@ -145,6 +155,9 @@ int xShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out
   return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
 }
 int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  constexpr int kWriteLockSlot = 0;  // WAL_WRITE_LOCK in SQLite's wal-index
+  if (offset == kWriteLockSlot && (flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE))
+    if (int code = injected(PowerCutVfs::Call::kWriteLock, nameOf(f))) return code;
   return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
 }
 void xShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
@@ -210,6 +223,7 @@ void PowerCutVfs::install() {
   w.syncs.clear();
   w.faults.clear();
   w.powerOff = false;
+  w.cutAfter = -1;
 }
 
 int PowerCutVfs::syncs(const fs::path& file) {
@@ -237,6 +251,23 @@ void PowerCutVfs::cutPower() {
   world().powerOff = true;
 }
 
+void PowerCutVfs::cutPowerAt(Call call, int calls) {
+  std::lock_guard<std::mutex> lock(world().mutex);
+  world().cutCall = call;
+  world().cutAfter = calls;
+}
+
+void PowerCutVfs::restoreAfterKill() {
+  std::lock_guard<std::mutex> lock(world().mutex);
+  for (auto& [name, state] : world().files) {
+    state.durable = readWhole(name);
+    state.dirty.clear();
+    state.truncated = false;
+  }
+  world().powerOff = false;
+  world().cutAfter = -1;
+}
+
 void PowerCutVfs::restorePower(std::mt19937& random) {
   std::lock_guard<std::mutex> lock(world().mutex);
   std::bernoulli_distribution coin(0.5);
@@ -259,6 +290,7 @@ void PowerCutVfs::restorePower(std::mt19937& random) {
     state.truncated = false;
   }
   world().powerOff = false;
+  world().cutAfter = -1;
 }
 
 }  // namespace eng::testing

@@ -1,7 +1,7 @@
 // A test file system for the settings store: an sqlite3_vfs over the default one that counts each file's syncs,
 // fails chosen calls with a chosen code, and simulates a power cut. After cutPower() nothing more reaches the
 // files; restorePower() then leaves each file as a disk might after losing power: what was written since its last
-// sync is kept or lost sector by sector, so a write can be torn at any sector.
+// sync is kept or lost sector by sector, so a write can be torn at any sector; restoreAfterKill() keeps all of it.
 #pragma once
 
 #include <filesystem>
@@ -15,7 +15,7 @@ class PowerCutVfs {
   static constexpr const char* kName = "power-cut-test";
   static constexpr int kSector = 512;
 
-  enum class Call { kRead, kWrite, kSync };
+  enum class Call { kRead, kWrite, kSync, kWriteLock };  // kWriteLock: taking the log's write lock
 
   // Registers the file system (not as the default) on first use and forgets every file, count and fault.
   static void install();
@@ -28,7 +28,12 @@ class PowerCutVfs {
   static void clearFaults();
 
   static void cutPower();
+  // The power goes at the call of this kind that comes after `calls` more of them: that call and all after it do
+  // not reach the files.
+  static void cutPowerAt(Call call, int calls);
   static void restorePower(std::mt19937& random);
+  // What a kill of the process leaves instead: every write that returned, none torn.
+  static void restoreAfterKill();
 };
 
 }  // namespace eng::testing

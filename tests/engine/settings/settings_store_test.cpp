@@ -146,7 +146,7 @@ TEST_F(SettingsStoreTest, AbsentKeysGiveDefaultsAndANewSetReplacesTheType) {
   store.setInt("Level", 3);
   EXPECT_TRUE(store.getBool("Level", false)) << "numbers read as bools by their truth";
   EXPECT_EQ(store.getFloat("Level", 0), 3.0f) << "an integer reads as a float";
-  EXPECT_EQ(store.getString("Level", "none"), "none") << "a number is not a string";
+  EXPECT_EQ(store.getString("Level", "none"), "3") << "a number reads as its digits";
   store.setString("Level", "three");
   EXPECT_EQ(store.getInt("Level", -1), -1);
   ASSERT_EQ(store.allKeys().size(), 1u);
@@ -350,7 +350,12 @@ TEST_F(SettingsStoreTest, UnreadableStoreIsMovedAsideAndTheStoreStartsEmpty) {
       {"a page with a wrong cell count", [](const fs::path& dir) { writeRealStore(dir); dropCellsOfALeaf(dir); },
        true},
       {"folder in its place", [](const fs::path& dir) { fs::create_directory(dir / "settings.sqlite"); }, true},
-      {"empty file", [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite"); }, false},
+      // Nothing in it to keep: starting over on it would pass for a store whose progress was lost.
+      {"empty file", [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite"); }, true},
+      // Either would block the first read for ever.
+      {"a FIFO", [](const fs::path& dir) { ::mkfifo((dir / "settings.sqlite").c_str(), 0644); }, true},
+      {"a link to /dev/zero", [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "settings.sqlite"); },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -402,6 +407,31 @@ TEST_F(SettingsStoreTest, AMovedAsideStoreKeepsItsLogBesideIt) {
   EXPECT_EQ(store.getInt("TotalGameCoin", 0), 7);
 }
 
+// Its log or shared-memory index as a FIFO would hang the open; neither holds data of its own when it is not a
+// file, so each is removed with one line and the store keeps what it holds.
+TEST_F(SettingsStoreTest, ACompanionFileThatIsNotAFileIsRemovedAndTheStoreKept) {
+  for (const char* companion : {"settings.sqlite-wal", "settings.sqlite-shm"}) {
+    SCOPED_TRACE(companion);
+    TempFolder dir;
+    {
+      SettingsStore store;
+      ASSERT_TRUE(store.open(dir.path()));
+      store.setInt("TotalGameCoin", 5000);
+    }
+    std::error_code ec;
+    fs::remove(dir.path() / companion, ec);
+    ASSERT_EQ(::mkfifo((dir.path() / companion).c_str(), 0644), 0);
+    recorder.clear();
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), 5000);
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find(std::string(companion) + " was a FIFO, not a regular file; removed it"),
+              std::string::npos)
+        << logLines()[0];
+  }
+}
+
 // Runs SQL on a store file through a connection of its own.
 void runSql(const fs::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -426,6 +456,9 @@ TEST_F(SettingsStoreTest, ADatabaseThatIsNotOurStoreIsMovedAside) {
       {"CREATE TABLE settings(x INTEGER)", "primary key"},
       {"CREATE TABLE t(key, type, value); CREATE VIEW settings AS SELECT * FROM t", "settings is a view"},
       {"CREATE TABLE settings(key TEXT, type TEXT, value, PRIMARY KEY(key, type))", "primary key"},
+      {"CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)",
+       "without the settings table"},
+      {"PRAGMA user_version = 3", "without the settings table"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
@@ -545,32 +578,91 @@ void writeRaw(const fs::path& folder, const char* key, const char* type, const c
                                                 key + "', '" + type + "', " + literal + ")");
 }
 
-TEST_F(SettingsStoreTest, StoredNumbersNoIntCanHoldReadAsTheDefault) {
+// Values written into the file by something else (a hand edit, an older build, a damaged file): what converts
+// exactly is read as that value, a number out of range as the nearest the type holds (a balance is never lost to
+// the default), and only what does not convert gives the default; each with one line, and none for a good value.
+TEST_F(SettingsStoreTest, StoredValuesOfAnotherTypeReadAsWhatTheyConvertTo) {
   {
     SettingsStore store;
     ASSERT_TRUE(store.open(folder.path()));
     store.setInt("edge", INT_MAX);
+    store.setBool("flag", true);
+    store.setFloat("volume", 0.25f);
+    store.setString("name", "Room");
     store.flush();
   }
+  enum class Asked { kBool, kInt, kFloat, kString };
   const struct {
     const char* key;
     const char* type;
-    const char* literal;
-    int expected;
+    const char* literal;  // SQL
+    Asked asked;
+    const char* expected;  // as the getter's value prints; the default is 7, true, 7 or "7"
+    bool logged;
   } cases[] = {
-      {"above", "int", "2147483648", 7},
-      {"below", "int", "-2147483649", 7},
-      {"huge", "int", "9223372036854775807", 7},
-      {"real above", "float", "3.0e9", 7},
-      {"real below", "float", "-3.0e9", 7},
-      {"real inside", "float", "42.9", 42},
-      {"low edge", "int", "-2147483648", INT_MIN},
+      {"edge", "", "", Asked::kInt, "2147483647", false},
+      {"low edge", "int", "-2147483648", Asked::kInt, "-2147483648", false},
+      {"text coins", "int", "'5000'", Asked::kInt, "5000", true},
+      {"padded text", "int", "' 12 '", Asked::kInt, "12", true},
+      {"whole real", "float", "12.0", Asked::kInt, "12", true},
+      {"real text", "string", "'12.0'", Asked::kInt, "12", true},
+      {"above", "int", "8589934592", Asked::kInt, "2147483647", true},
+      {"below", "int", "-2147483649", Asked::kInt, "-2147483648", true},
+      {"real above", "float", "1e12", Asked::kInt, "2147483647", true},
+      {"text above", "string", "'99999999999999999999999'", Asked::kInt, "2147483647", true},
+      {"fraction", "float", "42.9", Asked::kInt, "7", true},
+      {"word", "string", "'twelve'", Asked::kInt, "7", true},
+      {"empty text", "string", "''", Asked::kInt, "7", true},
+      {"blob", "int", "x'05'", Asked::kInt, "7", true},
+      {"null", "int", "NULL", Asked::kInt, "7", true},
+      {"flag", "", "", Asked::kBool, "1", false},
+      {"text true", "bool", "'true'", Asked::kBool, "1", true},
+      {"text no", "bool", "'No'", Asked::kBool, "0", true},
+      {"text one", "string", "'1'", Asked::kBool, "1", true},
+      {"two", "int", "2", Asked::kBool, "1", true},
+      {"real zero", "float", "0.0", Asked::kBool, "0", true},
+      {"garbage flag", "bool", "'maybe'", Asked::kBool, "1", true},
+      {"volume", "", "", Asked::kFloat, "0.25", false},
+      {"int volume", "int", "3", Asked::kFloat, "3", true},
+      {"text volume", "string", "'0.5'", Asked::kFloat, "0.5", true},
+      {"huge volume", "float", "1e300", Asked::kFloat, "3.40282347e+38", true},
+      {"word volume", "string", "'loud'", Asked::kFloat, "7", true},
+      {"nan volume", "string", "'nan'", Asked::kFloat, "7", true},
+      {"name", "", "", Asked::kString, "Room", false},
+      {"number name", "int", "12", Asked::kString, "12", true},
+      {"real name", "float", "0.5", Asked::kString, "0.5", true},
+      {"blob name", "string", "x'00'", Asked::kString, "7", true},
   };
-  for (const auto& c : cases) writeRaw(folder.path(), c.key, c.type, c.literal);
+  for (const auto& c : cases) {
+    if (*c.type) writeRaw(folder.path(), c.key, c.type, c.literal);
+  }
   SettingsStore store;
   ASSERT_TRUE(store.open(folder.path()));
-  for (const auto& c : cases) EXPECT_EQ(store.getInt(c.key, 7), c.expected) << c.key;
-  EXPECT_EQ(store.getInt("edge", 7), INT_MAX);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    auto read = [&] {
+      char text[64] = {};
+      switch (c.asked) {
+        case Asked::kBool: std::snprintf(text, sizeof text, "%d", store.getBool(c.key, true)); break;
+        case Asked::kInt: std::snprintf(text, sizeof text, "%d", store.getInt(c.key, 7)); break;
+        case Asked::kFloat: std::snprintf(text, sizeof text, "%.9g", store.getFloat(c.key, 7)); break;
+        case Asked::kString: std::snprintf(text, sizeof text, "%s", store.getString(c.key, "7").c_str()); break;
+      }
+      return std::string(text);
+    };
+    recorder.clear();
+    EXPECT_EQ(read(), c.expected);
+    ASSERT_EQ(logLines().size(), c.logged ? 1u : 0u);
+    if (c.logged) {
+      EXPECT_NE(logLines()[0].find(std::string("\"") + c.key + "\""), std::string::npos) << logLines()[0];
+    }
+    recorder.clear();
+    EXPECT_EQ(read(), c.expected);  // a screen reads its keys each time it opens: one line, not one a read
+    EXPECT_TRUE(logLines().empty());
+    EXPECT_TRUE(store.contains(c.key));
+  }
+  EXPECT_FALSE(store.contains("nothing"));
+  EXPECT_EQ(store.allKeys().size(), std::size(cases)) << "reading writes nothing back";
 }
 
 }  // namespace
