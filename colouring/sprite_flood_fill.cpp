@@ -1,7 +1,6 @@
 #include "colouring/sprite_flood_fill.h"
 
 #include <cstring>
-#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,8 +15,6 @@ using namespace eng;
 
 namespace {
 
-constexpr Color4B kBlack{0, 0, 0, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr int kGreyLevel = 166;
 constexpr int kNoFillLevel = 9;  // a target this dark is a line: nothing to fill
 
