@@ -1,11 +1,22 @@
 // Colouring page figures: preparing the fill layer from the page's 768 x 1024 line art (read back, threshold,
-// clear, upload), and one fill covering the whole picture (prepare, scan, upload) against a memcpy of the
-// picture's bytes in the same run.
+// clear, upload), one fill covering the whole picture (prepare, scan, upload) against a memcpy of the picture's
+// bytes in the same run, and the page's memory: the heap bytes it holds once built and drawn, and what is still
+// held after it goes (counters, in MB; glibc only).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "app/globals.h"
+#include "bench/teardown.h"
+#include "colouring/chores_tug_19_color.h"
+#include "engine/director/director.h"
+#include "engine/director/view.h"
+#include "engine/render/renderer.h"
 #include "colouring/sprite_flood_fill.h"
 #include "engine/base/ref.h"
 #include "engine/resources/image.h"
@@ -69,5 +80,39 @@ void BM_MemcpyOfThePicturesBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MemcpyOfThePicturesBytes)->Unit(benchmark::kMicrosecond);
+
+#if defined(__GLIBC__)
+double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+
+// The page built and drawn once at scale 1, as it opens; the renderer's own frame exists before the first reading.
+void BM_ColouringPageMemory(benchmark::State& state) {
+  Director::instance().reset();
+  View::instance().setFrameSize({768, 1024});
+  View::instance().setDesignResolutionSize({768, 1024});
+  ResetSharedGlobals();
+  whichChores = 19;
+  Renderer renderer;
+  {
+    RefPtr<Scene> empty = Scene::create();
+    renderer.renderFrame(empty.get());
+  }
+  AutoreleasePool::instance().drain();
+  double held = 0, left = 0;
+  for (auto _ : state) {
+    const double before = heapMegabytes();
+    Scene* page = chores_tug_19_color::createScene();
+    renderer.renderFrame(page);
+    benchmark::DoNotOptimize(renderer.frame());
+    held = heapMegabytes() - before;
+    bench::discard(page);
+    TextureCache::instance().removeUnusedTextures();
+    left = heapMegabytes() - before;
+  }
+  state.counters["page_MB"] = held;
+  state.counters["left_after_MB"] = left;
+  Director::instance().reset();
+}
+BENCHMARK(BM_ColouringPageMemory)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The Process chore scene: building the scene (every chore's nodes, parked, with the shared frame and overlays) and
-// opening one chore; and one frame of the heaviest play step, the soapy hand over the liquid of chore 171 raising
-// its 300 bubbles, with the frame drawn. Placeholder pictures, texture cache warm. Relies on the game's app and
-// Process scene code and on the engine's director, driver and renderer.
+// opening one chore, with the picture cache warm and cold; and one frame of the heaviest play step, the soapy hand
+// over the liquid of chore 171 raising its 300 bubbles, with the frame drawn. Placeholder pictures. Relies on the
+// game's app and Process scene code and on the engine's director, driver, renderer and texture cache.
 #include <benchmark/benchmark.h>
 
 #include "game/globals.h"
@@ -12,6 +12,7 @@
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/texture.h"
 
 namespace {
 
@@ -38,6 +39,24 @@ void BM_ProcessSceneBuild(benchmark::State& state) {
   eng::Director::instance().reset();
 }
 BENCHMARK(BM_ProcessSceneBuild)->Arg(1)->Arg(171)->Unit(benchmark::kMillisecond);
+
+// The same with the picture cache emptied before every build, as on arriving from a screen that shares none.
+void BM_ProcessSceneBuildCold(benchmark::State& state) {
+  prepare();
+  whichChores = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    eng::TextureCache::instance().removeAllTextures();
+    state.ResumeTiming();
+    eng::Scene* scene = C::createScene();
+    benchmark::DoNotOptimize(scene);
+    state.PauseTiming();
+    bench::discard(scene);
+    state.ResumeTiming();
+  }
+  eng::Director::instance().reset();
+}
+BENCHMARK(BM_ProcessSceneBuildCold)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // range(0): 1 draws each frame, 0 runs the step and the frame loop only.
 void BM_SoapMoveFrame(benchmark::State& state) {

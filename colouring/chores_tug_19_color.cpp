@@ -1,12 +1,16 @@
 #include "colouring/chores_tug_19_color.h"
 
 #include <iterator>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <new>
 #include <string>
 
 #include "game/globals.h"
 #include "game/screen.h"
 #include "chores/kit/chore_screen.h"
+#include "colouring/trimmed_picture.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -60,6 +64,16 @@ static_assert(totalRegions() == 28);
 
 void play(const std::string& file) { AudioEngine::instance().play(file, false, 1.0f); }
 
+// The page's pictures and buffers are megabytes each, and so are the pictures its build reads and lets go (the
+// number overlays whole, the fill's read-back). The C library keeps freed blocks that size for itself, so the
+// process would stay as large as the build's busiest moment and keep that after the page is gone: the free pages
+// are handed back to the system after the build and when the page goes.
+void giveBackFreedPages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 const Chore_Scene_Registration kRoute{"chores_tug_19_color", {19, 19}, &chores_tug_19_color::createScene};
 
 }  // namespace
@@ -71,6 +85,9 @@ chores_tug_19_color* chores_tug_19_color::create() { return createAutoreleased<c
 chores_tug_19_color::~chores_tug_19_color() {
   // The burst's global never outlives the page; a newer page's own is left alone.
   if (Own_Particle && color_particle == Own_Particle) color_particle = nullptr;
+  // The children go now rather than after this body, so that what they held is free before it is given back.
+  removeAllChildren();
+  giveBackFreedPages();
 }
 
 bool chores_tug_19_color::init() {
@@ -130,7 +147,8 @@ bool chores_tug_19_color::init() {
   for (int k = 1; k <= Color_Count; ++k) {
     const int i = k - 1;
     Palette_RGBA[k] = {color_code_1[k].r, color_code_1[k].g, color_code_1[k].b, 255};
-    Number_Overlays[i] = Sprite::create("Number_Img_1_" + std::to_string(k) + "_tg_colorPage.png");
+    // Full-page pictures with a few numbers on them: only the numbers' pieces are kept.
+    Number_Overlays[i] = colouring::trimmedSprite("Number_Img_1_" + std::to_string(k) + "_tg_colorPage.png");
     Number_Overlays[i]->setAnchorPoint({1, 1});
     Number_Overlays[i]->setPosition(kCentre);
     Number_Overlays[i]->setScale(1);
@@ -185,6 +203,7 @@ bool chores_tug_19_color::init() {
     }
 
   Enter_Panal();
+  giveBackFreedPages();
   return true;
 }
 

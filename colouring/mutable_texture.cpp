@@ -165,3 +165,12 @@ void MutableTexture::apply() {
   if (Pixel_Data.empty()) return;
   upload(Pixel_Data.data(), Format, Pixels_Wide, Pixels_High);
 }
+
+void MutableTexture::applyRows(int y0, int y1) {
+  if (Pixel_Data.empty()) return;
+  y0 = y0 < 0 ? 0 : y0;
+  y1 = y1 >= Pixels_High ? Pixels_High - 1 : y1;
+  if (y0 > y1) return;
+  const size_t rowBytes = static_cast<size_t>(Pixels_Wide) * Bytes_Per_Pixel;
+  uploadRows(&Pixel_Data[static_cast<size_t>(y0) * rowBytes], Format, y0, y1 - y0 + 1);
+}

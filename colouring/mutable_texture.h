@@ -1,6 +1,6 @@
 // A texture whose pixels live on the CPU side, are read and written one by one in any of the engine's five pixel
-// formats, and are uploaded whole when asked (apply). The texture keeps its own copy of the pixels, so the caller's
-// buffer stays the caller's. Relies on the engine's texture.
+// formats, and are uploaded whole or a band of rows at a time when asked (apply, applyRows). The texture keeps its
+// own copy of the pixels, so the caller's buffer stays the caller's. Relies on the engine's texture.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,8 @@ class MutableTexture : public eng::Texture {
 
   // Uploads the whole of the pixels; what the renderer draws from now on.
   void apply();
+  // Uploads rows y0..y1 (inclusive) only, for a change known to lie within them; nothing for an empty band.
+  void applyRows(int y0, int y1);
 
   int Bytes_Per_Pixel = 0;
 

@@ -1,7 +1,6 @@
 #include "colouring/sprite_flood_fill.h"
 
 #include <cstring>
-#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,8 +15,6 @@ using namespace eng;
 
 namespace {
 
-constexpr Color4B kBlack{0, 0, 0, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr int kGreyLevel = 166;
 constexpr int kNoFillLevel = 9;  // a target this dark is a line: nothing to fill
 
@@ -32,19 +29,13 @@ SpriteFloodFill::~SpriteFloodFill() {
   if (checkStack(Fill_Stack)) freeStack(Fill_Stack);
 }
 
-bool SpriteFloodFill::init() {
-  if (!Layer::init()) return false;
-  const size_t cells = static_cast<size_t>(kMaxWidth) * kMaxHeight;
-  Pixel_Copy.reset(new (std::nothrow) Color4B[cells]);
-  if (!Pixel_Copy) return false;
-  // Cells beyond the picture read black.
-  for (size_t i = 0; i < cells; ++i) Pixel_Copy[i] = {0, 0, 0, 0};
-  return true;
-}
+bool SpriteFloodFill::init() { return Layer::init(); }
 
 Color4B SpriteFloodFill::cell(int x, int y) const {
-  if (x < 0 || y < 0 || x >= kMaxWidth || y >= kMaxHeight) return {0, 0, 0, 0};
-  return Pixel_Copy[index(x, y)];
+  if (!Cells || x < 0 || y < 0 || x >= Picture_Width || y >= Picture_Height) return {0, 0, 0, 0};
+  const Color4B c = row(y)[x];
+  // Unpainted cells are clear in the overlay; as cells they are the opaque black or white they were made.
+  return c.a == 0 ? Color4B{c.r, c.g, c.b, 255} : c;
 }
 
 void SpriteFloodFill::createTexture(Sprite* source) {
@@ -54,7 +45,7 @@ void SpriteFloodFill::createTexture(Sprite* source) {
   Picture_Height = static_cast<int>(content.height);
   logf("colouring", "Texture_Content_X=%d,Texture_Content_Y=%d", Picture_Width, Picture_Height);
   if (Picture_Width <= 0 || Picture_Height <= 0 || Picture_Width > kMaxWidth || Picture_Height > kMaxHeight) {
-    // The cells could not hold it: the page stays playable, painting nothing.
+    // The page stays playable, painting nothing.
     logf("colouring", "fill layer: a picture of %d x %d does not fit the %d x %d cells; it will not be filled",
          Picture_Width, Picture_Height, kMaxWidth, kMaxHeight);
     Picture_Width = Picture_Height = 0;
@@ -69,37 +60,44 @@ void SpriteFloodFill::createTexture(Sprite* source) {
   addChild(Source_Copy);
   Source_Copy->setFlippedY(true);
 
-  Render_Target = RenderTexture::create(Picture_Width, Picture_Height);
-  addChild(Render_Target.get());
-  const Size copy = Source_Copy->contentSize();
-  Render_Target->setPosition(Source_Copy->position() + Vec2(copy.width / 2, copy.height / 2));
+  // Drawn flipped and read back flipped: image row y is picture row y counted from the bottom. The target and its
+  // read-back serve the preparation only, and go with it.
+  Image readBack;
+  {
+    RefPtr<RenderTexture> target = RenderTexture::create(Picture_Width, Picture_Height);
+    addChild(target.get());
+    const Size copy = Source_Copy->contentSize();
+    target->setPosition(Source_Copy->position() + Vec2(copy.width / 2, copy.height / 2));
+    target->beginWithClear(Color4B{0, 0, 0, 0});
+    target->drawNode(Source_Copy);
+    target->end();
+    readBack = target->newImage(true);
+    removeChild(target.get());
+  }
 
-  // Drawn flipped and read back flipped: image row y is picture row y counted from the bottom.
-  Render_Target->beginWithClear(Color4B{0, 0, 0, 0});
-  Render_Target->drawNode(Source_Copy);
-  Render_Target->end();
-  Read_Back_Image = Render_Target->newImage(true);
-
+  // Crisp cells: black lines and white insides, clear in the overlay until painted. Each cell is independent.
+  const bool fits = readBack.width == Picture_Width && readBack.height == Picture_Height &&
+                    readBack.rgba.size() >= static_cast<size_t>(Picture_Width) * Picture_Height * 4;
+  if (fits) {
+    uint8_t* px = readBack.rgba.data();
+    for (size_t i = 0, n = static_cast<size_t>(Picture_Width) * Picture_Height; i < n; ++i, px += 4) {
+      const uint8_t v = px[0] <= kLineThreshold && px[1] <= kLineThreshold && px[2] <= kLineThreshold ? 0 : 255;
+      px[0] = px[1] = px[2] = v;
+      px[3] = 0;
+    }
+  }
   Fill_Texture = MutableTexture::create();
-  if (!Fill_Texture ||
-      !Fill_Texture->initWithData(Read_Back_Image.rgba.data(), Read_Back_Image.rgba.size(), PixelFormat::RGBA8888,
-                                  Read_Back_Image.width, Read_Back_Image.height,
-                                  Size(static_cast<float>(Read_Back_Image.width),
-                                       static_cast<float>(Read_Back_Image.height)))) {
+  if (!fits || !Fill_Texture ||
+      !Fill_Texture->initWithData(readBack.rgba.data(), readBack.rgba.size(), PixelFormat::RGBA8888,
+                                  readBack.width, readBack.height,
+                                  Size(static_cast<float>(readBack.width), static_cast<float>(readBack.height)))) {
     logf("colouring", "fill layer: the read-back picture could not become a texture; it will not be filled");
     Fill_Texture = nullptr;
     Picture_Width = Picture_Height = 0;
     return;
   }
-
-  // Row by row, the order the pixels lie in; every cell is independent of the others.
-  for (int y = 0; y < Picture_Height; ++y)
-    for (int x = 0; x < Picture_Width; ++x) {
-      const Vec2 p(static_cast<float>(x), static_cast<float>(y));
-      const Color4B c = allAtMost(Fill_Texture->pixelAt(p), kLineThreshold) ? kBlack : kWhite;
-      Pixel_Copy[index(x, y)] = c;
-      Fill_Texture->setPixelAt(p, c);
-    }
+  readBack = Image{};
+  Cells = reinterpret_cast<Color4B*>(Fill_Texture->getTexData());
 
   Fill_Sprite = Sprite::createWithTexture(Fill_Texture.get());
   Fill_Sprite->setScale(1);
@@ -107,19 +105,11 @@ void SpriteFloodFill::createTexture(Sprite* source) {
   Fill_Sprite->setAnchorPoint({0, 0});
   addChild(Fill_Sprite.get());
   Fill_Sprite->setFlippedY(true);
-
-  // The overlay starts transparent; the copy keeps its opaque cells.
-  for (int y = 0; y < Picture_Height; ++y)
-    for (int x = 0; x < Picture_Width; ++x) {
-      const Color4B c = Pixel_Copy[index(x, y)];
-      Fill_Texture->setPixelAt(Vec2(static_cast<float>(x), static_cast<float>(y)), {c.r, c.g, c.b, 0});
-    }
-  Fill_Texture->apply();
   Source_Copy->setVisible(false);
   source->setVisible(false);
-  Render_Target->setVisible(false);
 
-  initStack(Fill_Stack, static_cast<size_t>(content.width * content.height));
+  initStack(Fill_Stack, static_cast<size_t>(Picture_Height));
+  Stack_Start = Fill_Stack.Memory.size();
   Prepared = true;
 }
 
@@ -127,7 +117,7 @@ bool SpriteFloodFill::cellUnder(Vec2 point, Vec2& inLayer, Color4B& c) const {
   if (!Prepared || !parent()) return false;
   inLayer = convertToNodeSpace(parent()->convertToWorldSpace(point));
   if (!(inLayer.x >= 0 && inLayer.y >= 0 && inLayer.x < Picture_Width && inLayer.y < Picture_Height)) return false;
-  c = Pixel_Copy[index(static_cast<int>(inLayer.x), static_cast<int>(inLayer.y))];
+  c = cell(static_cast<int>(inLayer.x), static_cast<int>(inLayer.y));
   return true;
 }
 
@@ -171,27 +161,23 @@ void SpriteFloodFill::fillFromPointGrayColor(Vec2 point, Color4B colour) {
 void SpriteFloodFill::floodFillTexture(Vec2 p, Color4B colour) {
   const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
   if (!Prepared || x < 0 || y < 0 || x >= Picture_Width || y >= Picture_Height) return;
-  Target_Color = Pixel_Copy[index(x, y)];
+  Target_Color = cell(x, y);
   Target_Bits = bitsOf(Target_Color);
   if (allAtMost(Target_Color, kNoFillLevel) || checkPixel(Target_Color, colour)) return;
   prepareFill();
   linearFillFromX(x, y, colour);
 }
 
-void SpriteFloodFill::prepareFill() { resetStack(Fill_Stack); }
-
-void SpriteFloodFill::paintRun(int left, int right, int y, Color4B colour) {
-  const size_t row = index(0, y);
-  fillRgba(&Pixel_Copy[row + left], colour, static_cast<size_t>(right - left + 1));
-  Fill_Texture->setRun(left, right, y, colour);
+void SpriteFloodFill::prepareFill() {
+  resetStack(Fill_Stack);
+  Dirty_Low = Picture_Height;
+  Dirty_High = -1;
 }
 
 int SpriteFloodFill::linearFillFromX(int x, int y, Color4B colour) {
-  const int left = scanLeft(y, x, 0, false) + 1;
-  // The run ends at the picture's own width, not the layer's.
-  const int right = scanRight(y, x, Picture_Width - 1, false) - 1;
-  paintRun(left, right, y, colour);
-  pushRange(Fill_Stack, {left, right, y});
+  const auto [left, right] = paintRunThrough(x, y, colour);
+  pushRange(Fill_Stack, {left, right, y, -1});
+  pushRange(Fill_Stack, {left, right, y, +1});
   return right;
 }
 
@@ -200,16 +186,26 @@ void SpriteFloodFill::scanLoop(Color4B colour) {
   while (!checkStack(Fill_Stack)) {
     const FillRange run = popRange(Fill_Stack);
     if (run.Left_X > run.Right_X) continue;
-    // The row below, then the row above. A run found there is painted whole at once, so the sweep goes on past
-    // its right end: the same cells as testing every x, with fewer tests.
-    for (const int y : {run.Row_Y - 1, run.Row_Y + 1}) {
-      if (y < 0 || y >= Picture_Height) continue;
-      for (int x = scanRight(y, run.Left_X, run.Right_X, true); x <= run.Right_X;
-           x = scanRight(y, x + 1, run.Right_X, true))
-        x = linearFillFromX(x, y, colour);
+    const int y = run.Row_Y + run.Step_Y;
+    if (y < 0 || y >= Picture_Height) continue;
+    // The row on the run's far side. Each run found there is painted whole at once and goes on the same way; the
+    // row it came from needs looking at again only where the new run reaches past the old one, since the rest
+    // of it is painted already.
+    for (int x = scanRight(y, run.Left_X, run.Right_X, true); x <= run.Right_X;
+         x = scanRight(y, x + 1, run.Right_X, true)) {
+      const auto [left, right] = paintRunThrough(x, y, colour);
+      pushRange(Fill_Stack, {left, right, y, run.Step_Y});
+      if (left < run.Left_X) pushRange(Fill_Stack, {left, run.Left_X - 1, y, -run.Step_Y});
+      if (right > run.Right_X) pushRange(Fill_Stack, {run.Right_X + 1, right, y, -run.Step_Y});
+      x = right;
     }
   }
-  Fill_Texture->apply();
+  // A fill that needed a deep stack gives the room back.
+  if (Fill_Stack.Memory.size() > Stack_Start) {
+    Fill_Stack.Memory.resize(Stack_Start);
+    Fill_Stack.Memory.shrink_to_fit();
+  }
+  if (Dirty_Low <= Dirty_High) Fill_Texture->applyRows(Dirty_Low, Dirty_High);
 }
 
 #if defined(__SSE2__)
@@ -234,7 +230,7 @@ struct Four_Cells {
 
 // Four cells a step where SSE2 is there (sixteen while nothing ends the scan): the scans are most of a fill's time.
 int SpriteFloodFill::scanRight(int y, int from, int to, bool want) const {
-  const Color4B* row = &Pixel_Copy[index(0, y)];
+  const Color4B* row = this->row(y);
   int x = from;
 #if defined(__SSE2__)
   const Four_Cells four{_mm_set1_epi32(static_cast<int>(Target_Bits)), _mm_set1_epi32(static_cast<int>(kRgbBits))};
@@ -256,7 +252,7 @@ int SpriteFloodFill::scanRight(int y, int from, int to, bool want) const {
 }
 
 int SpriteFloodFill::scanLeft(int y, int from, int to, bool want) const {
-  const Color4B* row = &Pixel_Copy[index(0, y)];
+  const Color4B* row = this->row(y);
   int x = from;
 #if defined(__SSE2__)
   const Four_Cells four{_mm_set1_epi32(static_cast<int>(Target_Bits)), _mm_set1_epi32(static_cast<int>(kRgbBits))};
@@ -269,9 +265,60 @@ int SpriteFloodFill::scanLeft(int y, int from, int to, bool want) const {
   return to - 1;
 }
 
+std::pair<int, int> SpriteFloodFill::paintRunThrough(int x, int y, Color4B colour) {
+  Color4B* cells = row(y);
+  uint32_t paint;
+  std::memcpy(&paint, &colour, sizeof paint);
+  int right = x, left = x - 1;
+  // Rightwards from x, then leftwards from x - 1: each cell is read once, and stored as soon as it is known to be
+  // of the target's colour.
+#if defined(__SSE2__)
+  const Four_Cells four{_mm_set1_epi32(static_cast<int>(Target_Bits)), _mm_set1_epi32(static_cast<int>(kRgbBits))};
+  const __m128i paint4 = _mm_set1_epi32(static_cast<int>(paint));
+  // Sixteen cells a step while all of them are the target's, then four.
+  for (; right + 15 < Picture_Width; right += 16) {
+    const __m128i a = four.same(cells + right), b = four.same(cells + right + 4);
+    const __m128i c = four.same(cells + right + 8), d = four.same(cells + right + 12);
+    if (Four_Cells::hits(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d)), true) != 0xF) break;
+    auto* at = reinterpret_cast<__m128i*>(cells + right);
+    _mm_storeu_si128(at, paint4);
+    _mm_storeu_si128(at + 1, paint4);
+    _mm_storeu_si128(at + 2, paint4);
+    _mm_storeu_si128(at + 3, paint4);
+  }
+  for (; right + 3 < Picture_Width; right += 4) {
+    const int same = Four_Cells::hits(four.same(cells + right), true);
+    if (same != 0xF) break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + right), paint4);
+  }
+#endif
+  for (; right < Picture_Width; ++right) {
+    uint32_t bits;
+    std::memcpy(&bits, cells + right, sizeof bits);
+    if ((bits ^ Target_Bits) & kRgbBits) break;
+    cells[right] = colour;
+  }
+#if defined(__SSE2__)
+  for (; left - 3 >= 0; left -= 4) {
+    const int same = Four_Cells::hits(four.same(cells + left - 3), true);
+    if (same != 0xF) break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + left - 3), paint4);
+  }
+#endif
+  for (; left >= 0; --left) {
+    uint32_t bits;
+    std::memcpy(&bits, cells + left, sizeof bits);
+    if ((bits ^ Target_Bits) & kRgbBits) break;
+    cells[left] = colour;
+  }
+  Dirty_Low = y < Dirty_Low ? y : Dirty_Low;
+  Dirty_High = y > Dirty_High ? y : Dirty_High;
+  return {left + 1, right - 1};
+}
+
 void SpriteFloodFill::initStack(RangeStack& stack, size_t count) {
-  // As many runs as the 12-byte entries of 8 bytes a cell hold; the stack grows past that when a fill needs it.
-  stack.Memory.assign(count * 8 / sizeof(FillRange) + 1, FillRange{});
+  // Room for `count` runs; the stack grows past that when a fill needs it.
+  stack.Memory.assign(count + 1, FillRange{});
   stack.Top = 0;
   logf("colouring", "Stack Start...");
 }

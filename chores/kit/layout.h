@@ -6,10 +6,13 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/resources/particle_description.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -28,8 +31,38 @@ inline eng::Sprite* sprite(const std::string& file, eng::Vec2 at) {
   return s;
 }
 
+// While one is alive, particles() reads each description file once: a set-up that makes dozens of emitters of a
+// few files does not read and parse each file again per emitter. One lives for a scene's set-up only, so that a
+// file changed between two builds is read again.
+class Description_Memo {
+ public:
+  Description_Memo() : outer_(current()) { current() = this; }
+  ~Description_Memo() { current() = outer_; }
+  Description_Memo(const Description_Memo&) = delete;
+  Description_Memo& operator=(const Description_Memo&) = delete;
+
+  // An emitter of the file, the same as ParticleSystem::create(file) makes (a missing or broken file gives the
+  // fallback, under the file's name).
+  static eng::ParticleSystem* make(const std::string& file) {
+    Description_Memo* memo = current();
+    if (!memo) return eng::ParticleSystem::create(file);
+    auto it = memo->read_.find(file);
+    if (it == memo->read_.end()) it = memo->read_.emplace(file, eng::loadParticleDescription(file)).first;
+    return eng::ParticleSystem::createWithDescription(
+        it->second ? *it->second : eng::ParticleSystem::fallbackDescription(), file);
+  }
+
+ private:
+  static Description_Memo*& current() {
+    static Description_Memo* memo = nullptr;
+    return memo;
+  }
+  Description_Memo* outer_;
+  std::map<std::string, std::optional<eng::ParticleDescription>> read_;
+};
+
 inline eng::ParticleSystem* particles(const std::string& file, eng::Vec2 at) {
-  eng::ParticleSystem* p = eng::ParticleSystem::create(file);
+  eng::ParticleSystem* p = Description_Memo::make(file);
   p->setPosition(at);
   p->setScale(1);
   return p;

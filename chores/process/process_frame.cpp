@@ -17,7 +17,6 @@
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
-#include "engine/resources/texture.h"
 #include "services/coin_panal.h"
 #include "services/hand_indication.h"
 
@@ -63,10 +62,8 @@ Chores_Process* Chores_Process::create() { return eng::createAutoreleased<Chores
 
 bool Chores_Process::init() {
   if (!Layer::init()) return false;
-
-  // The scene loads a large set of pictures: start from an empty cache.
-  TextureCache::instance().removeAllTextures();
-  TextureCache::instance().removeUnusedTextures();
+  // Dozens of the chores' emitters share a few description files.
+  const kit::Description_Memo descriptions;
 
   Overlays.mount(this, {.coin_z = kCoinPanelZ, .hand_z = kOverlayZ, .coin_first = true});
   Loops.track(Rub_Sound_Id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -260,6 +261,38 @@ Texture* Texture::createPlaceholder(const std::string& name, Size size) {
 
 void Texture::upload(const void* data, PixelFormat format, int width, int height) {
   if (assign(data, format, width, height)) placeholder_ = false;
+}
+
+bool Texture::uploadRows(const void* data, PixelFormat format, int y0, int rows) {
+  if (unpainted_) paintPlaceholder();
+  const int width = image_.width;
+  if (!data || rows <= 0 || y0 < 0 || y0 > image_.height - rows ||
+      image_.rgba.size() < static_cast<size_t>(width) * image_.height * 4) {
+    logf(kTag, "ignored rows %d + %d for \"%s\" of %d x %d", y0, rows, name_.c_str(), width, image_.height);
+    return false;
+  }
+  uint8_t* to = image_.rgba.data() + static_cast<size_t>(y0) * width * 4;
+  const auto* from = static_cast<const uint8_t*>(data);
+  const size_t inRow = static_cast<size_t>(width) * bytesPerPixel(format);
+  // Its own pixels handed back are read whole before any row is replaced.
+  std::vector<uint8_t> own;
+  const std::less<const uint8_t*> before;
+  if (!before(from, image_.rgba.data()) && before(from, image_.rgba.data() + image_.rgba.size())) {
+    own.assign(from, from + inRow * rows);
+    from = own.data();
+  }
+  if (format == PixelFormat::RGBA8888) {
+    std::memcpy(to, from, static_cast<size_t>(rows) * width * 4);
+  } else {
+    // Row by row through the decoder, so that no buffer of the whole band is made.
+    std::vector<uint8_t> row;
+    for (int y = 0; y < rows; ++y, to += static_cast<size_t>(width) * 4) {
+      decodePixels(format, from + y * inRow, width, 1, row);
+      std::memcpy(to, row.data(), row.size());
+    }
+  }
+  version_ = freshPixelsVersion();
+  return true;
 }
 
 TextureCache& TextureCache::instance() {

@@ -37,6 +37,10 @@ class Texture : public Ref {
 
   // Whole-texture upload (level 0): replaces every pixel, and the size. Bad data is logged and ignored.
   void upload(const void* data, PixelFormat format, int width, int height);
+  // Replaces rows [y0, y0 + rows) of width() pixels each, from `data` (the first of those rows, in `format`),
+  // keeping the size and format: what a texture changed in a band of rows pays for that band only. False,
+  // changing nothing (logged), without data or for rows outside the texture.
+  bool uploadRows(const void* data, PixelFormat format, int y0, int rows);
 
   int width() const { return image_.width; }
   int height() const { return image_.height; }

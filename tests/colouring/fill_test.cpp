@@ -179,6 +179,32 @@ TEST_F(FillTest, AOnePixelCombAndACheckerboardFillCorrectly) {
   EXPECT_TRUE(SpriteFloodFill::checkPixel(fill_->cell(kW - 1, kH - 1), kGrey));
 }
 
+// A region the scan must turn back into: from the foot of one leg of an arch over the top and down the other, and
+// round a ledge that hangs below the row it starts from.
+TEST_F(FillTest, ARegionThatDoublesBackIsFilledWhole) {
+  const Rows picture = {"##########", "#........#", "#.######.#", "#.#....#.#", "#.#.##.#.#",
+                        "#.#..#.#.#", "#.##.#.#.#", "#....#...#", "##########"};
+  prepare(picture);
+  Select_BtnColor = 1;
+  highlightAndPaint(at(1, 7), kPaint);
+  EXPECT_EQ(maskOf(kPaint, 10), (Rows{"----------", "-xxxxxxxx-", "-x------x-", "-x-xxxx-x-", "-x-x--x-x-",
+                                       "-x-xx-x-x-", "-x--x-x-x-", "-xxxx-xxx-", "----------"}));
+}
+
+// A fill sends the renderer the rows it changed and no others.
+TEST_F(FillTest, AFillUploadsOnlyTheRowsItChanged) {
+  prepare(Rows{"..#..", "#####", "..#..", "#####", "....."});
+  MutableTexture* texture = fill_->texture();
+  // Written behind the fill's back on the top and bottom rows, not applied: those rows must not show it.
+  for (int y : {0, 4}) texture->setPixelAt(Vec2(4, static_cast<float>(y)), {1, 2, 3, 255});
+  fill_->fillFromPointGrayColor(at(0, 2), kGrey);  // the middle row, image row 2
+  const eng::Image& shown = texture->pixels();
+  EXPECT_EQ(shown.pixel(0, 2)[0], 166);
+  EXPECT_EQ(shown.pixel(0, 2)[3], 255);
+  EXPECT_EQ(shown.pixel(4, 0)[3], 0);
+  EXPECT_EQ(shown.pixel(4, 4)[3], 0);
+}
+
 TEST_F(FillTest, APictureLargerThanTheCellsIsRefusedOnceAndPaintsNothing) {
   eng::Recorder recorder;
   eng::ScopedRecorder scoped(recorder);

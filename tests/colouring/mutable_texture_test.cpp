@@ -109,4 +109,20 @@ TEST(MutableTextureTest, TheRendererSeesWritesOnlyOnceApplied) {
   EXPECT_EQ(t->pixels().pixel(1, 0)[3], 255);
 }
 
+TEST(MutableTextureTest, ABandOfRowsShowsThoseRowsOnly) {
+  std::vector<uint8_t> clear(2 * 3 * 2, 0);  // RGB565, 2 x 3
+  eng::RefPtr<MutableTexture> t = MutableTexture::create();
+  ASSERT_TRUE(t->initWithData(clear.data(), clear.size(), PixelFormat::RGB565, 2, 3, {2, 3}));
+  for (float y : {0.0f, 1.0f, 2.0f}) t->setPixelAt({1, y}, {255, 0, 0, 255});
+  t->applyRows(1, 1);
+  EXPECT_EQ(t->pixels().pixel(1, 0)[0], 0);
+  EXPECT_EQ(t->pixels().pixel(1, 1)[0], 255);
+  EXPECT_EQ(t->pixels().pixel(1, 2)[0], 0);
+  t->applyRows(2, 1);  // an empty band
+  EXPECT_EQ(t->pixels().pixel(1, 2)[0], 0);
+  t->applyRows(-5, 99);  // clipped to the rows there are
+  EXPECT_EQ(t->pixels().pixel(1, 0)[0], 255);
+  EXPECT_EQ(t->pixels().pixel(1, 2)[0], 255);
+}
+
 }  // namespace

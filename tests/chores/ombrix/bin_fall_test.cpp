@@ -14,11 +14,11 @@ TEST_F(BinFallTest, OnlyPiecesFiveAndSixShrinkAsTheyFallIn) {
   Chores_ombrix& c = *scene;
   frames(5);
   const eng::Vec2 bin = c.Dustbin_Front_P103->position();
-  for (int k = 1; k <= 9; ++k) {
+  // From the top down: pieces 1 and 8 overlap, and a touch on both ends with 8 in hand, so 8 goes first.
+  for (int k = 9; k >= 1; --k) {
     SCOPED_TRACE(k);
     ASSERT_EQ(c.Stage, 0);
-    // Pieces 1 and 8 overlap: this touch takes piece 1 alone.
-    press(k == 1 ? eng::Vec2{392, 478} : c.Garbage_P103[k]->position());
+    press(c.Garbage_P103[k]->position());
     ASSERT_EQ(c.Dragged_Index_P103, k);
     move(bin);
     ASSERT_EQ(c.Stage, 2);

@@ -85,6 +85,39 @@ TEST_F(TextureTest, UploadReplacesPixelsFormatAndSize) {
   EXPECT_EQ(texture->pixels().rgba, (Px{255, 255, 255, own[0], 255, 255, 255, own[1]}));
 }
 
+TEST_F(TextureTest, RowUploadReplacesOnlyItsBandAndRefusesRowsOutside) {
+  const Px start(2 * 3 * 4, 10);
+  Texture* texture = Texture::createWithData(start.data(), PixelFormat::RGBA8888, 2, 3, "rows");
+  ASSERT_NE(texture, nullptr);
+  const uint64_t before = texture->view().version;
+  const Px middle = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_TRUE(texture->uploadRows(middle.data(), PixelFormat::RGBA8888, 1, 1));
+  Px expected = start;
+  std::copy(middle.begin(), middle.end(), expected.begin() + 8);
+  EXPECT_EQ(texture->pixels().rgba, expected);
+  EXPECT_NE(texture->view().version, before);  // nothing drawn from the old rows is laid again
+  // Another format is read as it says, into the last row; the size and the format stay.
+  const Px alphas = {0x40, 0x80};
+  EXPECT_TRUE(texture->uploadRows(alphas.data(), PixelFormat::A8, 2, 1));
+  EXPECT_EQ(Px(texture->pixels().rgba.begin() + 16, texture->pixels().rgba.end()),
+            (Px{255, 255, 255, 0x40, 255, 255, 255, 0x80}));
+  EXPECT_EQ(texture->format(), PixelFormat::RGBA8888);
+  EXPECT_EQ(texture->width(), 2);
+  EXPECT_EQ(texture->height(), 3);
+  // Its own rows handed back, shifted by one.
+  const Px whole = texture->pixels().rgba;
+  EXPECT_TRUE(texture->uploadRows(texture->pixels().rgba.data(), PixelFormat::RGBA8888, 1, 2));
+  EXPECT_EQ(Px(texture->pixels().rgba.begin() + 8, texture->pixels().rgba.end()), Px(whole.begin(), whole.end() - 8));
+
+  const Px kept = texture->pixels().rgba;
+  EXPECT_FALSE(texture->uploadRows(nullptr, PixelFormat::RGBA8888, 0, 1));
+  EXPECT_FALSE(texture->uploadRows(middle.data(), PixelFormat::RGBA8888, -1, 1));
+  EXPECT_FALSE(texture->uploadRows(middle.data(), PixelFormat::RGBA8888, 2, 2));
+  EXPECT_FALSE(texture->uploadRows(middle.data(), PixelFormat::RGBA8888, 0, 0));
+  EXPECT_EQ(texture->pixels().rgba, kept);
+  EXPECT_EQ(logsContaining("ignored rows"), 4u);
+}
+
 TEST_F(TextureTest, PlaceholderIsATintedBoxWithADarkerBorderAndItsName) {
   Texture* a = Texture::createPlaceholder("Sofa.png", Size(200.4f, 99.6f));
   ASSERT_TRUE(a->isPlaceholder());
