@@ -11,7 +11,7 @@
 #include <malloc.h>
 #endif
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "bench/teardown.h"
 #include "colouring/chores_tug_19_color.h"
 #include "engine/director/director.h"
