@@ -605,6 +605,7 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
   }
   return i;
 }
+
 // A turned picture's row eight pixels at a time, sampled and laid over the destination in one pass (AVX2), as
 // sampleBilinear's texels laid by blendRow. The eight are worked on as two sets of four in 16-bit lanes, laid out
 // as unpacking their destination pixels lays them out: the low set holds pixels 0, 1, 4, 5 and the high set the
