@@ -34,8 +34,8 @@ TEST_F(OmbrixCatchTest, TwoFliesInOneMoveMakingFiveFinishTheChoreForGood) {
   EXPECT_EQ(c->Busy_Flag, 1);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
 
-  // The swatter cannot be taken again.
-  driver_.touchBegan(0, c->Swatter_P44->position());
+  // The swatter cannot be taken again, wherever a finger looks for it.
+  driver_.touchBegan(0, nearestOnTheScreen(c->Swatter_P44->position()));
   driver_.advance();
   EXPECT_EQ(c->Stage, 2);
   EXPECT_EQ(timesPlayed("button_touch.mp3"), 1);

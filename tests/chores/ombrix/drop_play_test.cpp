@@ -98,9 +98,9 @@ uint64_t Bin(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
     EXPECT_TRUE(t.waitFor(c));
     EXPECT_NEAR(double(t.driver().frame() - dropped), 66, 2);
     // The binned piece lies invisible under the bin: a touch there takes nothing.
-    t.press({100, -20});
+    t.press({100, 0});  // the screen's edge, over the piece at (100, -20)
     EXPECT_EQ(c.Stage, 0);
-    t.lift({100, -20});
+    t.lift({100, 0});
   }
   return 0;
 }

@@ -42,7 +42,7 @@ TEST_F(OmbrixRepairTest, TheFifthDiamondStruckWithAnotherStoneFinishesTheChoreFo
   seconds(0.6);
   EXPECT_EQ(c->Stage, 2);
   EXPECT_EQ(c->Busy_Flag, 1);
-  press(c->Hammer_P38->position());
+  press(nearestOnTheScreen(c->Hammer_P38->position()));
   EXPECT_EQ(c->Stage, 2);
   seconds(3);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);

@@ -20,7 +20,7 @@ TEST_F(OmbrixSnowTest, TheViewFollowsThePullBetweenItsLimits) {
     float house_x;
   };
   const Case cases[] = {
-      {"a pull right at the start", {100}, 768},
+      {"a pull right at the start", {18}, 768},
       {"a pull left", {-300}, 468},
       {"one long pull left stops at the left-hand limit", {-700}, 143},
       {"from inside, a pull that would cross a limit is dropped", {-300, -400}, 468},
