@@ -521,7 +521,9 @@ const Long_Game_Rows kLongGame{"Chores_Plinder", [](int chore) {
   return playBorrowed<ChorePlaythrough>(kPlaythroughs, chore, [](auto& t, Chores_Plinder& c, const Playthrough& row) {
     Chore_Nodes& n = c.P(row.chore);
     eng::Sprite* tool = row.first_item ? n.targets.front() : n.tool;
+    if (row.opens) row.opens(t, c);  // chore 156's switch brings the brush in
     t.at(1.1);
+    ASSERT_TRUE(t.untilOnTheScreen(tool)) << "the tool never came onto the screen";
     t.pressAt(tool->position() + row.grip);
     std::string before;
     row.play(t, c, row, before);
