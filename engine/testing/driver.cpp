@@ -45,8 +45,7 @@ bool Driver::onScreen(Vec2 p, Coords coords, const Caller& caller) const {
     offScreenHandler()(design, caller);
   } else {
     logAt(LogLevel::kError, "driver", "touch off the screen at (%g, %g) from %s:%u, not delivered",
-          static_cast<double>(design.x), static_cast<double>(design.y), caller.file_name(),
-          static_cast<unsigned>(caller.line()));
+          static_cast<double>(design.x), static_cast<double>(design.y), caller.file, caller.line);
   }
   return false;
 }

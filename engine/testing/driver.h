@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,15 +39,26 @@ struct NodeInfo {
   Node* node = nullptr;
 };
 
+// Where a call came from, the file and line of the caller.
+struct CallSite {
+  const char* file = "";
+  unsigned line = 0;
+  // As a default argument: the call that left it out (std::source_location is not in every standard library the
+  // build uses).
+  static constexpr CallSite current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    return {file, line};
+  }
+};
+
 // Called when a caller asks for a touch off the screen (a design point outside 0-768 by 0-1024, or a view point
 // outside the frame), with the point in design units and the caller. Such a touch is never delivered: no finger
 // could make it, so a test that relied on one would pass for a fault. The tests' handler fails the running test;
 // without one the driver logs an error line.
-using OffScreenHandler = std::function<void(Vec2 design, const std::source_location& caller)>;
+using OffScreenHandler = std::function<void(Vec2 design, const CallSite& caller)>;
 
 class Driver {
  public:
-  using Caller = std::source_location;
+  using Caller = CallSite;
 
   // Returns the previous handler; an empty one restores the log line.
   static OffScreenHandler setOffScreenHandler(OffScreenHandler handler);

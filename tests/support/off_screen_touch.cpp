@@ -7,8 +7,8 @@
 namespace {
 
 const bool installed = [] {
-  eng::Driver::setOffScreenHandler([](eng::Vec2 p, const std::source_location& caller) {
-    ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line()))
+  eng::Driver::setOffScreenHandler([](eng::Vec2 p, const eng::CallSite& caller) {
+    ADD_FAILURE_AT(caller.file, static_cast<int>(caller.line))
         << "touch off the screen at (" << p.x << ", " << p.y << "): the screen is 0-768 across and 0-1024 up";
   });
   return true;

@@ -39,7 +39,9 @@
 // went to off it.
 inline bool onTheScreen(eng::Vec2 p) { return p.x >= 0 && p.x <= 768 && p.y >= 0 && p.y <= 1024; }
 // The point of the screen nearest to p: where a finger goes for a place at or past the screen's edge.
-inline eng::Vec2 nearestOnTheScreen(eng::Vec2 p) { return {std::clamp(p.x, 0.0f, 768.0f), std::clamp(p.y, 0.0f, 1024.0f)}; }
+inline eng::Vec2 nearestOnTheScreen(eng::Vec2 p) {
+  return {std::clamp(p.x, 0.0f, 768.0f), std::clamp(p.y, 0.0f, 1024.0f)};
+}
 
 template <class Scene>
 class Chore_Scene_Test : public testing::Test {

@@ -1,5 +1,6 @@
 // The Plinder frame: set-up of the 36 parked layers, the tag protocol of pick-up and early release, the sound
 // throttle, the completion helpers, and the faults the frame guards against.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -120,7 +121,8 @@ TEST_P(RubRelease, SendsTheToolHomeAndReArmsItHalfASecondLater) {
   press(home);
   ASSERT_EQ(n.tool->tag(), kInHand);
   // Past the screen's edge the finger stops a unit in, and the probe reaches over the target.
-  eng::Vec2 over = nearestOnTheScreen((n.targets.empty() ? c->Plant_P29->position() : n.targets[0]->position()) + r.aim);
+  const eng::Vec2 target = n.targets.empty() ? c->Plant_P29->position() : n.targets[0]->position();
+  eng::Vec2 over = nearestOnTheScreen(target + r.aim);
   over.x = std::min(over.x, 767.0f);
   for (int i = 0; i < 6; ++i) move(over + eng::Vec2{static_cast<float>(i % 2), 0});
   const float bar = c->Progress_Bar->percentage();

@@ -1,6 +1,7 @@
 // Every Plinder chore played here, one row each, from its toolIN to the coin pop-up: the tool's tag at each
 // phase, the rubbing by touches and 1/60 s frames, the bar and label before and at completion, then the sparkle,
 // tool out, praise, burst and pop-up at their times, and touches afterwards that change nothing.
+#include <algorithm>
 #include <string>
 
 #include "chores/plinder/plinder_rows.h"

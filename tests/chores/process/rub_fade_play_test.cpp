@@ -1,6 +1,7 @@
 // The rub-fade chores played through by touch: the tool picked up and rubbed over every target at one move a
 // frame until the praise and the coin pop-up, then touches that change nothing; the rub sound's throttle; and the
 // edges of the step (every second event, misses, chore 107's lock, a release).
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>

@@ -155,9 +155,9 @@ TEST_F(DriverTest, TouchesOffTheScreenAreRefusedWithThePointAndTheCaller) {
   // The tests' own handler fails the test that asked.
   EXPECT_NONFATAL_FAILURE(driver.tap({-1, 500}), "touch off the screen at (-1, 500)");
   std::vector<std::string> refused;
-  OffScreenHandler previous = Driver::setOffScreenHandler([&](Vec2 p, const std::source_location& caller) {
+  OffScreenHandler previous = Driver::setOffScreenHandler([&](Vec2 p, const CallSite& caller) {
     refused.push_back(std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + " " +
-                      std::to_string(caller.line()));
+                      std::to_string(caller.line));
   });
 
   const int line = __LINE__;
