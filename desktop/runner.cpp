@@ -345,6 +345,8 @@ const char* const kUsage =
     "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S | key back\n"
     "  pinch X Y D1 D2 S (two fingers about X Y, D1 apart to D2 apart) | pan2 X1 Y1 X2 Y2 S (two fingers)\n"
     "  screenshot NAME | dump | background | foreground        (times S at most a day)\n"
+    "  Every finger's point must lie on the screen (x 0-768, y 0-1024, both fingers of pinch and pan2); a line\n"
+    "  that touches off it is a bad script.\n"
     "\n"
     "One runner at a time may use a data folder.\n"
     "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, or settings left unsaved,\n"

@@ -1,5 +1,6 @@
 #include "desktop/script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -30,6 +31,45 @@ std::string numbers(const std::vector<std::string>& w, size_t count, std::vector
     if (!parseNumber(w[i], v)) return "'" + w[i] + "' is not a number";
     out.push_back(v);
   }
+  return {};
+}
+
+// A finger can only touch the screen: the design space, 0-768 across and 0-1024 up.
+bool onScreen(double x, double y) { return x >= 0 && x <= kDesignWidth && y >= 0 && y <= kDesignHeight; }
+
+std::string offScreen(double x, double y) {
+  std::ostringstream out;
+  out << "the point (" << x << ", " << y << ") is off the screen (x 0-768, y 0-1024)";
+  return out.str();
+}
+
+// Every finger's point at the start and the end; the fingers move in straight lines between them, so they stay on
+// the screen in between too.
+std::string checkFingers(const Command& c) {
+  struct Point {
+    double x, y;
+  };
+  std::vector<Point> points;
+  switch (c.kind) {
+    case Command::Kind::Tap:
+    case Command::Kind::Down:
+    case Command::Kind::Move:
+    case Command::Kind::Up: points = {{c.x, c.y}}; break;
+    case Command::Kind::Drag: points = {{c.x, c.y}, {c.x2, c.y2}}; break;
+    case Command::Kind::Pinch: {
+      const double half = std::max(c.x2, c.y2) / 2.0;
+      points = {{c.x - half, c.y}, {c.x + half, c.y}};
+      break;
+    }
+    case Command::Kind::Pan2: {
+      const double half = kTwoFingerGap / 2.0;
+      points = {{c.x - half, c.y}, {c.x + half, c.y}, {c.x2 - half, c.y2}, {c.x2 + half, c.y2}};
+      break;
+    }
+    default: break;
+  }
+  for (const Point& p : points)
+    if (!onScreen(p.x, p.y)) return offScreen(p.x, p.y);
   return {};
 }
 
@@ -105,6 +145,7 @@ ParseResult parseScript(const std::string& text) {
       error = "unknown command '" + verb + "'";
     }
 
+    if (error.empty()) error = checkFingers(c);
     if (!error.empty()) {
       result.error = "script:" + std::to_string(lineNumber) + ": " + error;
       result.commands.clear();

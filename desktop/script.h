@@ -11,6 +11,8 @@ namespace chores_desktop {
 // The longest time one command or the runner's --seconds may ask for: a day. Longer times would overflow the frame
 // count.
 constexpr double kMaxSeconds = 24 * 60 * 60;
+// The design space every point lies in; a point outside it is refused, as no finger could touch there.
+constexpr double kDesignWidth = 768, kDesignHeight = 1024;
 // Two-finger pans keep the fingers this far apart, side by side.
 constexpr float kTwoFingerGap = 60;
 

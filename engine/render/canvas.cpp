@@ -546,12 +546,15 @@ __attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const 
 
 // premultiply() over the first n - n % 8 texels of a row; returns how many.
 __attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int n) {
-  const __m256i zero = _mm256_setzero_si256();
+  // Two channels a 32-bit word, as the upright rows hold them: R and B, and G and A (alpha times 255 keeps it).
+  const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
-    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
-    __m256i lo = premultiply16(_mm256_unpacklo_epi8(s, zero)), hi = premultiply16(_mm256_unpackhi_epi8(s, zero));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+    const __m256i alpha = alphaPairs8(s, 3);
+    const __m256i rb = mul255x16(_mm256_and_si256(s, low), alpha);
+    const __m256i ga = mul255x16(_mm256_srli_epi16(s, 8), _mm256_or_si256(alpha, alphaStays));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
   }
   return i;
 }
@@ -602,6 +605,153 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
   }
   return i;
 }
+
+// A turned picture's row eight pixels at a time, sampled and laid over the destination in one pass (AVX2), as
+// sampleBilinear's texels laid by blendRow. The eight are worked on as two sets of four in 16-bit lanes, laid out
+// as unpacking their destination pixels lays them out: the low set holds pixels 0, 1, 4, 5 and the high set the
+// others, so one pack puts the results back in order.
+#define AVX2 __attribute__((target("avx2")))
+
+// A set's four 8-byte texel pairs, at base + offset[pixel], pair k in the k-th 64 bits.
+template <int kHigh>
+[[gnu::always_inline]] AVX2 inline __m256i pairsOfSet(const uint8_t* base, const int32_t* offset) {
+  const int k = 2 * kHigh;
+  return _mm256_set_m128i(twoPairs(base + offset[k + 4], base + offset[k + 5]),
+                          twoPairs(base + offset[k], base + offset[k + 1]));
+}
+
+// The low 32 bits of a coordinate, as a lane holds it.
+inline int low32(int64_t c) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(c))); }
+
+// Eight coordinates from c, each `step` on from the last.
+AVX2 inline __m256i eightFrom(int64_t c, __m256i step) {
+  return _mm256_add_epi32(_mm256_set1_epi32(low32(c)),
+                          _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), step));
+}
+
+template <bool kPremultiplied, bool kIdentity>
+struct Bilinear8 {
+  const uint8_t* base;
+  const uint8_t* below;
+  __m256i rowBytes, factors;
+
+  // The texel offsets of eight pixels at (u, v); the lanes from `count` on repeat the first lane's, so that the
+  // pixels past a row's end stay inside the picture.
+  [[gnu::always_inline]] AVX2 inline void offsets(__m256i u, __m256i v, int count, int32_t* offset) const {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
+                       _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), rowBytes),
+                                        _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2)));
+    for (int k = count; k < 8; ++k) offset[k] = offset[0];
+  }
+
+  // One set's premultiplied bilinear texels in 16-bit lanes.
+  template <int kHigh>
+  [[gnu::always_inline]] AVX2 inline __m256i sample(__m256i u, __m256i v, const int32_t* offset) const {
+    const __m256i leftBytes = _mm256_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1, 0, -1, 1, -1,
+                                               2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1);
+    const __m256i rightBytes = _mm256_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1, 4, -1, 5,
+                                                -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1);
+    // Bits 8-15 of each pixel's coordinate (its weight), shifted up 8 (one more than the mix wants) over its four
+    // channels: coordinates 0 and 1 of each 128-bit lane for the low set, 2 and 3 for the high one.
+    constexpr char a = kHigh ? 9 : 1, b = kHigh ? 13 : 5;
+    const __m256i weightBytes = _mm256_setr_epi8(-1, a, -1, a, -1, a, -1, a, -1, b, -1, b, -1, b, -1, b, -1, a, -1, a,
+                                                 -1, a, -1, a, -1, b, -1, b, -1, b, -1, b);
+    const __m256i top = pairsOfSet<kHigh>(base, offset), bottom = pairsOfSet<kHigh>(below, offset);
+    __m256i p00 = _mm256_shuffle_epi8(top, leftBytes), p01 = _mm256_shuffle_epi8(top, rightBytes);
+    __m256i p10 = _mm256_shuffle_epi8(bottom, leftBytes), p11 = _mm256_shuffle_epi8(bottom, rightBytes);
+    if (!kPremultiplied) {
+      p00 = premultiply16(p00), p01 = premultiply16(p01), p10 = premultiply16(p10), p11 = premultiply16(p11);
+    }
+    const __m256i fx = _mm256_srli_epi16(_mm256_shuffle_epi8(u, weightBytes), 1);
+    const __m256i fy = _mm256_srli_epi16(_mm256_shuffle_epi8(v, weightBytes), 1);
+    return lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
+  }
+
+  // Premultiplied source over destination in 16-bit lanes, the source scaled by the factors first.
+  [[gnu::always_inline]] AVX2 inline __m256i over(__m256i s, __m256i d) const {
+    const __m256i alphaBytes = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6,
+                                                -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
+    if (!kIdentity) s = mul255x16(s, factors);
+    return _mm256_add_epi16(s,
+                            mul255x16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shuffle_epi8(s, alphaBytes))));
+  }
+
+  // Eight pixels at (u, v) and texel offsets `offset` over the destination at dst (read only where the pixels are
+  // not all opaque; `saved` when given holds it as it was).
+  [[gnu::always_inline]] AVX2 inline __m256i draw(__m256i u, __m256i v, const int32_t* offset, const uint32_t* dst,
+                                                  const __m256i* saved = nullptr) const {
+    const __m256i low = sample<0>(u, v, offset), high = sample<1>(u, v, offset);
+    // Opaque pixels under an identity paint cover the destination whole (no lane passes 255, so both sets' alpha
+    // is 255 where their AND is).
+    if (kIdentity) {
+      const __m256i both = _mm256_cmpeq_epi16(_mm256_and_si256(low, high), _mm256_set1_epi16(255));
+      if ((_mm256_movemask_epi8(both) & static_cast<int>(0xC0C0C0C0u)) == static_cast<int>(0xC0C0C0C0u))
+        return _mm256_packus_epi16(low, high);
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i d = saved ? *saved : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+    return _mm256_packus_epi16(over(low, _mm256_unpacklo_epi8(d, zero)), over(high, _mm256_unpackhi_epi8(d, zero)));
+  }
+};
+
+template <bool kPremultiplied, bool kIdentity>
+AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64_t su, int64_t sv, int64_t du,
+                        int64_t dv, int n, const Factors& f) {
+  const Bilinear8<kPremultiplied, kIdentity> row{
+      base, base + stride, _mm256_set1_epi32(static_cast<int>(stride)),
+      _mm256_set1_epi64x(static_cast<long long>(uint64_t{f.r} | uint64_t{f.g} << 16 | uint64_t{f.b} << 32 |
+                                                uint64_t{f.a} << 48))};
+  const __m256i stepU = _mm256_set1_epi32(low32(du)), stepV = _mm256_set1_epi32(low32(dv));
+  __m256i u = eightFrom(su, stepU), v = eightFrom(sv, stepV);
+  alignas(32) int32_t offset[8];
+  if (n < 8) {
+    row.offsets(u, v, n, offset);
+    alignas(32) uint32_t tail[8] = {};
+    std::memcpy(tail, dst, n * sizeof(uint32_t));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail), row.draw(u, v, offset, tail));
+    std::memcpy(dst, tail, n * sizeof(uint32_t));
+    return;
+  }
+  // The last eight pixels, their destination read before any is written: drawn after the rest, the ones they
+  // share with the last whole step come out as that step drew them.
+  const int last = n - 8;
+  const __m256i lastDestination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last));
+  const __m256i stepU8 = _mm256_slli_epi32(stepU, 3), stepV8 = _mm256_slli_epi32(stepV, 3);
+  for (int i = 0; i + 8 <= n; i += 8) {
+    row.offsets(u, v, 8, offset);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), row.draw(u, v, offset, dst + i));
+    u = _mm256_add_epi32(u, stepU8);
+    v = _mm256_add_epi32(v, stepV8);
+  }
+  if (n % 8) {
+    const __m256i lastU = eightFrom(su + last * du, stepU), lastV = eightFrom(sv + last * dv, stepV);
+    row.offsets(lastU, lastV, 8, offset);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), row.draw(lastU, lastV, offset, dst + last,
+                                                                          &lastDestination));
+  }
+}
+
+// n bilinear pixels of a turned picture over dst, coordinates (su, sv) already moved to texel centres, every tap
+// inside the picture; all n, or none for pictures whose coordinates pass the 32-bit lanes.
+int bilinearRowAvx2(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
+                    int64_t du, int64_t dv, int n, const Factors& f) {
+  if (n <= 0) return 0;
+  const int64_t eu = su + (n - 1) * du, ev = sv + (n - 1) * dv;
+  constexpr int64_t kReach = int64_t{1} << 30;
+  const int64_t farU = std::max(std::abs(su), std::abs(eu)), farV = std::max(std::abs(sv), std::abs(ev));
+  if (farU >= kReach || farV >= kReach || static_cast<uint64_t>((farV >> 16) + 2) * stride >= (uint64_t{1} << 31))
+    return 0;
+  if (premultiplied && f.identity)
+    bilinearRowAs<true, true>(dst, base, stride, su, sv, du, dv, n, f);
+  else if (premultiplied)
+    bilinearRowAs<true, false>(dst, base, stride, su, sv, du, dv, n, f);
+  else if (f.identity)
+    bilinearRowAs<false, true>(dst, base, stride, su, sv, du, dv, n, f);
+  else
+    bilinearRowAs<false, false>(dst, base, stride, su, sv, du, dv, n, f);
+  return n;
+}
+#undef AVX2
 #endif
 
 // premultiply() over a row of straight texels.
@@ -737,11 +887,16 @@ void transformedRow(const TurnedRow& row, const Source& src, int64_t du, int64_t
       blendSpan(dst + from, nullptr, to - from, BilinearFetch{src, fu, fv, du, dv}, f, Blend::Normal, Coverage{});
   };
   ends(0, first);
-  if (!nearest && first < end && atLeast(SimdLevel::Avx512)) {
+#if defined(__x86_64__)
+  if (!nearest && first < end && atLeast(SimdLevel::Avx2)) {
     const uint8_t* base = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
-    first += avx512::bilinearRow(dst + first, base, src.stride, src.premultiplied, u + first * du - 0x8000,
-                                 v + first * dv - 0x8000, du, dv, end - first, f.wide());
+    const int64_t su = u + first * du - 0x8000, sv = v + first * dv - 0x8000;
+    first += atLeast(SimdLevel::Avx512)
+                 ? avx512::bilinearRow(dst + first, base, src.stride, src.premultiplied, su, sv, du, dv, end - first,
+                                       f.wide())
+                 : bilinearRowAvx2(dst + first, base, src.stride, src.premultiplied, su, sv, du, dv, end - first, f);
   }
+#endif
   alignas(32) uint32_t run[kRun];
   for (int i = first; i < end; i += kRun) {
     int count = std::min(kRun, end - i);

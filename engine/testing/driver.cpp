@@ -1,7 +1,9 @@
 #include "engine/testing/driver.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/base/log.h"
 #include "engine/director/view.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
@@ -21,7 +23,32 @@ std::string number(float v) {
   return toJson(TraceValue{d});
 }
 
+OffScreenHandler& offScreenHandler() {
+  static OffScreenHandler handler;
+  return handler;
+}
+
 }  // namespace
+
+OffScreenHandler Driver::setOffScreenHandler(OffScreenHandler handler) {
+  return std::exchange(offScreenHandler(), std::move(handler));
+}
+
+bool Driver::onScreen(Vec2 p, Coords coords, const Caller& caller) const {
+  const View& view = View::instance();
+  const Size bounds = coords == Coords::View ? view.frameSize() : view.designResolutionSize();
+  // The slack only absorbs the rounding of a drag's steps towards a point on the edge.
+  constexpr float kSlack = 1e-3f;
+  if (p.x >= -kSlack && p.x <= bounds.width + kSlack && p.y >= -kSlack && p.y <= bounds.height + kSlack) return true;
+  const Vec2 design = coords == Coords::View ? view.viewToDesign(p) : p;
+  if (offScreenHandler()) {
+    offScreenHandler()(design, caller);
+  } else {
+    logAt(LogLevel::kError, "driver", "touch off the screen at (%g, %g) from %s:%u, not delivered",
+          static_cast<double>(design.x), static_cast<double>(design.y), caller.file, caller.line);
+  }
+  return false;
+}
 
 void Driver::advance(int frames) {
   for (int i = 0; i < frames; ++i) director_.stepFrame(kFrameStep);
@@ -33,37 +60,51 @@ TouchPoint Driver::toView(int id, Vec2 p, Coords coords) const {
   return {id, coords == Coords::View ? p : View::instance().designToView(p)};
 }
 
-void Driver::touches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& fingers, Coords coords) {
+void Driver::touches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& fingers, Coords coords,
+                     Caller caller) {
+  for (const auto& finger : fingers)
+    if (!onScreen(finger.second, coords, caller)) return;
   std::vector<TouchPoint> points;
   points.reserve(fingers.size());
   for (const auto& [id, p] : fingers) points.push_back(toView(id, p, coords));
   director_.queueTouches(phase, std::move(points));
 }
 
-void Driver::touchBegan(int id, Vec2 p, Coords coords) { touches(TouchPhase::Began, {{id, p}}, coords); }
-
-void Driver::touchMoved(int id, Vec2 p, Coords coords) { touches(TouchPhase::Moved, {{id, p}}, coords); }
-
-void Driver::touchEnded(int id, Vec2 p, Coords coords) { touches(TouchPhase::Ended, {{id, p}}, coords); }
-
-void Driver::touchCancelled(int id, Vec2 p, Coords coords) { touches(TouchPhase::Cancelled, {{id, p}}, coords); }
-
-void Driver::tap(Vec2 p, Coords coords, int id) {
-  touchBegan(id, p, coords);
-  advance(1);
-  touchEnded(id, p, coords);
+void Driver::touchBegan(int id, Vec2 p, Coords coords, Caller caller) {
+  touches(TouchPhase::Began, {{id, p}}, coords, caller);
 }
 
-void Driver::drag(Vec2 from, Vec2 to, double seconds, Coords coords, int id) {
+void Driver::touchMoved(int id, Vec2 p, Coords coords, Caller caller) {
+  touches(TouchPhase::Moved, {{id, p}}, coords, caller);
+}
+
+void Driver::touchEnded(int id, Vec2 p, Coords coords, Caller caller) {
+  touches(TouchPhase::Ended, {{id, p}}, coords, caller);
+}
+
+void Driver::touchCancelled(int id, Vec2 p, Coords coords, Caller caller) {
+  touches(TouchPhase::Cancelled, {{id, p}}, coords, caller);
+}
+
+void Driver::tap(Vec2 p, Coords coords, int id, Caller caller) {
+  if (!onScreen(p, coords, caller)) return;
+  touchBegan(id, p, coords, caller);
+  advance(1);
+  touchEnded(id, p, coords, caller);
+}
+
+void Driver::drag(Vec2 from, Vec2 to, double seconds, Coords coords, int id, Caller caller) {
+  // Both ends on the screen keep every point of the straight line between them on it.
+  if (!onScreen(from, coords, caller) || !onScreen(to, coords, caller)) return;
   int moves = std::max(1, framesFor(seconds));
-  touchBegan(id, from, coords);
+  touchBegan(id, from, coords, caller);
   advance(1);
   for (int i = 1; i <= moves; ++i) {
     float f = static_cast<float>(i) / static_cast<float>(moves);
-    touchMoved(id, from + (to - from) * f, coords);
+    touchMoved(id, from + (to - from) * f, coords, caller);
     advance(1);
   }
-  touchEnded(id, to, coords);
+  touchEnded(id, to, coords, caller);
 }
 
 void Driver::keyPressed(KeyCode key) { director_.queueKey(key, true); }

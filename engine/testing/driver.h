@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,8 +39,30 @@ struct NodeInfo {
   Node* node = nullptr;
 };
 
+// Where a call came from, the file and line of the caller.
+struct CallSite {
+  const char* file = "";
+  unsigned line = 0;
+  // As a default argument: the call that left it out (std::source_location is not in every standard library the
+  // build uses).
+  static constexpr CallSite current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    return {file, line};
+  }
+};
+
+// Called when a caller asks for a touch off the screen (a design point outside 0-768 by 0-1024, or a view point
+// outside the frame), with the point in design units and the caller. Such a touch is never delivered: no finger
+// could make it, so a test that relied on one would pass for a fault. The tests' handler fails the running test;
+// without one the driver logs an error line.
+using OffScreenHandler = std::function<void(Vec2 design, const CallSite& caller)>;
+
 class Driver {
  public:
+  using Caller = CallSite;
+
+  // Returns the previous handler; an empty one restores the log line.
+  static OffScreenHandler setOffScreenHandler(OffScreenHandler handler);
+
   explicit Driver(Director& director = Director::instance()) : director_(director) {}
 
   void advance(int frames = 1);
@@ -47,18 +70,21 @@ class Driver {
   uint64_t frame() const { return director_.frameIndex(); }
   double time() const { return director_.time(); }
 
-  // One finger; each call queues one event.
-  void touchBegan(int id, Vec2 p, Coords coords = Coords::Design);
-  void touchMoved(int id, Vec2 p, Coords coords = Coords::Design);
-  void touchEnded(int id, Vec2 p, Coords coords = Coords::Design);
-  void touchCancelled(int id, Vec2 p, Coords coords = Coords::Design);
-  // Several fingers in one event.
-  void touches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& fingers, Coords coords = Coords::Design);
+  // One finger; each call queues one event. Every point must be on the screen (see OffScreenHandler).
+  void touchBegan(int id, Vec2 p, Coords coords = Coords::Design, Caller caller = Caller::current());
+  void touchMoved(int id, Vec2 p, Coords coords = Coords::Design, Caller caller = Caller::current());
+  void touchEnded(int id, Vec2 p, Coords coords = Coords::Design, Caller caller = Caller::current());
+  void touchCancelled(int id, Vec2 p, Coords coords = Coords::Design, Caller caller = Caller::current());
+  // Several fingers in one event; refused whole when any finger is off the screen.
+  void touches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& fingers, Coords coords = Coords::Design,
+               Caller caller = Caller::current());
   // Began, one frame, ended; the ended is delivered by the next advance.
-  void tap(Vec2 p, Coords coords = Coords::Design, int id = 0);
+  void tap(Vec2 p, Coords coords = Coords::Design, int id = 0, Caller caller = Caller::current());
   // Began at from, one frame, then one move a frame for round(seconds * 60) frames (at least one) ending at to,
-  // then ended at to, delivered by the next advance.
-  void drag(Vec2 from, Vec2 to, double seconds, Coords coords = Coords::Design, int id = 0);
+  // then ended at to, delivered by the next advance. With either end off the screen nothing is delivered and no
+  // frame runs.
+  void drag(Vec2 from, Vec2 to, double seconds, Coords coords = Coords::Design, int id = 0,
+            Caller caller = Caller::current());
   void keyPressed(KeyCode key);
   void keyReleased(KeyCode key);
   // Pressed, one frame, released; the release is delivered by the next advance.
@@ -79,6 +105,8 @@ class Driver {
 
  private:
   TouchPoint toView(int id, Vec2 p, Coords coords) const;
+  // True when p is on the screen; otherwise reports it and the caller.
+  bool onScreen(Vec2 p, Coords coords, const Caller& caller) const;
   template <class Match>
   std::vector<Node*> findAll(Match match, bool firstOnly) const;
 

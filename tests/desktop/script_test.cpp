@@ -14,7 +14,7 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsComments) {
       "down 1 2\nmove 3 4\nup 5 6\n"
       "drag 10 20 30 40 0.5\n"
       "key back\nscreenshot title\ndump\nbackground\nforeground\n"
-      "pinch 384 512 100 300 0.5\npan2 1 2 3 4 0.25\n");
+      "pinch 384 512 100 300 0.5\npan2 31 2 33 4 0.25\n");
   ASSERT_FALSE(r.error) << *r.error;
   ASSERT_EQ(r.commands.size(), 13u);
   EXPECT_EQ(r.commands[0].kind, Command::Kind::Wait);
@@ -31,6 +31,14 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsComments) {
   EXPECT_FLOAT_EQ(r.commands[11].y2, 300);
   EXPECT_EQ(r.commands[12].kind, Command::Kind::Pan2);
   EXPECT_DOUBLE_EQ(r.commands[12].seconds, 0.25);
+}
+
+TEST(ScriptTest, PointsOnTheEdgeOfTheScreenAreTouchable) {
+  ParseResult r = parseScript(
+      "tap 0 0\ntap 768 1024\ndrag 0 1024 768 0 1\npinch 384 512 768 0 1\npinch 100 0 200 0 1\n"
+      "pan2 30 0 738 1024 1\n");
+  ASSERT_FALSE(r.error) << *r.error;
+  EXPECT_EQ(r.commands.size(), 6u);
 }
 
 TEST(ScriptTest, ABadLineStopsEverythingWithItsNumber) {
@@ -53,6 +61,18 @@ TEST(ScriptTest, ABadLineStopsEverythingWithItsNumber) {
       {"drag 1 2 3 4\n", "script:1: drag takes 5 numbers"},
       {"pinch 1 2 -3 4 1\n", "script:1: pinch needs distances of 0 or more"},
       {"pan2 1 2 3 4 -1\n", "script:1: pan2 needs a time of 0 or more"},
+      // No finger can touch off the screen: every point of every finger lies in 0-768 by 0-1024.
+      {"wait 1\ntap 384 -0.5\n", "script:2: the point (384, -0.5) is off the screen (x 0-768, y 0-1024)"},
+      {"down 769 10\n", "script:1: the point (769, 10) is off the screen (x 0-768, y 0-1024)"},
+      {"move -1 10\n", "script:1: the point (-1, 10) is off the screen (x 0-768, y 0-1024)"},
+      {"up 10 1025\n", "script:1: the point (10, 1025) is off the screen (x 0-768, y 0-1024)"},
+      {"drag 424 41 569 -110 1\n", "script:1: the point (569, -110) is off the screen (x 0-768, y 0-1024)"},
+      // pinch: the fingers lie D/2 either side of the centre, at the wider of the two distances.
+      {"pinch 100 500 50 300 1\n", "script:1: the point (-50, 500) is off the screen (x 0-768, y 0-1024)"},
+      {"pinch 700 500 200 20 1\n", "script:1: the point (800, 500) is off the screen (x 0-768, y 0-1024)"},
+      // pan2: the fingers lie 30 either side of the centre, at the start and at the end.
+      {"pan2 20 500 400 500 1\n", "script:1: the point (-10, 500) is off the screen (x 0-768, y 0-1024)"},
+      {"pan2 400 500 750 500 1\n", "script:1: the point (780, 500) is off the screen (x 0-768, y 0-1024)"},
   };
   for (const Case& c : cases) {
     ParseResult r = parseScript(c.text);

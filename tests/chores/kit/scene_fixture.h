@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,14 @@
 #include "engine/testing/recorder.h"
 #include "tests/support/borrowed_recorder.h"
 #include "tests/support/fresh_world.h"
+
+// Whether a finger could touch p: the screen is the design space. Checks after a chore's end skip the places a tool
+// went to off it.
+inline bool onTheScreen(eng::Vec2 p) { return p.x >= 0 && p.x <= 768 && p.y >= 0 && p.y <= 1024; }
+// The point of the screen nearest to p: where a finger goes for a place at or past the screen's edge.
+inline eng::Vec2 nearestOnTheScreen(eng::Vec2 p) {
+  return {std::clamp(p.x, 0.0f, 768.0f), std::clamp(p.y, 0.0f, 1024.0f)};
+}
 
 template <class Scene>
 class Chore_Scene_Test : public testing::Test {
@@ -81,17 +90,17 @@ class Chore_Scene_Test : public testing::Test {
   // Seconds since open().
   double now() const { return static_cast<double>(driver_.frame() - start_) * eng::kFrameStep; }
 
-  // One touch event, then one frame.
-  void press(eng::Vec2 at) {
-    driver_.touchBegan(0, at);
+  // One touch event, then one frame. A touch off the screen fails the test at the line that asked for it.
+  void press(eng::Vec2 at, eng::Driver::Caller caller = eng::Driver::Caller::current()) {
+    driver_.touchBegan(0, at, eng::Coords::Design, caller);
     driver_.advance();
   }
-  void move(eng::Vec2 at) {
-    driver_.touchMoved(0, at);
+  void move(eng::Vec2 at, eng::Driver::Caller caller = eng::Driver::Caller::current()) {
+    driver_.touchMoved(0, at, eng::Coords::Design, caller);
     driver_.advance();
   }
-  void lift(eng::Vec2 at) {
-    driver_.touchEnded(0, at);
+  void lift(eng::Vec2 at, eng::Driver::Caller caller = eng::Driver::Caller::current()) {
+    driver_.touchEnded(0, at, eng::Coords::Design, caller);
     driver_.advance();
   }
   // A held finger moved in `moves` moves, one a frame, from `from` to `to`.
@@ -104,6 +113,13 @@ class Chore_Scene_Test : public testing::Test {
   bool waitUntil(Done done, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) driver_.advance();
     return done();
+  }
+
+  // Steps frames until `node` stands on the screen, where a finger can reach it; false if not within `limit`
+  // seconds.
+  bool untilOnTheScreen(const eng::Node* node, double limit = 2) {
+    for (int i = 0; i < static_cast<int>(limit * 60) && !onTheScreen(node->position()); ++i) driver_.advance();
+    return onTheScreen(node->position());
   }
 
   // Steps frames until `seconds` have passed since open().

@@ -68,13 +68,14 @@ TEST_F(MorvaskTest, TheColourPicturePaintsOnlyTheChosenColourAndCountsOnlyItsMar
   // Lifting and touching again paints on with the same colour.
   lift(at);
   eng::Sprite* blue = c.Checkpoint_Marker_Groups[2][1];
-  press(blue->position() + eng::Vec2{0, 2});
-  move(blue->position());
+  const eng::Vec2 bluePlace = blue->position();  // a taken marker is parked off the screen
+  press(bluePlace + eng::Vec2{0, 2});
+  move(bluePlace);
   EXPECT_EQ(blue->opacity(), 254);
   int taken = 0;
   for (int j = 1; j <= 18; ++j) taken += c.Checkpoint_Marker_Groups[2][j]->opacity() == 254;
   EXPECT_EQ(c.Color_Hits[2], taken);
-  lift(blue->position());
+  lift(bluePlace);
 
   // The next choice greys its own part, frees the others and stops the last brush's pulse.
   seconds(0.5);

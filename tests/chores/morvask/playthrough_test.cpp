@@ -137,7 +137,7 @@ void Play_Hammer(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
       EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
       t.frames(4);
       ASSERT_EQ(c.Stage, row.waiting);
-      t.press(middleOf(c.*row.tool));
+      t.press(nearestOnTheScreen(middleOf(c.*row.tool)));  // its middle may stand just past the edge
       ASSERT_EQ(c.Stage, row.held);
     }
     const std::string label = c.Percent_Label->string();
@@ -263,7 +263,7 @@ void Play_Cream(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
       ASSERT_EQ(c.Stage, row.waiting);
       EXPECT_EQ(c.Cream_Rosettes_M63[2 * pass - 2]->scale(), 1);
       t.frames(14);
-      t.press(middleOf(c.*row.tool));
+      t.press(nearestOnTheScreen(middleOf(c.*row.tool)));  // its middle may stand just past the edge
       ASSERT_EQ(c.Stage, row.held);
     }
     const std::string label = c.Percent_Label->string();
@@ -285,7 +285,7 @@ void Play_Fish_Cut(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) 
       t.frames(2);
       ASSERT_EQ(c.Stage, row.waiting);
       EXPECT_TRUE(c.Fish_Pieces_M64[k - 1]->isVisible());
-      t.press(middleOf(c.*row.tool));
+      t.press(nearestOnTheScreen(middleOf(c.*row.tool)));  // its middle may stand just past the edge
       ASSERT_EQ(c.Stage, row.held);
     }
     // Over the fish but off the target: nothing.
@@ -586,10 +586,10 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   }
   EXPECT_EQ(timesPlayed("Claping.mp3"), 1);
 
-  // Completed for good: a touch on the tool and a drag over the work take nothing.
+  // Completed for good: a touch on the tool (where it is on the screen) and a drag over the work take nothing.
   const int stage = c.Stage;
   const int touches = timesPlayed("touch_.mp3"), backs = timesPlayed("ToolsBack.mp3");
-  const eng::Vec2 at = row.tool ? middleOf(c.*row.tool) : eng::Vec2{93, 35};
+  const eng::Vec2 at = row.tool && onTheScreen(middleOf(c.*row.tool)) ? middleOf(c.*row.tool) : eng::Vec2{93, 35};
   press(at);
   move(at + eng::Vec2{30, 30});
   move({384, 512});

@@ -38,7 +38,7 @@ TEST_F(OmbrixBlowTest, TheLastLeafLandingAfterTheReleaseEndsTheChoreForGood) {
   EXPECT_EQ(c->Busy_Flag, 1);
   EXPECT_GT(c->Leaf_Blower_P43->position().x, home.x + 450);  // sent home, then out to the right
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
-  press(c->Leaf_Blower_P43->position());
+  press(home);  // where it rested; it has left the screen
   EXPECT_EQ(c->Stage, 2);
 }
 

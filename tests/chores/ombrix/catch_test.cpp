@@ -37,8 +37,8 @@ TEST_F(OmbrixCatchTest, TwoFliesInOneMoveMakingFiveFinishTheChoreForGood) {
   // Home once, then the exit move of 500 to the right.
   EXPECT_TRUE(nearPoint(c->Swatter_P44->position(), {690 + 500, 75}));
 
-  // The swatter cannot be taken again.
-  driver_.touchBegan(0, c->Swatter_P44->position());
+  // The swatter cannot be taken again, wherever a finger looks for it.
+  driver_.touchBegan(0, nearestOnTheScreen(c->Swatter_P44->position()));
   driver_.advance();
   EXPECT_EQ(c->Stage, 2);
   EXPECT_EQ(timesPlayed("button_touch.mp3"), 1);

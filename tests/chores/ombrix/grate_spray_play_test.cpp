@@ -53,7 +53,12 @@ uint64_t Catch(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
     std::size_t k = 0;
     while (k < pests.size() && pests[k]->opacity() != 255) ++k;
     if (k == pests.size()) break;
-    t.move(pests[k]->position() - row.probe(c));
+    const eng::Vec2 over = pests[k]->position() - row.probe(c);
+    if (!onTheScreen(over)) {  // not on the screen yet: wait for it to come
+      t.driver().advance(1);
+      continue;
+    }
+    t.move(over);
     for (const eng::Sprite* pest : pests) EXPECT_TRUE(pest->opacity() == 255 || pest->opacity() == 254);
     caught = 0;
     for (const eng::Sprite* pest : pests) caught += pest->opacity() == 254;

@@ -111,10 +111,13 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   for (const eng::Sprite* t : targets) EXPECT_EQ(t->opacity(), 255);
   EXPECT_TRUE(nearPoint(c.Progress_Back->position(), {360, 1480}));
 
-  // A touch beside the tool is claimed and does nothing.
-  press(home + eng::Vec2{-300, 300});
-  EXPECT_EQ(c.Stage, 0);
-  lift(home + eng::Vec2{-300, 300});
+  // A touch beside the tool is claimed and does nothing (when that place is on the screen).
+  const eng::Vec2 beside = home + eng::Vec2{-300, 300};
+  if (onTheScreen(beside)) {
+    press(beside);
+    EXPECT_EQ(c.Stage, 0);
+    lift(beside);
+  }
 
   const uint64_t completed = row.play(*this, c, row);
   ASSERT_NE(completed, 0u) << "never completed";
@@ -159,12 +162,15 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   const eng::Node* const quiet[] = {tool};
   expectQuietAtCoinPopup(quiet, "chore " + std::to_string(row.chore));
 
-  // Touches after the end change nothing.
+  // Touches after the end change nothing: on the tool if it is still on the screen, and a stroke to where the
+  // first target was worked (the middle of the screen when that lies off it).
   const int taps = timesPlayed("button_touch.mp3"), backs = timesPlayed("ToolsBack.mp3");
   const eng::Vec2 at_rest = tool->position();
-  press(at_rest);
-  move(targets[0]->position() - row.probe(c));
-  lift(targets[0]->position() - row.probe(c));
+  const eng::Vec2 worked = targets[0]->position() - row.probe(c);
+  const eng::Vec2 work = onTheScreen(worked) ? worked : eng::Vec2{384, 512};
+  press(onTheScreen(at_rest) ? at_rest : work);
+  move(work);
+  lift(work);
   driver_.advance(60);
   EXPECT_EQ(c.Stage, row.final_stage);
   EXPECT_EQ(c.Busy_Flag, 1);

@@ -19,7 +19,8 @@ uint64_t Strike(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
     eng::Sprite* stone = c.Stones_P38[n];
     const float bar = c.Progress_Bar->percentage();
     t.before = t.label(c);
-    t.move(stone->position() - row.probe(c));
+    // A stone near the top wants the finger above the screen; at the edge the probe still reaches over it.
+    t.move(nearestOnTheScreen(stone->position() - row.probe(c)));
     EXPECT_EQ(c.Stage, 2);
     EXPECT_EQ(c.Hammer_P38->isFlippedX(), n == 3 || n == 9 || n == 10);
     t.move(home);  // ignored while it swings

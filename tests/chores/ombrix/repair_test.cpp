@@ -41,7 +41,7 @@ TEST_F(OmbrixRepairTest, TheFifthDiamondStruckWithAnotherStoneFinishesTheChoreFo
   EXPECT_TRUE(nearPoint(c->Hammer_P38->position(), home));
   EXPECT_EQ(c->Stage, 2);
   EXPECT_EQ(c->Busy_Flag, 1);
-  press(c->Hammer_P38->position());
+  press(nearestOnTheScreen(c->Hammer_P38->position()));
   EXPECT_EQ(c->Stage, 2);
   seconds(3);
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);

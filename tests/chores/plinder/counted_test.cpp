@@ -59,7 +59,9 @@ TEST_F(PlinderTest, TheNetCatchesOnePieceAMoveAndGoesHomeWhenLetGo) {
   ASSERT_NE(c, nullptr);
   at(0.3);
   Chore_Nodes& n = c->P(161);
-  // Ready while it still slides in.
+  // Ready while it still slides in, once on the screen.
+  ASSERT_TRUE(untilOnTheScreen(n.tool));
+  ASSERT_LT(now(), 1.0);
   press(n.tool->position());
   ASSERT_EQ(n.tool->tag(), kInHand);
   at(1.5);

@@ -1,5 +1,6 @@
 // The Plinder frame: set-up of the 36 parked layers, the tag protocol of pick-up and early release, the sound
 // throttle, the completion helpers, and the faults the frame guards against.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -67,6 +68,7 @@ TEST_F(PlinderTest, EveryParkedLayerStaysOffScreenAndNoTouchTakesItsTool) {
     EXPECT_FALSE(onScreen(n.tool)) << row.chore;
     // Where the tool would work once slid in.
     const eng::Vec2 place = n.tool->position() + (row.slides ? row.slide : eng::Vec2{});
+    if (!onTheScreen(place)) continue;  // no finger reaches it there
     press(place);
     EXPECT_NE(n.tool->tag(), kInHand) << row.chore;
     lift(place);
@@ -81,6 +83,8 @@ TEST_F(PlinderTest, AToolLeftReadyCanBeTakenWhileItSlidesAndStaysInHandWhenItArr
   at(0.5);
   eng::Sprite* shower = c->P(128).tool;
   ASSERT_EQ(shower->tag(), kReady);
+  ASSERT_TRUE(untilOnTheScreen(shower));
+  ASSERT_LT(now(), 1.2);
   press(shower->position());
   ASSERT_EQ(shower->tag(), kInHand);
   at(1.2);
@@ -116,7 +120,10 @@ TEST_P(RubRelease, SendsTheToolHomeAndReArmsItHalfASecondLater) {
   const eng::Vec2 home = n.tool->position();
   press(home);
   ASSERT_EQ(n.tool->tag(), kInHand);
-  const eng::Vec2 over = (n.targets.empty() ? c->Plant_P29->position() : n.targets[0]->position()) + r.aim;
+  // Past the screen's edge the finger stops a unit in, and the probe reaches over the target.
+  const eng::Vec2 target = n.targets.empty() ? c->Plant_P29->position() : n.targets[0]->position();
+  eng::Vec2 over = nearestOnTheScreen(target + r.aim);
+  over.x = std::min(over.x, 767.0f);
   for (int i = 0; i < 6; ++i) move(over + eng::Vec2{static_cast<float>(i % 2), 0});
   const float bar = c->Progress_Bar->percentage();
   EXPECT_GT(bar, 0);
@@ -185,7 +192,7 @@ TEST_F(PlinderTest, ALoopedRubSoundIsPausedUntilAHitAndStopsWithTheScene) {
   const int id = c->Rub_Sound_Id;
   ASSERT_NE(id, eng::kInvalidAudioId);
   EXPECT_EQ(eng::AudioEngine::instance().state(id), eng::AudioState::kPaused);
-  move({787, 521});
+  move({767, 521});  // the probe, 200 to the left, on the dust
   EXPECT_EQ(eng::AudioEngine::instance().state(id), eng::AudioState::kPlaying);
   EXPECT_EQ(timesPlayed("dryer.mp3"), 1);
   // Leaving the scene with the tool in hand does not leave the loop running.
@@ -244,7 +251,7 @@ TEST_F(PlinderTest, ThePlantGrowsOnlyAtItsCounts) {
     EXPECT_FLOAT_EQ(c->Plant_P29->scaleY(), s.height) << s.count;
   }
   EXPECT_EQ(c->P(29).tool->rotation(), -40);
-  move({900, 900});
+  move({740, 1000});
   EXPECT_EQ(c->P(29).tool->rotation(), -40);
 }
 

@@ -1,6 +1,7 @@
 // Every Plinder chore played here, one row each, from its toolIN to the coin pop-up: the tool's tag at each
 // phase, the rubbing by touches and 1/60 s frames, the bar and label before and at completion, then the sparkle,
 // tool out, praise, burst and pop-up at their times, and touches afterwards that change nothing.
+#include <algorithm>
 #include <string>
 
 #include "chores/plinder/plinder_rows.h"
@@ -63,7 +64,10 @@ int Play_Rub(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std::str
     while (!c.Chore_Complete && (target == c.Plant_P29 || stillOpen(target, row.live)) && moves < 3000) {
       before = c.Percent_Label->string();
       jiggle = -jiggle;
-      t.moveTo(centre + row.aim + eng::Vec2{jiggle, 0});
+      // At the screen's edge the finger stops, a unit in for the jiggle, and the probe reaches over the target.
+      eng::Vec2 at = nearestOnTheScreen(centre + row.aim);
+      at.x = std::clamp(at.x, 1.0f, 767.0f);
+      t.moveTo(at + eng::Vec2{jiggle, 0});
       ++moves;
     }
   }
@@ -224,14 +228,15 @@ int Play_Foam(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string
   return moves;
 }
 
-// Blows each loose piece away with the dryer's probe, 145 left of and 151 above the finger.
+// Blows each loose piece away with the dryer's probe, 145 left of and 151 above the finger; for a piece near the
+// edge the finger stops at the edge, and the probe reaches over the piece's near side.
 int Play_Dryer(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
   int moves = 0;
   std::vector<eng::Sprite*>& pieces = c.P(158).targets;
   for (std::size_t i = 0; i < pieces.size() && !c.Chore_Complete; ++i) {
     if (i == 0 || i == 3 || pieces[i]->rotation() != 0) continue;
     before = c.Percent_Label->string();
-    t.moveTo(pieces[i]->position() + eng::Vec2{145, -151});
+    t.moveTo(nearestOnTheScreen(pieces[i]->position() + eng::Vec2{145, -151}));
     ++moves;
   }
   return moves;
@@ -314,7 +319,7 @@ int Play_Leaves(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::stri
 }
 
 // Strokes from marker to marker in order, the probe (the finger plus aim) over each laid one; the parked ones
-// are skipped, as a child could never reach them.
+// are skipped, as a child could never reach them, and the finger stops at the screen's edge for one past it.
 int Play_Scratch(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std::string& before) {
   int moves = 0;
   for (int k = 1; k <= Chores_Plinder::kMarkerCount && !c.Chore_Complete; ++k) {
@@ -322,10 +327,10 @@ int Play_Scratch(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std:
     if (near(at, Chores_Plinder::kParked)) continue;
     before = c.Percent_Label->string();
     if (row.from_above) {
-      t.moveTo(at + row.aim + eng::Vec2{0, 40});
+      t.moveTo(nearestOnTheScreen(at + row.aim + eng::Vec2{0, 40}));
       ++moves;
     }
-    t.moveTo(at + row.aim);
+    t.moveTo(nearestOnTheScreen(at + row.aim));
     ++moves;
   }
   return moves;
@@ -346,8 +351,10 @@ const Playthrough kPlaythroughs[] = {
      .moves = 86, .from_above = true},
     {.chore = 34, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 24},
     {.chore = 124, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 29},
+    // Marker 16 at (761, 335) wants the finger 70 to its right, past the edge: the finger at the edge misses it,
+    // and the 40 the chore needs come from the others.
     {.chore = 130, .play = Play_Scratch, .aim = {70, 0}, .arriving = false, .label_before = "97%", .label_done = "100%",
-     .moves = 40},
+     .moves = 41},
     {.chore = 132, .play = Play_Scratch, .aim = {5, -146}, .arriving = false, .label_before = "94%",
      .label_done = "100%", .moves = 42, .done_tag = kFinished},
     {.chore = 156, .play = Play_Scratch, .aim = {50, 70}, .arriving = false, .label_before = "94%",
@@ -418,15 +425,20 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   eng::Sprite* tool = row.first_item ? n.targets.front() : n.tool;
   ASSERT_NE(tool, nullptr);
 
-  // Sliding in: a tool tagged 5 cannot be taken yet.
+  // Sliding in: a tool tagged 5 cannot be taken yet, touched once it is on the screen.
   at(0.5);
-  const eng::Vec2 sliding = tool->position();
   EXPECT_EQ(stageOf(*tool, row.chore), row.arriving ? kArriving : kReady);
+  while (row.arriving && !onTheScreen(tool->position()) && now() < 1) frames(1);
+  const eng::Vec2 sliding = tool->position();
+  const bool slidingOnScreen = row.arriving && stageOf(*tool, row.chore) == kArriving && onTheScreen(sliding);
+  if (slidingOnScreen) {
+    press(sliding);
+    EXPECT_NE(stageOf(*tool, row.chore), kInHand);
+  }
   at(1.1);
   EXPECT_EQ(stageOf(*tool, row.chore), kReady);
   const eng::Vec2 home = tool->position();
-  if (row.arriving) {
-    press(sliding);
+  if (slidingOnScreen) {
     EXPECT_EQ(stageOf(*tool, row.chore), kReady);
     lift(sliding);
   }
@@ -487,6 +499,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   const int done = c.Done_Count, tag = stageOf(*tool, row.chore), picks = timesPlayed("touch_.mp3");
   const float bar = c.Progress_Bar->percentage();
   for (eng::Vec2 at : {home, c.Tool_Home_Pos, targets.front()->position() + row.aim}) {
+    if (!onTheScreen(at) || !onTheScreen(at + eng::Vec2{3, 3})) continue;
     press(at);
     move(at + eng::Vec2{3, 3});
     lift(at);
@@ -509,7 +522,9 @@ const Long_Game_Rows kLongGame{"Chores_Plinder", [](int chore) {
   return playBorrowed<ChorePlaythrough>(kPlaythroughs, chore, [](auto& t, Chores_Plinder& c, const Playthrough& row) {
     Chore_Nodes& n = c.P(row.chore);
     eng::Sprite* tool = row.first_item ? n.targets.front() : n.tool;
+    if (row.opens) row.opens(t, c);  // chore 156's switch brings the brush in
     t.at(1.1);
+    ASSERT_TRUE(t.untilOnTheScreen(tool)) << "the tool never came onto the screen";
     t.pressAt(tool->position() + row.grip);
     std::string before;
     row.play(t, c, row, before);

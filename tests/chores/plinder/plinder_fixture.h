@@ -10,9 +10,9 @@ class PlinderTest : public Chore_Scene_Test<Chores_Plinder> {
   PlinderTest() : Chore_Scene_Test("chores-plinder", 26) {}
 
  public:
-  void pressAt(eng::Vec2 p) { press(p); }
-  void moveTo(eng::Vec2 p) { move(p); }
-  void liftAt(eng::Vec2 p) { lift(p); }
+  void pressAt(eng::Vec2 p, eng::Driver::Caller caller = eng::Driver::Caller::current()) { press(p, caller); }
+  void moveTo(eng::Vec2 p, eng::Driver::Caller caller = eng::Driver::Caller::current()) { move(p, caller); }
+  void liftAt(eng::Vec2 p, eng::Driver::Caller caller = eng::Driver::Caller::current()) { lift(p, caller); }
   void wait(int n) { frames(n); }
 };
 

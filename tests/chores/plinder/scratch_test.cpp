@@ -209,7 +209,8 @@ TEST_F(PlinderScratchTest, TheCoffeeBrushComesWithTheTapAndKeepsItsStageInItsOpa
   lift(c.Drip_Switch_P156->position());
   EXPECT_EQ(timesPlayed("touch_.mp3"), touches + 1);
 
-  frames(30);  // half-way in
+  frames(30);  // half-way in, then on until a finger reaches it
+  ASSERT_TRUE(untilOnTheScreen(n.tool));
   press(n.tool->position());
   EXPECT_EQ(n.tool->opacity(), 254);
   EXPECT_EQ(n.tool->tag(), kReady);  // the tag plays no part

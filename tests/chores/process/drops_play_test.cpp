@@ -230,8 +230,8 @@ void After_Drops(PlaythroughTest& t, C& c) {
   // A touch, a move over the work and a release.
   const int rubs = t.timesPlayed(row.sound);
   const double progress = progressOf(c, row.chore);
-  t.press(row.tool(c)->position());
-  t.lift(row.tool(c)->position());
+  t.press(nearestOnTheScreen(row.tool(c)->position()));  // where a finger looks for the tool that left
+  t.lift(nearestOnTheScreen(row.tool(c)->position()));
   t.press(row.home);
   for (int i = 0; i < 20; ++i) t.move(row.aim(c));
   t.lift(row.aim(c));
@@ -471,9 +471,11 @@ TEST_F(DropsPlayTest, TapOnTheDoorOpensItAndBringsTheExtinguisher) {
   EXPECT_EQ(timesPlayed("ToolCome.mp3"), 1);
   press(door);
   lift(door);
-  press(c->Tool_P121->position());
-  move(c->Tool_P121->position() + Vec2(-20, 0));
-  lift(c->Tool_P121->position());
+  // It is still off the screen: the finger goes to the edge nearest to it.
+  const Vec2 coming = nearestOnTheScreen(c->Tool_P121->position());
+  press(coming);
+  move(coming + Vec2(-20, 0));
+  lift(coming);
   EXPECT_EQ(c->Stage, kDoorOpeningP121);
   EXPECT_EQ(timesPlayed("button_touch.mp3"), 1);
   EXPECT_EQ(timesPlayed("doorOpen.mp3"), 1);

@@ -153,7 +153,7 @@ void After_Fixers(PlaythroughTest& t, C& c) {
 
   // A touch on the tool and where it rested, a carry over a target and a release.
   const Vec2 gone = row.grip(c)->position();
-  t.press(gone);
+  t.press(nearestOnTheScreen(gone));  // it has left the screen: the edge nearest to it
   t.press(rest);
   t.move(aim(c, row, 1));
   t.lift(aim(c, row, 1));

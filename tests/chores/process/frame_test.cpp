@@ -153,7 +153,7 @@ TEST_F(FrameTest, UnservedChoreNumberBuildsEverythingAndShowsNothingOfAnyChore) 
 TEST_F(FrameTest, UnservedChoreNumberAcceptsNoTouch) {
   Chores_Process* scene = open(11);
   for (Vec2 p : {Vec2(665, 120), Vec2(384, 512), Vec2(120, 380), Vec2(1, 1)}) {
-    driver_.drag(p, p + Vec2(-200, 150), 0.5);
+    driver_.drag(p, nearestOnTheScreen(p + Vec2(-200, 150)), 0.5);
     driver_.advance();
   }
   EXPECT_EQ(scene->Stage, 0);

@@ -69,7 +69,7 @@ void Play_Items(PlaythroughTest& t, C& c, Played& played) {
     t.press(from);
     ASSERT_EQ(c.Stage, row.held) << "item " << k << " not picked up";
     EXPECT_EQ(row.item(c, k)->opacity(), 254);
-    const Vec2 to = row.drop(c, k);
+    const Vec2 to = nearestOnTheScreen(row.drop(c, k));  // a finger stops at the screen's edge
     // The whole drag is played: moves after the landing change nothing.
     bool landed = false;
     for (int i = 1; i <= 8; ++i) {

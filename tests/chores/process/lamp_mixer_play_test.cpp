@@ -112,7 +112,12 @@ Script_Run play(PlaythroughTest& t, C& c, const std::vector<Step>& script, std::
       EXPECT_TRUE(t.waitFor(c, step.stage, 6)) << "step " << i;
       continue;
     }
-    const Vec2 at = step.at(c);
+    // A tool still sliding in is touched once it has come onto the screen.
+    Vec2 at = step.at(c);
+    for (int guard = 0; guard < 120 && !onTheScreen(at); ++guard) {
+      t.frames(1);
+      at = step.at(c);
+    }
     if (step.gesture == Gesture::Stir) {
       const int held = c.Stage;
       for (int guard = 0; guard < 2000 && c.Stage == held; ++guard) {
@@ -188,14 +193,15 @@ void After_Lamp_Mixer(PlaythroughTest& t, C& c) {
     for (std::size_t i = 1; i < stirs.size(); ++i) EXPECT_GE(stirs[i] - stirs[i - 1], 69u);
   }
 
-  // Every gesture of the script again.
+  // Every gesture of the script again, on the screen's edge for a tool that has left it.
   const int probe = c.Tool_Probe->opacity();
   for (const Step& step : row.script) {
     if (step.gesture == Gesture::Wait) continue;
+    const Vec2 at = nearestOnTheScreen(step.at(c));
     if (step.gesture == Gesture::Stir)
-      for (int i = 0; i < 20; ++i) touch(t, Gesture::Move, step.at(c) + Vec2(static_cast<float>(i % 2), 0));
+      for (int i = 0; i < 20; ++i) touch(t, Gesture::Move, nearestOnTheScreen(at + Vec2(static_cast<float>(i % 2), 0)));
     else
-      touch(t, step.gesture, step.at(c));
+      touch(t, step.gesture, at);
   }
   touch(t, Gesture::Lift, away(c));
   t.frames(3 * 60);

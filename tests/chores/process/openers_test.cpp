@@ -136,12 +136,12 @@ TEST_P(OpenerTest, ChoreOpensItsLayerToolStageAndFirstHint) {
   if (o.accepts_at > 0) {
     // A touch on the arriving tool, moved and lifted, changes nothing.
     at(o.accepts_at / 2);
-    const Vec2 p = worldOf(tool);
+    const Vec2 p = nearestOnTheScreen(worldOf(tool));  // the edge nearest to it while it is still off the screen
     driver_.touchBegan(0, p);
     driver_.advance();
-    driver_.touchMoved(0, p + Vec2(-30, 40));
+    driver_.touchMoved(0, nearestOnTheScreen(p + Vec2(-30, 40)));
     driver_.advance();
-    driver_.touchEnded(0, p + Vec2(-30, 40));
+    driver_.touchEnded(0, nearestOnTheScreen(p + Vec2(-30, 40)));
     driver_.advance();
     expectAcceptsNothingYet(*scene);
     at(o.accepts_at - kFrame);

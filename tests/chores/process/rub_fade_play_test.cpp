@@ -1,6 +1,7 @@
 // The rub-fade chores played through by touch: the tool picked up and rubbed over every target at one move a
 // frame until the praise and the coin pop-up, then touches that change nothing; the rub sound's throttle; and the
 // edges of the step (every second event, misses, chore 107's lock, a release).
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,7 +113,10 @@ void Play_Rub_Fade(PlaythroughTest& t, C& c, Played& played) {
       }
       played.label_before = c.Percent_Label->text();
       if (!fullAt && played.label_before == "100%") fullAt = events;
-      t.move(row.aim(c, k) + Vec2(static_cast<float>(guard % 2), 0));
+      // At the screen's edge the finger stops, a unit in for the jiggle.
+      Vec2 aim = nearestOnTheScreen(row.aim(c, k));
+      aim.x = std::clamp(aim.x, 1.0f, 767.0f);
+      t.move(aim + Vec2(static_cast<float>(guard % 2), 0));
       ++events;
       if (c.Stage == row.done) played.completed = t.frame();
     }
@@ -133,9 +137,11 @@ void After_Rub_Fade(PlaythroughTest& t, C& c) {
   // The tool has left to the right of where it rested.
   EXPECT_TRUE(near(row.grip(c)->position(), c.Tool_Home_Pos + Vec2(1000, 0)));
   const int rubs = t.timesPlayed(row.sound);
-  t.press(row.grip(c)->position());
-  for (int i = 0; i < 20; ++i) t.move(row.aim(c, 1) + Vec2(static_cast<float>(i % 2), 0));
-  t.lift(row.aim(c, 1));
+  t.press(nearestOnTheScreen(row.grip(c)->position()));  // it has left the screen: the edge nearest to it
+  Vec2 aim = nearestOnTheScreen(row.aim(c, 1));
+  aim.x = std::clamp(aim.x, 1.0f, 767.0f);
+  for (int i = 0; i < 20; ++i) t.move(aim + Vec2(static_cast<float>(i % 2), 0));
+  t.lift(aim);
   t.frames(3 * 60);
   EXPECT_EQ(t.timesPlayed(row.sound), rubs);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
@@ -268,7 +274,7 @@ TEST_F(RubFadePlayTest, DrillRunsFromTheFirstHitUntilRelease) {
   ASSERT_TRUE(waitFor(*c, kWaitingP109));
   press(c->Tool_P109->position());
   const Vec2 aim = c->Ro_Parts_P109[1]->position() - Vec2(-209, -245);
-  rub(aim + Vec2(300, 300), 2);
+  rub(aim + Vec2(280, 100), 2);  // beside the part, on the screen
   EXPECT_EQ(c->Drill_On_P109, 0);
   rub(aim, 20);
   EXPECT_EQ(c->Drill_On_P109, 1);

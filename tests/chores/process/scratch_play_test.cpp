@@ -91,7 +91,7 @@ void Play_Scratch(PlaythroughTest& t, C& c, Played& played) {
     for (int i = 0; i < c.Done_Count; ++i) bar = static_cast<float>(static_cast<double>(bar) + row.share);
     played.label_before = c.Percent_Label->text();
     EXPECT_EQ(played.label_before, std::to_string(static_cast<int>(bar)) + "%") << "marker " << k;
-    t.move(marker->position() - row.probe_offset);
+    t.move(nearestOnTheScreen(marker->position() - row.probe_offset));  // a finger stops at the edge
     EXPECT_EQ(marker->opacity(), 254) << "marker " << k;
     if (c.Stage == row.done) played.completed = t.frame();
   }
@@ -114,7 +114,7 @@ void After_Scratch(PlaythroughTest& t, C& c) {
   const Scratch_Case& row = scratchCase(whichChores);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
   const Vec2 gone = row.tool(c)->position();
-  t.press(gone);
+  t.press(nearestOnTheScreen(gone));  // it has left the screen: the edge nearest to it
   t.move(row.marker(c, 1)->position() - row.probe_offset);
   t.lift(row.marker(c, 1)->position());
   t.frames(3 * 60);

@@ -298,6 +298,7 @@ void After_Sushi_Tube(PlaythroughTest& t, C& c) {
 
   // Touches on the tool's old places, the roll or the grip.
   for (Vec2 at : {kKnifeHome, kHoseHome, c.Tool_Probe->position(), c.Second_Tool_Probe->position()}) {
+    if (!onTheScreen(at)) continue;  // parked off it
     t.press(at);
     t.move(c.Tool_Probe->position());
     t.lift(c.Tool_Probe->position());

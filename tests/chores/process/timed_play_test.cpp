@@ -180,9 +180,11 @@ void After_Timed(PlaythroughTest& t, C& c) {
 
   // A press, a drag over the belts and a release.
   const Vec2 roll = c.Tool_P108->position();
+  // The probe is parked off the screen now: the drag goes over the middle of the belts' screen instead.
+  const Vec2 belts = onTheScreen(onBelts(c)) ? onBelts(c) : Vec2{384, 600};
   for (Vec2 at : {kRollHome, Vec2{384, 512}}) {
     t.press(at);
-    for (int i = 0; i < 20; ++i) t.move(onBelts(c) + Vec2(static_cast<float>(i % 2), 0));
+    for (int i = 0; i < 20; ++i) t.move(belts + Vec2(static_cast<float>(i % 2), 0));
     t.lift(at);
   }
   t.frames(3 * 60);

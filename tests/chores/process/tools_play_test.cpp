@@ -104,7 +104,7 @@ void After_Tools(PlaythroughTest& t, C& c) {
 
   // A touch, a carry over a target and a release.
   const Vec2 gone = row.tool(c)->position();
-  t.press(gone);
+  t.press(nearestOnTheScreen(gone));  // it has left the screen: the edge nearest to it
   t.press(Vec2{580, 170});
   t.move(aim(c, row, 1));
   t.lift(aim(c, row, 1));

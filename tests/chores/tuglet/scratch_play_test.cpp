@@ -54,10 +54,14 @@ uint64_t Play_Scratch(TugletPlaythrough& t, chores_Tuglet& c) {
     EXPECT_FALSE(rest->isVisible());
     EXPECT_TRUE(tool->isVisible());
   }
-  t.move({1000, 900});
-  t.move({1010, 900});
-  EXPECT_EQ(c.Done_Count, 0);
-  EXPECT_FALSE(t.firstPlay(play->sound));
+  // A move beside the picture counts and sounds nothing; a picture that fills the screen leaves no such place.
+  const Vec2 away{760, 20};
+  if (!cover->boundingBox().containsPoint(away) && !cover->boundingBox().containsPoint(away + toProbe)) {
+    t.move({760, 20});
+    t.move({750, 20});
+    EXPECT_EQ(c.Done_Count, 0);
+    EXPECT_FALSE(t.firstPlay(play->sound));
+  }
   bool released = false;
   for (int k = 0; k < play->markers && c.Stage() == 2; ++k) {
     if (c.Checkpoint_Markers[k]->scale() != 1.0f) continue;

@@ -11,16 +11,16 @@ class TugletTest : public Chore_Scene_Test<chores_Tuglet> {
 
  public:
   void seconds(double s) { driver_.advanceSeconds(s); }
-  void press(eng::Vec2 at, int finger = 0) {
-    driver_.touchBegan(finger, at);
+  void press(eng::Vec2 at, int finger = 0, eng::Driver::Caller caller = eng::Driver::Caller::current()) {
+    driver_.touchBegan(finger, at, eng::Coords::Design, caller);
     driver_.advance();
   }
-  void move(eng::Vec2 at, int finger = 0) {
-    driver_.touchMoved(finger, at);
+  void move(eng::Vec2 at, int finger = 0, eng::Driver::Caller caller = eng::Driver::Caller::current()) {
+    driver_.touchMoved(finger, at, eng::Coords::Design, caller);
     driver_.advance();
   }
-  void lift(eng::Vec2 at, int finger = 0) {
-    driver_.touchEnded(finger, at);
+  void lift(eng::Vec2 at, int finger = 0, eng::Driver::Caller caller = eng::Driver::Caller::current()) {
+    driver_.touchEnded(finger, at, eng::Coords::Design, caller);
     driver_.advance();
   }
   void tap(eng::Vec2 at) {

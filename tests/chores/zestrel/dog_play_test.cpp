@@ -94,7 +94,7 @@ void After_Dog(ZestrelPlaythrough& t, Zestrel& z) {
   EXPECT_TRUE(near(z.Soap_P47->position(), kSoapHome + Vec2{1000, 0}));
   EXPECT_TRUE(near(z.Shower_P47->position(), kShowerHome + Vec2{1000, 0}));
   EXPECT_TRUE(near(z.Progress_Back->position(), {369, 1970}));
-  t.press(z.Soap_P47->position());
+  t.press(kSoapHome);  // where the soap rested; it is off the screen now
   t.move({300, 400});
   t.lift({300, 400});
 }

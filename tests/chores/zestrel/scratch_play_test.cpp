@@ -160,9 +160,10 @@ void Play_Scratch(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   for (eng::Sprite* marker : c.markers(z)) EXPECT_EQ(marker->opacity(), 254);
 }
 
-void After_Scratch(ZestrelPlaythrough& t, Zestrel& z) {
+void After_Scratch(ZestrelPlaythrough& t, Zestrel&) {
   const Scratch_Case& c = caseOf(whichChores);
-  const Vec2 at = c.tool(z)->position();
+  // The tool has left the screen: a touch where it rested, and a stroke from there, take nothing.
+  const Vec2 at = c.home;
   t.press(at);
   t.move(at + Vec2{-100, 100});
   t.lift(at + Vec2{-100, 100});

@@ -82,6 +82,7 @@ void Play_Socks(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
 
 void After_Socks(ZestrelPlaythrough& t, Zestrel& z) {
   for (int i = 1; i <= Zestrel::kSocks; ++i) {
+    if (!onTheScreen(z.Sock_Baskets_P46[i]->position())) continue;  // parked off it: no finger reaches
     t.press(z.Sock_Baskets_P46[i]->position());
     t.lift(z.Sock_Baskets_P46[i]->position());
   }

@@ -28,13 +28,16 @@ class ParticleSystemTest : public testing::RenderFixture {
   }
 };
 
-TEST_F(ParticleSystemTest, MissingDescriptionLogsAndFallsBackToASmallEmitter) {
+TEST_F(ParticleSystemTest, MissingDescriptionLogsOncePerFileAndFallsBackToASmallEmitter) {
+  forgetLoggedOnce();
   int lines = 0;
   LogSink previous = setLogSink([&](const std::string&, const std::string&) { ++lines; });
   RefPtr<ParticleSystem> ps = ParticleSystem::create("no such fire.plist");
+  RefPtr<ParticleSystem> again = ParticleSystem::create("no such fire.plist");
   setLogSink(previous);
+  ASSERT_TRUE(again);
   ASSERT_TRUE(ps);
-  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(lines, 1);  // once per file
   EXPECT_STREQ(ps->kind(), "particles");
   EXPECT_EQ(ps->resourceName(), "no such fire.plist");
   EXPECT_TRUE(ps->isActive());

@@ -120,7 +120,10 @@ TEST_F(ScrollViewTest, DragScrollsAndStopsAtTheEndsWithoutBounce) {
   driver.advance(1);
   EXPECT_LT(x(), 0);
   EXPECT_GT(x(), -20);  // what the finger travelled
-  driver.drag({55, 30}, {-50, 30}, 0.3);
+  // Two drags to the screen's edge: the second would carry it past the end.
+  driver.drag({59, 30}, {0, 30}, 0.3);
+  driver.advance(1);
+  driver.drag({59, 30}, {0, 30}, 0.3);
   driver.advance(1);
   EXPECT_FLOAT_EQ(x(), -60);
   driver.drag({25, 30}, {99, 30}, 0.3);  // 74 units, of which the threshold eats the first few

@@ -1,5 +1,6 @@
 #include "engine/testing/driver.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,6 +143,44 @@ TEST_F(DriverTest, TapAndDragDeliverOneEventAFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"began 1 100,200", "ended 2 100,200", "began 3 0,0", "moved 4 10,0",
                                            "moved 5 20,0", "moved 6 30,0", "ended 7 30,0", "began 8 384,1000",
                                            "ended 9 384,1000"}));
+}
+
+TEST_F(DriverTest, TouchesOffTheScreenAreRefusedWithThePointAndTheCaller) {
+  int delivered = 0;
+  auto* l = EventListenerTouchAllAtOnce::create();
+  l->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) { ++delivered; };
+  l->onTouchesMoved = [&](const std::vector<Touch*>&, Event*) { ++delivered; };
+  l->onTouchesEnded = [&](const std::vector<Touch*>&, Event*) { ++delivered; };
+  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(l, scene);
+  // The tests' own handler fails the test that asked.
+  EXPECT_NONFATAL_FAILURE(driver.tap({-1, 500}), "touch off the screen at (-1, 500)");
+  std::vector<std::string> refused;
+  OffScreenHandler previous = Driver::setOffScreenHandler([&](Vec2 p, const CallSite& caller) {
+    refused.push_back(std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + " " +
+                      std::to_string(caller.line));
+  });
+
+  const int line = __LINE__;
+  driver.tap({-1, 500});
+  driver.drag({424, 41}, {569, -110}, 0.5);
+  driver.touchBegan(0, {769, 10});
+  driver.touches(TouchPhase::Began, {{0, {100, 100}}, {1, {100, 1025}}});
+  driver.tap({384, 1025}, Coords::View);  // below the frame, y down
+  driver.advance(1);
+  // Points on the edge are on the screen.
+  driver.tap({0, 0});
+  driver.drag({768, 1024}, {0.3f, 0.7f}, 0.1);
+  driver.tap({768, 1024}, Coords::View);
+  driver.advance(1);
+  Driver::setOffScreenHandler(previous);
+
+  EXPECT_EQ(refused, (std::vector<std::string>{"-1,500 " + std::to_string(line + 1),
+                                               "569,-110 " + std::to_string(line + 2),
+                                               "769,10 " + std::to_string(line + 3),
+                                               "100,1025 " + std::to_string(line + 4),
+                                               "384,-1 " + std::to_string(line + 5)}));
+  // Only the on-screen ones arrived: two taps (a began and an ended each) and a drag (a began, six moves, an ended).
+  EXPECT_EQ(delivered, 2 * 2 + 1 + 6 + 1);
 }
 
 TEST_F(DriverTest, AdvanceSecondsRoundsToWholeFrames) {
