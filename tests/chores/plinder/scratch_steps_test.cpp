@@ -49,9 +49,10 @@ TEST_P(PlinderScratchSteps, AReleaseAndTheEndPutTheParticleAwayAndTheEndCutsTheS
   press(home);
   ASSERT_FALSE(n.particle->isVisible()) << "hidden until the first move over the target";
   // Each stroke over a marker is followed by one over the target, so the work sound and the particle keep going.
+  // A finger past the screen's edge stops at it, as a child's would.
   const auto stroke = [&](eng::Vec2 at) {
-    if (row.from_above) move(at + row.aim + eng::Vec2{0, 40});
-    move(at + row.aim);
+    if (row.from_above) move(nearestOnTheScreen(at + row.aim + eng::Vec2{0, 40}));
+    move(nearestOnTheScreen(at + row.aim));
   };
   const plinder::Scratch_Chore& built = *plinder::scratchRow(row.chore);
   std::size_t first = 0;
