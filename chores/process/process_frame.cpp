@@ -11,6 +11,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/touch_routes.h"
 #include "chores/process/chores_process.h"
+#include "chores/process/process_stages.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
 #include "engine/base/ref.h"
@@ -49,6 +50,7 @@ constexpr void (Chores_Process::*kSections[])() = {
     &Chores_Process::Build_Chore_179, &Chores_Process::Build_Chore_180, &Chores_Process::Build_Chore_181,
     &Chores_Process::Build_Chore_182, &Chores_Process::Build_Chore_183,
 };
+static_assert(std::size(kSections) == std::size(process_stage::kStageTable) + 1, "one section per chore");
 
 }  // namespace
 

@@ -55,94 +55,78 @@ struct Opener_Row {
   Sprite* Chores_Process::*slid = nullptr;
   // Empty for the taps placed on a node (173, 174, 178), which their openers start themselves.
   First_Hint hint = kNoHint;
-  int waiting;
 };
 
 using C = Chores_Process;
 
 constexpr Opener_Row kOpeners[] = {
-    {.chore = 1, .open = &C::Process_1_Open, .layer = &C::Chore_Layer_P1, .probe = placed({376, 352}),
-     .waiting = kWaitingP1},
-    {.chore = 2, .open = &C::Process_2_Open, .layer = &C::Chore_Layer_P2, .hint = handMethod(2), .waiting = kWaitingP2},
-    {.chore = 3, .layer = &C::Chore_Layer_P3, .probe = scaled(1.2f), .slid = &C::Tool_P3, .hint = kCornerHint,
-     .waiting = kWaitingP3},
+    {.chore = 1, .open = &C::Process_1_Open, .layer = &C::Chore_Layer_P1, .probe = placed({376, 352})},
+    {.chore = 2, .open = &C::Process_2_Open, .layer = &C::Chore_Layer_P2, .hint = handMethod(2)},
+    {.chore = 3, .layer = &C::Chore_Layer_P3, .probe = scaled(1.2f), .slid = &C::Tool_P3, .hint = kCornerHint},
     {.chore = 4, .layer = &C::Chore_Layer_P4, .probe = scaled(2), .slid = &C::Tool_P4,
-     .hint = oneWay({702, 135}, {442, 596}), .waiting = kWaitingP4},
-    {.chore = 5, .layer = &C::Chore_Layer_P5, .probe = placed({384, 512}, 5), .slid = &C::Tool_P5, .hint = kCornerHint,
-     .waiting = kWaitingP5},
-    {.chore = 6, .layer = &C::Chore_Layer_P6, .probe = scaled(1.2f), .slid = &C::Tool_P6, .hint = kCornerHint,
-     .waiting = kWaitingP6},
-    {.chore = 7, .layer = &C::Chore_Layer_P7, .probe = scaled(1), .slid = &C::Tool_P7, .hint = handMethod(3),
-     .waiting = kWaitingP7},
-    {.chore = 8, .layer = &C::Chore_Layer_P8, .probe = scaled(1), .slid = &C::Tool_P8, .hint = handMethod(5),
-     .waiting = kWaitingP8},
+     .hint = oneWay({702, 135}, {442, 596})},
+    {.chore = 5, .layer = &C::Chore_Layer_P5, .probe = placed({384, 512}, 5), .slid = &C::Tool_P5, .hint = kCornerHint},
+    {.chore = 6, .layer = &C::Chore_Layer_P6, .probe = scaled(1.2f), .slid = &C::Tool_P6, .hint = kCornerHint},
+    {.chore = 7, .layer = &C::Chore_Layer_P7, .probe = scaled(1), .slid = &C::Tool_P7, .hint = handMethod(3)},
+    {.chore = 8, .layer = &C::Chore_Layer_P8, .probe = scaled(1), .slid = &C::Tool_P8, .hint = handMethod(5)},
     {.chore = 9, .open = &C::Process_9_Open, .layer = &C::Chore_Layer_P9, .probe = scaled(1), .second_probe_scale = 3,
-     .done_count = 1, .hint = handMethod(7), .waiting = kWaitingP9},
-    {.chore = 10, .layer = &C::Chore_Layer_P10, .probe = scaled(3), .slid = &C::Tool_P10, .hint = kCornerHint,
-     .waiting = kWaitingP10},
-    {.chore = 105, .layer = &C::Chore_Layer_P105, .slid = &C::Tool_P105, .hint = kCornerHint, .waiting = kWaitingP105},
-    {.chore = 106, .layer = &C::Chore_Layer_P106, .slid = &C::Tool_P106, .hint = handMethod(8),
-     .waiting = kWaitingP106},
-    {.chore = 107, .layer = &C::Chore_Layer_P107, .slid = &C::Tool_P107, .hint = handMethod(10),
-     .waiting = kWaitingP107},
+     .done_count = 1, .hint = handMethod(7)},
+    {.chore = 10, .layer = &C::Chore_Layer_P10, .probe = scaled(3), .slid = &C::Tool_P10, .hint = kCornerHint},
+    {.chore = 105, .layer = &C::Chore_Layer_P105, .slid = &C::Tool_P105, .hint = kCornerHint},
+    {.chore = 106, .layer = &C::Chore_Layer_P106, .slid = &C::Tool_P106, .hint = handMethod(8)},
+    {.chore = 107, .layer = &C::Chore_Layer_P107, .slid = &C::Tool_P107, .hint = handMethod(10)},
     {.chore = 108, .layer = &C::Chore_Layer_P108, .probe = placed({356, 538}, 10), .done_count = 1,
-     .slid = &C::Tool_P108, .hint = oneWay({690, 100}, {390, 505}), .waiting = kWaitingP108},
-    {.chore = 109, .layer = &C::Chore_Layer_P109, .probe = scaled(1), .slid = &C::Tool_P109, .hint = handMethod(14),
-     .waiting = kWaitingP109},
+     .slid = &C::Tool_P108, .hint = oneWay({690, 100}, {390, 505})},
+    {.chore = 109, .layer = &C::Chore_Layer_P109, .probe = scaled(1), .slid = &C::Tool_P109, .hint = handMethod(14)},
     {.chore = 110, .open = &C::Process_110_Open, .layer = &C::Chore_Layer_P110, .probe = placed({317, 521}, 1),
-     .done_count = 1, .hint = oneWay({65, 160}, {370, 520}), .waiting = kWaitingP110},
+     .done_count = 1, .hint = oneWay({65, 160}, {370, 520})},
     {.chore = 111, .open = &C::Process_111_Open, .layer = &C::Chore_Layer_P111, .probe = scaled(1),
-     .hint = oneWay({450, 500}, {510, 180}), .waiting = kWaitingP111},
-    {.chore = 112, .layer = &C::Chore_Layer_P112, .probe = scaled(1), .slid = &C::Tool_P112, .hint = handMethod(12),
-     .waiting = kWaitingP112},
-    {.chore = 113, .open = &C::Process_113_Open, .layer = &C::Chore_Layer_P113, .hint = oneWay({440, 490}, {715, 100}),
-     .waiting = kWaitingP113},
-    {.chore = 114, .layer = &C::Chore_Layer_P114, .slid = &C::Tool_P114, .hint = handMethod(16),
-     .waiting = kWaitingP114},
+     .hint = oneWay({450, 500}, {510, 180})},
+    {.chore = 112, .layer = &C::Chore_Layer_P112, .probe = scaled(1), .slid = &C::Tool_P112, .hint = handMethod(12)},
+    {.chore = 113, .open = &C::Process_113_Open, .layer = &C::Chore_Layer_P113, .hint = oneWay({440, 490}, {715, 100})},
+    {.chore = 114, .layer = &C::Chore_Layer_P114, .slid = &C::Tool_P114, .hint = handMethod(16)},
     {.chore = 115, .layer = &C::Chore_Layer_P115, .probe = scaled(2.5f), .slid = &C::Tool_P115,
-     .hint = oneWay({690, 100}, {590, 530}), .waiting = kWaitingP115},
+     .hint = oneWay({690, 100}, {590, 530})},
     {.chore = 116, .layer = &C::Chore_Layer_P116, .probe = scaled(0.8f), .slid = &C::Matches_P116,
-     .hint = handMethod(18), .waiting = kWaitingP116},
-    {.chore = 117, .layer = &C::Chore_Layer_P117, .probe = scaled(1), .slid = &C::Tool_P117, .waiting = kWaitingP117},
-    {.chore = 118, .layer = &C::Chore_Layer_P118, .probe = scaled(3), .slid = &C::Tool_P118, .waiting = kWaitingP118},
+     .hint = handMethod(18)},
+    {.chore = 117, .layer = &C::Chore_Layer_P117, .probe = scaled(1), .slid = &C::Tool_P117},
+    {.chore = 118, .layer = &C::Chore_Layer_P118, .probe = scaled(3), .slid = &C::Tool_P118},
     {.chore = 119, .layer = &C::Chore_Layer_P119, .probe = placed({371, 669}, 3), .second_probe_scale = 3,
-     .slid = &C::Tool_P119, .waiting = kWaitingP119},
+     .slid = &C::Tool_P119},
     {.chore = 120, .layer = &C::Chore_Layer_P120, .probe = scaled(5), .slid = &C::Tool_P120,
-     .hint = oneWay({702, 135}, {442, 596}), .waiting = kWaitingP120},
+     .hint = oneWay({702, 135}, {442, 596})},
     {.chore = 121, .open = &C::Process_121_Open, .layer = &C::Chore_Layer_P121, .probe = placed({370, 287}, 6),
-     .hint = tap({370, 287}, 0.5f), .waiting = kWaitingP121},
-    {.chore = 168, .layer = &C::Chore_Layer_P168, .probe = scaled(2), .slid = &C::Tool_P168, .hint = kCornerHint,
-     .waiting = kWaitingP168},
+     .hint = tap({370, 287}, 0.5f)},
+    {.chore = 168, .layer = &C::Chore_Layer_P168, .probe = scaled(2), .slid = &C::Tool_P168, .hint = kCornerHint},
     {.chore = 169, .open = &C::Process_169_Open, .layer = &C::Chore_Layer_P169, .probe = scaled(1),
-     .second_probe_scale = 3, .done_count = 1, .hint = kCornerHint, .waiting = kWaitingP169},
-    {.chore = 170, .layer = &C::Chore_Layer_P170, .probe = scaled(3), .slid = &C::Tool_P170, .hint = kCornerHint,
-     .waiting = kWaitingP170},
-    {.chore = 171, .layer = &C::Chore_Layer_P171, .slid = &C::Tool_P171, .hint = kCornerHint, .waiting = kWaitingP171},
-    {.chore = 172, .layer = &C::Chore_Layer_P172, .probe = scaled(1), .slid = &C::Tool_P172, .hint = handMethod(20),
-     .waiting = kWaitingP172},
-    {.chore = 173, .open = &C::Process_173_Open, .layer = &C::Chore_Layer_P173, .done_count = kNotWritten,
-     .waiting = kWaitingP173},
+     .second_probe_scale = 3, .done_count = 1, .hint = kCornerHint},
+    {.chore = 170, .layer = &C::Chore_Layer_P170, .probe = scaled(3), .slid = &C::Tool_P170, .hint = kCornerHint},
+    {.chore = 171, .layer = &C::Chore_Layer_P171, .slid = &C::Tool_P171, .hint = kCornerHint},
+    {.chore = 172, .layer = &C::Chore_Layer_P172, .probe = scaled(1), .slid = &C::Tool_P172, .hint = handMethod(20)},
+    {.chore = 173, .open = &C::Process_173_Open, .layer = &C::Chore_Layer_P173, .done_count = kNotWritten},
     {.chore = 174, .open = &C::Process_174_Open, .layer = &C::Chore_Layer_P174, .probe = placed({291, 589}),
-     .done_count = kNotWritten, .waiting = kWaitingP174},
+     .done_count = kNotWritten},
     {.chore = 175, .layer = &C::Chore_Layer_P175, .probe = placed({378, 333}, 4), .slid = &C::Tool_Thumb_P175,
-     .hint = oneWay({720, 150}, {398, 330}), .waiting = kWaitingP175},
+     .hint = oneWay({720, 150}, {398, 330})},
     {.chore = 176, .layer = &C::Chore_Layer_P176, .probe = scaled(1), .slid = &C::Tool_Thumb_P176,
-     .hint = oneWay({720, 150}, {400, 300}), .waiting = kWaitingP176},
-    {.chore = 177, .layer = &C::Chore_Layer_P177, .probe = scaled(4), .slid = &C::Tool_P177, .hint = kCornerHint,
-     .waiting = kWaitingP177},
-    {.chore = 178, .open = &C::Process_178_Open, .layer = &C::Chore_Layer_P178, .waiting = kWaitingP178},
+     .hint = oneWay({720, 150}, {400, 300})},
+    {.chore = 177, .layer = &C::Chore_Layer_P177, .probe = scaled(4), .slid = &C::Tool_P177, .hint = kCornerHint},
+    {.chore = 178, .open = &C::Process_178_Open, .layer = &C::Chore_Layer_P178},
     {.chore = 179, .layer = &C::Chore_Layer_P179, .probe = scaled(1), .slid = &C::Tool_Thumb_P179,
-     .hint = handMethod(21), .waiting = kWaitingP179},
-    {.chore = 180, .layer = &C::Chore_Layer_P180, .probe = scaled(4), .slid = &C::Tool_P180, .hint = kCornerHint,
-     .waiting = kWaitingP180},
-    {.chore = 181, .layer = &C::Chore_Layer_P181, .probe = scaled(3), .slid = &C::Tool_P181, .hint = handMethod(23),
-     .waiting = kWaitingP181},
+     .hint = handMethod(21)},
+    {.chore = 180, .layer = &C::Chore_Layer_P180, .probe = scaled(4), .slid = &C::Tool_P180, .hint = kCornerHint},
+    {.chore = 181, .layer = &C::Chore_Layer_P181, .probe = scaled(3), .slid = &C::Tool_P181, .hint = handMethod(23)},
     {.chore = 182, .open = &C::Process_182_Open, .layer = &C::Chore_Layer_P182, .probe = placed({381, 195}, 2),
-     .hint = oneWay({190, 370}, {431, 190}), .waiting = kWaitingP182},
+     .hint = oneWay({190, 370}, {431, 190})},
     {.chore = 183, .layer = &C::Chore_Layer_P183, .probe = placed({404, 422}, 12), .second_probe_scale = 4,
-     .slid = &C::Tool_P183, .hint = oneWay({710, 80}, {420, 460}), .waiting = kWaitingP183},
+     .slid = &C::Tool_P183, .hint = oneWay({710, 80}, {420, 460})},
 };
 static_assert(std::size(kOpeners) == std::size(process_stage::kStageTable), "one opener per chore");
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kOpeners); ++i)
+    if (kOpeners[i].chore != kStageTable[i].chore) return false;
+  return true;
+}(), "openers in the stage table's chore order");
 
 constexpr const Opener_Row& rowOf(int chore) {
   const Opener_Row* row = kit::rowOf(kOpeners, chore);
@@ -223,11 +207,11 @@ struct Common_Opener {
     }
   }
 
-  // The arrival step: the hint, then Busy_Flag 0 and the waiting stage in one step.
+  // The arrival step: the hint, then Busy_Flag 0 and the chore's waiting stage in one step.
   std::function<void()> arrival() const {
     return [s = &scene, r = &row] {
       Common_Opener{*s, *r}.startHint();
-      s->Wait_At(r->waiting);
+      s->Wait_At(stagesOf(r->chore).waiting);
     };
   }
 

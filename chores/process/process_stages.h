@@ -68,61 +68,80 @@ constexpr int kWaitingP181 = 141, kHeldP181 = 142, kDoneP181 = 143;
 constexpr int kWaitingP182 = 144, kHeldP182 = 145, kDoneP182 = 146;
 constexpr int kWaitingP183 = 147, kHeldP183 = 148, kDoneP183 = 149;
 
-// One chore's block: its three named columns (kNone where the chore has no such stage) and the last number it
-// uses; the next chore's block starts right after it.
+// The mechanism that plays a chore: a family's touch down, move and lift serve its waiting and held stages; an
+// Own chore lists its touch handlers itself.
+enum class Family { Own, Scratch, Rub, Drops, Tools, Fixers, Timing };
+
+// One chore's block: its three named columns (kNone where the chore has no such stage), the last number it uses
+// (the next chore's block starts right after it) and its family.
 struct Chore_Stages {
   int chore;
   int waiting;
   int held;
   int done;
   int last;
+  Family family;
 };
 
-// The 43 chores in the scene's chore order.
+// The 43 chores in the scene's chore order: {chore, waiting, held, done, last, family}.
 inline constexpr Chore_Stages kStageTable[] = {
-    {1, kWaitingP1, kHeldP1, kDoneP1, kDoneP1},
-    {2, kWaitingP2, kHeldP2, kDoneP2, kDoneP2},
-    {3, kWaitingP3, kHeldP3, kDoneP3, kDoneP3},
-    {4, kWaitingP4, kHeldP4, kDoneP4, kDoneP4},
-    {5, kWaitingP5, kHeldP5, kDoneP5, kDoneP5},
-    {6, kWaitingP6, kHeldP6, kDoneP6, kDoneP6},
-    {7, kWaitingP7, kHeldP7, kDoneP7, kDoneP7},
-    {8, kWaitingP8, kHeldP8, kDoneP8, kDoneP8},
-    {9, kWaitingP9, kHeldP9, kDoneP9, kDoneP9},
-    {10, kWaitingP10, kHeldP10, kDoneP10, kDoneP10},
-    {105, kWaitingP105, kHeldP105, kDoneP105, kDoneP105},
-    {106, kWaitingP106, kHeldP106, kDoneP106, kDoneP106},
-    {107, kWaitingP107, kHeldP107, kDoneP107, kDoneP107},
-    {108, kWaitingP108, kHeldP108, kDoneP108, kDoneP108},
-    {109, kWaitingP109, kHeldP109, kDoneP109, kDoneP109},
-    {110, kWaitingP110, kHeldP110, kNone, kKnifeLandedP110},
-    {111, kWaitingP111, kHeldP111, kDoneP111, kDoneP111},
-    {112, kWaitingP112, kHeldP112, kDoneP112, kDoneP112},
-    {113, kWaitingP113, kHeldP113, kDoneP113, kDoneP113},
-    {114, kWaitingP114, kHeldP114, kDoneP114, kDoneP114},
-    {115, kWaitingP115, kHeldP115, kDoneP115, kDoneP115},
-    {116, kWaitingP116, kHeldP116, kDoneP116, kDoneP116},
-    {117, kWaitingP117, kHeldP117, kDoneP117, kDoneP117},
-    {118, kWaitingP118, kHeldP118, kDoneP118, kDoneP118},
-    {119, kWaitingP119, kHeldP119, kDoneP119, kDoneP119},
-    {120, kWaitingP120, kHeldP120, kDoneP120, kDoneP120},
-    {121, kWaitingP121, kNone, kDoneP121, kDoneP121},
-    {168, kWaitingP168, kHeldP168, kDoneP168, kDoneP168},
-    {169, kWaitingP169, kHeldP169, kDoneP169, kDoneP169},
-    {170, kWaitingP170, kHeldP170, kDoneP170, kDoneP170},
-    {171, kWaitingP171, kHeldP171, kDoneP171, kDoneP171},
-    {172, kWaitingP172, kHeldP172, kDoneP172, kDoneP172},
-    {173, kWaitingP173, kHeldP173, kDoneP173, kDoneP173},
-    {174, kWaitingP174, kNone, kNone, kStep5RunningP174},
-    {175, kWaitingP175, kHeldP175, kDoneP175, kDoneP175},
-    {176, kWaitingP176, kHeldP176, kDoneP176, kDoneP176},
-    {177, kWaitingP177, kHeldP177, kDoneP177, kDoneP177},
-    {178, kWaitingP178, kHeldP178, kDoneP178, kDoneP178},
-    {179, kWaitingP179, kHeldP179, kDoneP179, kDoneP179},
-    {180, kWaitingP180, kHeldP180, kDoneP180, kDoneP180},
-    {181, kWaitingP181, kHeldP181, kDoneP181, kDoneP181},
-    {182, kWaitingP182, kHeldP182, kDoneP182, kDoneP182},
-    {183, kWaitingP183, kHeldP183, kDoneP183, kDoneP183},
+    {1, kWaitingP1, kHeldP1, kDoneP1, kDoneP1, Family::Own},
+    {2, kWaitingP2, kHeldP2, kDoneP2, kDoneP2, Family::Own},
+    {3, kWaitingP3, kHeldP3, kDoneP3, kDoneP3, Family::Scratch},
+    {4, kWaitingP4, kHeldP4, kDoneP4, kDoneP4, Family::Drops},
+    {5, kWaitingP5, kHeldP5, kDoneP5, kDoneP5, Family::Rub},
+    {6, kWaitingP6, kHeldP6, kDoneP6, kDoneP6, Family::Scratch},
+    {7, kWaitingP7, kHeldP7, kDoneP7, kDoneP7, Family::Tools},
+    {8, kWaitingP8, kHeldP8, kDoneP8, kDoneP8, Family::Tools},
+    {9, kWaitingP9, kHeldP9, kDoneP9, kDoneP9, Family::Own},
+    {10, kWaitingP10, kHeldP10, kDoneP10, kDoneP10, Family::Scratch},
+    {105, kWaitingP105, kHeldP105, kDoneP105, kDoneP105, Family::Rub},
+    {106, kWaitingP106, kHeldP106, kDoneP106, kDoneP106, Family::Rub},
+    {107, kWaitingP107, kHeldP107, kDoneP107, kDoneP107, Family::Rub},
+    {108, kWaitingP108, kHeldP108, kDoneP108, kDoneP108, Family::Own},
+    {109, kWaitingP109, kHeldP109, kDoneP109, kDoneP109, Family::Rub},
+    {110, kWaitingP110, kHeldP110, kNone, kKnifeLandedP110, Family::Own},
+    {111, kWaitingP111, kHeldP111, kDoneP111, kDoneP111, Family::Own},
+    {112, kWaitingP112, kHeldP112, kDoneP112, kDoneP112, Family::Rub},
+    {113, kWaitingP113, kHeldP113, kDoneP113, kDoneP113, Family::Own},
+    {114, kWaitingP114, kHeldP114, kDoneP114, kDoneP114, Family::Rub},
+    {115, kWaitingP115, kHeldP115, kDoneP115, kDoneP115, Family::Scratch},
+    {116, kWaitingP116, kHeldP116, kDoneP116, kDoneP116, Family::Own},
+    {117, kWaitingP117, kHeldP117, kDoneP117, kDoneP117, Family::Own},
+    {118, kWaitingP118, kHeldP118, kDoneP118, kDoneP118, Family::Rub},
+    {119, kWaitingP119, kHeldP119, kDoneP119, kDoneP119, Family::Rub},
+    {120, kWaitingP120, kHeldP120, kDoneP120, kDoneP120, Family::Drops},
+    {121, kWaitingP121, kNone, kDoneP121, kDoneP121, Family::Own},
+    {168, kWaitingP168, kHeldP168, kDoneP168, kDoneP168, Family::Scratch},
+    {169, kWaitingP169, kHeldP169, kDoneP169, kDoneP169, Family::Own},
+    {170, kWaitingP170, kHeldP170, kDoneP170, kDoneP170, Family::Scratch},
+    {171, kWaitingP171, kHeldP171, kDoneP171, kDoneP171, Family::Drops},
+    {172, kWaitingP172, kHeldP172, kDoneP172, kDoneP172, Family::Fixers},
+    {173, kWaitingP173, kHeldP173, kDoneP173, kDoneP173, Family::Timing},
+    {174, kWaitingP174, kNone, kNone, kStep5RunningP174, Family::Own},
+    {175, kWaitingP175, kHeldP175, kDoneP175, kDoneP175, Family::Own},
+    {176, kWaitingP176, kHeldP176, kDoneP176, kDoneP176, Family::Rub},
+    {177, kWaitingP177, kHeldP177, kDoneP177, kDoneP177, Family::Scratch},
+    {178, kWaitingP178, kHeldP178, kDoneP178, kDoneP178, Family::Timing},
+    {179, kWaitingP179, kHeldP179, kDoneP179, kDoneP179, Family::Fixers},
+    {180, kWaitingP180, kHeldP180, kDoneP180, kDoneP180, Family::Scratch},
+    {181, kWaitingP181, kHeldP181, kDoneP181, kDoneP181, Family::Rub},
+    {182, kWaitingP182, kHeldP182, kDoneP182, kDoneP182, Family::Own},
+    {183, kWaitingP183, kHeldP183, kDoneP183, kDoneP183, Family::Drops},
 };
+
+// The block of `chore`; the first row for a chore number the scene does not serve.
+constexpr const Chore_Stages& stagesOf(int chore) {
+  for (const Chore_Stages& row : kStageTable)
+    if (row.chore == chore) return row;
+  return kStageTable[0];
+}
+
+// The chore whose block holds `stage`; kNone outside every block.
+constexpr int choreOfStage(int stage) {
+  for (const Chore_Stages& row : kStageTable)
+    if (stage >= row.waiting && stage <= row.last) return row.chore;
+  return kNone;
+}
 
 }  // namespace process_stage

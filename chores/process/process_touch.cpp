@@ -1,10 +1,15 @@
 // The touch routes of the Process chore scene: for every stage at which a touch can act, the chore's block for
-// each phase, handed the chore number of its row. The kit's listener keeps the touch points, gates on Busy_Flag
+// each phase, handed the chore number of its row. A family chore's rows come from its stage block and family;
+// only the Own chores list stages and handlers here. The kit's listener keeps the touch points, gates on Busy_Flag
 // and looks the current Stage up once per touch event; a stage no row lists (every done value among them) makes
 // touches do nothing. Chores 173 and 178 run their timing bars every frame while the finger is down, so their
 // held stages serve only the end of the touch.
 // Relies on the kit's touch routes, chores_process.h and process_stages.h.
 #include "chores/process/process_touch.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
 
 #include "chores/kit/touch_routes.h"
 #include "chores/process/process_stages.h"
@@ -16,165 +21,160 @@ namespace {
 
 using C = Chores_Process;
 
-constexpr kit::Route<C> kBegan[] = {
-    {kWaitingP1, 1, &C::Pick_Up_P1},
-    {kWaitingP2, 2, &C::Pick_Up_P2},
-    {kWaitingP3, 3, &C::Scratch_Pick_Up},
-    {kWaitingP4, 4, &C::Drops_Pick_Up},
-    {kWaitingP5, 5, &C::Rub_Pick_Up},
-    {kWaitingP6, 6, &C::Scratch_Pick_Up},
-    {kWaitingP7, 7, &C::Tools_Pick_Up},
-    {kWaitingP8, 8, &C::Tools_Pick_Up},
-    {kWaitingP9, 9, &C::Pick_Up_P9},
-    {kWaitingP10, 10, &C::Scratch_Pick_Up},
-    {kWaitingP105, 105, &C::Rub_Pick_Up},
-    {kWaitingP106, 106, &C::Rub_Pick_Up},
-    {kWaitingP107, 107, &C::Rub_Pick_Up},
-    {kWaitingP108, 108, &C::Pick_Up_P108},
-    {kWaitingP109, 109, &C::Rub_Pick_Up},
-    {kWaitingP110, 110, &C::Pick_Up_P110},
-    {kKnifeLandedP110, 110, &C::Cut_P110},
-    {kWaitingP111, 111, &C::Pick_Up_P111},
-    {kWaitingP112, 112, &C::Rub_Pick_Up},
-    {kWaitingP113, 113, &C::Pick_Up_P113},
-    {kWaitingP114, 114, &C::Rub_Pick_Up},
-    {kWaitingP115, 115, &C::Scratch_Pick_Up},
-    {kWaitingP116, 116, &C::Pick_Up_P116},
-    {kWaitingP117, 117, &C::Pick_Up_P117},
-    {kWaitingP118, 118, &C::Rub_Pick_Up},
-    {kWaitingP119, 119, &C::Rub_Pick_Up},
-    {kWaitingP120, 120, &C::Drops_Pick_Up},
-    {kWaitingP121, 121, &C::Door_Tap_P121},
-    {kExtinguisherWaitingP121, 121, &C::Drops_Pick_Up},
-    {kWaitingP168, 168, &C::Scratch_Pick_Up},
-    {kWaitingP169, 169, &C::Pick_Up_P169},
-    {kStroke1WaitingP169, 169, &C::Grip_P169},
-    {kStroke2WaitingP169, 169, &C::Grip_P169},
-    {kStroke3WaitingP169, 169, &C::Grip_P169},
-    {kStroke4WaitingP169, 169, &C::Grip_P169},
-    {kWaitingP170, 170, &C::Scratch_Pick_Up},
-    {kWaitingP171, 171, &C::Drops_Pick_Up},
-    {kWaitingP172, 172, &C::Fixers_Pick_Up},
-    {kWaitingP173, 173, &C::Timing_Press},
-    {kStep1WaitingP174, 174, &C::First_Tap_P174},
-    {kStep2WaitingP174, 174, &C::Second_Tap_P174},
-    {kStep3WaitingP174, 174, &C::Pick_Up_P174},
-    {kStep4WaitingP174, 174, &C::Third_Tap_P174},
-    {kStep5WaitingP174, 174, &C::Last_Tap_P174},
-    {kWaitingP175, 175, &C::Pick_Up_P175},
-    {kMixerWaitingP175, 175, &C::Grip_P175},
-    {kWaitingP176, 176, &C::Rub_Pick_Up},
-    {kWaitingP177, 177, &C::Scratch_Pick_Up},
-    {kWaitingP178, 178, &C::Timing_Press},
-    {kWaitingP179, 179, &C::Fixers_Pick_Up},
-    {kWaitingP180, 180, &C::Scratch_Pick_Up},
-    {kWaitingP181, 181, &C::Rub_Pick_Up},
-    {kWaitingP182, 182, &C::Pick_Up_P182},
-    {kWaitingP183, 183, &C::Drops_Pick_Up},
-};
-static_assert(kit::sortedByStage(kBegan));
+using Handler = void (C::*)(int chore);
 
-constexpr kit::Route<C> kMoved[] = {
-    {kHeldP1, 1, &C::Process_One_Move},
-    {kHeldP2, 2, &C::Process_Two_Move},
-    {kHeldP3, 3, &C::Scratch_Move},
-    {kHeldP4, 4, &C::Drops_Move},
-    {kHeldP5, 5, &C::Rub_Move},
-    {kHeldP6, 6, &C::Scratch_Move},
-    {kHeldP7, 7, &C::Tools_Move},
-    {kHeldP8, 8, &C::Tools_Move},
-    {kHeldP9, 9, &C::Process_Nine_Move},
-    {kHeldP10, 10, &C::Scratch_Move},
-    {kHeldP105, 105, &C::Rub_Move},
-    {kHeldP106, 106, &C::Rub_Move},
-    {kHeldP107, 107, &C::Rub_Move},
-    {kHeldP108, 108, &C::Process_10Eight_Move},
-    {kHeldP109, 109, &C::Rub_Move},
-    {kHeldP110, 110, &C::Knife_Move_P110},
-    {kHeldP111, 111, &C::Process_11One_Move},
-    {kHeldP112, 112, &C::Rub_Move},
-    {kHeldP113, 113, &C::Process_11Three_Move},
-    {kHeldP114, 114, &C::Rub_Move},
-    {kHeldP115, 115, &C::Scratch_Move},
-    {kHeldP116, 116, &C::Candle_Leaf_Move},
-    {kHeldP117, 117, &C::Candle_Leaf_Move},
-    {kHeldP118, 118, &C::Rub_Move},
-    {kHeldP119, 119, &C::Rub_Move},
-    {kHeldP120, 120, &C::Drops_Move},
-    {kExtinguisherHeldP121, 121, &C::Drops_Move},
-    {kHeldP168, 168, &C::Scratch_Move},
-    {kHeldP169, 169, &C::Hose_Move_P169},
-    {kStroke1HeldP169, 169, &C::Stroke_Move_P169},
-    {kStroke2HeldP169, 169, &C::Stroke_Move_P169},
-    {kStroke3HeldP169, 169, &C::Stroke_Move_P169},
-    {kStroke4HeldP169, 169, &C::Stroke_Move_P169},
-    {kHeldP170, 170, &C::Scratch_Move},
-    {kHeldP171, 171, &C::Drops_Move},
-    {kHeldP172, 172, &C::Fixers_Move},
-    {kStep3RunningP174, 174, &C::Carry_P174},
-    {kHeldP175, 175, &C::Carry_P175},
-    {kMixerHeldP175, 175, &C::Process_17Five_Move},
-    {kHeldP176, 176, &C::Rub_Move},
-    {kHeldP177, 177, &C::Scratch_Move},
-    {kHeldP179, 179, &C::Fixers_Move},
-    {kHeldP180, 180, &C::Scratch_Move},
-    {kHeldP181, 181, &C::Rub_Move},
-    {kHeldP182, 182, &C::Process_18Two_Move},
-    {kHeldP183, 183, &C::Drops_Move},
+// A family's handlers: the touch down at each of its chores' waiting stage, the move and the lift at its held
+// stage (a timing bar has no move).
+struct Family_Hooks {
+  Family family;
+  Handler began, moved, ended;
 };
-static_assert(kit::sortedByStage(kMoved));
+constexpr Family_Hooks kFamilies[] = {
+    {Family::Scratch, &C::Scratch_Pick_Up, &C::Scratch_Move, &C::Scratch_Release},
+    {Family::Rub, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {Family::Drops, &C::Drops_Pick_Up, &C::Drops_Move, &C::Drops_Release},
+    {Family::Tools, &C::Tools_Pick_Up, &C::Tools_Move, &C::Tools_Release},
+    {Family::Fixers, &C::Fixers_Pick_Up, &C::Fixers_Move, &C::Fixers_Release},
+    {Family::Timing, &C::Timing_Press, nullptr, &C::Timing_Release},
+};
 
-constexpr kit::Route<C> kEnded[] = {
-    {kHeldP1, 1, &C::Release_P1},
-    {kHeldP2, 2, &C::Release_P2},
-    {kHeldP3, 3, &C::Scratch_Release},
-    {kHeldP4, 4, &C::Drops_Release},
-    {kHeldP5, 5, &C::Rub_Release},
-    {kHeldP6, 6, &C::Scratch_Release},
-    {kHeldP7, 7, &C::Tools_Release},
-    {kHeldP8, 8, &C::Tools_Release},
-    {kHeldP9, 9, &C::Release_P9},
-    {kHeldP10, 10, &C::Scratch_Release},
-    {kHeldP105, 105, &C::Rub_Release},
-    {kHeldP106, 106, &C::Rub_Release},
-    {kHeldP107, 107, &C::Rub_Release},
-    {kHeldP108, 108, &C::Release_P108},
-    {kHeldP109, 109, &C::Rub_Release},
-    {kHeldP110, 110, &C::Release_P110},
-    {kHeldP111, 111, &C::Release_P111},
-    {kHeldP112, 112, &C::Rub_Release},
-    {kHeldP113, 113, &C::Release_P113},
-    {kHeldP114, 114, &C::Rub_Release},
-    {kHeldP115, 115, &C::Scratch_Release},
-    {kHeldP116, 116, &C::Release_P116},
-    {kHeldP117, 117, &C::Release_P117},
-    {kHeldP118, 118, &C::Rub_Release},
-    {kHeldP119, 119, &C::Rub_Release},
-    {kHeldP120, 120, &C::Drops_Release},
-    {kExtinguisherHeldP121, 121, &C::Drops_Release},
-    {kHeldP168, 168, &C::Scratch_Release},
-    {kHeldP169, 169, &C::Release_P169},
-    {kStroke1HeldP169, 169, &C::Stroke_Release_P169},
-    {kStroke2HeldP169, 169, &C::Stroke_Release_P169},
-    {kStroke3HeldP169, 169, &C::Stroke_Release_P169},
-    {kStroke4HeldP169, 169, &C::Stroke_Release_P169},
-    {kHeldP170, 170, &C::Scratch_Release},
-    {kHeldP171, 171, &C::Drops_Release},
-    {kHeldP172, 172, &C::Fixers_Release},
-    {kHeldP173, 173, &C::Timing_Release},
-    {kStep3RunningP174, 174, &C::Release_P174},
-    {kHeldP175, 175, &C::Release_P175},
-    {kMixerHeldP175, 175, &C::Release_Mixer_P175},
-    {kHeldP176, 176, &C::Rub_Release},
-    {kHeldP177, 177, &C::Scratch_Release},
-    {kHeldP178, 178, &C::Timing_Release},
-    {kHeldP179, 179, &C::Fixers_Release},
-    {kHeldP180, 180, &C::Scratch_Release},
-    {kHeldP181, 181, &C::Rub_Release},
-    {kHeldP182, 182, &C::Release_P182},
-    {kHeldP183, 183, &C::Drops_Release},
+// The Own chores' stages and handlers, each phase in stage order; the chore is the one whose block holds the stage.
+struct Own_Route {
+  int stage;
+  Handler handler;
 };
-static_assert(kit::sortedByStage(kEnded));
+
+constexpr Own_Route kOwnBegan[] = {
+    {kWaitingP1, &C::Pick_Up_P1},
+    {kWaitingP2, &C::Pick_Up_P2},
+    {kWaitingP9, &C::Pick_Up_P9},
+    {kWaitingP108, &C::Pick_Up_P108},
+    {kWaitingP110, &C::Pick_Up_P110},
+    {kKnifeLandedP110, &C::Cut_P110},
+    {kWaitingP111, &C::Pick_Up_P111},
+    {kWaitingP113, &C::Pick_Up_P113},
+    {kWaitingP116, &C::Pick_Up_P116},
+    {kWaitingP117, &C::Pick_Up_P117},
+    {kWaitingP121, &C::Door_Tap_P121},
+    {kExtinguisherWaitingP121, &C::Drops_Pick_Up},
+    {kWaitingP169, &C::Pick_Up_P169},
+    {kStroke1WaitingP169, &C::Grip_P169},
+    {kStroke2WaitingP169, &C::Grip_P169},
+    {kStroke3WaitingP169, &C::Grip_P169},
+    {kStroke4WaitingP169, &C::Grip_P169},
+    {kStep1WaitingP174, &C::First_Tap_P174},
+    {kStep2WaitingP174, &C::Second_Tap_P174},
+    {kStep3WaitingP174, &C::Pick_Up_P174},
+    {kStep4WaitingP174, &C::Third_Tap_P174},
+    {kStep5WaitingP174, &C::Last_Tap_P174},
+    {kWaitingP175, &C::Pick_Up_P175},
+    {kMixerWaitingP175, &C::Grip_P175},
+    {kWaitingP182, &C::Pick_Up_P182},
+};
+
+constexpr Own_Route kOwnMoved[] = {
+    {kHeldP1, &C::Process_One_Move},
+    {kHeldP2, &C::Process_Two_Move},
+    {kHeldP9, &C::Process_Nine_Move},
+    {kHeldP108, &C::Process_10Eight_Move},
+    {kHeldP110, &C::Knife_Move_P110},
+    {kHeldP111, &C::Process_11One_Move},
+    {kHeldP113, &C::Process_11Three_Move},
+    {kHeldP116, &C::Candle_Leaf_Move},
+    {kHeldP117, &C::Candle_Leaf_Move},
+    {kExtinguisherHeldP121, &C::Drops_Move},
+    {kHeldP169, &C::Hose_Move_P169},
+    {kStroke1HeldP169, &C::Stroke_Move_P169},
+    {kStroke2HeldP169, &C::Stroke_Move_P169},
+    {kStroke3HeldP169, &C::Stroke_Move_P169},
+    {kStroke4HeldP169, &C::Stroke_Move_P169},
+    {kStep3RunningP174, &C::Carry_P174},
+    {kHeldP175, &C::Carry_P175},
+    {kMixerHeldP175, &C::Process_17Five_Move},
+    {kHeldP182, &C::Process_18Two_Move},
+};
+
+constexpr Own_Route kOwnEnded[] = {
+    {kHeldP1, &C::Release_P1},
+    {kHeldP2, &C::Release_P2},
+    {kHeldP9, &C::Release_P9},
+    {kHeldP108, &C::Release_P108},
+    {kHeldP110, &C::Release_P110},
+    {kHeldP111, &C::Release_P111},
+    {kHeldP113, &C::Release_P113},
+    {kHeldP116, &C::Release_P116},
+    {kHeldP117, &C::Release_P117},
+    {kExtinguisherHeldP121, &C::Drops_Release},
+    {kHeldP169, &C::Release_P169},
+    {kStroke1HeldP169, &C::Stroke_Release_P169},
+    {kStroke2HeldP169, &C::Stroke_Release_P169},
+    {kStroke3HeldP169, &C::Stroke_Release_P169},
+    {kStroke4HeldP169, &C::Stroke_Release_P169},
+    {kStep3RunningP174, &C::Release_P174},
+    {kHeldP175, &C::Release_P175},
+    {kMixerHeldP175, &C::Release_Mixer_P175},
+    {kHeldP182, &C::Release_P182},
+};
+
+constexpr std::span<const Own_Route> ownRoutes(kit::Touch_Phase phase) {
+  switch (phase) {
+    case kit::Touch_Phase::Began: return kOwnBegan;
+    case kit::Touch_Phase::Moved: return kOwnMoved;
+    case kit::Touch_Phase::Ended: return kOwnEnded;
+  }
+  return {};
+}
+
+constexpr Handler familyHandler(Family family, kit::Touch_Phase phase) {
+  for (const Family_Hooks& f : kFamilies) {
+    if (f.family != family) continue;
+    switch (phase) {
+      case kit::Touch_Phase::Began: return f.began;
+      case kit::Touch_Phase::Moved: return f.moved;
+      case kit::Touch_Phase::Ended: return f.ended;
+    }
+  }
+  return nullptr;
+}
+
+constexpr int familyStage(const Chore_Stages& row, kit::Touch_Phase phase) {
+  return phase == kit::Touch_Phase::Began ? row.waiting : row.held;
+}
+
+constexpr std::size_t routeCount(kit::Touch_Phase phase) {
+  std::size_t n = ownRoutes(phase).size();
+  for (const Chore_Stages& row : kStageTable)
+    if (row.family != Family::Own && familyHandler(row.family, phase)) ++n;
+  return n;
+}
+
+// One phase's rows: the family chores' from their blocks, the Own chores' from their lists, sorted by stage.
+template <kit::Touch_Phase Phase>
+constexpr auto makeRoutes() {
+  std::array<kit::Route<C>, routeCount(Phase)> rows{};
+  std::size_t n = 0;
+  for (const Chore_Stages& row : kStageTable)
+    if (row.family != Family::Own)
+      if (Handler h = familyHandler(row.family, Phase)) rows[n++] = {familyStage(row, Phase), row.chore, h};
+  for (const Own_Route& own : ownRoutes(Phase)) rows[n++] = {own.stage, choreOfStage(own.stage), own.handler};
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.stage < b.stage; });
+  return rows;
+}
+
+// Each stage serves one handler, of a chore whose block holds it.
+template <std::size_t N>
+constexpr bool wellFormed(const std::array<kit::Route<C>, N>& rows) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (rows[i].chore == kNone || rows[i].handler == nullptr) return false;
+    if (i > 0 && rows[i - 1].stage >= rows[i].stage) return false;
+  }
+  return true;
+}
+
+constexpr auto kBegan = makeRoutes<kit::Touch_Phase::Began>();
+constexpr auto kMoved = makeRoutes<kit::Touch_Phase::Moved>();
+constexpr auto kEnded = makeRoutes<kit::Touch_Phase::Ended>();
+static_assert(wellFormed(kBegan) && wellFormed(kMoved) && wellFormed(kEnded));
 
 }  // namespace
 
