@@ -9,10 +9,12 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
 #include "services/coin_panal.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 
 namespace {
 
@@ -41,8 +43,8 @@ struct Trip {
   int waiting, holding;
   int z;
 };
-constexpr Trip kToBowl{Dirty, Dirty_In_Hand, 0, 1, kFirstTripZ};
-constexpr Trip kToBox{Clean, Clean_In_Hand, 3, 4, kSecondTripZ};
+constexpr Trip kToBowl{Dirty, Dirty_In_Hand, kDirtyWaitingP49, kDirtyHeldP49, kFirstTripZ};
+constexpr Trip kToBox{Clean, Clean_In_Hand, kCleanWaitingP49, kCleanHeldP49, kSecondTripZ};
 
 int accessoryAt(Zestrel& z, Vec2 p, uint8_t free) {
   for (int i = 1; i <= Zestrel::kAccessories; ++i) {
@@ -126,7 +128,7 @@ void Zestrel::Accessory_To_Bowl(int k) {
   if (!drag(*this, Dirty_In_Hand, Target_Probes[1])) return;
   const int i = Dragged_Index;
   Sprite* a = Accessories_P49[i];
-  setStage(k, 2);
+  setStage(k, kWashingP49);
   Target_Probes[1]->setPosition(kOff);
   a->setOpacity(Clean);
   kit::playOnce("open_the_popup.mp3");
@@ -142,7 +144,7 @@ void Zestrel::Accessory_To_Bowl(int k) {
                               }),
                               CallFunc::create([this, k] {
                                 Target_Probes[1]->setPosition(kBowl);
-                                setStage(k, 3);
+                                setStage(k, kCleanWaitingP49);
                               })}));
   hand().OneWayMove(kDryHintFrom, kDryHintTo, 0, 4.0f, 1.0f, -1);
   Request_Touch_Manage(4.2f);
@@ -151,7 +153,7 @@ void Zestrel::Accessory_To_Bowl(int k) {
 void Zestrel::Accessory_To_Box(int k) {
   if (!drag(*this, Clean_In_Hand, Target_Probes[2])) return;
   Sprite* a = Accessories_P49[Dragged_Index];
-  setStage(k, 5);
+  setStage(k, kBoxingP49);
   Target_Probes[2]->setPosition(kOff);
   a->setOpacity(Boxed);
   ++Placed_Count_P49;
@@ -164,7 +166,7 @@ void Zestrel::Accessory_To_Box(int k) {
                               }),
                               CallFunc::create([this, k] {
                                 Target_Probes[2]->setPosition(kBox);
-                                setStage(k, 0);
+                                setStage(k, kDirtyWaitingP49);
                                 OneWayHand(k);
                               })}));
   Request_Touch_Manage(1.2f);
@@ -175,24 +177,24 @@ void Zestrel::Accessories_End(int k) {
   if (Placed_Count_P49 != kAccessories) return;
   Placed_Count_P49 = kAccessories + 1;
   Chore_Complete = true;
-  setStage(k, 11);
+  setStage(k, kDoneP49);
   hand().HideHand();
   // The sixth drop's own call-back, due at 1.0 s, sets the waiting stage and the hint again; this puts them back.
   runAction(Sequence::create(DelayTime::create(1.25f), CallFunc::create([this, k] {
                                hand().HideHand();
-                               setStage(k, 11);
+                               setStage(k, kDoneP49);
                              })));
   Praise_And_Popup(2.0f, false);
   Request_Touch_Manage(2.25f);
 }
 
 void Zestrel::Accessory_Release_Dirty(int k) {
-  setStage(k, 0);
+  setStage(k, kDirtyWaitingP49);
   backHome(*this, Dirty, [this, k] { OneWayHand(k); });
 }
 
 void Zestrel::Accessory_Release_Clean(int k) {
-  setStage(k, 3);
+  setStage(k, kCleanWaitingP49);
   backHome(*this, Clean, nullptr);
   hand().OneWayMove(kDryHintFrom, kDryHintTo, 0, 0.5f, 1.0f, -1);
 }

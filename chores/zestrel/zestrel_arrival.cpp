@@ -5,10 +5,12 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 
 namespace {
 
@@ -119,7 +121,7 @@ void Zestrel::ToolCome(int k) {
   const float delay = row->direct ? 0.01f : 1.0f;
   runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this, k] {
                                OneWayHand(k);
-                               setStage(k, 0);
+                               setStage(k, kWaiting);
                              })));
   Request_Touch_Manage(row->direct ? 0.3f : 1.3f);
 }

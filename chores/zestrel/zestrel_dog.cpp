@@ -13,10 +13,12 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 
 namespace {
 
@@ -97,7 +99,7 @@ void Zestrel::Dog_Pick_Up(int k) {
   Tool_Home_Pos = Soap_P47->position();
   Second_Tool_Home_Pos = Shower_P47->position();
   Busy_Flag = 1;
-  setStage(k, 1);
+  setStage(k, kHeldP47);
 }
 
 void Zestrel::Dog_Move(int k) {
@@ -144,7 +146,7 @@ void Zestrel::Dog_Complete(int k) {
   kit::Loop_Sounds::stop(Shower_Sound_Id_P47);
   kit::runTimedSteps(this, {{1.0f, [this] { Sparkle(); }}});
   Praise_And_Popup(2.0f, true);
-  setStage(k, 2);
+  setStage(k, kDoneP47);
   Request_Touch_Manage(4.1f);
 }
 
@@ -159,5 +161,5 @@ void Zestrel::Dog_Release(int k) {
   kit::Loop_Sounds::stop(Rub_Sound_Id_P47);
   kit::Loop_Sounds::stop(Shower_Sound_Id_P47);
   Request_Touch_Manage(0.6f);
-  setStage(k, 0);
+  setStage(k, kWaitingP47);
 }

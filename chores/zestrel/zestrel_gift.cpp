@@ -10,9 +10,11 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 
 namespace {
 
@@ -82,13 +84,13 @@ void Zestrel::Gift_Pick_Up(int k) {
   Arrow_Stop(Paper_Step_P53 + kFirstArrow);
   Tool_Home_Pos = Target_Probes[1]->position();
   Busy_Flag = 1;
-  setStage(k, 1);
+  setStage(k, kHeldP53);
 }
 
 void Zestrel::Gift_Drag(int k) {
   Target_Probes[1]->setPosition(Touch_Pos);
   if (!Target_Probes[1]->boundingBox().intersectsRect(Target_Probes[2]->boundingBox())) return;
-  setStage(k, 2);
+  setStage(k, kPlacedP53);
   Target_Probes[2]->setPosition(kOff);
   const int n = ++Paper_Step_P53;
   if (!kit::inRange(n, kSheets)) return;
@@ -104,7 +106,7 @@ void Zestrel::Gift_Drag(int k) {
                                const Sheet& next = kSheetRows[n];
                                Target_Probes[1]->setPosition(next.handle);
                                Target_Probes[2]->setPosition(next.target);
-                               setStage(k, 0);
+                               setStage(k, kWaitingP53);
                                Arrow_Loop(n + kFirstArrow);
                              }}});
   Request_Touch_Manage(0.7f);
@@ -112,9 +114,9 @@ void Zestrel::Gift_Drag(int k) {
 
   Paper_Step_P53 = kWrapped;
   Chore_Complete = true;
-  setStage(k, 3);
+  setStage(k, kWrappedP53);
   hand().HideHand();
-  kit::runTimedSteps(this, {{0.75f, [this, k] { setStage(k, 4); }}});
+  kit::runTimedSteps(this, {{0.75f, [this, k] { setStage(k, kDoneP53); }}});
   Praise_And_Popup(1.0f, false);
   Request_Touch_Manage(1.85f);
 }
@@ -127,5 +129,5 @@ void Zestrel::Gift_Release(int k) {
                                if (kit::inRange(n, kSheets)) sheetHint(*this, n, k);
                              }}});
   Request_Touch_Manage(0.6f);
-  setStage(k, 0);
+  setStage(k, kWaitingP53);
 }

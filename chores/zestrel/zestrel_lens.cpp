@@ -7,9 +7,11 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 
 namespace {
 
@@ -33,11 +35,11 @@ struct Lens_Phase {
   const char* even_picture;  // after swipe 2
 };
 
-constexpr Lens_Phase kDown{.waiting = 0, .held = 1, .swiped = 2, .handle = 1, .other = 2, .arrow = 1,
+constexpr Lens_Phase kDown{.waiting = kDownWaitingP51, .held = kDownHeldP51, .swiped = kDownSwipedP51, .handle = 1, .other = 2, .arrow = 1,
                            .handle_home = kUpperHandle, .lens = &Z::Old_Lens_P51, .turns = &Z::Old_Lens_Turns_P51,
                            .odd_picture = "mini_lans_anim_2campzes.png",
                            .even_picture = "mini_lans_anim_1campzes.png"};
-constexpr Lens_Phase kUp{.waiting = 4, .held = 5, .swiped = 6, .handle = 2, .other = 1, .arrow = 2,
+constexpr Lens_Phase kUp{.waiting = kUpWaitingP51, .held = kUpHeldP51, .swiped = kUpSwipedP51, .handle = 2, .other = 1, .arrow = 2,
                          .handle_home = kLowerHandle, .lens = &Z::New_Lens_P51, .turns = &Z::New_Lens_Turns_P51,
                          .odd_picture = "big_new_lens_anim_2campzes.png",
                          .even_picture = "big_new_lens_anim_1campzes.png"};
@@ -108,7 +110,7 @@ void Zestrel::Lens_Swipe(int k) {
   turns = kPhaseOver;
   hand().HideHand();
   if (&phase == &kDown) {
-    setStage(k, 3);
+    setStage(k, kChangingP51);
     kit::runTimedSteps(this, {{0.75f,
                                [this] {
                                  Arrow_Stop(kDown.arrow);
@@ -127,11 +129,11 @@ void Zestrel::Lens_Swipe(int k) {
                                }}});
   } else {
     Chore_Complete = true;
-    setStage(k, 7);
+    setStage(k, kEndingP51);
     kit::runTimedSteps(this, {{0.75f,
                                [this, k] {
                                  Arrow_Stop(kUp.arrow);
-                                 setStage(k, 8);
+                                 setStage(k, kDoneP51);
                                  Target_Probes[kUp.handle]->setPosition(kLowerHandle);
                                  Target_Probes[kUp.handle]->setScale(2);
                                }},

@@ -9,9 +9,11 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 
 namespace {
 
@@ -41,13 +43,13 @@ struct Tap {
   bool last = false;
 };
 constexpr Tap kTaps[] = {
-    {3, "folding_paper_2gluezes.png", "letter_fix_1gluezes.png", {596.399048f, 523.718323f}, 0.5f, 5,
+    {kTap1WaitingP55, "folding_paper_2gluezes.png", "letter_fix_1gluezes.png", {596.399048f, 523.718323f}, 0.5f, kTap2WaitingP55,
      {406.799164f, 268.619812f}},
-    {5, "folding_paper_3gluezes.png", "letter_fix_2gluezes.png", {387.599152f, 417.352173f}, 0.5f, 7,
+    {kTap2WaitingP55, "folding_paper_3gluezes.png", "letter_fix_2gluezes.png", {387.599152f, 417.352173f}, 0.5f, kTap3WaitingP55,
      {208.799255f, 498.478882f}},
-    {7, "folding_paper_4gluezes.png", "letter_fix_3gluezes.png", {279.599243f, 518.309875f}, 0.5f, 9,
+    {kTap3WaitingP55, "folding_paper_4gluezes.png", "letter_fix_3gluezes.png", {279.599243f, 518.309875f}, 0.5f, kTap4WaitingP55,
      {410.39917f, 704.901306f}},
-    {9, nullptr, "letter_fix_4gluezes.png", {383.999176f, 528.225342f}, 1.0f, 11, {}, true},
+    {kTap4WaitingP55, nullptr, "letter_fix_4gluezes.png", {383.999176f, 528.225342f}, 1.0f, kDoneP55, {}, true},
 };
 
 constexpr Vec2 kOff{2000, 2000};
@@ -84,13 +86,13 @@ void Zestrel::Build_Glue_Tube(int k) {
 
 void Zestrel::Letter_Touch(int k) {
   const int stage = stageOf(k);
-  if (stage == 0) {
+  if (stage == kWaitingP55) {
     if (!Glue_Tube_P55->boundingBox().containsPoint(Touch_Pos)) return;
     hand().HideHand();
     kit::playOnce("button_touch.mp3");
     Tool_Home_Pos = Glue_Tube_P55->position();
     Busy_Flag = 1;
-    setStage(k, 1);
+    setStage(k, kGlueHeldP55);
     return;
   }
   for (const Tap& tap : kTaps) {
@@ -127,7 +129,7 @@ void Zestrel::Glue_Drag(int k) {
   Tool_Probe->setPosition(Touch_Pos);
   Tool_Probe->setScale(2);
   if (!Tool_Probe->boundingBox().intersectsRect(Target_Probes[1]->boundingBox())) return;
-  setStage(k, 2);
+  setStage(k, kGluingP55);
   Target_Probes[1]->setPosition(kOff);
   kit::playOnce("open_the_popup.mp3");
   schedule([this](float dt) { Glue_Sound(dt); }, "Glue_Sound", 1.0f, 3, 1.0f);
@@ -146,7 +148,7 @@ void Zestrel::Glue_Drag(int k) {
                              }},
                             {6.0f, [this, k] {
                                ToolOut(k);
-                               setStage(k, 3);
+                               setStage(k, kTap1WaitingP55);
                              }}});
   hand().Blink({635.998962f, 486.76059f}, 0, 7.0f, 1.0f, -1);
   Request_Touch_Manage(7.2f);
@@ -158,7 +160,7 @@ void Zestrel::Glue_Release(int k) {
                  .sound = "general_tools_back_to_place.mp3"},
                 Chore_Complete, [this, k] { OneWayHand(k); });
   Request_Touch_Manage(0.6f);
-  setStage(k, 0);
+  setStage(k, kWaitingP55);
 }
 
 void Zestrel::Glue_Sound(float) { kit::playOnce("glue.mp3"); }

@@ -17,9 +17,11 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 
 namespace {
 
@@ -147,7 +149,7 @@ void stopWorkSound(Z& z, const Scratch_Process& row) {
 void complete(Z& z, const Scratch_Process& row) {
   const int k = row.k;
   z.Chore_Complete = true;
-  z.setStage(k, 2);
+  z.setStage(k, kScratchDone);
   z.*row.done_count = 0;
   z.Progress_Bar[row.bar]->setPercentage(100);
   z.Percent_Label->setString("100%");
@@ -217,7 +219,7 @@ void Zestrel::Scratch_Pick_Up(int k) {
   Tool_Home_Pos = (this->*row->tool)->position();
   if (row->rider) Second_Tool_Home_Pos = (this->*row->rider)->position();
   Busy_Flag = 1;
-  setStage(k, 1);
+  setStage(k, kScratchHeld);
 }
 
 void Zestrel::Scratch_Move(int k) {
@@ -260,5 +262,5 @@ void Zestrel::Scratch_Release(int k) {
   particleHome(*this, *row, 0.5f);
   stopWorkSound(*this, *row);
   Request_Touch_Manage(0.6f);
-  setStage(k, 0);
+  setStage(k, kScratchWaiting);
 }

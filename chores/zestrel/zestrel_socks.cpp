@@ -11,10 +11,12 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
 #include "services/coin_panal.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 using kit::Mark;
 
 namespace {
@@ -79,7 +81,7 @@ void Zestrel::Sock_Pick(int k) {
   const int i = kit::freeItemAt(kit::oneBased(Sock_Baskets_P46), Touch_Pos);
   if (!kit::inRange(i, kSocks)) return;
   Busy_Flag = 1;
-  setStage(k, 1);
+  setStage(k, kHeldP46);
   kit::playOnce("button_touch.mp3");
   hand().HideHand();
   Current_Sock = i;
@@ -97,7 +99,7 @@ void Zestrel::Sock_Drag(int k) {
     Tool_Probe->setPosition(Touch_Pos);
     Tool_Probe->setScale(2);
     if (Tool_Probe->boundingBox().intersectsRect(Target_Probes[1]->boundingBox())) {
-      setStage(k, 2);
+      setStage(k, kDroppedP46);
       if (kit::hasMark(Sock_Fills_P46[c], Mark::Taken)) {
         Target_Probes[c]->setPosition(2000, 2000);
         kit::setMark(basket, Mark::Placed);
@@ -121,7 +123,7 @@ void Zestrel::Sock_Drag(int k) {
              }),
              CallFunc::create([this, k] {
                Target_Probes[1]->setPosition(500.399109f, 694.98584f);
-               setStage(k, 0);
+               setStage(k, kWaitingP46);
              })}));
         Request_Touch_Manage(4.7f);
       } else {
@@ -132,7 +134,7 @@ void Zestrel::Sock_Drag(int k) {
             CallFunc::create([this, basket, k] {
               basket->setLocalZOrder(kRestingZ);
               kit::setMark(basket, Mark::Fresh);
-              setStage(k, 0);
+              setStage(k, kWaitingP46);
             })));
         Request_Touch_Manage(1.2f);
       }
@@ -145,7 +147,7 @@ void Zestrel::All_Pairs(int k) {
   if (Pair_Count != kSocks) return;
   Pair_Count = kSocks + 1;
   Chore_Complete = true;
-  setStage(k, 3);
+  setStage(k, kPairedP46);
   hand().HideHand();
   runAction(Sequence::create(
       {DelayTime::create(3.55f), CallFunc::create([this] {
@@ -154,7 +156,7 @@ void Zestrel::All_Pairs(int k) {
        CallFunc::create([this] { Legs_P46->stopAllActions(); }), DelayTime::create(1.2f),
        CallFunc::create([this, k] {
          if (Coin_Zestrel) Coin_Zestrel->ViewCompleteText();
-         setStage(k, 4);
+         setStage(k, kDoneP46);
        }),
        DelayTime::create(1.0f), CallFunc::create([] {
          if (Coin_Zestrel) Coin_Zestrel->CoinPopupOpen();
@@ -164,7 +166,7 @@ void Zestrel::All_Pairs(int k) {
 
 void Zestrel::Sock_Release(int k) {
   const int c = Current_Sock;
-  setStage(k, 0);
+  setStage(k, kWaitingP46);
   if (!kit::inRange(c, kSocks)) return;
   Sprite* basket = Sock_Baskets_P46[c];
   basket->runAction(Sequence::create(

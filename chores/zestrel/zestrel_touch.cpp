@@ -6,46 +6,49 @@
 
 #include "chores/kit/touch_routes.h"
 #include "chores/zestrel/zestrel.h"
+#include "chores/zestrel/zestrel_stages.h"
 
 using namespace eng;
+using namespace zestrel_stage;
 
 namespace {
 
 using Z = Zestrel;
 using Rows = std::span<const kit::Route<Z>>;
 
-constexpr kit::Route<Z> kDogBegan[] = {{0, 0, &Z::Dog_Pick_Up}};
-constexpr kit::Route<Z> kDogMoved[] = {{1, 0, &Z::Dog_Move}};
-constexpr kit::Route<Z> kDogEnded[] = {{1, 0, &Z::Dog_Release}};
+constexpr kit::Route<Z> kDogBegan[] = {{kWaitingP47, 0, &Z::Dog_Pick_Up}};
+constexpr kit::Route<Z> kDogMoved[] = {{kHeldP47, 0, &Z::Dog_Move}};
+constexpr kit::Route<Z> kDogEnded[] = {{kHeldP47, 0, &Z::Dog_Release}};
 
-constexpr kit::Route<Z> kAccessoryBegan[] = {{0, 0, &Z::Accessory_Pick_Dirty}, {3, 0, &Z::Accessory_Pick_Clean}};
-constexpr kit::Route<Z> kAccessoryMoved[] = {{1, 0, &Z::Accessory_To_Bowl}, {4, 0, &Z::Accessory_To_Box}};
-constexpr kit::Route<Z> kAccessoryEnded[] = {{1, 0, &Z::Accessory_Release_Dirty}, {4, 0, &Z::Accessory_Release_Clean}};
+constexpr kit::Route<Z> kAccessoryBegan[] = {{kDirtyWaitingP49, 0, &Z::Accessory_Pick_Dirty}, {kCleanWaitingP49, 0, &Z::Accessory_Pick_Clean}};
+constexpr kit::Route<Z> kAccessoryMoved[] = {{kDirtyHeldP49, 0, &Z::Accessory_To_Bowl}, {kCleanHeldP49, 0, &Z::Accessory_To_Box}};
+constexpr kit::Route<Z> kAccessoryEnded[] = {{kDirtyHeldP49, 0, &Z::Accessory_Release_Dirty}, {kCleanHeldP49, 0, &Z::Accessory_Release_Clean}};
 static_assert(kit::sortedByStage(kAccessoryBegan) && kit::sortedByStage(kAccessoryMoved) &&
               kit::sortedByStage(kAccessoryEnded));
 
-constexpr kit::Route<Z> kLensBegan[] = {{0, 0, &Z::Lens_Grab}, {4, 0, &Z::Lens_Grab}};
-constexpr kit::Route<Z> kLensMoved[] = {{1, 0, &Z::Lens_Swipe}, {5, 0, &Z::Lens_Swipe}};
-constexpr kit::Route<Z> kLensEnded[] = {{1, 0, &Z::Lens_Release}, {5, 0, &Z::Lens_Release}};
+constexpr kit::Route<Z> kLensBegan[] = {{kDownWaitingP51, 0, &Z::Lens_Grab}, {kUpWaitingP51, 0, &Z::Lens_Grab}};
+constexpr kit::Route<Z> kLensMoved[] = {{kDownHeldP51, 0, &Z::Lens_Swipe}, {kUpHeldP51, 0, &Z::Lens_Swipe}};
+constexpr kit::Route<Z> kLensEnded[] = {{kDownHeldP51, 0, &Z::Lens_Release}, {kUpHeldP51, 0, &Z::Lens_Release}};
 
-constexpr kit::Route<Z> kGiftBegan[] = {{0, 0, &Z::Gift_Pick_Up}};
-constexpr kit::Route<Z> kGiftMoved[] = {{1, 0, &Z::Gift_Drag}};
-constexpr kit::Route<Z> kGiftEnded[] = {{1, 0, &Z::Gift_Release}};
+constexpr kit::Route<Z> kGiftBegan[] = {{kWaitingP53, 0, &Z::Gift_Pick_Up}};
+constexpr kit::Route<Z> kGiftMoved[] = {{kHeldP53, 0, &Z::Gift_Drag}};
+constexpr kit::Route<Z> kGiftEnded[] = {{kHeldP53, 0, &Z::Gift_Release}};
 
 constexpr kit::Route<Z> kLetterBegan[] = {
-    {0, 0, &Z::Letter_Touch}, {3, 0, &Z::Letter_Touch}, {5, 0, &Z::Letter_Touch},
-    {7, 0, &Z::Letter_Touch}, {9, 0, &Z::Letter_Touch}};
+    {kWaitingP55, 0, &Z::Letter_Touch},     {kTap1WaitingP55, 0, &Z::Letter_Touch},
+    {kTap2WaitingP55, 0, &Z::Letter_Touch}, {kTap3WaitingP55, 0, &Z::Letter_Touch},
+    {kTap4WaitingP55, 0, &Z::Letter_Touch}};
 static_assert(kit::sortedByStage(kLetterBegan));
-constexpr kit::Route<Z> kLetterMoved[] = {{1, 0, &Z::Glue_Drag}};
-constexpr kit::Route<Z> kLetterEnded[] = {{1, 0, &Z::Glue_Release}};
+constexpr kit::Route<Z> kLetterMoved[] = {{kGlueHeldP55, 0, &Z::Glue_Drag}};
+constexpr kit::Route<Z> kLetterEnded[] = {{kGlueHeldP55, 0, &Z::Glue_Release}};
 
-constexpr kit::Route<Z> kScratchBegan[] = {{0, 0, &Z::Scratch_Pick_Up}};
-constexpr kit::Route<Z> kScratchMoved[] = {{1, 0, &Z::Scratch_Move}};
-constexpr kit::Route<Z> kScratchEnded[] = {{1, 0, &Z::Scratch_Release}};
+constexpr kit::Route<Z> kScratchBegan[] = {{kScratchWaiting, 0, &Z::Scratch_Pick_Up}};
+constexpr kit::Route<Z> kScratchMoved[] = {{kScratchHeld, 0, &Z::Scratch_Move}};
+constexpr kit::Route<Z> kScratchEnded[] = {{kScratchHeld, 0, &Z::Scratch_Release}};
 
-constexpr kit::Route<Z> kSockBegan[] = {{0, 0, &Z::Sock_Pick}};
-constexpr kit::Route<Z> kSockMoved[] = {{1, 0, &Z::Sock_Drag}};
-constexpr kit::Route<Z> kSockEnded[] = {{1, 0, &Z::Sock_Release}};
+constexpr kit::Route<Z> kSockBegan[] = {{kWaitingP46, 0, &Z::Sock_Pick}};
+constexpr kit::Route<Z> kSockMoved[] = {{kHeldP46, 0, &Z::Sock_Drag}};
+constexpr kit::Route<Z> kSockEnded[] = {{kHeldP46, 0, &Z::Sock_Release}};
 
 // The blocks of each process by phase; the route's chore number is taken from the row's process. A process may
 // also test something on every move, whatever its stage, after its move block.
