@@ -7,17 +7,19 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
 using M = Chores_Morvask;
 
 constexpr Chore_Row kCakeCutChores[] = {
-    {.chore = 66, .waiting = 21, .drag = 22, .tool = &M::Knife_M66, .home = {655, 82},
+    {.chore = 66, .waiting = kWaitingM66, .drag = kHeldM66, .tool = &M::Knife_M66, .home = {655, 82},
      .background = "cake_cutting_bg_Morvask.png", .arrival_hint = {{683, 126}, {398, 688}, 1.1f},
      .build = &M::Build_Chore_66, .arrive = &M::Arrive_66, .picked = &M::Picked_66, .step = &M::chores_66_process,
      .released = &M::Release_66, .send_back = &M::Return_66, .rehint = &M::Rehint_66},

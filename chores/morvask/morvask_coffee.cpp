@@ -5,10 +5,12 @@
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
@@ -16,7 +18,8 @@ using M = Chores_Morvask;
 
 // Nothing slides in: the handle waits at once and a touch at the waiting stage is the tap.
 constexpr Chore_Row kCoffeeChores[] = {
-    {.chore = 72, .waiting = 49, .drag = 49, .tool = &M::Handle_M72, .background = "Coffee_cup_bg_Morvask.png",
+    {.chore = 72, .waiting = kWaitingM72, .drag = kWaitingM72, .tool = &M::Handle_M72,
+     .background = "Coffee_cup_bg_Morvask.png",
      .arrival_wait = 0, .arrival_hint = {{643, 506}, {}, 0.3f}, .tap_hint = true, .build = &M::Build_Chore_72,
      .arrive = &M::Arrive_72, .tapped = &M::chores_72_process},
 };

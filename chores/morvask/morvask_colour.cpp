@@ -11,11 +11,13 @@
 #include "chores/kit/scratch.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "game/globals.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
@@ -84,7 +86,8 @@ constexpr Color3B kChosenGrey{166, 166, 166};
 
 constexpr Chore_Row kColourChores[] = {
     // Nothing slides in and no hint shows: the brushes wait at once, and moves paint with no hold.
-    {.chore = 59, .waiting = 75, .drag = 75, .tool = nullptr, .background = "color_picture_bg_Morvask.png",
+    {.chore = 59, .waiting = kWaitingM59, .drag = kWaitingM59, .tool = nullptr,
+     .background = "color_picture_bg_Morvask.png",
      .arrival_wait = 0, .shows_panel = false, .arrival_hint_none = true, .build = &M::Build_Chore_59,
      .arrive = &M::Arrive_59, .tapped = &M::Pick_Brush_59, .moved = &M::chores_59_process},
 };

@@ -5,16 +5,18 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
 using M = Chores_Morvask;
 
 constexpr Chore_Row kCreamChores[] = {
-    {.chore = 63, .waiting = 17, .drag = 18, .tool = &M::Tool_M63, .home = {643, 138},
+    {.chore = 63, .waiting = kWaitingM63, .drag = kHeldM63, .tool = &M::Tool_M63, .home = {643, 138},
      .background = "cake_cream_apply_bg_Morvask.png", .arrival_hint = {{653, 96}, {391, 551}, 1.1f},
      .release_hint = {{653, 96}, {391, 551}, 0.3f}, .build = &M::Build_Chore_63, .arrive = &M::Arrive_63,
      .step = &M::chores_63_process},

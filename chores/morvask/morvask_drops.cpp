@@ -7,11 +7,13 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
@@ -34,11 +36,11 @@ struct Batch_61 {
   float next_case = 0;  // 0: the completion
 };
 constexpr Batch_61 kBatches[] = {
-    {.waiting = 11, .items = &M::Walnuts_M61, .picture = "akhrot_image_Morvask.png",
+    {.waiting = kWalnutsWaitingM61, .items = &M::Walnuts_M61, .picture = "akhrot_image_Morvask.png",
      .places = {{1587, 124}, {1632, 140}, {1628, 114}, {1671, 128}}, .next_case = 7},
-    {.waiting = 13, .items = &M::Drop_Pieces_M61, .picture = "drop_image_Morvask.png",
+    {.waiting = kDropsWaitingM61, .items = &M::Drop_Pieces_M61, .picture = "drop_image_Morvask.png",
      .places = {{1586, 127}, {1611, 132}, {1638, 134}, {1667, 133}}, .next_case = 8},
-    {.waiting = 15, .items = &M::Almonds_M61, .picture = "badam_image_Morvask.png",
+    {.waiting = kAlmondsWaitingM61, .items = &M::Almonds_M61, .picture = "badam_image_Morvask.png",
      .places = {{1591, 125}, {1623, 118}, {1659, 117}, {1598, 114}}},
 };
 constexpr int kBatchItems = 4;
@@ -73,22 +75,26 @@ Action* comesWithSound(Vec2 by) {
 
 // Nothing slides in: the books lie on the floor and the layer hands them over after 0.3 s.
 constexpr Chore_Row kDropChores[] = {
-    {.chore = 58, .waiting = 7, .drag = 8, .tool = nullptr, .background = "book_setup_color_bg_Morvask.png",
+    {.chore = 58, .waiting = kWaitingM58, .drag = kHeldM58, .tool = nullptr,
+     .background = "book_setup_color_bg_Morvask.png",
      .arrival_wait = 0.3f, .arrival_hint = {kFloor[0], kShelf[0], 0.4f}, .release_hint_none = true,
      .build = &M::Build_Chore_58, .arrive = &M::Arrive_58, .step = &M::chores_58_process,
      .tapped = &M::Pick_Book_58, .send_back = &M::Return_58},
     // The bowl brings each batch; the later two come through their own arrival cases.
-    {.chore = 61, .waiting = 11, .drag = 12, .tool = nullptr, .background = "drai_fruit_cutter_bg_Morvask.png",
+    {.chore = 61, .waiting = kWalnutsWaitingM61, .drag = kWalnutsHeldM61, .tool = nullptr,
+     .background = "drai_fruit_cutter_bg_Morvask.png",
      .arrival_wait = kArrivesItself, .arrival_hint = kFruitHint, .release_hint = kFruitBackHint,
      .build = &M::Build_Chore_61, .arrive = &M::Arrive_61, .step = &M::chores_61_1_process,
      .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
-    {.chore = 61, .waiting = 13, .drag = 14, .arrival_case = 7, .tool = nullptr, .arrival_wait = kArrivesItself,
+    {.chore = 61, .waiting = kDropsWaitingM61, .drag = kDropsHeldM61, .arrival_case = 7, .tool = nullptr,
+     .arrival_wait = kArrivesItself,
      .arrival_hint = kFruitHint, .release_hint = kFruitBackHint, .arrive = &M::Arrive_61,
      .step = &M::chores_61_2_process, .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
-    {.chore = 61, .waiting = 15, .drag = 16, .arrival_case = 8, .tool = nullptr, .arrival_wait = kArrivesItself,
+    {.chore = 61, .waiting = kAlmondsWaitingM61, .drag = kAlmondsHeldM61, .arrival_case = 8, .tool = nullptr,
+     .arrival_wait = kArrivesItself,
      .arrival_hint = kFruitHint, .release_hint = kFruitBackHint, .arrive = &M::Arrive_61,
      .step = &M::chores_61_3_process, .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
-    {.chore = 65, .waiting = 33, .drag = 34, .tool = nullptr, .background = "egg_broken_bg_Morvask.png",
+    {.chore = 65, .waiting = kWaitingM65, .drag = kHeldM65, .tool = nullptr, .background = "egg_broken_bg_Morvask.png",
      .arrival_wait = kArrivesItself, .arrival_hint = kEggHint, .release_hint = kEggBackHint,
      .build = &M::Build_Chore_65, .arrive = &M::Arrive_65, .step = &M::chores_65_process,
      .tapped = &M::Pick_Egg_65, .send_back = &M::Return_65},

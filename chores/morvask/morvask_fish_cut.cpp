@@ -5,16 +5,18 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
 using M = Chores_Morvask;
 
 constexpr Chore_Row kFishCutChores[] = {
-    {.chore = 64, .waiting = 19, .drag = 20, .tool = &M::Tool_M64, .home = {645, 213},
+    {.chore = 64, .waiting = kWaitingM64, .drag = kHeldM64, .tool = &M::Tool_M64, .home = {645, 213},
      .background = "fish_cutting_bg_Morvask.png", .arrival_hint = {{683, 126}, {151, 512}, 1.1f},
      .build = &M::Build_Chore_64, .arrive = &M::Arrive_64, .picked = &M::Picked_64, .step = &M::chores_64_process,
      .rehint = &M::Rehint_64},

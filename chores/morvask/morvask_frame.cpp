@@ -12,6 +12,7 @@
 #include "chores/kit/tool_travel.h"
 #include "chores/kit/touch_routes.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "decoration/chore_routes.h"
 #include "engine/actions/actions.h"
 #include "engine/base/random.h"
@@ -23,6 +24,7 @@
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 coin_panal* coin_Chores_Morvask = nullptr;
 Hand_Indication* Hand_Chores_Morvask = nullptr;
@@ -160,7 +162,7 @@ void Chores_Morvask::Arrive(const Chore_Row& row) {
 
 bool Chores_Morvask::onTouchBegan(Touch* touch, Event*) {
   Touch_Pos = convertToNodeSpace(touch->location());
-  if (Stage > 80) return true;
+  if (Stage > kLastWaiting) return true;
   const Chore_Row* row = rowWaitingAt(Stage);
   if (!row) return true;
   if (row->tapped)

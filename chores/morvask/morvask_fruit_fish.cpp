@@ -8,10 +8,12 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
@@ -72,16 +74,18 @@ constexpr Rect kBinMouth{625, 139, 10, 10};
 constexpr double kDirtyShare = 16.66;
 
 constexpr Chore_Row kFruitFishChores[] = {
-    {.chore = 79, .waiting = 55, .drag = 56, .tool = &M::Basket_Top_M79, .background = "new_fruit_apply_bg_Morvask.png",
+    {.chore = 79, .waiting = kWaitingM79, .drag = kHeldM79, .tool = &M::Basket_Top_M79,
+     .background = "new_fruit_apply_bg_Morvask.png",
      .arrival_hint = {kFruitHintFrom, {386, 507}, 1.3f}, .release_sound = Release_Sound::Rub,
      .build = &M::Build_Chore_79, .arrive = &M::Arrive_79, .step = &M::chores_79_process,
      .tapped = &M::Pick_Fruit_79, .released = &M::Release_79, .send_back = &M::Return_79,
      .rehint = &M::Rehint_79},
-    {.chore = 81, .waiting = 65, .drag = 66, .tool = &M::Net_M81, .home = {643, 138},
+    {.chore = 81, .waiting = kWaitingM81, .drag = kHeldM81, .tool = &M::Net_M81, .home = {643, 138},
      .background = "swimming_pool_fish_remove_bg_Morvask.png", .arrival_hint = {{635, 143}, {446, 456}, 1.3f},
      .release_hint = kPoolHint, .release_sound = Release_Sound::All, .build = &M::Build_Chore_81,
      .arrive = &M::Arrive_81, .step = &M::chores_81_process},
-    {.chore = 82, .waiting = 59, .drag = 60, .tool = nullptr, .background = "durty_fruit_remove_bg_Morvask.png",
+    {.chore = 82, .waiting = kWaitingM82, .drag = kHeldM82, .tool = nullptr,
+     .background = "durty_fruit_remove_bg_Morvask.png",
      .arrival_wait = 0, .arrival_hint = {{269, 573}, {635, 143}, 1.3f}, .release_sound = Release_Sound::Rub,
      .build = &M::Build_Chore_82, .arrive = &M::Arrive_82, .step = &M::chores_82_process,
      .tapped = &M::Pick_Fruit_82, .send_back = &M::Return_82, .rehint = &M::Rehint_82},

@@ -6,16 +6,18 @@
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
 using M = Chores_Morvask;
 
 constexpr Chore_Row kGermChores[] = {
-    {.chore = 88, .waiting = 63, .drag = 64, .tool = &M::Tool_M88, .home = {592, 114},
+    {.chore = 88, .waiting = kWaitingM88, .drag = kHeldM88, .tool = &M::Tool_M88, .home = {592, 114},
      .background = "cat_jurms_kill_bg_Morvask.png", .arrival_hint = {{635, 143}, {446, 456}, 1.3f},
      .release_hint = {{635, 143}, {446, 456}, 0.3f}, .release_sound = Release_Sound::Rub,
      .build = &M::Build_Chore_88, .arrive = &M::Arrive_88, .step = &M::chores_88_process,
@@ -93,7 +95,7 @@ void Chores_Morvask::chores_88_process(const Chore_Row&) {
                                  DelayTime::create(0.2f), CallFunc::create([this, sprayed_at] {
                                    ToolEnd(sprayed_at);
                                    // A germ sprayed together with the last one must not hand the spray back.
-                                   if (!Chore_Complete) Stage = 64;
+                                   if (!Chore_Complete) Stage = kHeldM88;
                                  })));
     } else if (!Chore_Complete) {
       Chore_Complete = true;

@@ -5,16 +5,18 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
 using M = Chores_Morvask;
 
 constexpr Chore_Row kHammerChores[] = {
-    {.chore = 62, .waiting = 9, .drag = 10, .tool = &M::Tool_M62, .home = {660, 72},
+    {.chore = 62, .waiting = kWaitingM62, .drag = kHeldM62, .tool = &M::Tool_M62, .home = {660, 72},
      .background = "fence_nut_fixing_bg_Morvask.png", .arrival_hint = {{653, 96}, {391, 551}, 1.1f},
      .release_hint = {{653, 96}, {391, 551}, 0.3f}, .build = &M::Build_Chore_62, .arrive = &M::Arrive_62,
      .step = &M::chores_62_process},
@@ -79,7 +81,7 @@ void Chores_Morvask::chores_62_process(const Chore_Row&) {
     const Vec2 at = nail->position();
     runAction(Sequence::create(DelayTime::create(2.1f), CallFunc::create([this, at] {
                                  ToolEnd(at);
-                                 Stage = 9;
+                                 Stage = kWaitingM62;
                                })));
     return;
   }

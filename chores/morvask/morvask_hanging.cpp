@@ -8,10 +8,12 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
@@ -52,9 +54,9 @@ struct Kind_71 {
 };
 // Chicken first: a touch on both kinds at once ends with the paneer piece in hand.
 constexpr Kind_71 kKinds[] = {
-    {.drag = 42, .pieces = &M::Chicken_Pieces_M71, .start = kChickenStart, .skewer_point = {442, 375},
+    {.drag = kChickenHeldM71, .pieces = &M::Chicken_Pieces_M71, .start = kChickenStart, .skewer_point = {442, 375},
      .count = &M::Done_Count, .slots = kChickenSlots},
-    {.drag = 43, .pieces = &M::Paneer_Pieces_M71, .start = kPaneerStart, .skewer_point = {305, 372},
+    {.drag = kPaneerHeldM71, .pieces = &M::Paneer_Pieces_M71, .start = kPaneerStart, .skewer_point = {305, 372},
      .count = &M::Paneer_Count_M71, .slots = kPaneerSlots},
 };
 constexpr int kThreadedPieces = 2 * kKindPieces;
@@ -69,19 +71,21 @@ const Kind_71& kindOf(const Chore_Row& row) {
 }
 
 constexpr Chore_Row kHangingChores[] = {
-    {.chore = 70, .waiting = 31, .drag = 32, .tool = &M::Clothes_Basket_M70, .home = kBasketHome,
+    {.chore = 70, .waiting = kWaitingM70, .drag = kHeldM70, .tool = &M::Clothes_Basket_M70, .home = kBasketHome,
      .background = "cloth_hanger_bg_Morvask.png", .arrival_hint = {{641, 98}, {395, 461}, 1.2f},
      .release_hint = kLineHint, .build = &M::Build_Chore_70, .step = &M::chores_70_process,
      .tapped = &M::Pick_70, .send_back = &M::Return_70},
     // The pieces wait at once; the layer hands them over after 1 s, while the bare skewers come up.
-    {.chore = 71, .waiting = 41, .drag = 42, .tool = nullptr, .background = "food_apply_stick__Morvask.png",
+    {.chore = 71, .waiting = kPiecesWaitingM71, .drag = kChickenHeldM71, .tool = nullptr,
+     .background = "food_apply_stick__Morvask.png",
      .arrival_wait = 1.0f, .arrival_hint = {{83, 110}, {303, 347}, 1.1f},
      .release_hint = {{657, 102}, {442, 367}, 0.3f}, .build = &M::Build_Chore_71, .arrive = &M::Arrive_71,
      .step = &M::chores_71_1_process, .tapped = &M::Pick_Piece_71, .send_back = &M::Return_Piece_71},
-    {.chore = 71, .waiting = 41, .drag = 43, .tool = nullptr, .release_hint = {{115, 137}, {301, 365}, 0.3f},
+    {.chore = 71, .waiting = kPiecesWaitingM71, .drag = kPaneerHeldM71, .tool = nullptr,
+     .release_hint = {{115, 137}, {301, 365}, 0.3f},
      .step = &M::chores_71_2_process, .tapped = &M::Pick_Piece_71, .send_back = &M::Return_Piece_71},
     // Every piece threaded: the loaded skewers go onto the grill.
-    {.chore = 71, .waiting = 80, .drag = 81, .tool = nullptr, .release_hint = kGrillHint,
+    {.chore = 71, .waiting = kSticksWaitingM71, .drag = kSticksHeldM71, .tool = nullptr, .release_hint = kGrillHint,
      .release_sound = Release_Sound::All_Then_Loop, .step = &M::chores_71_3_process, .tapped = &M::Pick_Stick_71,
      .send_back = &M::Return_Stick_71},
 };
@@ -246,7 +250,7 @@ void Chores_Morvask::Thread_Step_71(const Chore_Row& chore) {
     runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
                                  Percent_Label->setString("100%");
                                  Progress_Bar->setPercentage(100);
-                                 Stage = 80;
+                                 Stage = kSticksWaitingM71;
                                  Done_Count = 0;  // the grilling counts its two skewers from zero
                                  Overlay.hand().OneWayMove(kGrillHint.from, kGrillHint.to, 0, kGrillHint.delay, 1.0f, -1);
                                })));

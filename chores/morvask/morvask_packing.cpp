@@ -8,11 +8,13 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 #include "engine/base/random.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
@@ -25,20 +27,23 @@ constexpr Hint kRingHint{{665, 85}, {452, 399}, 0.3f};
 constexpr Hint kAppHint{{491, 506}, {437, 738}, 0.3f};
 
 constexpr Chore_Row kPackingChores[] = {
-    {.chore = 68, .waiting = 27, .drag = 28, .tool = nullptr, .background = "first_aid_kit_packaging_bg_Morvask.png",
+    {.chore = 68, .waiting = kWaitingM68, .drag = kHeldM68, .tool = nullptr,
+     .background = "first_aid_kit_packaging_bg_Morvask.png",
      .arrival_wait = 0, .arrival_hint = kBagHint, .release_hint_none = true, .build = &M::Build_Chore_68,
      .arrive = &M::Arrive_68, .step = &M::chores_68_process, .tapped = &M::Pick_68, .released = &M::Release_68,
      .send_back = &M::Return_68},
     // The full kit waits for a tap that closes it.
-    {.chore = 68, .waiting = 29, .drag = 29, .tool = nullptr, .tapped = &M::Close_Kit_68},
-    {.chore = 69, .waiting = 25, .drag = 26, .tool = nullptr, .background = "school_bag_packing_bg_Morvask.png",
+    {.chore = 68, .waiting = kCloseWaitingM68, .drag = kCloseWaitingM68, .tool = nullptr, .tapped = &M::Close_Kit_68},
+    {.chore = 69, .waiting = kWaitingM69, .drag = kHeldM69, .tool = nullptr,
+     .background = "school_bag_packing_bg_Morvask.png",
      .arrival_wait = 0, .arrival_hint = kBagHint, .build = &M::Build_Chore_69, .arrive = &M::Arrive_69,
      .step = &M::chores_69_process, .tapped = &M::Pick_69, .send_back = &M::Return_69, .rehint = &M::Rehint_69},
-    {.chore = 77, .waiting = 51, .drag = 52, .tool = nullptr, .background = "mobile_app_uninstall_bg_Morvask.png",
+    {.chore = 77, .waiting = kWaitingM77, .drag = kHeldM77, .tool = nullptr,
+     .background = "mobile_app_uninstall_bg_Morvask.png",
      .arrival_wait = 0, .arrival_hint = kAppHint, .release_sound = Release_Sound::Rub, .build = &M::Build_Chore_77,
      .arrive = &M::Arrive_77, .step = &M::chores_77_process, .tapped = &M::Pick_77, .send_back = &M::Return_77,
      .rehint = &M::Rehint_77},
-    {.chore = 78, .waiting = 53, .drag = 54, .tool = nullptr, .background = "ring_decoretion_bg.png",
+    {.chore = 78, .waiting = kWaitingM78, .drag = kHeldM78, .tool = nullptr, .background = "ring_decoretion_bg.png",
      .arrival_wait = 0, .arrival_hint = kRingHint, .release_hint = kRingHint, .build = &M::Build_Chore_78,
      .arrive = &M::Arrive_78, .step = &M::chores_78_process, .tapped = &M::Pick_78, .send_back = &M::Return_78},
 };
@@ -137,7 +142,7 @@ void Chores_Morvask::chores_68_process(const Chore_Row& chore) {
                                  return;
                                }
                                // The kit is full: a tap on it closes it.
-                               Stage = 29;
+                               Stage = kCloseWaitingM68;
                                Tool_Probe->setScale(4);
                                Tool_Probe->setPosition(368, 486);
                                Overlay.hand().TapEffect({377, 466}, 0.2f, 1.0f, -1, 0);

@@ -6,10 +6,12 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
+#include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace morvask_stage;
 
 namespace {
 
@@ -17,12 +19,13 @@ using M = Chores_Morvask;
 
 constexpr Chore_Row kPluggingChores[] = {
     // The four cables come up from below by themselves and carry no arrival sound.
-    {.chore = 67, .waiting = 23, .drag = 24, .tool = nullptr, .background = "mobile_charging_bg_Morvask.png",
+    {.chore = 67, .waiting = kWaitingM67, .drag = kHeldM67, .tool = nullptr,
+     .background = "mobile_charging_bg_Morvask.png",
      .arrival_wait = kArrivesItself, .arrival_hint = {{100, 68}, {94, 333}, 1.1f}, .release_hint_none = true,
      .build = &M::Build_Chore_67, .arrive = &M::Arrive_67, .step = &M::chores_67_process,
      .tapped = &M::Pick_Cable_67, .send_back = &M::Return_67},
     // The battery waits below the screen and comes up; its panel stays hidden.
-    {.chore = 73, .waiting = 37, .drag = 38, .tool = &M::Battery_M73, .home = {375, 128},
+    {.chore = 73, .waiting = kWaitingM73, .drag = kHeldM73, .tool = &M::Battery_M73, .home = {375, 128},
      .background = "camera_battry_change_bg_Morvask.png", .slide_by = {0, 1000}, .shows_panel = false,
      .arrival_hint = {{371, 89}, {220, 405}, 1.1f}, .release_hint = {{371, 89}, {220, 405}, 0.3f},
      .build = &M::Build_Chore_73, .arrive = &M::Arrive_73, .step = &M::chores_73_process},
