@@ -39,6 +39,13 @@ enum class Departure { Slide_Out, Slide_Down, At_Once };
 
 using Route = kit::Route<chores_Tuglet>;
 
+// The stage values every chore shares; the values from 3 on are each chore's own.
+inline constexpr int kArriving = 0;     // built, its tool not yet arrived
+inline constexpr int kWaiting = 1;      // the tool at rest or the tap zone live: a touch may start
+inline constexpr int kHeld = 2;         // the first pick-up's drag
+inline constexpr int kTapped = 2;       // a tap chore's tap runs its animation
+inline constexpr int kReturning = 100;  // the common release sends the tool home
+
 // One chore of the scene as the frame sees it. Unused route slots stay empty (no handler).
 struct Chore {
   int chore = 0;

@@ -98,7 +98,7 @@ void chores_Tuglet::Hint_T13(int) { OneWayMove(Bowls_T13[1]->position(), {626, 6
 void chores_Tuglet::Pick_Up_T13(int) {
   for (int k = 1; k <= kBowlCount_T13; ++k) {
     if (Bowls_T13[k]->opacity() != 255 || !Bowls_T13[k]->boundingBox().containsPoint(Touch_Pos)) continue;
-    Stage_T13 = 2;
+    Stage_T13 = tuglet::kHeld;
     TapSound();
     Dragged_Index = k;
     return;  // the lowest-numbered bowl under the finger
@@ -134,7 +134,7 @@ void chores_Tuglet::choresCall_13(int) {
                                    })));
   runAction(Sequence::create(DelayTime::create(kPour_T13), CallFunc::create([this] {
                                if (Done_Count < kBowlCount_T13) {
-                                 Stage_T13 = 1;  // the next bowl, unaided
+                                 Stage_T13 = tuglet::kWaiting;  // the next bowl, unaided
                                  return;
                                }
                                TapEffect(Blender_Lid_T13->position(), 0, 1, tuglet::kForever, 0);

@@ -131,7 +131,7 @@ void chores_Tuglet::Hint_T139(int) {
 void chores_Tuglet::Pick_Up_T139(int) {
   const int k = kit::shownItemAt(std::span<Sprite* const>(Item_Thumbs_T139), Touch_Pos);
   if (k == 0) return;
-  Stage_T139 = 2;
+  Stage_T139 = tuglet::kHeld;
   TapSound();
   Dragged_Index = k;
   Item_Thumbs_T139[k - 1]->setVisible(false);
@@ -171,7 +171,7 @@ void chores_Tuglet::choresCall_139(int) {
                                if (last) {
                                  toolGo(static_cast<float>(whichChores));
                                } else {
-                                 Stage_T139 = 1;
+                                 Stage_T139 = tuglet::kWaiting;
                                }
                              })));
 }

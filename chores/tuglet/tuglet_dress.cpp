@@ -33,7 +33,7 @@ void chores_Tuglet::Hint_T25(int) { OneWayMove(Perfume_T25->position(), kDress_T
 
 void chores_Tuglet::Pick_Up_T25(int) {
   if (!Perfume_T25->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T25 = 2;
+  Stage_T25 = tuglet::kHeld;
   TapSound();
   Tool_Probe->setPosition(Touch_Pos + kSprayAbove_T25);
   Spray_Particle_T25->setPosition(Touch_Pos + kSprayAbove_T25);

@@ -86,7 +86,7 @@ void chores_Tuglet::choresCall_146(int) {
                                if (Done_Count >= kScrewCount_T146) {
                                  toolGo(static_cast<float>(whichChores));
                                } else {
-                                 Stage_T146 = 1;
+                                 Stage_T146 = tuglet::kWaiting;
                                }
                              })));
 }

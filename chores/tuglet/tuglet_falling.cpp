@@ -107,7 +107,7 @@ void chores_Tuglet::Hint_T140(int) { TapEffect(Boxes_T140[0]->position(), 0, 1, 
 
 void chores_Tuglet::Pick_Up_T140(int) {
   if (!Boxes_T140[1]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T140 = 2;
+  Stage_T140 = tuglet::kHeld;
   TapSound();
   // Over the toys while held.
   Boxes_T140[0]->setGlobalZOrder(1);
@@ -161,7 +161,7 @@ void chores_Tuglet::Hint_T153(int) { TapEffect(Flower_T153->position(), 0, 1, tu
 
 void chores_Tuglet::Pick_Up_T153(int) {
   if (!Flower_T153->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T153 = 2;
+  Stage_T153 = tuglet::kHeld;
   TapSound();
 }
 

@@ -54,7 +54,7 @@ void chores_Tuglet::Tap_T186(int) {
   for (std::size_t k = 1; k <= std::size(kFish_T186); ++k) {
     Sprite* fish = Fish_T186[k];
     if (!kit::hasMark(fish, kit::Mark::Fresh) || !fish->boundingBox().containsPoint(Touch_Pos)) continue;
-    Stage_T186 = 2;
+    Stage_T186 = tuglet::kTapped;
     TapSound();
     ++Done_Count;
     fish->setOpacity(kMoved_T186);
@@ -71,7 +71,7 @@ void chores_Tuglet::Tap_T186(int) {
     const bool last = Done_Count >= kFishTotal_T186;
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, last] {
                                  if (last) toolGo(static_cast<float>(whichChores));
-                                 else Stage_T186 = 1;
+                                 else Stage_T186 = tuglet::kWaiting;
                                })));
     return;
   }

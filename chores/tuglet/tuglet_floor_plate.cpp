@@ -59,7 +59,7 @@ void chores_Tuglet::Hint_T11(int) { OneWayMove(kMopHint_T11[0], kMopHint_T11[1],
 
 void chores_Tuglet::Pick_Up_T11(int) {
   if (!Mop_T11->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T11 = 2;
+  Stage_T11 = tuglet::kHeld;
   TapSound();
   Mop_T11->runAction(
       RepeatForever::create(Animate::create({"Mop_Handle_1_tg.png", "Mop_Handle_2_tg.png"}, 0.5f)));
@@ -108,7 +108,7 @@ void chores_Tuglet::Hint_T12(int) { OneWayMove(kPlateHome_T12, kTap_T12, 0, 0, 1
 
 void chores_Tuglet::Pick_Up_T12(int) {
   if (!Plate_T12->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T12 = 2;
+  Stage_T12 = tuglet::kHeld;
   TapSound();
 }
 

@@ -133,7 +133,7 @@ void chores_Tuglet::toolCome(float chore) {
 void chores_Tuglet::Arrived() {
   if (Row->panel) progressbar_Come();
   if (Row->hint) (this->*(Row->hint))(Row->chore);
-  Stage() = 1;
+  Stage() = tuglet::kWaiting;
 }
 
 void chores_Tuglet::toolGo(float chore) {
@@ -154,12 +154,12 @@ void chores_Tuglet::toolGo(float chore) {
 
 void chores_Tuglet::Send_Home(Node* tool, Vec2 home, std::function<void()> at_home, bool rehint) {
   int& stage = Stage();
-  stage = 100;
+  stage = tuglet::kReturning;
   kit::sendHome(tool, {.home = home, .seconds = 0.5f, .ease = kit::Ease::None, .sound = "ToolsBack.mp3"},
                 Chore_Complete, [this, &stage, rehint, at_home = std::move(at_home)] {
                   if (at_home) at_home();
                   if (rehint && Row->hint) (this->*(Row->hint))(Row->chore);
-                  stage = 1;
+                  stage = tuglet::kWaiting;
                 });
 }
 

@@ -91,7 +91,7 @@ void chores_Tuglet::Hint_T150(int) { TapEffect(Stick_Knob_T150->position(), 0, 1
 
 void chores_Tuglet::Pick_Up_T150(int) {
   if (!kit::grabsKnob({.base = Stick_Base_T150, .knob = Stick_Knob_T150}, Touch_Pos)) return;
-  Stage_T150 = 2;
+  Stage_T150 = tuglet::kHeld;
   TapSound();
   Sprite* arrow = Hint_Arrows[1];
   arrow->stopAllActions();
@@ -145,7 +145,7 @@ void chores_Tuglet::choresCall_150(int) {
 }
 
 void chores_Tuglet::Release_T150(int) {
-  Stage_T150 = 100;
+  Stage_T150 = tuglet::kReturning;
   Grass_Particle_T150->setVisible(false);
   AudioEngine::instance().stopAll();
   kit::centreKnob({.base = Stick_Base_T150, .knob = Stick_Knob_T150});
@@ -162,7 +162,7 @@ void chores_Tuglet::Release_T150(int) {
                                      Repeat::create(JumpBy::create(0.4f, {0, 0}, 10, 1), 4294967295u)));
                                  break;
                                }
-                               Stage_T150 = 1;
+                               Stage_T150 = tuglet::kWaiting;
                              })));
 }
 

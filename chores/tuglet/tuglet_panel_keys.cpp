@@ -83,7 +83,7 @@ void chores_Tuglet::Hint_T136(int) {
 void chores_Tuglet::Pick_Up_T136(int) {
   const int k = kit::shownItemAt(kit::oneBased(Pieces_T136), Touch_Pos);
   if (k == 0) return;
-  Stage_T136 = 2;
+  Stage_T136 = tuglet::kHeld;
   TapSound();
   Dragged_Index = k;
   Pieces_T136[k]->setRotation(0);
@@ -122,7 +122,7 @@ void chores_Tuglet::choresCall_136(int) {
                                if (Done_Count >= kPieceCount_T136) {
                                  toolGo(static_cast<float>(whichChores));
                                } else {
-                                 Stage_T136 = 1;
+                                 Stage_T136 = tuglet::kWaiting;
                                }
                              })));
 }
@@ -159,7 +159,7 @@ void chores_Tuglet::Hint_T137(int) {
 void chores_Tuglet::Pick_Up_T137(int) {
   const int k = kit::shownItemAt(kit::oneBased(Key_Panels_T137), Touch_Pos);
   if (k == 0) return;
-  Stage_T137 = 2;
+  Stage_T137 = tuglet::kHeld;
   TapSound();
   Dragged_Index = k;
   Key_Panels_T137[k]->setVisible(false);
@@ -185,7 +185,7 @@ void chores_Tuglet::choresCall_137(int) {
                                CallFunc::create([this] { toolGo(static_cast<float>(whichChores)); })));
     return;
   }
-  runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Stage_T137 = 1; })));
+  runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Stage_T137 = tuglet::kWaiting; })));
 }
 
 void chores_Tuglet::Release_T137(int) {

@@ -54,7 +54,7 @@ void chores_Tuglet::Hint_T184(int) { OneWayMove(Pizza_T184->position(), kHintTo_
 
 void chores_Tuglet::Pick_Up_T184(int) {
   if (!Pizza_T184->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T184 = 2;
+  Stage_T184 = tuglet::kHeld;
   TapSound();
 }
 
@@ -105,7 +105,7 @@ void chores_Tuglet::ArrowTap(float) {
       Pizza_T184->setPicture("Bakes_tg_184.png");
       needle->setVisible(false);
       Gauge_T184->setVisible(false);
-      Stage_T184 = 100;
+      Stage_T184 = tuglet::kReturning;
       toolGo(static_cast<float>(whichChores));
     }
   }

@@ -60,7 +60,7 @@ void chores_Tuglet::Hint_T21(int) { TapEffect({683, 104}, 0, 1, tuglet::kForever
 
 void chores_Tuglet::Pick_Up_T21(int) {
   if (!Mop_T21->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T21 = 2;
+  Stage_T21 = tuglet::kHeld;
   TapSound();
 }
 
@@ -109,7 +109,7 @@ void chores_Tuglet::Hint_T22(int) { OneWayMove(Spray_T22->position(), kSprayHint
 
 void chores_Tuglet::Pick_Up_T22(int) {
   if (!Spray_T22->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T22 = 2;
+  Stage_T22 = tuglet::kHeld;
   TapSound();
 }
 
@@ -148,7 +148,7 @@ void chores_Tuglet::choresCall_22(int) {
   if (last) Done_Count = 0;
   runAction(Sequence::create(DelayTime::create(kShrink_T22), CallFunc::create([this, last] {
                                if (!last) {
-                                 Stage_T22 = 1;
+                                 Stage_T22 = tuglet::kWaiting;
                                  return;
                                }
                                kit::Loop_Sounds::stop(Fly_Sound_Id);

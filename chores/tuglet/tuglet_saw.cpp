@@ -50,7 +50,7 @@ void chores_Tuglet::Build_T145(int) {
 
 void chores_Tuglet::Hint_T145(int) {
   // The arrival points at the first cut; a return after an early release at the log itself.
-  const Vec2 to = Stage_T145 == 0 ? kHintTo_T145 : Logs_T145[1]->position();
+  const Vec2 to = Stage_T145 == tuglet::kArriving ? kHintTo_T145 : Logs_T145[1]->position();
   OneWayMove(Tool_Thumb_T145->position(), to, 0, 0, 1, tuglet::kForever);
 }
 
@@ -94,7 +94,7 @@ void chores_Tuglet::choresCall_145(int) {
         Tool_Thumb_T145->setVisible(true);
       })));
   if (cutOfLog < kCutsPerLog_T145) {
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T145 = 1; })));
+    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T145 = tuglet::kWaiting; })));
     return;
   }
   // This log is used up: its pile is complete, and the second log comes up in its place.
@@ -104,7 +104,7 @@ void chores_Tuglet::choresCall_145(int) {
                              })));
   if (log == 1) {
     Logs_T145[2]->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, kLogAt_T145)));
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T145 = 1; })));
+    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T145 = tuglet::kWaiting; })));
     return;
   }
   runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {

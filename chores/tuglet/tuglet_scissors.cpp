@@ -61,7 +61,7 @@ void chores_Tuglet::Tap_Hint_T17() { TapEffect(Scissors_T17->position(), 0, 1, t
 
 void chores_Tuglet::Pick_Up_T17(int) {
   if (!Scissors_T17->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T17 = 2;
+  Stage_T17 = tuglet::kHeld;
   TapSound();
 }
 
@@ -96,17 +96,17 @@ void chores_Tuglet::Press_T17(int) {
 }
 
 void chores_Tuglet::Release_T17(int) {
-  if (Stage_T17 == 2) {
-    Stage_T17 = 100;
+  if (Stage_T17 == tuglet::kHeld) {
+    Stage_T17 = tuglet::kReturning;
     kit::sendHome(Scissors_T17, {.home = kScissorsHome_T17, .ease = kit::Ease::None, .sound = nullptr},
                   Chore_Complete, [this] {
                     Hint_T17(17);
-                    Stage_T17 = 1;
+                    Stage_T17 = tuglet::kWaiting;
                   });
     return;
   }
   // During the cut: everything freezes mid-leg, at its angle.
-  Stage_T17 = 100;
+  Stage_T17 = tuglet::kReturning;
   kit::Loop_Sounds::stop(Cut_Sound_Id);
   AudioEngine::instance().stopAll();
   Cut_Particle_T17->setVisible(false);

@@ -55,7 +55,7 @@ void chores_Tuglet::Hint_T24(int) { OneWayMove(Seed_Box_T24->position(), {450, 3
 
 void chores_Tuglet::Pick_Up_T24(int) {
   if (!Seed_Box_T24->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T24 = 2;
+  Stage_T24 = tuglet::kHeld;
   TapSound();
   Seed_Particle_T24->setPosition(Touch_Pos + kStream_T24);
   Tool_Probe->setPosition(Touch_Pos + kLanding_T24);

@@ -126,7 +126,7 @@ void chores_Tuglet::choresCall_144_1(int) {
                                if (Done_Count >= kLoads_T144) {
                                  toolGo(static_cast<float>(whichChores));
                                } else {
-                                 Stage_T144 = 1;
+                                 Stage_T144 = tuglet::kWaiting;
                                }
                              })));
 }

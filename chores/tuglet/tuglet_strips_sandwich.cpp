@@ -93,7 +93,7 @@ void chores_Tuglet::Tap_T142(int) {
     ++k;
   if (k == kStripCount_T142) return;
   Sprite* strip = Strips_T142[k];
-  Stage_T142 = 2;
+  Stage_T142 = tuglet::kTapped;
   TapSound();
   kit::playOnce("bandage.mp3");
   const bool last = ++Done_Count >= kStripCount_T142;
@@ -107,7 +107,7 @@ void chores_Tuglet::Tap_T142(int) {
                                if (last) {
                                  toolGo(static_cast<float>(whichChores));
                                } else {
-                                 Stage_T142 = 1;
+                                 Stage_T142 = tuglet::kWaiting;
                                }
                              })));
 }
@@ -148,7 +148,7 @@ void chores_Tuglet::Hint_T143(int) {
 void chores_Tuglet::Tap_T143(int) {
   // Only the zone over the ingredient that is due is live.
   if (!Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T143 = 2;
+  Stage_T143 = tuglet::kTapped;
   TapSound();
   const int n = ++Done_Count;
   if (!kit::inRange(n, kFillings_T143)) return;
@@ -159,7 +159,7 @@ void chores_Tuglet::Tap_T143(int) {
   Sandwich_Layers_T143[n]->runAction(popIn());
   if (n < kFillings_T143) {
     Recipe_Buttons_T143[n]->runAction(pulse());
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Stage_T143 = 1; })));
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Stage_T143 = tuglet::kWaiting; })));
     return;
   }
   for (Sprite* button : Recipe_Buttons_T143) button->stopAllActions();

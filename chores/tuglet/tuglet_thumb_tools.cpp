@@ -17,7 +17,7 @@ Sprite* chores_Tuglet::Add_In_Hand(const std::string& file) {
 
 bool chores_Tuglet::Take_Thumb(Sprite* thumb, Sprite* use) {
   if (!thumb->boundingBox().containsPoint(Touch_Pos)) return false;
-  Stage() = 2;
+  Stage() = tuglet::kHeld;
   TapSound();
   thumb->setVisible(false);
   use->setPosition(Touch_Pos);

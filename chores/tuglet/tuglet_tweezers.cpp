@@ -50,7 +50,7 @@ void chores_Tuglet::Hint_T23(int) { OneWayMove(Tweezers_T23->position(), {450, 3
 
 void chores_Tuglet::Pick_Up_T23(int) {
   if (!Tweezers_T23->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = 2;
+  Stage_T23 = tuglet::kHeld;
   TapSound();
 }
 
@@ -74,7 +74,7 @@ void chores_Tuglet::choresCall_23(int) {
   speck->runAction(Sequence::create(MoveTo::create(0.5f, {547, 500}), DelayTime::create(0.3f),
                                     MoveTo::create(0.5f, {547, -548})));
   if (Done_Count < kSpecks_T23) {
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T23 = 1; })));
+    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T23 = tuglet::kWaiting; })));
     return;
   }
   Tweezers_T23->runAction(Sequence::create(DelayTime::create(1.5f), MoveTo::create(0.5f, {1660, 144}),

@@ -68,7 +68,7 @@ void chores_Tuglet::Hint_T14(int) { OneWayMove(Sickle_T14->position(), {366, 514
 
 void chores_Tuglet::Pick_Up_T14(int) {
   if (!Sickle_T14->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T14 = 2;
+  Stage_T14 = tuglet::kHeld;
   TapSound();
   Sickle_T14->runAction(RepeatForever::create(Sequence::create(RotateTo::create(0.2f, 50), RotateTo::create(0.2f, 0))));
   Tool_Probe->setPosition(Touch_Pos + kSickleEdge_T14);
@@ -152,12 +152,12 @@ void chores_Tuglet::choresCall_18(int) {
 }
 
 void chores_Tuglet::Release_T18(int) {
-  Stage_T18 = 100;
+  Stage_T18 = tuglet::kReturning;
   kit::sendHome(Tool_Use_T18,
                 {.home = Tool_Thumb_T18->position(), .ease = kit::Ease::None, .sound = nullptr, .hide_at_home = true},
                 Chore_Complete, [this] {
                   Hint_T18(18);
-                  Stage_T18 = 1;
+                  Stage_T18 = tuglet::kWaiting;
                 });
   Tool_Thumb_T18->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
 }
