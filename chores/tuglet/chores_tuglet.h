@@ -14,6 +14,7 @@
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
+#include "chores/tuglet/tuglet_stages.h"
 #include "engine/base/geometry.h"
 #include "engine/events/event.h"
 #include "engine/events/touch.h"

@@ -112,7 +112,7 @@ void chores_Tuglet::choresCall_13(int) {
   const Bowl_Row& row = kBowls_T13[Dragged_Index - 1];
   bowl->setPosition(Touch_Pos);
   if (!bowl->boundingBox().intersectsRect(kMouth_T13)) return;
-  Stage_T13 = 3;
+  Stage_T13 = tuglet::kBowlInT13;
   ++Done_Count;
   bowl->setPosition(kPouring_T13);
   kit::playOnce("pour_fruits.mp3");
@@ -138,7 +138,7 @@ void chores_Tuglet::choresCall_13(int) {
                                  return;
                                }
                                TapEffect(Blender_Lid_T13->position(), 0, 1, tuglet::kForever, 0);
-                               Blender_Stage_T13 = 1;
+                               Blender_Stage_T13 = tuglet::kLidWaitingT13;
                              })));
 }
 
@@ -153,18 +153,18 @@ void chores_Tuglet::Release_T13(int) {
 
 void chores_Tuglet::Blender_Touch_T13(int) {
   const Vec2 at = Blender_Layer_T13->convertToNodeSpace(convertToWorldSpace(Touch_Pos));
-  if (Blender_Stage_T13 == 1 && Blender_Lid_T13->boundingBox().containsPoint(at)) {
-    Blender_Stage_T13 = 2;
+  if (Blender_Stage_T13 == tuglet::kLidWaitingT13 && Blender_Lid_T13->boundingBox().containsPoint(at)) {
+    Blender_Stage_T13 = tuglet::kLidClosingT13;
     TapSound();
     Blender_Lid_T13->runAction(Sequence::create(MoveTo::create(1.0f, {602, 658}), CallFunc::create([this] {
                                                   toolEndParticle(Blender_Lid_T13->position());
                                                   TapEffect(kButtonHint_T13, 0, 1, tuglet::kForever, 0);
-                                                  Blender_Stage_T13 = 3;
+                                                  Blender_Stage_T13 = tuglet::kStartWaitingT13;
                                                 })));
   }
-  if (Blender_Stage_T13 == 3 && Mixer_Button_T13->boundingBox().containsPoint(at)) {
+  if (Blender_Stage_T13 == tuglet::kStartWaitingT13 && Mixer_Button_T13->boundingBox().containsPoint(at)) {
     TapSound();
-    Blender_Stage_T13 = 4;
+    Blender_Stage_T13 = tuglet::kMixingT13;
     Mixer_Button_T13->setRotation(-90);
     Loops.start(Loop_Sound_Id, "mixer.mp3");
     for (Node* node : {static_cast<Node*>(Blender_Back_T13), static_cast<Node*>(Blender_Up_T13),
@@ -174,12 +174,12 @@ void chores_Tuglet::Blender_Touch_T13(int) {
     Milk_T13->runAction(RepeatForever::create(Animate::create(numberedFrames("strawberry_mixer_ani_no_%d.png", 5), 0.2f)));
     runAction(Sequence::create(DelayTime::create(kMix_T13), CallFunc::create([this] {
                                  TapEffect(kButtonHint_T13, 0, 1, tuglet::kForever, 0);
-                                 Blender_Stage_T13 = 5;
+                                 Blender_Stage_T13 = tuglet::kStopWaitingT13;
                                })));
   }
-  if (Blender_Stage_T13 == 5 && Mixer_Button_T13->boundingBox().containsPoint(at)) {
+  if (Blender_Stage_T13 == tuglet::kStopWaitingT13 && Mixer_Button_T13->boundingBox().containsPoint(at)) {
     TapSound();
-    Blender_Stage_T13 = 6;
+    Blender_Stage_T13 = tuglet::kMixedT13;
     toolEndParticle({605, 535});
     Mixer_Button_T13->setRotation(0);
     kit::Loop_Sounds::stop(Loop_Sound_Id);

@@ -88,7 +88,7 @@ void chores_Tuglet::choresCall_138(int) {
              piece->runAction(Sequence::create(JumpTo::create(0.5f, {piece->position().x, -200}, 180, 1),
                                                kit::soundStep("plucker_pick.mp3")));
              if (Done_Count != kWoodCount_T138) return;
-             Stage_T138 = 3;
+             Stage_T138 = tuglet::kDoneT138;
              Cut_Particle_T138->setVisible(false);
              // The thumb shows again as the chore leaves, when the cutter reaches it.
              Thumb_Finish(Tool_Use_T138, Tool_Thumb_T138);
@@ -147,7 +147,7 @@ void chores_Tuglet::choresCall_139(int) {
   if (!Held_Item_T139->boundingBox().intersectsRect(kMouth_T139)) return;
   // An item already on its way into the bag is not dropped twice.
   if (Held_Item_T139->scale() != 1.0f) return;
-  Stage_T139 = 3;
+  Stage_T139 = tuglet::kBusyT139;
   ++Done_Count;
   for (Sprite* bag : Bags_T139) bag->runAction(wobble());
   // In front of the bag's back, behind its front.

@@ -48,7 +48,7 @@ void chores_Tuglet::choresCall_25(int) {
   // A smell that starts at 1 or less (a description's small end size) is gone at the first spray, not never.
   if (Smell_Particle_T25->endSize() > 1) Smell_Particle_T25->setEndSize(Smell_Particle_T25->endSize() - kShrink_T25);
   if (Smell_Particle_T25->endSize() > 1) return;
-  Stage_T25 = 3;
+  Stage_T25 = tuglet::kDoneT25;
   Smell_Particle_T25->setVisible(false);
   Spray_Particle_T25->setPosition(kSprayParked_T25);
   kit::Loop_Sounds::stop(Spray_Sound_Id);

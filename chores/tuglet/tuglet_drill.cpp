@@ -66,7 +66,7 @@ void chores_Tuglet::choresCall_146(int) {
     ++k;
   if (k > kScrewCount_T146) return;
   Sprite* screw = Screws_T146[k];
-  Stage_T146 = 3;
+  Stage_T146 = tuglet::kBusyT146;
   ++Done_Count;
   screw->setOpacity(kDriven_T146);
   Tool_Use_T146->setPosition(screw->position() + kOnScrew_T146);

@@ -129,7 +129,7 @@ void chores_Tuglet::choresCall_140(int) {
     toolEndParticle(Boxes_T140[1]->position());
     kit::addProgress(Progress_Bar, Percent_Label, kShare_T140);
     if (Done_Count != kToyCount_T140) continue;
-    Stage_T140 = 3;
+    Stage_T140 = tuglet::kDoneT140;
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
                                  for (Sprite* box : Boxes_T140) box->setGlobalZOrder(0);
                                  toolGo(static_cast<float>(whichChores));
@@ -190,7 +190,7 @@ void chores_Tuglet::choresCall_153(int) {
     if (Done_Count <= kFlowerLooks_T153)
       Flower_T153->setPicture(kit::numbered("Flower_%d_tg_153.png", Done_Count));
     if (Done_Count == kBagsNeeded_T153) {
-      Stage_T153 = 3;
+      Stage_T153 = tuglet::kDoneT153;
       for (Sprite* item : Fertiliser_Bags_T153) item->setVisible(false);
       for (Sprite* item : Flies_T153) item->setVisible(false);
       Flower_T153->setPicture(kit::numbered("Flower_%d_tg_153.png", kFlowerLooks_T153));

@@ -78,7 +78,7 @@ void chores_Tuglet::choresCall_11(int) {
                     },
                 .finished =
                     [this](Sprite* target, int) {
-                      Stage_T11 = 3;
+                      Stage_T11 = tuglet::kDoneT11;
                       toolEndParticle(target->position());
                       Mop_T11->runAction(Sequence::create(MoveTo::create(0.5f, kMop_T11.home), CallFunc::create([this] {
                                                             Mop_T11->stopAllActions();
@@ -116,19 +116,19 @@ void chores_Tuglet::choresCall_12(int) {
   Plate_T12->setPosition(Touch_Pos);
   Plate_Dust_T12->setPosition(Touch_Pos);
   if (!Plate_T12->boundingBox().intersectsRect(Tap_T12->boundingBox())) return;
-  Stage_T12 = 3;
+  Stage_T12 = tuglet::kPlacedT12;
   Plate_T12->setPosition(kUnderTap_T12);
   Plate_Dust_T12->setPosition(kUnderTap_T12);
   Tap_T12->setGlobalZOrder(2);
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
                                TapEffect(Tap_T12->position(), 0, 1, tuglet::kForever, 0);
-                               Stage_T12 = 4;
+                               Stage_T12 = tuglet::kFirstTapWaitingT12;
                              })));
 }
 
 void chores_Tuglet::First_Tap_T12(int) {
   if (!Tap_T12->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T12 = 5;
+  Stage_T12 = tuglet::kWashingT12;
   TapSound();
   Tap_T12->setGlobalZOrder(2);
   Tap_Water_Particle->setVisible(true);
@@ -142,13 +142,13 @@ void chores_Tuglet::First_Tap_T12(int) {
   runAction(Sequence::create(DelayTime::create(kWash_T12), CallFunc::create([this] {
                                toolEndParticle(Plate_Dust_T12->position());
                                TapEffect(Tap_T12->position(), 0, 1, tuglet::kForever, 0);
-                               Stage_T12 = 6;
+                               Stage_T12 = tuglet::kSecondTapWaitingT12;
                              })));
 }
 
 void chores_Tuglet::Second_Tap_T12(int) {
   if (!Tap_T12->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T12 = 7;
+  Stage_T12 = tuglet::kDoneT12;
   TapSound();
   toolEndParticle(Tap_T12->position());
   // Every sound stops here, the sparkle's just started ones too; the music comes back with the banner check.

@@ -132,7 +132,7 @@ void chores_Tuglet::choresCall_150(int) {
     kit::countScaledMarkers(std::span(Checkpoint_Markers).first(std::size(kMarkers_T150)), *this,
                             Tool_Probe->boundingBox(), kMown_T150, [this](int) {
                               if (++Done_Count != kMarkerTotal_T150) return false;
-                              Stage_T150 = 3;
+                              Stage_T150 = tuglet::kDoneT150;
                               Grass_Particle_T150->setVisible(false);
                               AudioEngine::instance().stopAll();
                               // The grass left between the mown bands goes at once.
@@ -204,7 +204,7 @@ void chores_Tuglet::choresCall_155(int) {
                             kCounted_T155, [this](int) {
                               kit::addProgress(Progress_Bar, Percent_Label, kShare_T155);
                               if (++Done_Count != kMarkerTotal_T155) return false;
-                              Stage_T155 = 3;
+                              Stage_T155 = tuglet::kDoneT155;
                               // The grass left between the cut bands goes at once.
                               for (Sprite* p : kit::oneBased(Grass_Patches_T155)) p->setVisible(false);
                               AudioEngine::instance().stopAll();

@@ -97,7 +97,7 @@ void chores_Tuglet::choresCall_136(int) {
   Sprite* cover = Thumb_Covers_T136[d];
   piece->setPosition(Touch_Pos);
   if (!cover->isVisible() || !piece->boundingBox().intersectsRect(cover->boundingBox())) return;
-  Stage_T136 = 3;
+  Stage_T136 = tuglet::kBusyT136;
   ++Done_Count;
   piece->runAction(Sequence::create(JumpTo::create(0.5f, cover->position(), 50, 1), Hide::create(),
                                     CallFunc::create([this, cover] {
@@ -174,7 +174,7 @@ void chores_Tuglet::choresCall_137(int) {
   Sprite* place = Checkpoint_Markers[d - 1];
   Key_In_Hand_T137->setPosition(Touch_Pos);
   if (!Key_In_Hand_T137->boundingBox().intersectsRect(place->boundingBox())) return;
-  Stage_T137 = 3;
+  Stage_T137 = tuglet::kBusyT137;
   ++Done_Count;
   Key_In_Hand_T137->setVisible(false);
   Piano_Pictures_T137[d + 1]->setVisible(false);

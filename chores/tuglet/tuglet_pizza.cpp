@@ -61,12 +61,12 @@ void chores_Tuglet::Pick_Up_T184(int) {
 void chores_Tuglet::choresCall_184(int) {
   Pizza_T184->setPosition(Touch_Pos);
   if (!Pizza_T184->boundingBox().intersectsRect(kDropSpot_T184)) return;
-  Stage_T184 = 3;
+  Stage_T184 = tuglet::kPlacedT184;
   Pizza_T184->setPosition(kOnDish_T184);
   toolEndParticle(Pizza_T184->position());
   runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
                                TapEffect(Pizza_T184->position(), 0, 1, tuglet::kForever, 0);
-                               Stage_T184 = 4;
+                               Stage_T184 = tuglet::kPressWaitingT184;
                              })));
 }
 
@@ -74,7 +74,7 @@ void chores_Tuglet::Release_T184(int) { Send_Home(Pizza_T184, kPizzaHome_T184, n
 
 void chores_Tuglet::Press_T184(int) {
   if (!Pizza_T184->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T184 = 5;
+  Stage_T184 = tuglet::kPressedT184;
   TapSound();
   Pizza_T184->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
                                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
@@ -85,7 +85,7 @@ void chores_Tuglet::Press_T184(int) {
 }
 
 void chores_Tuglet::Let_Go_T184(int) {
-  Stage_T184 = 4;
+  Stage_T184 = tuglet::kPressWaitingT184;
   unschedule(kTick_T184);
   ArrowRunAction();
 }

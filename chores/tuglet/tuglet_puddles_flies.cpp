@@ -74,7 +74,7 @@ void chores_Tuglet::choresCall_21(int) {
     // Pushes of successive hits run side by side and add up.
     puddle->runAction(MoveBy::create(1.0f, kPush_T21));
     if (Progress_Bar->percentage() < 100) continue;
-    Stage_T21 = 3;
+    Stage_T21 = tuglet::kDoneT21;
     for (Sprite* p : kit::oneBased(Puddles_T21))
       p->runAction(Spawn::create(MoveTo::create(1.0f, kCorner_T21), ScaleTo::create(1.0f, 0)));
     toolEndParticle({710, 60});
@@ -122,7 +122,7 @@ void chores_Tuglet::choresCall_22(int) {
       break;
     }
   if (!fly) return;
-  Stage_T22 = 3;
+  Stage_T22 = tuglet::kBusyT22;
   ++Done_Count;
   const float p = Progress_Bar->percentage();
   Progress_Bar->runAction(ProgressTo::create(0.8f, static_cast<float>(p + kShare_T22)));

@@ -69,7 +69,7 @@ void chores_Tuglet::choresCall_145(int) {
   const Rect saw = Probe_At({0, 0});
   if (!saw.intersectsRect(Logs_T145[1]->boundingBox()) && !saw.intersectsRect(Logs_T145[2]->boundingBox())) return;
   if (Done_Count >= kCuts_T145) return;
-  Stage_T145 = 3;
+  Stage_T145 = tuglet::kBusyT145;
   const int n = ++Done_Count;
   const Vec2 cut = kCutAt_T145[(n - 1) % kCutsPerLog_T145];
   Tool_Use_T145->setPosition(cut);

@@ -68,19 +68,19 @@ void chores_Tuglet::Pick_Up_T17(int) {
 void chores_Tuglet::choresCall_17(int) {
   Scissors_T17->setPosition(Touch_Pos);
   if (!Scissors_T17->boundingBox().intersectsRect(Cut_Page_T17->boundingBox())) return;
-  Stage_T17 = 3;
+  Stage_T17 = tuglet::kPlacedT17;
   Scissors_T17->setPosition(kCutStart_T17);
   Cut_Particle_T17->setPosition(kCutStart_T17);
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
                                Tap_Hint_T17();
                                Done_Count = 0;
-                               Stage_T17 = 4;
+                               Stage_T17 = tuglet::kPressWaitingT17;
                              })));
 }
 
 void chores_Tuglet::Press_T17(int) {
   if (!Scissors_T17->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T17 = 5;
+  Stage_T17 = tuglet::kCuttingT17;
   TapSound();
   Scissors_T17->runAction(
       RepeatForever::create(Animate::create({"Scissor_use_01_tg.png", "Scissor_use_02_tg.png"}, 0.2f)));
@@ -90,7 +90,7 @@ void chores_Tuglet::Press_T17(int) {
     std::vector<Action*> legs = cutLegs();
     // The paper bits follow the same legs and stay at the blades.
     Cut_Particle_T17->runAction(Sequence::create(cutLegs()));
-    legs.push_back(CallFunc::create([this] { Stage_T17 = 6; }));
+    legs.push_back(CallFunc::create([this] { Stage_T17 = tuglet::kCutT17; }));
     Scissors_T17->runAction(Sequence::create(legs));
   });
 }
@@ -114,12 +114,12 @@ void chores_Tuglet::Release_T17(int) {
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
                                if (Chore_Complete) return;
                                Tap_Hint_T17();
-                               Stage_T17 = 4;
+                               Stage_T17 = tuglet::kPressWaitingT17;
                              })));
 }
 
 void chores_Tuglet::choresCall_17_1(int) {
-  Stage_T17 = 7;
+  Stage_T17 = tuglet::kDoneT17;
   kit::Loop_Sounds::stop(Cut_Sound_Id);
   AudioEngine::instance().stopAll();
   Cut_Page_T17->setPicture("cut_page_02_tg.png");

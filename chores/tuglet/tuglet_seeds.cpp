@@ -73,7 +73,7 @@ void chores_Tuglet::choresCall_24(int) {
       [this](int k) {
         Seeds_T24[k]->runAction(JumpBy::create(0.5f, {0, 0}, 100, 1));
         if (++Done_Count < kSeedCount_T24) return false;
-        Stage_T24 = 3;
+        Stage_T24 = tuglet::kDoneT24;
         Done_Count = 0;
         Seed_Particle_T24->setVisible(false);
         kit::Loop_Sounds::stop(Seed_Sound_Id);

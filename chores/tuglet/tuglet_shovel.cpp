@@ -74,7 +74,7 @@ void chores_Tuglet::choresCall_144(int) {
       break;
     }
   if (!heap) return;
-  Stage_T144 = 3;
+  Stage_T144 = tuglet::kPlacedT144;
   heap->setGlobalZOrder(2);
   Tool_Use_T144->setPosition(heap->position() + kOnHeap_T144);
   Tool_Loaded_T144->setPosition(heap->position() + kOnHeap_T144);
@@ -82,7 +82,7 @@ void chores_Tuglet::choresCall_144(int) {
   Tool_Use_T144->runAction(Sequence::create(rock(-1), CallFunc::create([this] {
                                               Tool_Loaded_T144->setGlobalZOrder(2);
                                               Tool_Loaded_T144->setVisible(true);
-                                              Stage_T144 = 4;
+                                              Stage_T144 = tuglet::kTapWaitingT144;
                                             })));
   heap->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
                                    ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
@@ -92,7 +92,7 @@ void chores_Tuglet::choresCall_144(int) {
 
 void chores_Tuglet::Tap_T144(int) {
   if (!Tool_Use_T144->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T144 = 5;
+  Stage_T144 = tuglet::kTappedT144;
   TapSound();
 }
 
@@ -100,7 +100,7 @@ void chores_Tuglet::choresCall_144_1(int) {
   Tool_Use_T144->setPosition(Touch_Pos);
   Tool_Loaded_T144->setPosition(Touch_Pos);
   if (!Probe_At(kBlade_T144).intersectsRect(Checkpoint_Markers[0]->boundingBox())) return;
-  Stage_T144 = 6;
+  Stage_T144 = tuglet::kDoneT144;
   ++Done_Count;
   // The sand falls between the trolley's back and front.
   Trolley_T144[1]->setGlobalZOrder(1);

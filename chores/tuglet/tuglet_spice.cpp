@@ -58,7 +58,7 @@ void chores_Tuglet::choresCall_147(int) {
            },
        .finished =
            [this](Sprite* target, int) {
-             Stage_T147 = 3;
+             Stage_T147 = tuglet::kDoneT147;
              AudioEngine::instance().stopAll();
              toolEndParticle(target->position());
              Powder_Particle_T147->setVisible(false);

@@ -64,7 +64,7 @@ void chores_Tuglet::choresCall_23(int) {
       break;
     }
   if (!speck) return;
-  Stage_T23 = 3;
+  Stage_T23 = tuglet::kPlacedT23;
   ++Done_Count;
   speck->setOpacity(kPicked_T23);
   kit::playOnce("plucker_pick.mp3");
@@ -80,26 +80,26 @@ void chores_Tuglet::choresCall_23(int) {
   Tweezers_T23->runAction(Sequence::create(DelayTime::create(1.5f), MoveTo::create(0.5f, {1660, 144}),
                                            CallFunc::create([this] {
                                              TapEffect(Checkpoint_Markers[0]->position(), 0, 1, tuglet::kForever, 0);
-                                             Stage_T23 = 4;
+                                             Stage_T23 = tuglet::kFirstTapWaitingT23;
                                            })));
 }
 
 void chores_Tuglet::First_Tap_T23(int) {
   if (!Checkpoint_Markers[0]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = 5;
+  Stage_T23 = tuglet::kFirstTapRunningT23;
   TapSound();
   Loops.start(Shower_Sound_Id, "CR_Shower.mp3");
   Tap_Water_Particle->setVisible(true);
   Dusty_Background_T23->runAction(Sequence::create(FadeTo::create(2.64f, 0), CallFunc::create([this] {
                                                      TapEffect(Checkpoint_Markers[0]->position(), 0, 1,
                                                                tuglet::kForever, 0);
-                                                     Stage_T23 = 6;
+                                                     Stage_T23 = tuglet::kSecondTapWaitingT23;
                                                    })));
 }
 
 void chores_Tuglet::Second_Tap_T23(int) {
   if (!Checkpoint_Markers[0]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = 7;
+  Stage_T23 = tuglet::kDoneT23;
   TapSound();
   kit::Loop_Sounds::stop(Shower_Sound_Id);
   AudioEngine::instance().stopAll();

@@ -88,7 +88,7 @@ void chores_Tuglet::choresCall_14(int) {
     kit::throttledSound(Tool_Probe, Rub_Sound_Id, "farm_cutter1.mp3", kCutterHold_T14);
     if (Done_Count < kStalks_T14) return;  // one stalk a move
     Done_Count = 0;
-    Stage_T14 = 3;
+    Stage_T14 = tuglet::kDoneT14;
     toolEndParticle({384, 512});
     Sickle_T14->stopAllActions();
     kit::playOnce("ToolsBack.mp3");
@@ -130,7 +130,7 @@ void chores_Tuglet::choresCall_18(int) {
   Tool_Use_T18->setPosition(Touch_Pos);
   // At scale 0 the oil's box is the single point of the oil spot: the bottle must cover it.
   if (!Tool_Use_T18->boundingBox().intersectsRect(Oil_T18->boundingBox())) return;
-  Stage_T18 = 3;
+  Stage_T18 = tuglet::kPouringT18;
   Progress_Bar->runAction(ProgressTo::create(kPour_T18, 100));
   for (int i = 1; i <= 100; ++i)
     runAction(Sequence::create(DelayTime::create(static_cast<float>(i) * kPour_T18 / 100),

@@ -69,7 +69,7 @@ void chores_Tuglet::choresCall_188(int) {
                     [this](Sprite* puddle, int) {
                       toolEndParticle(puddle->position());
                       if (++Done_Count != kPuddleTotal_T188) return;
-                      Stage_T188 = 3;
+                      Stage_T188 = tuglet::kDoneT188;
                       Thumb_Finish(Tool_Use_T188, Tool_Thumb_T188);
                       // The sequence wraps: the decoration screen built after the coin pop-up reads 0 and its Play
                       // opens chore 1. Only the last chore's own number is reset; the store writes it through at
