@@ -83,7 +83,6 @@ void pushLeaves(C& c) {
 
 struct Carry_Chore {
   int chore;
-  int waiting, held, done;
   Sprite* C::*grip;  // what a touch picks up, and what leaves to the right at the end
   Sprite* C::*tool;  // what follows the finger; when it is not the grip it hides at home
   ParticleSystem* C::*tool_flame;  // null: none
@@ -95,10 +94,10 @@ struct Carry_Chore {
 };
 
 constexpr Carry_Chore kCarryChores[] = {
-    {.chore = 116, .waiting = kWaitingP116, .held = kHeldP116, .done = kDoneP116, .grip = &C::Matches_P116,
+    {.chore = 116, .grip = &C::Matches_P116,
      .tool = &C::Tool_P116, .tool_flame = &C::Tool_Particle_P116, .tool_offset = {-100, -100},
      .probe_offset = {-144, -130}, .touch_targets = lightWicks, .goal = kWickCount, .burst_at = {335, 625}},
-    {.chore = 117, .waiting = kWaitingP117, .held = kHeldP117, .done = kDoneP117, .grip = &C::Tool_P117,
+    {.chore = 117, .grip = &C::Tool_P117,
      .tool = &C::Tool_P117, .tool_flame = nullptr, .tool_offset = {-80, -180}, .probe_offset = {-123, -370},
      .touch_targets = pushLeaves, .goal = kLeafCount, .burst_at = {384, 115}},
 };
@@ -111,7 +110,7 @@ bool touched(const Sprite* node, Vec2 at) { return node && node->boundingBox().c
 
 void Chores_Process::Candle_Leaf_Move(int chore) {
   const Carry_Chore* row = carryChore(chore);
-  if (!row || Stage != row->held) return;
+  if (!row || Stage != stagesOf(chore).held) return;
   (this->*(row->tool))->setPosition(Touch_Pos + row->tool_offset);
   Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
   row->touch_targets(*this);
@@ -121,7 +120,7 @@ void Chores_Process::Candle_Leaf_Move(int chore) {
 void Chores_Process::Candle_Leaf_Finish(int chore) {
   const Carry_Chore* row = carryChore(chore);
   if (!row) return;
-  Stage = row->done;
+  Stage = stagesOf(chore).done;
   Done_Count = 0;
   Chore_Complete = true;
   hand().Particle(row->burst_at, 1.0f, 0.0f, "All_tool_final_pa.plist");

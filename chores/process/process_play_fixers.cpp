@@ -64,7 +64,6 @@ void turnScrewP179(C& c, Sprite*, int k, std::vector<Action*>& steps) {
 
 struct Fixer_Chore {
   int chore;
-  int waiting, held, working;  // the working stage is also the one the chore finishes at
   Sprite* C::*grip;             // what the touch picks up, and what leaves after the last target
   Sprite* C::*carried;          // what the finger carries: the grip itself or its in-hand picture
   std::span<Sprite* const> (*targets)(const C&);  // taken in any order, each once
@@ -78,12 +77,12 @@ struct Fixer_Chore {
 };
 
 constexpr Fixer_Chore kFixerChores[] = {
-    {.chore = 172, .waiting = kWaitingP172, .held = kHeldP172, .working = kDoneP172, .grip = &C::Tool_P172,
+    {.chore = 172, .grip = &C::Tool_P172,
      .carried = &C::Tool_P172, .targets = [](const C& c) { return kit::oneBased(c.Cracks_P172); },
      .landing = Crack_Pos_2_P172, .home_at_grip = false, .home = {530, 35},
      .carry = {.tool_offset = {0, 0}, .probe_offset = {0, 0}, .area = kit::Hit_Area::Scene_Box}, .idle_hint = 20,
      .held_hint = 0, .home_back_in_out = true, .work = knockCrackP172},
-    {.chore = 179, .waiting = kWaitingP179, .held = kHeldP179, .working = kDoneP179, .grip = &C::Tool_Thumb_P179,
+    {.chore = 179, .grip = &C::Tool_Thumb_P179,
      .carried = &C::Tool_Use_P179, .targets = [](const C& c) { return kit::oneBased(c.Nuts_P179); },
      .landing = Nut_Pos_P179, .home_at_grip = true, .home = {},
      .carry = {.tool_offset = {0, 150}, .probe_offset = {5, 58}, .area = kit::Hit_Area::Scene_Box},
@@ -107,7 +106,7 @@ void Chores_Process::Fixers_Pick_Up(int chore) {
   Sprite* grip = this->*(row->grip);
   Sprite* carried = this->*(row->carried);
   if (!grip || !carried || !grip->boundingBox().containsPoint(Touch_Pos)) return;
-  Pick_Up(row->held);
+  Pick_Up(stagesOf(chore).held);
   hand().HideHand();
   if (row->held_hint) HandMethod(row->held_hint);
   if (carried != grip) {
@@ -120,11 +119,11 @@ void Chores_Process::Fixers_Pick_Up(int chore) {
 
 void Chores_Process::Fixers_Move(int chore) {
   const Fixer_Chore* row = fixerChore(chore);
-  if (!row || Stage != row->held) return;
+  if (!row || Stage != stagesOf(chore).held) return;
   const int k = kit::carryStep(*this, this->*(row->carried), Tool_Probe, Touch_Pos, row->targets(*this), row->carry);
   if (k == 0) return;
-  // Taken: the held stage is left, so the finger's further moves and its lifting do nothing.
-  Stage = row->working;
+  // Taken: the held stage is left for the done one, so the finger's further moves and its lifting do nothing.
+  Stage = stagesOf(chore).done;
   hideHeldHint(*this, *row);
   Done_Count += 1;
   if (Done_Count >= targetCount(*this, *row)) Chore_Complete = true;
@@ -134,12 +133,12 @@ void Chores_Process::Fixers_Move(int chore) {
 
 void Chores_Process::Fixers_Release(int chore) {
   const Fixer_Chore* row = fixerChore(chore);
-  if (!row || Stage != row->held) return;
+  if (!row || Stage != stagesOf(chore).held) return;
   hideHeldHint(*this, *row);
   Sprite* grip = this->*(row->grip);
   Sprite* carried = this->*(row->carried);
   Send_Home(
-      carried, row->waiting,
+      carried, stagesOf(chore).waiting,
       [this, grip, hint = row->idle_hint] {
         grip->setVisible(true);
         HandMethod(hint);
@@ -171,7 +170,7 @@ void Chores_Process::Fixers_Home(int chore) {
   if (!Chore_Complete) {
     HandMethod(row->idle_hint);
     Busy_Flag = 0;
-    Stage = row->waiting;
+    Stage = stagesOf(chore).waiting;
     return;
   }
   kit::toolExit(grip, {.then = [this] { Complete_Chore(); }});
