@@ -4,7 +4,8 @@
 // hook of its row. Relies on carry.h and the completion guard. A scene keeps its held-number and home members
 // and writes `const kit::Drag_Frame f{.touch = Touch_Pos, .held = Item_Index, .home = Tool_Home_Pos};` then
 // `kit::dragPick(*this, kBooks, f)` at the pick-up, `if (int k = kit::dragMove(*this, kBooks, f))` (landing)
-// from its move and `kit::dragRelease(*this, kBooks, f, Chore_Complete, rearm)` from its end.
+// from its move and `kit::dragRelease(*this, kBooks, f, Chore_Complete, rearm)` from its end (or its own flight
+// home of `kit::inHand(*this, kBooks, Item_Index)`).
 #pragma once
 
 #include <functional>
@@ -20,10 +21,11 @@ namespace kit {
 // Which items a touch may take: those still Fresh, those shown, or any (the row's own test then decides).
 enum class Free_When { Fresh, Shown, Always };
 
-template <class S>
+// S is the scene class; T the items' node type (a sprite, or a progress sprite that fills in its slot).
+template <class S, class T = eng::Sprite>
 struct Drag_Row {
   // The items a touch picks from, numbered from 1. Required.
-  std::span<eng::Sprite* const> (*items)(const S&) = nullptr;
+  std::span<T* const> (*items)(const S&) = nullptr;
   Free_When free = Free_When::Fresh;
   // A further test on item k; null: none.
   bool (*takes)(const S&, int k) = nullptr;
@@ -31,13 +33,14 @@ struct Drag_Row {
   // Every item under the finger is taken in turn (each one's pick-up runs) and the last one stays in hand.
   bool every = false;
   // What follows the finger once k is taken; null: item k itself.
-  eng::Sprite* (*held)(const S&, int k) = nullptr;
+  T* (*held)(const S&, int k) = nullptr;
   eng::Vec2 offset{};  // the held item from the finger
   bool upright = false;  // the held item follows the finger's height only (a cable pushed straight up)
+  bool to_finger = true;  // the pick puts the held item at the finger; false: it stays until the first move
   // Where k flies back when let go short of its place; null: the scene's home is left as it stands.
   eng::Vec2 (*home)(const S&, int k) = nullptr;
   // Whether the held item k, just moved, has reached its place. Required.
-  bool (*reached)(const S&, int k, const eng::Sprite& held) = nullptr;
+  bool (*reached)(const S&, int k, const T& held) = nullptr;
   // The chore's own pick-up of k (pictures swapped, its z order), before it goes to the finger; null: none.
   void (*picked)(S&, int k) = nullptr;
   float back_seconds = 0.2f;
@@ -55,24 +58,30 @@ struct Drag_Frame {
 };
 
 // Whether the held item's box meets `place` (both in the scene's space).
-inline bool meets(const eng::Sprite& held, eng::Rect place) { return held.boundingBox().intersectsRect(place); }
+inline bool meets(const eng::Node& held, eng::Rect place) { return held.boundingBox().intersectsRect(place); }
 
-template <class S>
-eng::Sprite* heldItem(const S& scene, const Drag_Row<S>& row, int k) {
+template <class S, class T>
+T* heldItem(const S& scene, const Drag_Row<S, T>& row, int k) {
   return row.held ? row.held(scene, k) : row.items(scene)[static_cast<std::size_t>(k) - 1];
 }
 
+// The held item of the number in hand; null when the number (it comes from a counter) names none of the items.
+template <class S, class T>
+T* inHand(const S& scene, const Drag_Row<S, T>& row, int held) {
+  return inRange(held, row.items(scene).size()) ? heldItem(scene, row, held) : nullptr;
+}
+
 // The held item to the finger as the row has it follow.
-template <class S>
-void follow(const Drag_Row<S>& row, eng::Sprite* held, eng::Vec2 touch) {
+template <class S, class T>
+void follow(const Drag_Row<S, T>& row, T* held, eng::Vec2 touch) {
   if (row.upright)
     held->setPositionY(touch.y + row.offset.y);
   else
     held->setPosition(touch + row.offset);
 }
 
-template <class S>
-bool mayTake(const S& scene, const Drag_Row<S>& row, const eng::Sprite& item, int k) {
+template <class S, class T>
+bool mayTake(const S& scene, const Drag_Row<S, T>& row, const T& item, int k) {
   const bool free = row.free == Free_When::Fresh   ? hasMark(&item, Mark::Fresh)
                     : row.free == Free_When::Shown ? item.isVisible()
                                                    : true;
@@ -81,9 +90,9 @@ bool mayTake(const S& scene, const Drag_Row<S>& row, const eng::Sprite& item, in
 
 // Takes the item under the finger (or, with `every`, each one in turn): it becomes the one in hand, its home is
 // written, the frame's and the row's pick-up run and it goes to the finger. Returns its number; 0: none taken.
-template <class S>
-int dragPick(S& scene, const Drag_Row<S>& row, const Drag_Frame& frame) {
-  const std::span<eng::Sprite* const> items = row.items(scene);
+template <class S, class T>
+int dragPick(S& scene, const Drag_Row<S, T>& row, const Drag_Frame& frame) {
+  const std::span<T* const> items = row.items(scene);
   const std::size_t n = items.size();
   int last = 0;
   for (std::size_t j = 0; j < n; ++j) {
@@ -94,7 +103,7 @@ int dragPick(S& scene, const Drag_Row<S>& row, const Drag_Frame& frame) {
     frame.held = k;
     if (frame.taken) frame.taken(k);
     if (row.picked) row.picked(scene, k);
-    if (eng::Sprite* held = heldItem(scene, row, k)) follow(row, held, frame.touch);
+    if (T* held = heldItem(scene, row, k); held && row.to_finger) follow(row, held, frame.touch);
     if (row.home) frame.home = row.home(scene, k);
     last = k;
     if (!row.every) break;
@@ -104,11 +113,10 @@ int dragPick(S& scene, const Drag_Row<S>& row, const Drag_Frame& frame) {
 
 // The item in hand follows the finger; its number when it has reached its place, 0 otherwise (or when the
 // number in hand names none of the row's items: it comes from a counter).
-template <class S>
-int dragMove(const S& scene, const Drag_Row<S>& row, const Drag_Frame& frame) {
+template <class S, class T>
+int dragMove(const S& scene, const Drag_Row<S, T>& row, const Drag_Frame& frame) {
   const int k = frame.held;
-  if (!inRange(k, row.items(scene).size())) return 0;
-  eng::Sprite* held = heldItem(scene, row, k);
+  T* held = inHand(scene, row, k);
   if (!held) return 0;
   follow(row, held, frame.touch);
   return row.reached(scene, k, *held) ? k : 0;
@@ -120,12 +128,11 @@ void flyBack(eng::Node* item, eng::Vec2 home, float seconds, bool hide, eng::Nod
              std::function<void()> rearm);
 
 // The item in hand flies back to the scene's home as its row says. False when the number in hand names no item.
-template <class S>
-bool dragRelease(const S& scene, const Drag_Row<S>& row, const Drag_Frame& frame, const bool& complete,
+template <class S, class T>
+bool dragRelease(const S& scene, const Drag_Row<S, T>& row, const Drag_Frame& frame, const bool& complete,
                  std::function<void()> rearm) {
   const int k = frame.held;
-  if (!inRange(k, row.items(scene).size())) return false;
-  eng::Sprite* held = heldItem(scene, row, k);
+  T* held = inHand(scene, row, k);
   if (!held) return false;
   eng::Node* again = row.item_again ? row.items(scene)[static_cast<std::size_t>(k) - 1] : nullptr;
   flyBack(held, frame.home, row.back_seconds, row.hide_at_home, again, complete, std::move(rearm));

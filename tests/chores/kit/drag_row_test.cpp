@@ -57,6 +57,13 @@ TEST_F(KitDragRowTest, APickTakesOneItemUnderTheFingerAndCarriesItToTheFinger) {
   EXPECT_EQ(shelf_.books[1]->position(), Vec2(104, 100));  // the one under it stays
   EXPECT_EQ(taken_, std::vector<int>{1});
   EXPECT_EQ(shelf_.picked, std::vector<int>{1});
+
+  // A row whose item stays where it lay until the first move.
+  kit::Drag_Row<Shelf> stays = kBooks;
+  stays.to_finger = false;
+  EXPECT_EQ(kit::dragPick(shelf_, stays, frame({300, 300})), 3);
+  EXPECT_EQ(shelf_.books[2]->position(), Vec2(300, 300));
+  EXPECT_EQ(kit::inHand(shelf_, stays, shelf_.held), shelf_.books[2]);
 }
 
 struct Rule_Case {
