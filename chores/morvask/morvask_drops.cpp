@@ -134,7 +134,9 @@ constexpr kit::Drag_Row<M> kBookDrag{
     .free = kit::Free_When::Shown,
     .held = [](const M& m, int i) { return m.Held_Books_M58[i]; },
     .home = [](const M&, int i) { return kFloor[i - 1]; },
-    .reached = [](const M& m, int i, const Sprite& book) { return kit::meets(book, m.Shelf_Slots_M58[i]->boundingBox()); },
+    .reached = [](const M& m, int i, const Sprite& book) {
+      return kit::meets(book, m.Shelf_Slots_M58[i]->boundingBox());
+    },
     .picked = [](M& m, int i) {
       m.Floor_Books_M58[i]->setVisible(false);
       m.Held_Books_M58[i]->setVisible(true);
@@ -159,7 +161,9 @@ void Chores_Morvask::Arrive_58(const Chore_Row&) {
   for (int i = 1; i <= kBooks; ++i) Floor_Books_M58[i]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_Book_58(const Chore_Row& chore) { kit::dragPick(*this, kBookDrag, Drag_Of(chore, Dragged_Index)); }
+void Chores_Morvask::Pick_Book_58(const Chore_Row& chore) {
+  kit::dragPick(*this, kBookDrag, Drag_Of(chore, Dragged_Index));
+}
 
 void Chores_Morvask::chores_58_process(const Chore_Row& chore) {
   const int i = kit::dragMove(*this, kBookDrag, Drag_Of(chore, Dragged_Index));

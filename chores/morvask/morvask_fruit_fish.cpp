@@ -93,7 +93,9 @@ Action* slidesLeft() { return EaseBackInOut::create(MoveBy::create(1.0f, {-1000,
 constexpr kit::Drag_Row<M> kFruitDrag{
     .items = [](const M& m) { return kit::oneBased(m.Fruits_M79); },
     .home = [](const M&, int k) { return kFruitHomes[k - 1]; },
-    .reached = [](const M& m, int k, const Sprite& fruit) { return kit::meets(fruit, m.Fruit_Spots_M79[k]->boundingBox()); },
+    .reached = [](const M& m, int k, const Sprite& fruit) {
+      return kit::meets(fruit, m.Fruit_Spots_M79[k]->boundingBox());
+    },
     .picked = [](M& m, int k) {
       m.Fruits_M79[k]->setFlippedX(kFlippedOnSpot[k - 1]);
       m.Fruit_Spots_M79[k]->stopAllActions();  // a pulse started again replaces the last one
@@ -136,7 +138,9 @@ void Chores_Morvask::Arrive_79(const Chore_Row&) {
   Basket_M79->runAction(Sequence::create(Show::create(), slidesLeft()));
 }
 
-void Chores_Morvask::Pick_Fruit_79(const Chore_Row& chore) { kit::dragPick(*this, kFruitDrag, Drag_Of(chore, Dragged_Index)); }
+void Chores_Morvask::Pick_Fruit_79(const Chore_Row& chore) {
+  kit::dragPick(*this, kFruitDrag, Drag_Of(chore, Dragged_Index));
+}
 
 void Chores_Morvask::chores_79_process(const Chore_Row& chore) {
   const int k = kit::dragMove(*this, kFruitDrag, Drag_Of(chore, Dragged_Index));
@@ -184,7 +188,8 @@ void Chores_Morvask::Release_79(const Chore_Row&) {
 
 void Chores_Morvask::Return_79(const Chore_Row& chore) {
   const int waiting = chore.waiting;
-  kit::dragRelease(*this, kFruitDrag, Drag_Of(chore, Dragged_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
+  kit::dragRelease(*this, kFruitDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 void Chores_Morvask::Rehint_79(const Chore_Row&) {
@@ -275,7 +280,9 @@ void Chores_Morvask::Arrive_82(const Chore_Row&) {
   for (int k = 1; k <= kDirtyCount; ++k) Dirty_Fruits_M82[k]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_Fruit_82(const Chore_Row& chore) { kit::dragPick(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index)); }
+void Chores_Morvask::Pick_Fruit_82(const Chore_Row& chore) {
+  kit::dragPick(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index));
+}
 
 void Chores_Morvask::chores_82_process(const Chore_Row& chore) {
   const int k = kit::dragMove(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index));
@@ -308,7 +315,8 @@ void Chores_Morvask::chores_82_process(const Chore_Row& chore) {
 
 void Chores_Morvask::Return_82(const Chore_Row& chore) {
   const int waiting = chore.waiting;
-  kit::dragRelease(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
+  kit::dragRelease(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 void Chores_Morvask::Rehint_82(const Chore_Row&) {

@@ -73,7 +73,9 @@ template <std::size_t K>
 constexpr kit::Drag_Row<M> pieceDrag() {
   return {.items = [](const M& m) { return kit::oneBased(m.*kKinds[K].pieces); },
           .home = [](const M&, int i) { return kKinds[K].start[i - 1]; },
-          .reached = [](const M&, int, const Sprite& piece) { return kit::meets(piece, {kKinds[K].skewer_point, {0, 0}}); },
+          .reached = [](const M&, int, const Sprite& piece) {
+            return kit::meets(piece, {kKinds[K].skewer_point, {0, 0}});
+          },
           .picked = [](M& m, int i) { (m.*kKinds[K].pieces)[i]->setLocalZOrder(2); }};
 }
 constexpr kit::Drag_Row<M> kPieceDrags[] = {pieceDrag<0>(), pieceDrag<1>()};
@@ -96,7 +98,9 @@ constexpr kit::Drag_Row<M> kStickDrag{
     .items = [](const M& m) { return kit::oneBased(m.Loaded_Sticks_M71); },
     .every = true,
     .home = [](const M&, int k) { return kSticksHome[k - 1]; },
-    .reached = [](const M& m, int k, const Sprite& stick) { return kit::meets(stick, m.Grill_Slots_M71[k]->boundingBox()); },
+    .reached = [](const M& m, int k, const Sprite& stick) {
+      return kit::meets(stick, m.Grill_Slots_M71[k]->boundingBox());
+    },
     .picked = [](M& m, int k) {
       Sprite* const* pieces = stickPieces(m, k);
       for (int i = 1; i <= kKindPieces; ++i) pieces[i]->setVisible(false);

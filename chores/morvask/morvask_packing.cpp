@@ -100,7 +100,9 @@ constexpr kit::Drag_Row<M> kDiamondDrag{
     .free = kit::Free_When::Shown,
     .held = [](const M& m, int i) { return m.Loose_Diamonds_M78[i]; },
     .home = [](const M&, int i) { return kPlate[i - 1]; },
-    .reached = [](const M& m, int i, const Sprite& loose) { return kit::meets(loose, m.Ring_Slots_M78[i]->boundingBox()); },
+    .reached = [](const M& m, int i, const Sprite& loose) {
+      return kit::meets(loose, m.Ring_Slots_M78[i]->boundingBox());
+    },
     .picked = [](M& m, int i) {
       m.Plate_Diamonds_M78[i]->setVisible(false);
       m.Loose_Diamonds_M78[i]->setLocalZOrder(3);
@@ -245,7 +247,8 @@ void Chores_Morvask::chores_69_process(const Chore_Row& chore) {
 
 void Chores_Morvask::Return_69(const Chore_Row& chore) {
   const int waiting = chore.waiting;
-  kit::dragRelease(*this, kBagDrag, Drag_Of(chore, Dragged_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
+  kit::dragRelease(*this, kBagDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 void Chores_Morvask::Rehint_69(const Chore_Row&) {
@@ -365,5 +368,6 @@ void Chores_Morvask::chores_78_process(const Chore_Row& chore) {
 
 void Chores_Morvask::Return_78(const Chore_Row& chore) {
   const int waiting = chore.waiting;
-  kit::dragRelease(*this, kDiamondDrag, Drag_Of(chore, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
+  kit::dragRelease(*this, kDiamondDrag, Drag_Of(chore, Item_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
