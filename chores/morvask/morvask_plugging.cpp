@@ -148,8 +148,7 @@ void Chores_Morvask::Arrive_73(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_73_process(const Chore_Row&) {
-  Battery_M73->setPosition(Touch_Pos);
-  if (!Battery_M73->boundingBox().intersectsRect(kCompartment)) return;
+  if (!kit::dragStep(*this, Battery_M73, Touch_Pos, {}, kCompartment, kit::Hit_Area::Scene_Box)) return;
   Stage = kBusy;
   Chore_Complete = true;
   kit::playOnce("bubble_pop.mp3");
