@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/director/application.h"
+#include "engine/scene/node.h"
 
 class ChoresApplication : public eng::Application {
  public:
@@ -14,6 +15,10 @@ class ChoresApplication : public eng::Application {
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+
+  // The banner squash's worker, run by viewScale at once and every second: restarts the background music if it no
+  // longer loops and, once the host reports a banner that fits the frame, squashes the still unsquashed node.
+  static void GetBannerHeight(eng::Node* node);
 };
 
 // The one application instance made by the native entry (null before it).

@@ -48,3 +48,8 @@ void BindScreenInput(T* screen, bool swallow) {
   keys->onKeyReleased = [screen](eng::KeyCode key, eng::Event* e) { screen->onKeyReleased(key, e); };
   dispatcher.addEventListenerWithSceneGraphPriority(keys, screen);
 }
+
+// The banner squash every chore scene runs on its own layer: at once and then every second for as long as the node
+// runs its actions. Defined by the application (app/), which owns the music and the frame height it squashes by;
+// declared here so that the scenes and the kit need nothing of app/.
+void viewScale(eng::Node* node);

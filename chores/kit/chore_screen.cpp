@@ -5,7 +5,7 @@
 #include "chores/kit/layout.h"
 #include "engine/analytics/analytics.h"
 #include "game/globals.h"
-#include "services/banner_squash.h"
+#include "game/screen.h"
 #include "services/vantaro.h"
 
 namespace kit {

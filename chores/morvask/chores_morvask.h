@@ -30,6 +30,9 @@ class Hand_Indication;
 extern coin_panal* coin_Chores_Morvask;
 extern Hand_Indication* Hand_Chores_Morvask;
 
+namespace kit {
+struct Drag_Frame;
+}
 struct Chore_Row;
 struct Rub_Row;
 struct Scratch_Row;
@@ -71,6 +74,9 @@ class Chores_Morvask : public eng::Layer {
   void Pick_Up(const Chore_Row& row);
   void Release(const Chore_Row& row);
   void Standard_Return(const Chore_Row& row);
+  // A drag's frame for `row` with `held` as the number in hand; a take sets the drag stage, plays the touch, hides
+  // the hand and shows the panel where the row does (morvask_drag.cpp).
+  kit::Drag_Frame Drag_Of(const Chore_Row& row, int& held);
   // The held tool goes home, slides out to the right with the arrival sound, then the completion sequence.
   void Tool_Departure(eng::Node* tool, float home_seconds, bool eased_home, float wait_before_end);
   // Marks the chore complete and shows the full bar; later call-backs of the chore leave it so.

@@ -3,6 +3,7 @@
 // eggs broken into a bowl. An item is taken, carried, and lands when it meets its target: it snaps there, hops
 // and adds its share; the chore's last item starts the completion.
 #include "chores/kit/completion.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -58,6 +59,19 @@ const Batch_61& batchOf(const Chore_Row& row) {
   return kBatches[0];
 }
 
+// A batch's items are taken while shown and land when they meet the cutter's mouth; one let go flies back to
+// its place in the bowl.
+template <std::size_t B>
+constexpr kit::Drag_Row<M> fruitDrag() {
+  return {.items = [](const M& m) { return kit::oneBased(m.*kBatches[B].items); },
+          .free = kit::Free_When::Shown,
+          .home = [](const M&, int i) { return kBatches[B].places[i - 1] + kBowlIn; },
+          .reached = [](const M&, int, const Sprite& item) { return kit::meets(item, kCutterMouth); }};
+}
+constexpr kit::Drag_Row<M> kFruitDrags[] = {fruitDrag<0>(), fruitDrag<1>(), fruitDrag<2>()};
+static_assert(std::size(kFruitDrags) == std::size(kBatches));
+const kit::Drag_Row<M>& fruitDragOf(const Chore_Row& row) { return kFruitDrags[&batchOf(row) - kBatches]; }
+
 // Chore 65: the plate eggs as set up, the bowl's mouth and the path of a broken egg.
 constexpr Vec2 kPlateEggs[] = {{1591, 143}, {1673, 142}, {1590, 58}, {1674, 61}};
 constexpr int kEggs = static_cast<int>(std::size(kPlateEggs));
@@ -66,6 +80,22 @@ constexpr Rect kBowlMouth{{383, 509}, {20, 20}};
 constexpr double kEggShare = 25;
 constexpr Hint kEggHint{{641, 98}, {395, 461}, 1.2f};
 constexpr Hint kEggBackHint{kEggHint.from, kEggHint.to, 0.3f};
+
+// A plate egg is taken until it broke (its box stays while hidden); the held egg follows the finger to the bowl.
+constexpr kit::Drag_Row<M> kEggDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Plate_Eggs_M65); },
+    .free = kit::Free_When::Always,
+    .takes = [](const M& m, int i) { return !m.Broken_Eggs_M65[i]; },
+    .held = [](const M& m, int i) { return m.Held_Eggs_M65[i]; },
+    .home = [](const M&, int i) { return kPlateEggs[i - 1] + kBowlIn; },
+    .reached = [](const M&, int, const Sprite& egg) { return kit::meets(egg, kBowlMouth); },
+    .picked = [](M& m, int i) {
+      m.Plate_Eggs_M65[i]->setVisible(false);
+      m.Held_Eggs_M65[i]->setVisible(true);
+      m.Held_Eggs_M65[i]->setLocalZOrder(2);
+    },
+    .hide_at_home = true,
+    .item_again = true};
 
 Action* easedBy(Vec2 by) { return EaseBackInOut::create(MoveBy::create(1.0f, by)); }
 // The arrival sound beside the eased move, as every bowl and plate of these chores comes and goes.
@@ -87,11 +117,11 @@ constexpr Chore_Row kDropChores[] = {
      .build = &M::Build_Chore_61, .arrive = &M::Arrive_61, .step = &M::chores_61_1_process,
      .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
     {.chore = 61, .waiting = kDropsWaitingM61, .drag = kDropsHeldM61, .arrival_case = 7, .tool = nullptr,
-     .arrival_wait = kArrivesItself,
+     .arrival_wait = kArrivesItself, .shows_panel = false,
      .arrival_hint = kFruitHint, .release_hint = kFruitBackHint, .arrive = &M::Arrive_61,
      .step = &M::chores_61_2_process, .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
     {.chore = 61, .waiting = kAlmondsWaitingM61, .drag = kAlmondsHeldM61, .arrival_case = 8, .tool = nullptr,
-     .arrival_wait = kArrivesItself,
+     .arrival_wait = kArrivesItself, .shows_panel = false,
      .arrival_hint = kFruitHint, .release_hint = kFruitBackHint, .arrive = &M::Arrive_61,
      .step = &M::chores_61_3_process, .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
     {.chore = 65, .waiting = kWaitingM65, .drag = kHeldM65, .tool = nullptr, .background = "egg_broken_bg_Morvask.png",
@@ -101,6 +131,23 @@ constexpr Chore_Row kDropChores[] = {
 };
 
 constexpr double kBookShare = 20;
+
+// A floor book is taken while shown; its shelf copy follows the finger until it meets its own slot.
+constexpr kit::Drag_Row<M> kBookDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Floor_Books_M58); },
+    .free = kit::Free_When::Shown,
+    .held = [](const M& m, int i) { return m.Held_Books_M58[i]; },
+    .home = [](const M&, int i) { return kFloor[i - 1]; },
+    .reached = [](const M& m, int i, const Sprite& book) {
+      return kit::meets(book, m.Shelf_Slots_M58[i]->boundingBox());
+    },
+    .picked = [](M& m, int i) {
+      m.Floor_Books_M58[i]->setVisible(false);
+      m.Held_Books_M58[i]->setVisible(true);
+      m.Held_Books_M58[i]->setLocalZOrder(2);
+    },
+    .hide_at_home = true,
+    .item_again = true};
 
 }  // namespace
 
@@ -119,29 +166,14 @@ void Chores_Morvask::Arrive_58(const Chore_Row&) {
 }
 
 void Chores_Morvask::Pick_Book_58(const Chore_Row& chore) {
-  int i = 1;
-  while (i <= kBooks && !(Floor_Books_M58[i]->isVisible() && Floor_Books_M58[i]->boundingBox().containsPoint(Touch_Pos)))
-    ++i;
-  if (i > kBooks) return;
-  Stage = chore.drag;
-  Dragged_Index = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
-  Floor_Books_M58[i]->setVisible(false);
-  Held_Books_M58[i]->setVisible(true);
-  Held_Books_M58[i]->setPosition(Touch_Pos);
-  Held_Books_M58[i]->setLocalZOrder(2);
+  kit::dragPick(*this, kBookDrag, Drag_Of(chore, Dragged_Index));
 }
 
 void Chores_Morvask::chores_58_process(const Chore_Row& chore) {
-  // The index comes from a counter: a book number outside 1-5 names nothing.
-  const int i = Dragged_Index;
-  if (i < 1 || i > kBooks) return;
+  const int i = kit::dragMove(*this, kBookDrag, Drag_Of(chore, Dragged_Index));
+  if (i == 0) return;
   Sprite* book = Held_Books_M58[i];
-  book->setPosition(Touch_Pos);
   Sprite* slot = Shelf_Slots_M58[i];
-  if (!book->boundingBox().intersectsRect(slot->boundingBox())) return;
 
   Stage = kBusy;
   ++Done_Count;
@@ -167,15 +199,11 @@ void Chores_Morvask::chores_58_process(const Chore_Row& chore) {
 
 void Chores_Morvask::Return_58(const Chore_Row& chore) {
   const int i = Dragged_Index;
-  if (i < 1 || i > kBooks) return;
-  Sprite* book = Held_Books_M58[i];
-  book->runAction(Sequence::create(MoveTo::create(0.2f, kFloor[i - 1]), Hide::create()));
   const int waiting = chore.waiting;
-  Floor_Books_M58[i]->runAction(Sequence::create(DelayTime::create(0.2f), Show::create(),
-                                                 kit::unlessComplete(Chore_Complete, [this, book, waiting] {
-                                                   book->setLocalZOrder(1);
-                                                   Stage = waiting;
-                                                 })));
+  kit::dragRelease(*this, kBookDrag, Drag_Of(chore, Dragged_Index), Chore_Complete, [this, i, waiting] {
+    Held_Books_M58[i]->setLocalZOrder(1);
+    Stage = waiting;
+  });
 }
 
 // --- chore 61 ------------------------------------------------------------------------------------------------
@@ -216,18 +244,7 @@ void Chores_Morvask::Arrive_61(const Chore_Row& row) {
 }
 
 void Chores_Morvask::Pick_Fruit_61(const Chore_Row& row) {
-  const Batch_61& batch = batchOf(row);
-  int i = 1;
-  while (i <= kBatchItems && !((this->*batch.items)[i]->isVisible() &&
-                               (this->*batch.items)[i]->boundingBox().containsPoint(Touch_Pos)))
-    ++i;
-  if (i > kBatchItems) return;
-  Stage = row.drag;
-  Dragged_Index_M61 = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  if (&batch == &kBatches[0]) Progress_Back->setVisible(true);
-  (this->*batch.items)[i]->setPosition(Touch_Pos);
+  kit::dragPick(*this, fruitDragOf(row), Drag_Of(row, Dragged_Index_M61));
 }
 
 void Chores_Morvask::chores_61_1_process(const Chore_Row& row) { Fruit_Step_61(row); }
@@ -235,13 +252,11 @@ void Chores_Morvask::chores_61_2_process(const Chore_Row& row) { Fruit_Step_61(r
 void Chores_Morvask::chores_61_3_process(const Chore_Row& row) { Fruit_Step_61(row); }
 
 void Chores_Morvask::Fruit_Step_61(const Chore_Row& row) {
-  const int i = Dragged_Index_M61;
-  if (i < 1 || i > kBatchItems) return;
+  const int i = kit::dragMove(*this, fruitDragOf(row), Drag_Of(row, Dragged_Index_M61));
+  if (i == 0) return;
   const Batch_61& batch = batchOf(row);
   const bool first = &batch == &kBatches[0], last = &batch == &kBatches[std::size(kBatches) - 1];
   Sprite* item = (this->*batch.items)[i];
-  item->setPosition(Touch_Pos);
-  if (!item->boundingBox().intersectsRect(kCutterMouth)) return;
 
   Stage = kBusy;
   ++Done_Count;
@@ -285,13 +300,9 @@ void Chores_Morvask::Fruit_Step_61(const Chore_Row& row) {
 }
 
 void Chores_Morvask::Return_61(const Chore_Row& row) {
-  const int i = Dragged_Index_M61;
-  if (i < 1 || i > kBatchItems) return;
-  const Batch_61& batch = batchOf(row);
-  (this->*batch.items)[i]->runAction(MoveTo::create(0.2f, batch.places[i - 1] + kBowlIn));
   const int waiting = row.waiting;
-  runAction(Sequence::create(DelayTime::create(0.2f),
-                             kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, fruitDragOf(row), Drag_Of(row, Dragged_Index_M61), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 // --- chore 65 ------------------------------------------------------------------------------------------------
@@ -313,31 +324,13 @@ void Chores_Morvask::Arrive_65(const Chore_Row& row) {
                                             CallFunc::create([this, waiting] { Stage = waiting; })));
 }
 
-void Chores_Morvask::Pick_Egg_65(const Chore_Row& row) {
-  // A broken egg's plate egg keeps its box while hidden: the flag keeps it from being taken again.
-  int i = 1;
-  while (i <= kEggs && !(!Broken_Eggs_M65[i] && Plate_Eggs_M65[i]->boundingBox().containsPoint(Touch_Pos))) ++i;
-  if (i > kEggs) return;
-  Stage = row.drag;
-  Item_Index = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Plate_Eggs_M65[i]->setVisible(false);
-  Sprite* egg = Held_Eggs_M65[i];
-  egg->setVisible(true);
-  egg->setPosition(Touch_Pos);
-  egg->setLocalZOrder(2);
-  Progress_Back->setVisible(true);
-  Tool_Home_Pos = kPlateEggs[i - 1] + kBowlIn;
-}
+void Chores_Morvask::Pick_Egg_65(const Chore_Row& row) { kit::dragPick(*this, kEggDrag, Drag_Of(row, Item_Index)); }
 
 void Chores_Morvask::chores_65_process(const Chore_Row& row) {
-  const int i = Item_Index;
-  if (i < 1 || i > kEggs) return;
-  Sprite* egg = Held_Eggs_M65[i];
-  egg->setPosition(Touch_Pos);
   // Only an egg that reached the bowl breaks; every move short of it just carries the egg.
-  if (!egg->boundingBox().intersectsRect(kBowlMouth)) return;
+  const int i = kit::dragMove(*this, kEggDrag, Drag_Of(row, Item_Index));
+  if (i == 0) return;
+  Sprite* egg = Held_Eggs_M65[i];
 
   Stage = kBusy;
   ++Done_Count;
@@ -377,12 +370,6 @@ void Chores_Morvask::chores_65_process(const Chore_Row& row) {
 }
 
 void Chores_Morvask::Return_65(const Chore_Row& row) {
-  const int i = Item_Index;
-  if (i < 1 || i > kEggs) return;
-  Held_Eggs_M65[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos), Hide::create()));
   const int waiting = row.waiting;
-  Plate_Eggs_M65[i]->runAction(Sequence::create(DelayTime::create(0.2f), Show::create(),
-                                                kit::unlessComplete(Chore_Complete, [this, waiting] {
-                                                  Stage = waiting;
-                                                })));
+  kit::dragRelease(*this, kEggDrag, Drag_Of(row, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
 }

@@ -3,7 +3,7 @@
 // fruits dragged into a bin. Each item done counts, raises the bar and plays its own landing; the last one ends
 // the chore.
 #include "chores/kit/completion.h"
-#include "chores/kit/carry.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -93,6 +93,27 @@ constexpr Chore_Row kFruitFishChores[] = {
 
 Action* slidesLeft() { return EaseBackInOut::create(MoveBy::create(1.0f, {-1000, 0})); }
 
+// Chore 79: a fruit is taken while Fresh and fits only its own spot, which pulses while the fruit is held.
+constexpr kit::Drag_Row<M> kFruitDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Fruits_M79); },
+    .home = [](const M&, int k) { return kFruitHomes[k - 1]; },
+    .reached = [](const M& m, int k, const Sprite& fruit) {
+      return kit::meets(fruit, m.Fruit_Spots_M79[k]->boundingBox());
+    },
+    .picked = [](M& m, int k) {
+      m.Fruits_M79[k]->setFlippedX(kFlippedOnSpot[k - 1]);
+      m.Fruit_Spots_M79[k]->stopAllActions();  // a pulse started again replaces the last one
+      m.Fruit_Spots_M79[k]->runAction(
+          RepeatForever::create(Sequence::create(FadeTo::create(0.7f, 150), FadeTo::create(0.7f, 10))));
+    }};
+// Chore 82: a shown dirty fruit goes over the others into the bin's mouth.
+constexpr kit::Drag_Row<M> kDirtyDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Dirty_Fruits_M82); },
+    .free = kit::Free_When::Shown,
+    .home = [](const M&, int k) { return kDirtyFruits[k - 1]; },
+    .reached = [](const M&, int, const Sprite& fruit) { return kit::meets(fruit, kBinMouth); },
+    .picked = [](M& m, int k) { m.Dirty_Fruits_M82[k]->setLocalZOrder(3); }};
+
 }  // namespace
 
 std::span<const Chore_Row> fruitFishChores() { return kFruitFishChores; }
@@ -122,29 +143,14 @@ void Chores_Morvask::Arrive_79(const Chore_Row&) {
 }
 
 void Chores_Morvask::Pick_Fruit_79(const Chore_Row& chore) {
-  const int k = kit::freeItemAt(kit::oneBased(Fruits_M79), Touch_Pos);
-  if (k == 0) return;
-  Stage = chore.drag;
-  Dragged_Index = k;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
-  Fruits_M79[k]->setPosition(Touch_Pos);
-  Fruits_M79[k]->setFlippedX(kFlippedOnSpot[k - 1]);
-  Fruit_Spots_M79[k]->stopAllActions();  // a pulse started again replaces the last one
-  Fruit_Spots_M79[k]->runAction(
-      RepeatForever::create(Sequence::create(FadeTo::create(0.7f, 150), FadeTo::create(0.7f, 10))));
-  Tool_Home_Pos = kFruitHomes[k - 1];
+  kit::dragPick(*this, kFruitDrag, Drag_Of(chore, Dragged_Index));
 }
 
 void Chores_Morvask::chores_79_process(const Chore_Row& chore) {
-  const int k = Dragged_Index;
-  if (!kit::inRange(k, kFruits)) return;
+  const int k = kit::dragMove(*this, kFruitDrag, Drag_Of(chore, Dragged_Index));
+  if (k == 0) return;
   Sprite* fruit = Fruits_M79[k];
   Sprite* spot = Fruit_Spots_M79[k];
-  fruit->setPosition(Touch_Pos);
-  // Each fruit fits only its own spot.
-  if (!fruit->boundingBox().intersectsRect(spot->boundingBox())) return;
   Stage = kBusy;
   ++Done_Count;
   kit::addProgress(Progress_Bar, Percent_Label, 20);
@@ -185,11 +191,9 @@ void Chores_Morvask::Release_79(const Chore_Row&) {
 }
 
 void Chores_Morvask::Return_79(const Chore_Row& chore) {
-  const int k = Dragged_Index;
-  if (!kit::inRange(k, kFruits)) return;
   const int waiting = chore.waiting;
-  Fruits_M79[k]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
-                                            kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, kFruitDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 void Chores_Morvask::Rehint_79(const Chore_Row&) {
@@ -281,27 +285,13 @@ void Chores_Morvask::Arrive_82(const Chore_Row&) {
 }
 
 void Chores_Morvask::Pick_Fruit_82(const Chore_Row& chore) {
-  int k = 1;
-  while (k <= kDirtyCount &&
-         !(Dirty_Fruits_M82[k]->isVisible() && Dirty_Fruits_M82[k]->boundingBox().containsPoint(Touch_Pos)))
-    ++k;
-  if (k > kDirtyCount) return;
-  Stage = chore.drag;
-  Dragged_Index = k;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
-  Dirty_Fruits_M82[k]->setLocalZOrder(3);
-  Dirty_Fruits_M82[k]->setPosition(Touch_Pos);
-  Tool_Home_Pos = kDirtyFruits[k - 1];
+  kit::dragPick(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index));
 }
 
 void Chores_Morvask::chores_82_process(const Chore_Row& chore) {
-  const int k = Dragged_Index;
-  if (!kit::inRange(k, kDirtyCount)) return;
+  const int k = kit::dragMove(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index));
+  if (k == 0) return;
   Sprite* fruit = Dirty_Fruits_M82[k];
-  fruit->setPosition(Touch_Pos);
-  if (!fruit->boundingBox().intersectsRect(kBinMouth)) return;
   Stage = kBusy;
   ++Done_Count;
   kit::addProgress(Progress_Bar, Percent_Label, kDirtyShare);
@@ -328,11 +318,9 @@ void Chores_Morvask::chores_82_process(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Return_82(const Chore_Row& chore) {
-  const int k = Dragged_Index;
-  if (!kit::inRange(k, kDirtyCount)) return;
   const int waiting = chore.waiting;
-  Dirty_Fruits_M82[k]->runAction(Sequence::create(
-      MoveTo::create(0.2f, Tool_Home_Pos), kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 void Chores_Morvask::Rehint_82(const Chore_Row&) {

@@ -3,7 +3,7 @@
 // each loaded skewer laid on the grill over the fire. A piece lands when it meets its own place: it snaps there,
 // counts and hops; the chore's last piece starts the end.
 #include "chores/kit/completion.h"
-#include "chores/kit/carry.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -70,6 +70,46 @@ const Kind_71& kindOf(const Chore_Row& row) {
   return kKinds[0];
 }
 
+// A Fresh piece of kind K is taken above the others and threads when it covers its skewer's point.
+template <std::size_t K>
+constexpr kit::Drag_Row<M> pieceDrag() {
+  return {.items = [](const M& m) { return kit::oneBased(m.*kKinds[K].pieces); },
+          .home = [](const M&, int i) { return kKinds[K].start[i - 1]; },
+          .reached = [](const M&, int, const Sprite& piece) {
+            return kit::meets(piece, {kKinds[K].skewer_point, {0, 0}});
+          },
+          .picked = [](M& m, int i) { (m.*kKinds[K].pieces)[i]->setLocalZOrder(2); }};
+}
+constexpr kit::Drag_Row<M> kPieceDrags[] = {pieceDrag<0>(), pieceDrag<1>()};
+static_assert(std::size(kPieceDrags) == std::size(kKinds));
+const kit::Drag_Row<M>& pieceDragOf(const Kind_71& kind) { return kPieceDrags[&kind - kKinds]; }
+
+// Chore 70: the lowest-numbered cloth still in the basket comes out and hangs when it meets its own place.
+constexpr kit::Drag_Row<M> kClothDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Basket_Clothes_M70); },
+    .home = [](const M&, int) { return kBasketHome; },
+    .reached = [](const M& m, int i, const Sprite& cloth) {
+      return centreSquare(&cloth).intersectsRect(centreSquare(m.Hanger_Places_M70[i]));
+    },
+    .picked = [](M& m, int i) { m.Basket_Clothes_M70[i]->setVisible(true); },
+    .hide_at_home = true};
+
+// Every Fresh skewer under the finger is taken in turn and the last one stays in hand; it lays on its own grill
+// slot. It is not flown home (Return_Stick_71).
+constexpr kit::Drag_Row<M> kStickDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Loaded_Sticks_M71); },
+    .every = true,
+    .home = [](const M&, int k) { return kSticksHome[k - 1]; },
+    .reached = [](const M& m, int k, const Sprite& stick) {
+      return kit::meets(stick, m.Grill_Slots_M71[k]->boundingBox());
+    },
+    .picked = [](M& m, int k) {
+      Sprite* const* pieces = stickPieces(m, k);
+      for (int i = 1; i <= kKindPieces; ++i) pieces[i]->setVisible(false);
+      m.Empty_Sticks_M71[k]->setVisible(false);
+      m.Loaded_Sticks_M71[k]->setVisible(true);
+    }};
+
 constexpr Chore_Row kHangingChores[] = {
     {.chore = 70, .waiting = kWaitingM70, .drag = kHeldM70, .tool = &M::Clothes_Basket_M70, .home = kBasketHome,
      .background = "cloth_hanger_bg_Morvask.png", .arrival_hint = {{641, 98}, {395, 461}, 1.2f},
@@ -85,7 +125,8 @@ constexpr Chore_Row kHangingChores[] = {
      .release_hint = {{115, 137}, {301, 365}, 0.3f},
      .step = &M::chores_71_2_process, .tapped = &M::Pick_Piece_71, .send_back = &M::Return_Piece_71},
     // Every piece threaded: the loaded skewers go onto the grill.
-    {.chore = 71, .waiting = kSticksWaitingM71, .drag = kSticksHeldM71, .tool = nullptr, .release_hint = kGrillHint,
+    {.chore = 71, .waiting = kSticksWaitingM71, .drag = kSticksHeldM71, .tool = nullptr, .shows_panel = false,
+     .release_hint = kGrillHint,
      .release_sound = Release_Sound::All_Then_Loop, .step = &M::chores_71_3_process, .tapped = &M::Pick_Stick_71,
      .send_back = &M::Return_Stick_71},
 };
@@ -97,6 +138,15 @@ constexpr float kWiggle[] = {-3, 3, -3, 3, 0};
 }  // namespace
 
 std::span<const Chore_Row> hangingChores() { return kHangingChores; }
+
+namespace {
+// The row a kind of chore 71 is dragged at.
+const Chore_Row& rowOfKind(const Kind_71& kind) {
+  for (const Chore_Row& row : kHangingChores)
+    if (row.drag == kind.drag) return row;
+  return kHangingChores[0];
+}
+}  // namespace
 
 Action* landingFlourish(bool wiggle) {
   std::vector<Action*> steps{JumpBy::create(0.5f, {0, 0}, 50, 1),
@@ -118,27 +168,13 @@ void Chores_Morvask::Build_Chore_70(const Chore_Row&) {
   }
 }
 
-void Chores_Morvask::Pick_70(const Chore_Row& chore) {
-  // Every waiting piece lies in the basket: a touch there takes the lowest-numbered one still in it.
-  const int i = kit::freeItemAt(kit::oneBased(Basket_Clothes_M70), Touch_Pos);
-  if (i == 0) return;
-  Stage = chore.drag;
-  Item_Index = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
-  Basket_Clothes_M70[i]->setVisible(true);
-  Basket_Clothes_M70[i]->setPosition(Touch_Pos);
-  Tool_Home_Pos = kBasketHome;
-}
+void Chores_Morvask::Pick_70(const Chore_Row& chore) { kit::dragPick(*this, kClothDrag, Drag_Of(chore, Item_Index)); }
 
 void Chores_Morvask::chores_70_process(const Chore_Row& chore) {
-  const int i = Item_Index;
-  if (!kit::inRange(i, kClothes)) return;
+  const int i = kit::dragMove(*this, kClothDrag, Drag_Of(chore, Item_Index));
+  if (i == 0) return;
   Sprite* cloth = Basket_Clothes_M70[i];
   Sprite* place = Hanger_Places_M70[i];
-  cloth->setPosition(Touch_Pos);
-  if (!centreSquare(cloth).intersectsRect(centreSquare(place))) return;
   Stage = kBusy;
   ++Done_Count;
   kit::setMark(cloth, kit::Mark::Placed);
@@ -169,12 +205,8 @@ void Chores_Morvask::chores_70_process(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Return_70(const Chore_Row& chore) {
-  const int i = Item_Index;
-  if (!kit::inRange(i, kClothes)) return;
   const int waiting = chore.waiting;
-  Basket_Clothes_M70[i]->runAction(Sequence::create(
-      MoveTo::create(0.2f, Tool_Home_Pos), Hide::create(),
-      kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, kClothDrag, Drag_Of(chore, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
 }
 
 // --- chore 71 ------------------------------------------------------------------------------------------------
@@ -213,19 +245,7 @@ void Chores_Morvask::Arrive_71(const Chore_Row&) {
 void Chores_Morvask::Pick_Piece_71(const Chore_Row&) {
   // The first chicken piece under the finger is taken, then the first paneer piece, which replaces it in hand;
   // a piece left so stays at the finger and can be taken again.
-  for (const Kind_71& kind : kKinds) {
-    const int i = kit::freeItemAt(kit::oneBased(this->*kind.pieces), Touch_Pos);
-    if (i == 0) continue;
-    Sprite* piece = (this->*kind.pieces)[i];
-    Stage = kind.drag;
-    Item_Index = i;
-    kit::playOnce("touch_.mp3");
-    Overlay.hand().HideHand();
-    piece->setPosition(Touch_Pos);
-    piece->setLocalZOrder(2);
-    Progress_Back->setVisible(true);
-    Tool_Home_Pos = kind.start[i - 1];
-  }
+  for (const Kind_71& kind : kKinds) kit::dragPick(*this, pieceDragOf(kind), Drag_Of(rowOfKind(kind), Item_Index));
 }
 
 void Chores_Morvask::chores_71_1_process(const Chore_Row& chore) { Thread_Step_71(chore); }
@@ -233,11 +253,9 @@ void Chores_Morvask::chores_71_2_process(const Chore_Row& chore) { Thread_Step_7
 
 void Chores_Morvask::Thread_Step_71(const Chore_Row& chore) {
   const Kind_71& kind = kindOf(chore);
-  const int i = Item_Index;
-  if (!kit::inRange(i, kKindPieces)) return;
+  const int i = kit::dragMove(*this, pieceDragOf(kind), Drag_Of(chore, Item_Index));
+  if (i == 0) return;
   Sprite* piece = (this->*kind.pieces)[i];
-  piece->setPosition(Touch_Pos);
-  if (!piece->boundingBox().intersectsRect({kind.skewer_point, {0, 0}})) return;
   int& count = this->*kind.count;
   if (!kit::inRange(count + 1, kKindPieces)) return;
   Stage = kBusy;
@@ -261,40 +279,22 @@ void Chores_Morvask::Thread_Step_71(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Return_Piece_71(const Chore_Row& chore) {
-  const Kind_71& kind = kindOf(chore);
-  const int i = Item_Index;
-  if (!kit::inRange(i, kKindPieces)) return;
   const int waiting = chore.waiting;
-  (this->*kind.pieces)[i]->runAction(Sequence::create(
-      MoveTo::create(0.2f, Tool_Home_Pos), kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, pieceDragOf(kindOf(chore)), Drag_Of(chore, Item_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 void Chores_Morvask::Pick_Stick_71(const Chore_Row& chore) {
   // Every skewer under the finger is taken in turn, the last one stays in hand; one taken before it is left
   // shown at the finger and can be taken again.
-  for (int k = 1; k <= kSticks; ++k) {
-    Sprite* stick = Loaded_Sticks_M71[k];
-    if (!kit::hasMark(stick, kit::Mark::Fresh) || !stick->boundingBox().containsPoint(Touch_Pos)) continue;
-    Stage = chore.drag;
-    Item_Index = k;
-    kit::playOnce("touch_.mp3");
-    Overlay.hand().HideHand();
-    Sprite* const* pieces = stickPieces(*this, k);
-    for (int i = 1; i <= kKindPieces; ++i) pieces[i]->setVisible(false);
-    Empty_Sticks_M71[k]->setVisible(false);
-    stick->setVisible(true);
-    stick->setPosition(Touch_Pos);
-    Tool_Home_Pos = kSticksHome[k - 1];
-  }
+  kit::dragPick(*this, kStickDrag, Drag_Of(chore, Item_Index));
 }
 
 void Chores_Morvask::chores_71_3_process(const Chore_Row& chore) {
-  const int k = Item_Index;
-  if (!kit::inRange(k, kSticks)) return;
+  const int k = kit::dragMove(*this, kStickDrag, Drag_Of(chore, Item_Index));
+  if (k == 0) return;
   Sprite* stick = Loaded_Sticks_M71[k];
   Sprite* slot = Grill_Slots_M71[k];
-  stick->setPosition(Touch_Pos);
-  if (!stick->boundingBox().intersectsRect(slot->boundingBox())) return;
   Stage = kBusy;
   ++Done_Count;
   kit::playOnce("bubble_pop.mp3");

@@ -4,6 +4,7 @@
 // items wait at once; each one that lands counts, raises the bar and plays its landing, and the last one ends the
 // chore.
 #include "chores/kit/completion.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -71,6 +72,50 @@ constexpr Vec2 kApps[] = {{427, 530}, {260, 446}, {514, 447}, {429, 358}, {260, 
 constexpr int kAppCount = static_cast<int>(std::size(kApps));
 static_assert(kAppCount + 1 == sizeof(Chores_Morvask::Apps_M77) / sizeof(Sprite*));
 
+// Chore 68: a kit item is taken while Fresh; its shadow, its place, pulses while it is held.
+constexpr kit::Drag_Row<M> kKitDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Kit_Items_M68); },
+    .home = [](const M&, int i) { return kKitItems[i - 1]; },
+    .reached = [](const M& m, int i, const Sprite& item) {
+      return centreSquare(&item).intersectsRect(centreSquare(m.Kit_Shadows_M68[i]));
+    },
+    .picked = [](M& m, int i) {
+      m.Kit_Shadows_M68[i]->runAction(
+          RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1), ScaleTo::create(0.5f, 0.9f))));
+    }};
+// Chore 69: a shown thing lands in the bag's mouth.
+constexpr kit::Drag_Row<M> kBagDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Bag_Items_M69); },
+    .free = kit::Free_When::Shown,
+    .home = [](const M&, int i) { return kBagItems[i - 1]; },
+    .reached = [](const M&, int, const Sprite& item) { return kit::meets(item, kBagMouth); }};
+// Chore 77: a shown app goes over the others onto the uninstall icon.
+constexpr kit::Drag_Row<M> kAppDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Apps_M77); },
+    .free = kit::Free_When::Shown,
+    .home = [](const M&, int i) { return kApps[i - 1]; },
+    .reached = [](const M& m, int, const Sprite& app) { return kit::meets(app, m.Uninstall_Icon_M77->boundingBox()); },
+    .picked = [](M& m, int i) {
+      m.Apps_M77[i]->setLocalZOrder(3);
+      m.Apps_M77[i]->setVisible(true);
+    }};
+// Chore 78: a plate diamond is taken while shown; its loose diamond fits only its own setting.
+constexpr kit::Drag_Row<M> kDiamondDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Plate_Diamonds_M78); },
+    .free = kit::Free_When::Shown,
+    .held = [](const M& m, int i) { return m.Loose_Diamonds_M78[i]; },
+    .home = [](const M&, int i) { return kPlate[i - 1]; },
+    .reached = [](const M& m, int i, const Sprite& loose) {
+      return kit::meets(loose, m.Ring_Slots_M78[i]->boundingBox());
+    },
+    .picked = [](M& m, int i) {
+      m.Plate_Diamonds_M78[i]->setVisible(false);
+      m.Loose_Diamonds_M78[i]->setLocalZOrder(3);
+      m.Loose_Diamonds_M78[i]->setVisible(true);
+    },
+    .hide_at_home = true,
+    .item_again = true};
+
 void praiseVoice() { kit::playOnce(kit::numbered("appreciation_sound_%d.mp3", randomInt(1, 10)).c_str()); }
 
 }  // namespace
@@ -102,30 +147,13 @@ void Chores_Morvask::Arrive_68(const Chore_Row&) {
   for (int i = 1; i <= kKitCount; ++i) Kit_Items_M68[i]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_68(const Chore_Row& chore) {
-  int i = 1;
-  while (i <= kKitCount &&
-         !(Kit_Items_M68[i]->opacity() == 255 && Kit_Items_M68[i]->boundingBox().containsPoint(Touch_Pos)))
-    ++i;
-  if (i > kKitCount) return;
-  Stage = chore.drag;
-  Item_Index = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
-  Tool_Home_Pos = kKitItems[i - 1];
-  Kit_Items_M68[i]->setPosition(Touch_Pos);
-  Kit_Shadows_M68[i]->runAction(
-      RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1), ScaleTo::create(0.5f, 0.9f))));
-}
+void Chores_Morvask::Pick_68(const Chore_Row& chore) { kit::dragPick(*this, kKitDrag, Drag_Of(chore, Item_Index)); }
 
 void Chores_Morvask::chores_68_process(const Chore_Row& chore) {
-  const int i = Item_Index;
-  if (i < 1 || i > kKitCount) return;
+  const int i = kit::dragMove(*this, kKitDrag, Drag_Of(chore, Item_Index));
+  if (i == 0) return;
   Sprite* item = Kit_Items_M68[i];
   Sprite* place = Kit_Shadows_M68[i];
-  item->setPosition(Touch_Pos);
-  if (!centreSquare(item).intersectsRect(centreSquare(place))) return;
   Stage = kBusy;
   ++Done_Count;
   kit::addProgress(Progress_Bar, Percent_Label, 20);
@@ -170,11 +198,8 @@ void Chores_Morvask::Release_68(const Chore_Row&) {
 }
 
 void Chores_Morvask::Return_68(const Chore_Row& chore) {
-  const int i = Item_Index;
-  if (i < 1 || i > kKitCount) return;
   const int waiting = chore.waiting;
-  Kit_Items_M68[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
-                                               kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, kKitDrag, Drag_Of(chore, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
 }
 
 // --- chore 69 ------------------------------------------------------------------------------------------------
@@ -188,26 +213,12 @@ void Chores_Morvask::Arrive_69(const Chore_Row&) {
   for (int i = 1; i <= kBagCount; ++i) Bag_Items_M69[i]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_69(const Chore_Row& chore) {
-  int i = 1;
-  while (i <= kBagCount && !(Bag_Items_M69[i]->isVisible() && Bag_Items_M69[i]->boundingBox().containsPoint(Touch_Pos)))
-    ++i;
-  if (i > kBagCount) return;
-  Stage = chore.drag;
-  Dragged_Index = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
-  Tool_Home_Pos = kBagItems[i - 1];
-  Bag_Items_M69[i]->setPosition(Touch_Pos);
-}
+void Chores_Morvask::Pick_69(const Chore_Row& chore) { kit::dragPick(*this, kBagDrag, Drag_Of(chore, Dragged_Index)); }
 
 void Chores_Morvask::chores_69_process(const Chore_Row& chore) {
-  const int i = Dragged_Index;
-  if (i < 1 || i > kBagCount) return;
+  const int i = kit::dragMove(*this, kBagDrag, Drag_Of(chore, Dragged_Index));
+  if (i == 0) return;
   Sprite* item = Bag_Items_M69[i];
-  item->setPosition(Touch_Pos);
-  if (!item->boundingBox().intersectsRect(kBagMouth)) return;
   Stage = kBusy;
   item->setOpacity(254);
   ++Done_Count;
@@ -240,11 +251,9 @@ void Chores_Morvask::chores_69_process(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Return_69(const Chore_Row& chore) {
-  const int i = Dragged_Index;
-  if (i < 1 || i > kBagCount) return;
   const int waiting = chore.waiting;
-  Bag_Items_M69[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
-                                               kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, kBagDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 void Chores_Morvask::Rehint_69(const Chore_Row&) {
@@ -272,27 +281,12 @@ void Chores_Morvask::Arrive_77(const Chore_Row&) {
                              })));
 }
 
-void Chores_Morvask::Pick_77(const Chore_Row& chore) {
-  int i = 1;
-  while (i <= kAppCount && !(Apps_M77[i]->isVisible() && Apps_M77[i]->boundingBox().containsPoint(Touch_Pos))) ++i;
-  if (i > kAppCount) return;
-  Stage = chore.drag;
-  Item_Index = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
-  Tool_Home_Pos = kApps[i - 1];
-  Apps_M77[i]->setLocalZOrder(3);
-  Apps_M77[i]->setVisible(true);
-  Apps_M77[i]->setPosition(Touch_Pos);
-}
+void Chores_Morvask::Pick_77(const Chore_Row& chore) { kit::dragPick(*this, kAppDrag, Drag_Of(chore, Item_Index)); }
 
 void Chores_Morvask::chores_77_process(const Chore_Row& chore) {
-  const int i = Item_Index;
-  if (i < 1 || i > kAppCount) return;
+  const int i = kit::dragMove(*this, kAppDrag, Drag_Of(chore, Item_Index));
+  if (i == 0) return;
   Sprite* app = Apps_M77[i];
-  app->setPosition(Touch_Pos);
-  if (!app->boundingBox().intersectsRect(Uninstall_Icon_M77->boundingBox())) return;
   Stage = kBusy;
   ++Done_Count;
   kit::addProgress(Progress_Bar, Percent_Label, 20);
@@ -318,11 +312,8 @@ void Chores_Morvask::chores_77_process(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Return_77(const Chore_Row& chore) {
-  const int i = Item_Index;
-  if (i < 1 || i > kAppCount) return;
   const int waiting = chore.waiting;
-  Apps_M77[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
-                                          kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, kAppDrag, Drag_Of(chore, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
 }
 
 void Chores_Morvask::Rehint_77(const Chore_Row&) {
@@ -346,33 +337,13 @@ void Chores_Morvask::Arrive_78(const Chore_Row&) {
   for (int i = 1; i <= kDiamondCount; ++i) Plate_Diamonds_M78[i]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_78(const Chore_Row& chore) {
-  int i = 1;
-  while (i <= kDiamondCount &&
-         !(Plate_Diamonds_M78[i]->isVisible() && Plate_Diamonds_M78[i]->boundingBox().containsPoint(Touch_Pos)))
-    ++i;
-  if (i > kDiamondCount) return;
-  Stage = chore.drag;
-  Item_Index = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Progress_Back->setVisible(true);
-  Tool_Home_Pos = kPlate[i - 1];
-  Plate_Diamonds_M78[i]->setVisible(false);
-  Sprite* loose = Loose_Diamonds_M78[i];
-  loose->setLocalZOrder(3);
-  loose->setVisible(true);
-  loose->setPosition(Touch_Pos);
-}
+void Chores_Morvask::Pick_78(const Chore_Row& chore) { kit::dragPick(*this, kDiamondDrag, Drag_Of(chore, Item_Index)); }
 
 void Chores_Morvask::chores_78_process(const Chore_Row& chore) {
-  const int i = Item_Index;
-  if (i < 1 || i > kDiamondCount) return;
+  const int i = kit::dragMove(*this, kDiamondDrag, Drag_Of(chore, Item_Index));
+  if (i == 0) return;
   Sprite* loose = Loose_Diamonds_M78[i];
-  loose->setPosition(Touch_Pos);
-  // Each diamond fits only its own setting.
   Sprite* slot = Ring_Slots_M78[i];
-  if (!loose->boundingBox().intersectsRect(slot->boundingBox())) return;
   Stage = kBusy;
   ++Done_Count;
   kit::addProgress(Progress_Bar, Percent_Label, 33.33);
@@ -401,10 +372,7 @@ void Chores_Morvask::chores_78_process(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Return_78(const Chore_Row& chore) {
-  const int i = Item_Index;
-  if (i < 1 || i > kDiamondCount) return;
-  Plate_Diamonds_M78[i]->runAction(Sequence::create(DelayTime::create(0.2f), Show::create()));
   const int waiting = chore.waiting;
-  Loose_Diamonds_M78[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos), Hide::create(),
-                                                    kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, kDiamondDrag, Drag_Of(chore, Item_Index), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }

@@ -2,6 +2,7 @@
 // a charging animation; 73, a battery dragged into a camera's open compartment. The held item moves to a fixed
 // target; reaching it plugs it in.
 #include "chores/kit/completion.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -48,6 +49,16 @@ constexpr uint8_t kPlugged = 254;
 constexpr double kPlugShare = 25;
 constexpr Rect kCompartment{190, 411, 20, 20};
 
+// A Fresh cable is pushed straight up and plugs in when the probe at the finger meets its phone's socket; one let
+// go drops back to where it came up.
+constexpr kit::Drag_Row<M> kCableDrag{
+    .items = [](const M& m) { return kit::oneBased(m.Cables_M67); },
+    .upright = true,
+    .home = [](const M&, int i) { return Vec2{kPhones[i - 1].cable.x, kCableRest}; },
+    .reached = [](const M& m, int i, const Sprite&) {
+      return kit::meets(*m.Tool_Probe, m.Sockets_M67[i]->boundingBox());
+    }};
+
 }  // namespace
 
 std::span<const Chore_Row> pluggingChores() { return kPluggingChores; }
@@ -76,29 +87,19 @@ void Chores_Morvask::Arrive_67(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Pick_Cable_67(const Chore_Row& chore) {
-  int i = 1;
-  while (i <= kPhoneCount &&
-         !(Cables_M67[i]->boundingBox().containsPoint(Touch_Pos) && Cables_M67[i]->opacity() == 255))
-    ++i;
-  if (i > kPhoneCount) return;
-  Stage = chore.drag;
-  Dragged_Index_M67 = i;
-  kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
-  Cables_M67[i]->setPositionY(Touch_Pos.y);
-  Progress_Back->setVisible(true);
-  Tool_Home_Pos = {kPhones[i - 1].cable.x, kCableRest};
+  kit::dragPick(*this, kCableDrag, Drag_Of(chore, Dragged_Index_M67));
 }
 
 void Chores_Morvask::chores_67_process(const Chore_Row& chore) {
   const int i = Dragged_Index_M67;
-  if (i < 1 || i > kPhoneCount) return;
-  Sprite* cable = Cables_M67[i];
-  cable->setPositionY(Touch_Pos.y);
+  if (!kit::inRange(i, kPhoneCount)) return;
   Tool_Probe->setPosition(Touch_Pos);
+  const bool plugged = kit::dragMove(*this, kCableDrag, Drag_Of(chore, Dragged_Index_M67)) != 0;
+  // The cable stays between its resting height and just under the phones, wherever the finger goes.
+  Sprite* cable = Cables_M67[i];
   if (cable->position().y <= 21) cable->setPositionY(kCableRest);
   if (cable->position().y >= 345) cable->setPositionY(300);
-  if (!Tool_Probe->boundingBox().intersectsRect(Sockets_M67[i]->boundingBox())) return;
+  if (!plugged) return;
 
   Stage = kBusy;
   cable->setOpacity(kPlugged);
@@ -130,11 +131,9 @@ void Chores_Morvask::chores_67_process(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::Return_67(const Chore_Row& chore) {
-  const int i = Dragged_Index_M67;
-  if (i < 1 || i > kPhoneCount) return;
   const int waiting = chore.waiting;
-  Cables_M67[i]->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
-                                            kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::dragRelease(*this, kCableDrag, Drag_Of(chore, Dragged_Index_M67), Chore_Complete,
+                   [this, waiting] { Stage = waiting; });
 }
 
 // --- chore 73 ------------------------------------------------------------------------------------------------
@@ -152,8 +151,7 @@ void Chores_Morvask::Arrive_73(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_73_process(const Chore_Row&) {
-  Battery_M73->setPosition(Touch_Pos);
-  if (!Battery_M73->boundingBox().intersectsRect(kCompartment)) return;
+  if (!kit::dragStep(*this, Battery_M73, Touch_Pos, {}, kCompartment, kit::Hit_Area::Scene_Box)) return;
   Stage = kBusy;
   Chore_Complete = true;
   kit::playOnce("bubble_pop.mp3");

@@ -3,8 +3,8 @@
 // the wallet (9), waste into the right bin (111), garbage into the dustbin (113). Item state is its opacity:
 // 255 free, 254 in the hand, 253 or 250 placed. Relies on process_play.cpp and the layouts of the items.
 #include "chores/process/chores_process.h"
+#include "chores/process/process_drag.h"
 #include "chores/process/process_play_kit.h"
-#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
 #include "chores/kit/tool_travel.h"
@@ -17,7 +17,6 @@
 
 using namespace eng;
 using kit::Mark;
-using kit::freeItemAt;
 using kit::oneBased;
 using kit::setMark;
 using namespace process_stage;
@@ -44,6 +43,113 @@ Action* fallInto(Vec2 hop, Vec2 bottom) {
                           Hide::create());
 }
 
+using P = Chores_Process;
+
+// A toy rides above the finger and lands when its picture meets the probe over the box.
+constexpr kit::Drag_Row<P> kToyDrag{
+    .items = [](const P& p) { return oneBased(p.Toys_P1); },
+    .offset = {0, 80},
+    .to_finger = false,
+    .home = [](const P&, int k) { return Toy_Home_P1[k]; },
+    .reached = [](const P& p, int, const Sprite& toy) { return pictureMeetsProbe(p, toy); },
+    .picked = [](P& p, int k) {
+      hand().HideAllArrow2(6);
+      setMark(p.Toys_P1[k], Mark::Taken);
+      p.Toy_Shadows_P1[k]->setVisible(false);
+      p.Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ + 1);
+      if (p.Done_Count == 0) hand().Arrow1Indi(p.Tool_Probe->position() + Vec2(0, 50), 0.0f, 1.0f, -1);
+      AudioEngine::instance().stop(p.Magic_Sound_Id);
+      p.unschedule("object_scalling");
+      for (int i = 1; i <= 6; ++i) p.Toy_Sparkles_P1[i]->setVisible(false);
+    }};
+
+// A key rides right of the finger; only its own hook, where the probe goes, takes it.
+constexpr kit::Drag_Row<P> kKeyDrag{
+    .items = [](const P& p) { return oneBased(p.Keys_P2); },
+    .offset = {110, 0},
+    .to_finger = false,
+    .home = [](const P&, int k) { return Key_Home_P2[k]; },
+    .reached = [](const P& p, int, const Sprite& key) { return pictureMeetsProbe(p, key); },
+    .picked = [](P& p, int k) {
+      p.AllArrowHide(7);
+      setMark(p.Keys_P2[k], Mark::Taken);
+      p.Keys_P2[k]->setLocalZOrder(2);
+      p.Tool_Probe->setPosition(Hook_Pos_P2[k]);
+      p.ArrowEffect(Hook_Pos_P2[k] + Vec2(30, 0), 90, 0.0f, 1.0f, -1, 1);
+    }};
+
+// A card rides above the finger; the finger itself (the second probe) has to reach the slot being filled.
+constexpr kit::Drag_Row<P, ProgressSprite> kCardDrag{
+    .items = [](const P& p) { return oneBased(p.Cards_P9); },
+    .offset = {0, 100},
+    .to_finger = false,
+    .home = [](const P&, int k) { return Card_Home_P9[k]; },
+    .reached = [](const P& p, int, const ProgressSprite&) {
+      return kit::meets(*p.Second_Tool_Probe, p.Tool_Probe->boundingBox());
+    },
+    .picked = [](P& p, int k) {
+      hand().HideHand();
+      setMark(p.Cards_P9[k], Mark::Taken);
+      p.Cards_P9[k]->setLocalZOrder(2);
+      static constexpr Vec2 kSlotProbe[4] = {{}, {324, 811}, {324, 773}, {324, 735}};
+      if (kit::inRange(p.Done_Count, oneBased(p.Cards_P9).size())) p.Tool_Probe->setPosition(kSlotProbe[p.Done_Count]);
+      hand().Arrow1Indi(p.Tool_Probe->position() + Vec2(0, 65), 0.0f, 1.0f, -1);
+    }};
+
+// Chore 111: an item's tag names its bin; the bin it lands in (the other one's box is the wrong bin), the x it
+// falls at and the back whose burst answers it.
+struct Bin_111 {
+  int tag = 0;
+  int bin = 0;
+  float x = 0;
+};
+constexpr Bin_111 kBins111[] = {{.tag = 1, .bin = 2, .x = 442}, {.tag = 2, .bin = 1, .x = 652}};
+
+// The bin `item` has reached that takes it; null: none.
+const Bin_111* binReached(const P& p, const Sprite& item) {
+  for (const Bin_111& b : kBins111)
+    if (item.tag() == b.tag && item.boundingBox().intersectsRect(p.Bins_P111[b.bin]->boundingBox())) return &b;
+  return nullptr;
+}
+
+// A thumb is taken and its in-use picture, in its place, rides above the finger into its bin.
+constexpr kit::Drag_Row<P> kWasteDrag{
+    .items = [](const P& p) { return oneBased(p.Item_Thumbs_P111); },
+    .held = [](const P& p, int k) { return p.Item_Uses_P111[k]; },
+    .offset = {0, 100},
+    .to_finger = false,
+    .home = [](const P& p, int k) { return p.Item_Thumbs_P111[k]->position(); },
+    .reached = [](const P& p, int, const Sprite& item) { return binReached(p, item) != nullptr; },
+    .picked = [](P& p, int k) {
+      hand().HideHand();
+      setMark(p.Item_Thumbs_P111[k], Mark::Taken);
+      p.Stop_Pulse(p.Item_Thumbs_P111[k]);
+      p.Item_Thumbs_P111[k]->setVisible(false);
+      p.Item_Uses_P111[k]->setPosition(p.Item_Thumbs_P111[k]->position());
+      p.Item_Uses_P111[k]->setVisible(true);
+      for (int i = 1; i <= 10; ++i) p.Item_Sparkles_P111[i]->setVisible(false);
+      p.unschedule("object_scalling2");
+      AudioEngine::instance().stop(p.Magic_Sound_Id);
+    }};
+
+// Garbage rides above the finger into the dustbin.
+constexpr kit::Drag_Row<P> kGarbageDrag{
+    .items = [](const P& p) { return oneBased(p.Garbage_P113); },
+    .offset = {0, 100},
+    .to_finger = false,
+    .home = [](const P&, int k) { return Garbage_Home_P113[k]; },
+    .reached = [](const P& p, int, const Sprite& garbage) {
+      return kit::pictureRect(p, &garbage).intersectsRect(p.Dustbin_P113->boundingBox());
+    },
+    .picked = [](P& p, int k) {
+      hand().HideHand();
+      setMark(p.Garbage_P113[k], Mark::Taken);
+      p.Stop_Pulse(p.Garbage_P113[k]);
+      for (int i = 1; i <= 11; ++i) p.Garbage_Sparkles_P113[i]->setVisible(false);
+      p.unschedule("object_scalling3");
+      AudioEngine::instance().stop(p.Magic_Sound_Id);
+    }};
+
 }  // namespace
 
 void Chores_Process::BoxAction() {
@@ -59,26 +165,13 @@ void Chores_Process::random_sound() {
 // --- chore 1, toys into the box
 
 void Chores_Process::Pick_Up_P1(int) {
-  const int k = freeItemAt(oneBased(Toys_P1), Touch_Pos_P1);
-  if (k == 0) return;
-  Pick_Up(kHeldP1);
-  hand().HideAllArrow2(6);
-  Dragged_Index_P1 = k;
-  setMark(Toys_P1[k], Mark::Taken);
-  Toy_Shadows_P1[k]->setVisible(false);
-  Tool_Home_Pos = Toy_Home_P1[k];
-  Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ + 1);
-  if (Done_Count == 0) hand().Arrow1Indi(Tool_Probe->position() + Vec2(0, 50), 0.0f, 1.0f, -1);
-  AudioEngine::instance().stop(Magic_Sound_Id);
-  unschedule("object_scalling");
-  for (int i = 1; i <= 6; ++i) Toy_Sparkles_P1[i]->setVisible(false);
+  kit::dragPick(*this, kToyDrag, pickFrame(*this, kHeldP1, Dragged_Index_P1, Touch_Pos_P1));
 }
 
 void Chores_Process::Process_One_Move(int) {
-  const int k = Dragged_Index_P1;
-  if (!kit::inRange(k, oneBased(Toys_P1).size())) return;
+  const int k = kit::dragMove(*this, kToyDrag, moveFrame(*this, Dragged_Index_P1));
+  if (k == 0) return;
   Sprite* toy = Toys_P1[k];
-  if (!kit::dragStep(*this, toy, Touch_Pos, Vec2(0, 80), Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP1;
   ++Done_Count;
@@ -110,9 +203,10 @@ void Chores_Process::Process_One_Move(int) {
 
 void Chores_Process::Release_P1(int) {
   const int k = Dragged_Index_P1;
-  if (!kit::inRange(k, oneBased(Toys_P1).size())) return;
+  Sprite* toy = kit::inHand(*this, kToyDrag, k);
+  if (!toy) return;
   hand().HideArrow1();
-  Send_Home(Toys_P1[k], kWaitingP1, [this, k] {
+  Send_Home(toy, kWaitingP1, [this, k] {
     Toy_Shadows_P1[k]->setVisible(true);
     setMark(Toys_P1[k], Mark::Fresh);
     Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ - 1);
@@ -123,24 +217,13 @@ void Chores_Process::Release_P1(int) {
 // --- chore 2, keys onto their own hooks
 
 void Chores_Process::Pick_Up_P2(int) {
-  const int k = freeItemAt(oneBased(Keys_P2), Touch_Pos_P2);
-  if (k == 0) return;
-  Pick_Up(kHeldP2);
-  AllArrowHide(7);
-  Dragged_Index_P2 = k;
-  setMark(Keys_P2[k], Mark::Taken);
-  Tool_Home_Pos = Key_Home_P2[k];
-  Keys_P2[k]->setLocalZOrder(2);
-  // Only its own hook takes the key.
-  Tool_Probe->setPosition(Hook_Pos_P2[k]);
-  ArrowEffect(Hook_Pos_P2[k] + Vec2(30, 0), 90, 0.0f, 1.0f, -1, 1);
+  kit::dragPick(*this, kKeyDrag, pickFrame(*this, kHeldP2, Dragged_Index_P2, Touch_Pos_P2));
 }
 
 void Chores_Process::Process_Two_Move(int) {
-  const int k = Dragged_Index_P2;
-  if (!kit::inRange(k, oneBased(Keys_P2).size())) return;
+  const int k = kit::dragMove(*this, kKeyDrag, moveFrame(*this, Dragged_Index_P2));
+  if (k == 0) return;
   Sprite* key = Keys_P2[k];
-  if (!kit::dragStep(*this, key, Touch_Pos, Vec2(110, 0), Tool_Probe->boundingBox())) return;
 
   Stage = kDoneP2;
   ++Done_Count;
@@ -166,9 +249,10 @@ void Chores_Process::Process_Two_Move(int) {
 
 void Chores_Process::Release_P2(int) {
   const int k = Dragged_Index_P2;
-  if (!kit::inRange(k, oneBased(Keys_P2).size())) return;
+  Sprite* key = kit::inHand(*this, kKeyDrag, k);
+  if (!key) return;
   ArrowHide();
-  Send_Home(Keys_P2[k], kWaitingP2, [this, k] {
+  Send_Home(key, kWaitingP2, [this, k] {
     setMark(Keys_P2[k], Mark::Fresh);
     Keys_P2[k]->setLocalZOrder(0);
     HandMethod(2);
@@ -178,27 +262,14 @@ void Chores_Process::Release_P2(int) {
 // --- chore 9, cards into the wallet; Done_Count numbers the slot being filled
 
 void Chores_Process::Pick_Up_P9(int) {
-  const int k = freeItemAt(oneBased(Cards_P9), Touch_Pos_P9);
-  if (k == 0) return;
-  Pick_Up(kHeldP9);
-  hand().HideHand();
-  Dragged_Index_P9 = k;
-  setMark(Cards_P9[k], Mark::Taken);
-  Tool_Home_Pos = Card_Home_P9[k];
-  Cards_P9[k]->setLocalZOrder(2);
-  static constexpr Vec2 kSlotProbe[4] = {{}, {324, 811}, {324, 773}, {324, 735}};
-  if (kit::inRange(Done_Count, oneBased(Cards_P9).size())) Tool_Probe->setPosition(kSlotProbe[Done_Count]);
-  hand().Arrow1Indi(Tool_Probe->position() + Vec2(0, 65), 0.0f, 1.0f, -1);
+  kit::dragPick(*this, kCardDrag, pickFrame(*this, kHeldP9, Dragged_Index_P9, Touch_Pos_P9));
 }
 
 void Chores_Process::Process_Nine_Move(int) {
-  const int k = Dragged_Index_P9;
-  if (!kit::inRange(k, oneBased(Cards_P9).size())) return;
-  ProgressSprite* card = Cards_P9[k];
-  card->setPosition(Touch_Pos + Vec2(0, 100));
-  // The finger itself, not the card, has to reach the slot.
   Second_Tool_Probe->setPosition(Touch_Pos);
-  if (!Second_Tool_Probe->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
+  const int k = kit::dragMove(*this, kCardDrag, moveFrame(*this, Dragged_Index_P9));
+  if (k == 0) return;
+  ProgressSprite* card = Cards_P9[k];
   const int n = Done_Count;
   if (!kit::inRange(n, oneBased(Cards_P9).size())) return;
 
@@ -225,9 +296,10 @@ void Chores_Process::Process_Nine_Move(int) {
 
 void Chores_Process::Release_P9(int) {
   const int k = Dragged_Index_P9;
-  if (!kit::inRange(k, oneBased(Cards_P9).size())) return;
+  ProgressSprite* card = kit::inHand(*this, kCardDrag, k);
+  if (!card) return;
   hand().HideArrow1();
-  Send_Home(Cards_P9[k], kWaitingP9, [this, k] {
+  Send_Home(card, kWaitingP9, [this, k] {
     setMark(Cards_P9[k], Mark::Fresh);
     Cards_P9[k]->setLocalZOrder(0);
     HandMethod(7);
@@ -237,38 +309,16 @@ void Chores_Process::Release_P9(int) {
 // --- chore 111, waste sorted into two bins; the item's tag names its bin
 
 void Chores_Process::Pick_Up_P111(int) {
-  const int k = freeItemAt(oneBased(Item_Thumbs_P111), Touch_Pos_P111);
-  if (k == 0) return;
-  Pick_Up(kHeldP111);
-  hand().HideHand();
-  Dragged_Index_P111 = k;
-  setMark(Item_Thumbs_P111[k], Mark::Taken);
-  Stop_Pulse(Item_Thumbs_P111[k]);
-  Item_Thumbs_P111[k]->setVisible(false);
-  Item_Uses_P111[k]->setPosition(Item_Thumbs_P111[k]->position());
-  Item_Uses_P111[k]->setVisible(true);
-  Tool_Home_Pos = Item_Thumbs_P111[k]->position();
-  for (int i = 1; i <= 10; ++i) Item_Sparkles_P111[i]->setVisible(false);
-  unschedule("object_scalling2");
-  AudioEngine::instance().stop(Magic_Sound_Id);
+  kit::dragPick(*this, kWasteDrag, pickFrame(*this, kHeldP111, Dragged_Index_P111, Touch_Pos_P111));
 }
 
 void Chores_Process::Process_11One_Move(int) {
-  const int k = Dragged_Index_P111;
-  if (!kit::inRange(k, oneBased(Item_Uses_P111).size())) return;
-  Sprite* item = Item_Uses_P111[k];
-  item->setPosition(Touch_Pos + Vec2(0, 100));
-  const Rect box = item->boundingBox();
-  float x = 0;
-  Sprite* back = nullptr;
-  if (box.intersectsRect(Bins_P111[2]->boundingBox()) && item->tag() == 1) {
-    x = 442;
-    back = Bins_Back_P111[1];
-  } else if (box.intersectsRect(Bins_P111[1]->boundingBox()) && item->tag() == 2) {
-    x = 652;
-    back = Bins_Back_P111[2];
-  }
-  if (back) {
+  Sprite* item = kit::inHand(*this, kWasteDrag, Dragged_Index_P111);
+  if (!item) return;
+  const int k = kit::dragMove(*this, kWasteDrag, moveFrame(*this, Dragged_Index_P111));
+  if (const Bin_111* bin = k ? binReached(*this, *item) : nullptr) {
+    const float x = bin->x;
+    Sprite* back = Bins_Back_P111[bin->tag];
     Stage = kDoneP111;
     ++Done_Count;
     setMark(Item_Thumbs_P111[k], Mark::Binned);
@@ -297,8 +347,8 @@ void Chores_Process::Process_11One_Move(int) {
 
 void Chores_Process::Release_P111(int) {
   const int k = Dragged_Index_P111;
-  if (!kit::inRange(k, oneBased(Item_Uses_P111).size())) return;
-  Sprite* item = Item_Uses_P111[k];
+  Sprite* item = kit::inHand(*this, kWasteDrag, k);
+  if (!item) return;
   // A wrong bin is answered only here, at the release.
   const Rect box = item->boundingBox();
   if (box.intersectsRect(Bins_P111[1]->boundingBox()) && item->tag() == 1) random_sound();
@@ -317,24 +367,13 @@ void Chores_Process::Release_P111(int) {
 // --- chore 113, garbage into the dustbin
 
 void Chores_Process::Pick_Up_P113(int) {
-  const int k = freeItemAt(oneBased(Garbage_P113), Touch_Pos_P113);
-  if (k == 0) return;
-  Pick_Up(kHeldP113);
-  hand().HideHand();
-  Dragged_Index_P113 = k;
-  setMark(Garbage_P113[k], Mark::Taken);
-  Stop_Pulse(Garbage_P113[k]);
-  Tool_Home_Pos = Garbage_Home_P113[k];
-  for (int i = 1; i <= 11; ++i) Garbage_Sparkles_P113[i]->setVisible(false);
-  unschedule("object_scalling3");
-  AudioEngine::instance().stop(Magic_Sound_Id);
+  kit::dragPick(*this, kGarbageDrag, pickFrame(*this, kHeldP113, Dragged_Index_P113, Touch_Pos_P113));
 }
 
 void Chores_Process::Process_11Three_Move(int) {
-  const int k = Dragged_Index_P113;
-  if (!kit::inRange(k, oneBased(Garbage_P113).size())) return;
-  Sprite* garbage = Garbage_P113[k];
-  if (kit::dragStep(*this, garbage, Touch_Pos, {0, 100}, Dustbin_P113->boundingBox())) {
+  Sprite* garbage = kit::inHand(*this, kGarbageDrag, Dragged_Index_P113);
+  if (!garbage) return;
+  if (kit::dragMove(*this, kGarbageDrag, moveFrame(*this, Dragged_Index_P113))) {
     Stage = kDoneP113;
     ++Done_Count;
     setMark(garbage, Mark::Binned);
@@ -361,8 +400,9 @@ void Chores_Process::Process_11Three_Move(int) {
 
 void Chores_Process::Release_P113(int) {
   const int k = Dragged_Index_P113;
-  if (!kit::inRange(k, oneBased(Garbage_P113).size())) return;
-  Send_Home(Garbage_P113[k], kWaitingP113, [this, k] { setMark(Garbage_P113[k], Mark::Fresh); });
+  Sprite* garbage = kit::inHand(*this, kGarbageDrag, k);
+  if (!garbage) return;
+  Send_Home(garbage, kWaitingP113, [this, k] { setMark(Garbage_P113[k], Mark::Fresh); });
   scheduleOnce([this](float dt) { object_scalling3(dt); }, 3.0f, "object_scalling3");
   if (Done_Count == 0) hand().OneWayMove({440, 490}, {715, 100}, 0, 0.5f, 1.0f, -1);
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/preload_list.h"
-#include "services/banner_squash.h"
+#include "game/screen.h"
 #include "tests/app/app_fixture.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "services/banner_squash.h"
+// The banner squash every chore scene runs on its own layer (declared with the screen helpers), and its worker.
+#include "app/chores_application.h"
 
 #include <string>
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "game/globals.h"
+#include "game/screen.h"
 #include "services/vantaro.h"
 
-namespace {
-
 // One tick of the squash: the music restart, then the squash while the node is still unsquashed.
-void GetBannerHeight(eng::Node* node) {
+void ChoresApplication::GetBannerHeight(eng::Node* node) {
   eng::AudioEngine& audio = eng::AudioEngine::instance();
   if (!audio.isLoop(soundbg)) soundbg = audio.play(std::string(kBackgroundMusic), true, kMusicVolume);
   if (!node || node->scaleY() != 1.0f) return;
@@ -22,11 +22,9 @@ void GetBannerHeight(eng::Node* node) {
   node->setScaleY(node->scaleY() - static_cast<float>(height) / Device_Resosultion_Height);
 }
 
-}  // namespace
-
 void viewScale(eng::Node* node) {
   if (!node) return;
-  GetBannerHeight(node);
+  ChoresApplication::GetBannerHeight(node);
   node->runAction(eng::RepeatForever::create(
-      eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([node] { GetBannerHeight(node); }))));
+      eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([node] { ChoresApplication::GetBannerHeight(node); }))));
 }
