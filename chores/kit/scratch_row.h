@@ -26,7 +26,7 @@ struct Scratch_Row {
   eng::DrawNode* S::*stencil = nullptr;
   eng::ParticleSystem* S::*particle = nullptr;      // shown while the probe is over the cover
   Scratch_Markers (*markers)(const S&) = nullptr;  // every checkpoint marker the chore tests
-  eng::Vec2 probe_offset, dot_offset;              // from the touch point
+  eng::Vec2 probe_offset{}, dot_offset{};          // from the touch point
   float dot_size = 0;
   double share = 0;  // per marker counted
   Dot_Shape dot = Dot_Shape::Round;
