@@ -10,21 +10,33 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
   if (frame.place_only) return false;
   const eng::Rect probe = frame.probe->boundingBox();
 
-  bool over = false;
+  const auto stroke = [&] {
+    if (frame.contact) frame.contact();
+    if (nodes.particle) nodes.particle->setVisible(true);
+    if (!values.at_tip) {
+      drawStroke(nodes.stencil, nodes.scene, frame.previous, frame.current, values.dot_offset, values.dot_size,
+                 values.dot, values.colour);
+    } else if (nodes.stencil && frame.previous.distance(frame.current) > 0) {
+      const eng::Vec2 tip = frame.touch + values.probe_offset;
+      nodes.stencil->drawPoint(nodes.stencil->convertToNodeSpace(nodes.scene.convertToWorldSpace(tip)),
+                               values.dot_size, values.colour);
+    }
+  };
+  bool over = nodes.covers.empty();
+  if (over) stroke();
   for (eng::Sprite* cover : nodes.covers) {
     if (!cover || !probe.intersectsRect(sceneBox(nodes.scene, cover))) continue;
     over = true;
-    if (frame.contact) frame.contact();
-    if (nodes.particle) nodes.particle->setVisible(true);
-    drawStroke(nodes.stencil, nodes.scene, frame.previous, frame.current, values.dot_offset, values.dot_size,
-               values.dot);
+    stroke();
   }
   if (!over && nodes.particle && values.hide_off_cover) nodes.particle->setVisible(false);
+  if (!over && !values.count_off_cover) return false;
 
   const int limit = values.limit > 0 ? values.limit : static_cast<int>(nodes.markers.size());
-  const int counted = countMarkers(nodes.markers, nodes.scene, probe, [&](int) {
+  const int counted = countMarkers(nodes.markers, nodes.scene, probe, [&](int k) {
     ++frame.done;
     if (frame.progress) frame.progress(values.share);
+    if (frame.marker) frame.marker(nodes.markers[static_cast<std::size_t>(k) - 1]);
     return false;
   });
   // The chore's own test runs on every move; the limit is reached only by a count.

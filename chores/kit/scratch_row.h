@@ -22,7 +22,7 @@ using Scratch_Markers = std::span<eng::Sprite* const>;
 
 template <class S>
 struct Scratch_Row {
-  eng::Sprite* S::*cover = nullptr;  // the probe over its box draws the stroke
+  eng::Sprite* S::*cover = nullptr;  // the probe over its box draws the stroke; none: anywhere
   eng::DrawNode* S::*stencil = nullptr;
   eng::ParticleSystem* S::*particle = nullptr;      // shown while the probe is over the cover
   Scratch_Markers (*markers)(const S&) = nullptr;  // every checkpoint marker the chore tests
@@ -32,6 +32,9 @@ struct Scratch_Row {
   Dot_Shape dot = Dot_Shape::Round;
   int limit = 0;                // the count that completes the chore; 0: every marker
   bool hide_off_cover = true;  // the particle hides on a move that misses every cover
+  bool count_off_cover = true;  // else a move that misses every cover counts nothing
+  bool at_tip = false;  // one dot a move at the probe's place (if the finger moved), in place of a line
+  eng::Color4F colour{1, 1, 1, 1};
 };
 
 // One move of a scratch chore, as the scene sees it.
@@ -43,6 +46,7 @@ struct Scratch_Frame {
   bool place_only = false;  // the probe follows, nothing is drawn or counted (a stroke the chore ignores)
   std::function<void()> contact = nullptr;  // every cover the probe is over, before its stroke (the work sound)
   std::function<void(double share)> progress = nullptr;
+  std::function<void(eng::Sprite* marker)> marker = nullptr;  // each marker counted, after its share
   std::function<bool()> finished = nullptr;  // in place of the limit: the chore's own test, after every count
   std::function<void()> complete = nullptr;
 };
@@ -63,17 +67,21 @@ struct Scratch_Values {
   Dot_Shape dot;
   int limit;
   bool hide_off_cover;
+  bool count_off_cover;
+  bool at_tip;
+  eng::Color4F colour;
 };
 
-// Places the probe; over each cover it runs the contact hook and draws the stroke (showing the particle), and a
-// move over none hides the particle; then it counts the markers under the probe, adding the share for each, and
+// Places the probe; over each cover (anywhere, with none) it runs the contact hook and draws the stroke (showing
+// the particle), and a move over none hides the particle; then it counts the markers under the probe, adding the share for each, and
 // completes once the count reaches the limit (or the finished hook says so). Returns whether the move completed
 // the chore.
 bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const Scratch_Frame& frame);
 
 template <class S>
 Scratch_Values valuesOf(const Scratch_Row<S>& row) {
-  return {row.probe_offset, row.dot_offset, row.dot_size, row.share, row.dot, row.limit, row.hide_off_cover};
+  return {row.probe_offset, row.dot_offset,      row.dot_size,        row.share, row.dot,
+          row.limit,        row.hide_off_cover, row.count_off_cover, row.at_tip, row.colour};
 }
 
 template <class S>
@@ -83,9 +91,9 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Row<S>& row, const Sc
 
 template <class S>
 bool scratchMove(const S& scene, const Scratch_Row<S>& row, const Scratch_Frame& frame) {
-  eng::Sprite* const cover[] = {scene.*row.cover};
-  return scratchMove({scene, cover, scene.*row.stencil, row.particle ? scene.*row.particle : nullptr,
-                      row.markers(scene)},
+  eng::Sprite* const cover[] = {row.cover ? scene.*row.cover : nullptr};
+  return scratchMove({scene, row.cover ? std::span<eng::Sprite* const>(cover) : std::span<eng::Sprite* const>(),
+                      scene.*row.stencil, row.particle ? scene.*row.particle : nullptr, row.markers(scene)},
                      valuesOf(row), frame);
 }
 
