@@ -103,4 +103,33 @@ TEST_F(KitScratchRowTest, EachMarkerCountsOnceAndTheLastCompletesOnce) {
   EXPECT_EQ(added.size(), 3u);
 }
 
+// Rows that gate the count on the cover and stamp one dot at the tip, in the row's colour; with no cover the whole
+// screen is the work area.
+TEST_F(KitScratchRowTest, TipRowsCountOnlyOverTheCoverAndDrawOneDotAMove) {
+  kit::Scratch_Row<F> row = kRow;
+  row.count_off_cover = false;
+  row.at_tip = true;
+  row.colour = {1, 0.5f, 0, 1};
+  scene_f->Markers[2]->setPosition({100, 800});  // off the cover
+  const auto moveWith = [&](const kit::Scratch_Row<F>& r, Vec2 from, Vec2 to) {
+    return kit::scratchMove(*scene_f, r,
+                            {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
+                             .finished = [this] { return done > 2; }, .complete = [this] { ++completions; }});
+  };
+  moveWith(row, {100, 690}, {100, 700});
+  EXPECT_EQ(done, 0) << "a marker off the cover stays uncounted";
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 0u);
+  moveWith(row, {300, 190}, {300, 200});
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 1u);
+  moveWith(row, {300, 200}, {300, 200});  // no travel: no dot
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 1u);
+
+  row.cover = nullptr;
+  moveWith(row, {100, 690}, {100, 700});
+  EXPECT_EQ(done, 3);
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 2u);
+  EXPECT_EQ(completions, 1) << "the row's own test, beside the step";
+}
+
 }  // namespace
