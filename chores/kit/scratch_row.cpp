@@ -33,12 +33,18 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
   if (!over && !values.count_off_cover) return false;
 
   const int limit = values.limit > 0 ? values.limit : static_cast<int>(nodes.markers.size());
-  const int counted = countMarkers(nodes.markers, nodes.scene, probe, [&](int k) {
+  const auto count = [&](std::size_t i) {
     ++frame.done;
     if (frame.progress) frame.progress(values.share);
-    if (frame.marker) frame.marker(nodes.markers[static_cast<std::size_t>(k) - 1]);
+    if (frame.marker) frame.marker(nodes.markers[i]);
     return false;
-  });
+  };
+  // Marks count from 1, scales from 0.
+  const int counted = values.taken_scale > 0
+                          ? countScaledMarkers(nodes.markers, nodes.scene, probe, values.taken_scale,
+                                               [&](int k) { return count(static_cast<std::size_t>(k)); })
+                          : countMarkers(nodes.markers, nodes.scene, probe,
+                                         [&](int k) { return count(static_cast<std::size_t>(k) - 1); });
   // The chore's own test runs on every move; the limit is reached only by a count.
   const bool completes = frame.finished ? frame.finished() : counted > 0 && frame.done >= limit;
   if (completes && frame.complete) frame.complete();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 
+#include "chores/kit/scale_markers.h"
 #include "chores/kit/scratch.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/draw_node.h"
@@ -35,6 +36,7 @@ struct Scratch_Row {
   bool count_off_cover = true;  // else a move that misses every cover counts nothing
   bool at_tip = false;  // one dot a move at the probe's place (if the finger moved), in place of a line
   eng::Color4F colour{1, 1, 1, 1};
+  float taken_scale = 0;  // the markers count by their scale (scale_markers.h), taken at this one; 0: by mark
 };
 
 // One move of a scratch chore, as the scene sees it.
@@ -70,6 +72,7 @@ struct Scratch_Values {
   bool count_off_cover;
   bool at_tip;
   eng::Color4F colour;
+  float taken_scale;
 };
 
 // Places the probe; over each cover (anywhere, with none) it runs the contact hook and draws the stroke (showing
@@ -81,7 +84,8 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
 template <class S>
 Scratch_Values valuesOf(const Scratch_Row<S>& row) {
   return {row.probe_offset, row.dot_offset,      row.dot_size,        row.share, row.dot,
-          row.limit,        row.hide_off_cover, row.count_off_cover, row.at_tip, row.colour};
+          row.limit,        row.hide_off_cover, row.count_off_cover, row.at_tip, row.colour,
+          row.taken_scale};
 }
 
 template <class S>
