@@ -132,4 +132,23 @@ TEST_F(KitScratchRowTest, TipRowsCountOnlyOverTheCoverAndDrawOneDotAMove) {
   EXPECT_EQ(completions, 1) << "the row's own test, beside the step";
 }
 
+// Markers that count by their scale: each once, left at the taken scale, and the hook sees the marker counted.
+TEST_F(KitScratchRowTest, ScaledMarkersCountOnceAndKeepTheTakenScale) {
+  kit::Scratch_Row<F> row = kRow;
+  row.taken_scale = 0.9f;
+  std::vector<Sprite*> seen;
+  const auto moveWith = [&](Vec2 from, Vec2 to) {
+    return kit::scratchMove(*scene_f, row,
+                            {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
+                             .marker = [&](Sprite* m) { seen.push_back(m); }, .complete = [this] { ++completions; }});
+  };
+  moveWith({300, 190}, {300, 200});
+  moveWith({300, 200}, {300, 190});
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(seen, (std::vector{scene_f->Markers[0], scene_f->Markers[1]}));
+  EXPECT_FLOAT_EQ(scene_f->Markers[0]->scale(), 0.9f);
+  EXPECT_TRUE(moveWith({600, 790}, {600, 800}));
+  EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
