@@ -25,16 +25,16 @@ template <class S>
 struct Scratch_Row {
   eng::Sprite* S::*cover = nullptr;  // the probe over its box draws the stroke; none: anywhere
   eng::DrawNode* S::*stencil = nullptr;
-  eng::ParticleSystem* S::*particle = nullptr;      // shown while the probe is over the cover
+  eng::ParticleSystem* S::*particle = nullptr;     // shown while the probe is over the cover
   Scratch_Markers (*markers)(const S&) = nullptr;  // every checkpoint marker the chore tests
   eng::Vec2 probe_offset{}, dot_offset{};          // from the touch point
   float dot_size = 0;
   double share = 0;  // per marker counted
   Dot_Shape dot = Dot_Shape::Round;
   int limit = 0;                // the count that completes the chore; 0: every marker
-  bool hide_off_cover = true;  // the particle hides on a move that misses every cover
+  bool hide_off_cover = true;   // the particle hides on a move that misses every cover
   bool count_off_cover = true;  // else a move that misses every cover counts nothing
-  bool at_tip = false;  // one dot a move at the probe's place (if the finger moved), in place of a line
+  bool at_tip = false;          // one dot a move at the probe's place (if the finger moved), not a line
   eng::Color4F colour{1, 1, 1, 1};
   float taken_scale = 0;  // the markers count by their scale (scale_markers.h), taken at this one; 0: by mark
 };
@@ -49,7 +49,7 @@ struct Scratch_Frame {
   std::function<void()> contact = nullptr;  // every cover the probe is over, before its stroke (the work sound)
   std::function<void(double share)> progress = nullptr;
   std::function<void(eng::Sprite* marker)> marker = nullptr;  // each marker counted, after its share
-  std::function<bool()> finished = nullptr;  // in place of the limit: the chore's own test, after every count
+  std::function<bool()> finished = nullptr;  // in place of the limit: the chore's own test, on every move
   std::function<void()> complete = nullptr;
 };
 
@@ -83,9 +83,8 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
 
 template <class S>
 Scratch_Values valuesOf(const Scratch_Row<S>& row) {
-  return {row.probe_offset, row.dot_offset,      row.dot_size,        row.share, row.dot,
-          row.limit,        row.hide_off_cover, row.count_off_cover, row.at_tip, row.colour,
-          row.taken_scale};
+  return {row.probe_offset, row.dot_offset, row.dot_size, row.share, row.dot, row.limit,
+          row.hide_off_cover, row.count_off_cover, row.at_tip, row.colour, row.taken_scale};
 }
 
 template <class S>
@@ -97,7 +96,8 @@ template <class S>
 bool scratchMove(const S& scene, const Scratch_Row<S>& row, const Scratch_Frame& frame) {
   eng::Sprite* const cover[] = {row.cover ? scene.*row.cover : nullptr};
   return scratchMove({scene, row.cover ? std::span<eng::Sprite* const>(cover) : std::span<eng::Sprite* const>(),
-                      scene.*row.stencil, row.particle ? scene.*row.particle : nullptr, row.markers(scene)},
+                      row.stencil ? scene.*row.stencil : nullptr, row.particle ? scene.*row.particle : nullptr,
+                      row.markers ? row.markers(scene) : Scratch_Markers()},
                      valuesOf(row), frame);
 }
 

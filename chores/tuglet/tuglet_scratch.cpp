@@ -47,8 +47,8 @@ kit::Scratch_Markers firstMarkers(const chores_Tuglet& c, std::size_t n) {
   return kit::Scratch_Markers(c.Checkpoint_Markers).first(n);
 }
 
-// What the two chores share: round dots of radius 30 at the probe, counted only over the cover, the markers taken
-// by scale, 1.47 each (68 markers end at 99.96).
+// What the two chores share: round dots of radius 30 along the finger, counted only over the cover, the markers
+// taken by scale, 1.47 each (68 markers end at 99.96).
 constexpr kit::Scratch_Row<chores_Tuglet> scratchOf(Sprite* chores_Tuglet::*cover,
                                                     DrawNode* chores_Tuglet::*stencil,
                                                     kit::Scratch_Markers (*markers)(const chores_Tuglet&),
