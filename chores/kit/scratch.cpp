@@ -15,15 +15,14 @@ void alongStroke(eng::Vec2 previous, eng::Vec2 current, const std::function<void
 }
 
 void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,
-                eng::Vec2 offset, float dot_size, Dot_Shape shape) {
+                eng::Vec2 offset, float dot_size, Dot_Shape shape, eng::Color4F colour) {
   if (!stencil) return;
-  const eng::Color4F white{1, 1, 1, 1};
   alongStroke(previous, current, [&](eng::Vec2 p) {
     const eng::Vec2 at = stencil->convertToNodeSpace(scene.convertToWorldSpace(p + offset));
     if (shape == Dot_Shape::Square)
-      stencil->drawPoint(at, dot_size, white);
+      stencil->drawPoint(at, dot_size, colour);
     else
-      stencil->drawDot(at, dot_size / 2, white);
+      stencil->drawDot(at, dot_size / 2, colour);
   });
 }
 

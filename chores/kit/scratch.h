@@ -26,7 +26,8 @@ enum class Dot_Shape { Round, Square };
 // `offset`), one per unit of travel, carried into `stencil`'s own space (through its clip, as it is drawn), so
 // they show under those points however the layers above stand.
 void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,
-                eng::Vec2 offset, float dot_size, Dot_Shape shape = Dot_Shape::Round);
+                eng::Vec2 offset, float dot_size, Dot_Shape shape = Dot_Shape::Round,
+                eng::Color4F colour = {1, 1, 1, 1});
 
 // Counts every marker still Fresh that `probe` (a rect in `scene`'s space) overlaps: it becomes Taken and
 // counted(k) runs (k from 1); counted returns true to stop the count (the chore completed). Returns how many

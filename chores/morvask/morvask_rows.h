@@ -10,6 +10,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
 #include "chores/kit/rub_fade.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/morvask/chores_morvask.h"
 #include "engine/actions/action.h"
 #include "engine/base/color.h"
@@ -126,17 +127,11 @@ const Rub_Row& rubRow(int chore);
 enum class Marker_Style { Opacity, Tag };  // own markers done at 254; the shared ones at tag -1
 struct Scratch_Row {
   int chore = 0;
-  Sprite_Member cover = nullptr;  // the probe must be over it to draw or count; null: anywhere
-  eng::DrawNode* Chores_Morvask::*stencil = nullptr;
-  bool own_markers = false;       // Checkpoint_Markers_M75, else the shared Checkpoint_Markers
-  int markers = 0;
+  // The cover (the probe must be over it to draw or count; null: anywhere), stencil, markers, tip and dots.
+  kit::Scratch_Row<Chores_Morvask> scratch{};
   int Chores_Morvask::*count = nullptr;
   int limit = 0;                  // done when the count exceeds it
-  eng::Vec2 probe_offset{};
   eng::Vec2 probe_scale{1, 1};
-  float dot = 0;
-  eng::Color4F colour{};
-  double share = 0;
   kit::Share_Sum sum = kit::Share_Sum::Double;
   const char* sound = nullptr;
   Sprite_Member throttle_node = nullptr;

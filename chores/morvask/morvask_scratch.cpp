@@ -1,11 +1,11 @@
 // The scratch chores of the Morvask scene: 75 potato, 76 nails (the dots reveal the finished picture), 83 freezer
 // ice, 84 wall paint, 87 pool dirt (the dots erase a cover). Each move draws one dot at the tool tip into the
-// chore's stencil; every checkpoint marker under the probe counts once (kit::countMarkers), and past the chore's
+// chore's stencil; every checkpoint marker under the probe counts once (kit::scratchMove), and past the chore's
 // limit the picture is finished at once and the tool leaves.
 #include "chores/kit/layout.h"
 #include "chores/kit/node_rects.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/completion.h"
@@ -26,26 +26,33 @@ constexpr Hint kScrapeHint{{635, 143}, {446, 456}, 1.3f};
 constexpr Hint kScrapeRelease{{635, 143}, {446, 456}, 0.3f};
 
 constexpr Scratch_Row kScratchRows[] = {
-    {.chore = 75, .stencil = &M::Scratch_Stencil_M75, .own_markers = true, .markers = 30, .count = &M::Done_Count,
-     .limit = 28, .probe_offset = {0, 150}, .dot = 60, .colour = kOrange, .share = 3.3,
-     .sound = "Peeling_Process.mp3", .throttle_node = &M::Tool_Probe, .throttle = 1.99f, .shown = &M::Potato_M75},
-    {.chore = 76, .stencil = &M::Scratch_Stencil_M76, .own_markers = true, .markers = 10, .count = &M::Done_Count,
-     .limit = 9, .probe_offset = {-70, -120}, .probe_scale = {0.5f, 0.5f}, .dot = 30, .colour = kOrange,
-     .share = 10, .sum = kit::Share_Sum::Float, .sound = "SC_color_paint.mp3", .throttle_node = &M::Tool_Probe,
-     .throttle = 0.72f, .lay_out = &M::Nails_Layout_76},
-    {.chore = 83, .cover = &M::Ice_Layer_M83, .stencil = &M::Scratch_Stencil_M83, .markers = 90,
-     .count = &M::Marker_Hits, .limit = 89, .probe_offset = {-100, -50}, .probe_scale = {2, 2}, .dot = 50,
-     .colour = kWhite, .share = 1.1, .sound = "IceRemove_Morvask.mp3", .throttle_node = &M::Second_Tool_Probe,
-     .throttle = 3.77f, .style = Marker_Style::Tag, .shown = &M::Ice_Layer_M83,
+    {.chore = 75, .scratch = {.stencil = &M::Scratch_Stencil_M75,
+     .markers = [](const M& m) { return kit::oneBased(m.Checkpoint_Markers_M75, 30); }, .probe_offset = {0, 150},
+     .dot_size = 60, .share = 3.3, .count_off_cover = false, .at_tip = true, .colour = kOrange},
+     .count = &M::Done_Count, .limit = 28, .sound = "Peeling_Process.mp3", .throttle_node = &M::Tool_Probe,
+     .throttle = 1.99f, .shown = &M::Potato_M75},
+    {.chore = 76, .scratch = {.stencil = &M::Scratch_Stencil_M76,
+     .markers = [](const M& m) { return kit::oneBased(m.Checkpoint_Markers_M75, 10); }, .probe_offset = {-70, -120},
+     .dot_size = 30, .share = 10, .count_off_cover = false, .at_tip = true, .colour = kOrange}, .count = &M::Done_Count,
+     .limit = 9, .probe_scale = {0.5f, 0.5f}, .sum = kit::Share_Sum::Float, .sound = "SC_color_paint.mp3",
+     .throttle_node = &M::Tool_Probe, .throttle = 0.72f, .lay_out = &M::Nails_Layout_76},
+    {.chore = 83, .scratch = {.cover = &M::Ice_Layer_M83, .stencil = &M::Scratch_Stencil_M83,
+     .markers = [](const M& m) { return kit::oneBased(m.Checkpoint_Markers, 90); }, .probe_offset = {-100, -50},
+     .dot_size = 50, .share = 1.1, .count_off_cover = false, .at_tip = true, .colour = kWhite},
+     .count = &M::Marker_Hits, .limit = 89, .probe_scale = {2, 2}, .sound = "IceRemove_Morvask.mp3",
+     .throttle_node = &M::Second_Tool_Probe, .throttle = 3.77f, .style = Marker_Style::Tag, .shown = &M::Ice_Layer_M83,
      .lay_out = &M::HiddenInFridzeIce, .particle = &M::Tool_Particle_M83, .park_markers = true},
-    {.chore = 84, .cover = &M::Wall_Paint_M84, .stencil = &M::Scratch_Stencil_M84, .markers = 101,
-     .count = &M::Done_Count, .limit = 99, .probe_offset = {0, 100}, .dot = 50, .colour = kWhite, .share = 1.0,
-     .sum = kit::Share_Sum::Float, .sound = "Scrubbing_Tool_Morvask.mp3", .throttle_node = &M::Tool_Probe,
+    {.chore = 84, .scratch = {.cover = &M::Wall_Paint_M84, .stencil = &M::Scratch_Stencil_M84,
+     .markers = [](const M& m) { return kit::oneBased(m.Checkpoint_Markers, 101); }, .probe_offset = {0, 100},
+     .dot_size = 50, .share = 1.0, .count_off_cover = false, .at_tip = true, .colour = kWhite}, .count = &M::Done_Count,
+     .limit = 99, .sum = kit::Share_Sum::Float, .sound = "Scrubbing_Tool_Morvask.mp3", .throttle_node = &M::Tool_Probe,
      .throttle = 2.14f, .style = Marker_Style::Tag, .shown = &M::Wall_Paint_M84, .lay_out = &M::HiddenInWall},
-    {.chore = 87, .cover = &M::Pool_Dirt_M87, .stencil = &M::Scratch_Stencil_M87, .markers = 60,
-     .count = &M::Done_Count, .limit = 59, .probe_offset = {0, 80}, .probe_scale = {4, 1}, .dot = 50,
-     .colour = kWhite, .share = 1.66, .sound = "DT_Dustbin_Catch.mp3", .throttle_node = &M::Tool_Probe,
-     .throttle = 0.76f, .style = Marker_Style::Tag, .shown = &M::Pool_Dirt_M87, .lay_out = &M::HiddenInPool},
+    {.chore = 87, .scratch = {.cover = &M::Pool_Dirt_M87, .stencil = &M::Scratch_Stencil_M87,
+     .markers = [](const M& m) { return kit::oneBased(m.Checkpoint_Markers, 60); }, .probe_offset = {0, 80},
+     .dot_size = 50, .share = 1.66, .count_off_cover = false, .at_tip = true, .colour = kWhite},
+     .count = &M::Done_Count, .limit = 59, .probe_scale = {4, 1}, .sound = "DT_Dustbin_Catch.mp3",
+     .throttle_node = &M::Tool_Probe, .throttle = 0.76f, .style = Marker_Style::Tag, .shown = &M::Pool_Dirt_M87,
+     .lay_out = &M::HiddenInPool},
 };
 
 constexpr Chore_Row kScratchChores[] = {
@@ -173,38 +180,32 @@ void Chores_Morvask::HiddenInPool() { layOut(kit::oneBased(Checkpoint_Markers, 6
 void Chores_Morvask::Scratch_Step(const Chore_Row& chore) {
   const Scratch_Row& r = scratchRow(chore.chore);
   held(chore)->setPosition(Touch_Pos);
-  const Vec2 tip = Touch_Pos + r.probe_offset;
-  Tool_Probe->setPosition(tip);
-  if (r.cover && !Tool_Probe->boundingBox().intersectsRect(kit::sceneBox(*this, this->*r.cover))) return;
-  if (Prev_Touch_Pos.distance(Cur_Touch_Pos) > 0) (this->*r.stencil)->drawPoint(tip, r.dot, r.colour);
-
-  const std::span<Sprite* const> markers =
-      r.own_markers ? kit::oneBased(Checkpoint_Markers_M75, r.markers) : kit::oneBased(Checkpoint_Markers, r.markers);
   int& count = this->*r.count;
   Node* throttle = this->*r.throttle_node;
-  kit::countMarkers(markers, *this, Tool_Probe->boundingBox(), [&](int k) {
-    Sprite* marker = markers[k - 1];
-    if (r.style == Marker_Style::Opacity) {
-      ++count;
-      kit::addProgress(Progress_Bar, Percent_Label, r.share, {.sum = r.sum});
-      marker->setScale(0);
-      kit::throttledSound(throttle, Rub_Sound_Id, r.sound, r.throttle);
-    } else {
-      int not_kept = kInvalidAudioId;
-      kit::throttledSound(throttle, not_kept, r.sound, r.throttle);
-      if (r.particle) (this->*r.particle)->setVisible(true);
-      marker->setTag(-1);
-      if (r.park_markers) marker->setPosition(kit::kParked);
-      kit::addProgress(Progress_Bar, Percent_Label, r.share, {.sum = r.sum});
-      ++count;
-    }
-    return false;
-  });
-  if (count > r.limit) {
-    Stage = kBusy;
-    Complete_Bar();
-    (this->*chore.finish)(chore);
-  }
+  kit::scratchMove(
+      *this, r.scratch,
+      {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe, .done = count,
+       .progress = [&](double share) { kit::addProgress(Progress_Bar, Percent_Label, share, {.sum = r.sum}); },
+       .marker =
+           [&](Sprite* marker) {
+             if (r.style == Marker_Style::Opacity) {
+               marker->setScale(0);
+               kit::throttledSound(throttle, Rub_Sound_Id, r.sound, r.throttle);
+               return;
+             }
+             int not_kept = kInvalidAudioId;
+             kit::throttledSound(throttle, not_kept, r.sound, r.throttle);
+             if (r.particle) (this->*r.particle)->setVisible(true);
+             marker->setTag(-1);
+             if (r.park_markers) marker->setPosition(kit::kParked);
+           },
+       .finished = [&] { return count > r.limit; },
+       .complete =
+           [&] {
+             Stage = kBusy;
+             Complete_Bar();
+             (this->*chore.finish)(chore);
+           }});
 }
 
 // --- ends ----------------------------------------------------------------------------------------------------
@@ -245,7 +246,7 @@ void Chores_Morvask::Finish_83(const Chore_Row&) {
 void Chores_Morvask::Finish_Cover(const Chore_Row& chore) {
   AudioEngine::instance().stopAll();
   Done_Count = 1000;
-  (this->*scratchRow(chore.chore).cover)->setVisible(false);
+  (this->*scratchRow(chore.chore).scratch.cover)->setVisible(false);
   ToolEnd({395, 618});
   Tool_Departure(this->*chore.tool, 0.5f, false, 0);
 }

@@ -5,8 +5,7 @@
 #include <iterator>
 
 #include "chores/kit/layout.h"
-#include "chores/kit/node_rects.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/ombrix/chores_ombrix.h"
 
@@ -30,6 +29,15 @@ constexpr float kDotSize = 40;  // dots of radius 20
 constexpr Vec2 kBottleAt{700, 150};
 constexpr int kSpreadHint = 14;
 constexpr int kBottleOut = 25;
+
+// The markers count on every move, also with the nozzle beside the picture; the dots land at the nozzle.
+constexpr kit::Scratch_Row<C> kSpread{.cover = &C::Ketchup_Spread_P101,
+                                      .stencil = &C::Scratch_Stencil_P101,
+                                      .particle = &C::Sauce_Particle_P101,
+                                      .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P101); },
+                                      .probe_offset = kNozzle,
+                                      .dot_offset = kNozzle,
+                                      .dot_size = kDotSize};
 
 }  // namespace
 
@@ -71,29 +79,22 @@ void Chores_ombrix::Spread_Began(int) {
 void Chores_ombrix::Spread_Moved(int) {
   if (Stage != 1) return;
   Tool_Use_P101->setPosition(Touch_Pos);
-  Nozzle_Probe_P101->setPosition(Touch_Pos + kNozzle);
-  const Rect nozzle = Nozzle_Probe_P101->boundingBox();
-  if (nozzle.intersectsRect(kit::sceneBox(*this, Ketchup_Spread_P101))) {
-    Sauce_Particle_P101->setVisible(true);
-    kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "butter_apply.mp3", 1.15f);
-    kit::drawStroke(Scratch_Stencil_P101, *this, Prev_Touch_Pos, Cur_Touch_Pos, kNozzle, kDotSize);
-  } else {
-    Sauce_Particle_P101->setVisible(false);
-  }
-  // The markers count on every move, also with the nozzle beside the picture.
-  kit::countMarkers(kit::oneBased(Checkpoint_Markers_P101), *this, nozzle, [this](int) {
-    if (++Done_Count < kMarkerCount) return false;
-    Stage = 2;
-    Chore_Complete = true;
-    // An empty, inverted stencil shows the whole picture.
-    Scratch_Stencil_P101->clear();
-    Scratch_Clip_P101->setInverted(true);
-    Sauce_Particle_P101->setVisible(false);
-    kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
-    Return_Tool(Tool_Use_P101, Tool_Thumb_P101);
-    Finish_After(0.6f, kBottleOut, false);
-    return true;
-  });
+  kit::scratchMove(*this, kSpread,
+                   {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos,
+                    .probe = Nozzle_Probe_P101, .done = Done_Count,
+                    .contact =
+                        [this] { kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "butter_apply.mp3", 1.15f); },
+                    .complete = [this] {
+                      Stage = 2;
+                      Chore_Complete = true;
+                      // An empty, inverted stencil shows the whole picture.
+                      Scratch_Stencil_P101->clear();
+                      Scratch_Clip_P101->setInverted(true);
+                      Sauce_Particle_P101->setVisible(false);
+                      kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+                      Return_Tool(Tool_Use_P101, Tool_Thumb_P101);
+                      Finish_After(0.6f, kBottleOut, false);
+                    }});
 }
 
 void Chores_ombrix::Spread_Ended(int) {

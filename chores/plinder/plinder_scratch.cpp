@@ -3,12 +3,14 @@
 // shows its particle; on every move the checkpoint markers under the probe count once each, and at the chore's
 // limit the whole picture is finished at once. One row per chore (plinder_scratch_rows.cpp) holds what varies.
 // Relies on the kit's scratch, progress and sound-throttle pieces and on the frame's completion steps.
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "chores/kit/node_rects.h"
 #include "chores/kit/opacity_states.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
@@ -34,6 +36,7 @@ void layMarkers(C& c, const Scratch_Chore& row) {
     if (Sprite* marker = c.Checkpoint_Markers[i + 1]) marker->setPosition(row.markers[i]);
 }
 
+// Over each target, before its stroke: the work sound, and the tool's animation once per hold.
 void runGate(C& c, const Scratch_Chore& row, Chore_Nodes& n) {
   kit::throttledSound(n.background, c.Rub_Sound_Id, row.sound, row.hold);
   if (row.animating && c.*row.animating == 0 && !row.animation.empty()) {
@@ -41,8 +44,6 @@ void runGate(C& c, const Scratch_Chore& row, Chore_Nodes& n) {
     const std::vector<std::string> frames(row.animation.begin(), row.animation.end());
     n.tool->runAction(RepeatForever::create(Animate::create(frames, 0.3f)));
   }
-  n.particle->setVisible(true);
-  kit::drawStroke(n.stencil, c, c.Prev_Touch_Pos, c.Cur_Touch_Pos, row.dot_offset, row.dot_size);
 }
 
 void finish(C& c, const Scratch_Chore& row, Chore_Nodes& n) {
@@ -143,24 +144,18 @@ void Chores_Plinder::Scratch_Step(int chore) {
   if (!row || Chore_Complete) return;
   Chore_Nodes& n = P(chore);
   (n.tool_use ? n.tool_use : n.tool)->setPosition(Touch_Pos + row->use_offset);
-  Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
-  if (row->up_stroke && this->*row->up_stroke) return;
-  const Rect probe = Tool_Probe->boundingBox();
-  bool over = false;
-  for (std::size_t i = 0; i < row->pieces.size() && i < n.targets.size(); ++i) {
-    if (!row->pieces[i].target || !probe.intersectsRect(kit::sceneBox(*this, n.targets[i]))) continue;
-    over = true;
-    plinder::runGate(*this, *row, n);
-  }
-  if (!over && row->hide_off_target) n.particle->setVisible(false);
+  std::vector<Sprite*> targets;
+  for (std::size_t i = 0; i < row->pieces.size() && i < n.targets.size(); ++i)
+    if (row->pieces[i].target) targets.push_back(n.targets[i]);
   const std::span<Sprite* const> markers(&Checkpoint_Markers[1], static_cast<std::size_t>(row->counted));
-  kit::countMarkers(markers, *this, probe, [&](int) {
-    ++Done_Count;
-    kit::addProgress(Progress_Bar, Percent_Label, row->share, {.label = row->label});
-    return false;
-  });
-  if (row->spots ? !row->spots(*this) : Done_Count < row->limit) return;
-  plinder::finish(*this, *row, n);
+  kit::scratchMove(
+      {*this, targets, n.stencil, n.particle, markers}, row->scratch,
+      {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe,
+       .done = Done_Count, .place_only = row->up_stroke && this->*row->up_stroke,
+       .contact = [&] { plinder::runGate(*this, *row, n); },
+       .progress = [&](double share) { kit::addProgress(Progress_Bar, Percent_Label, share, {.label = row->label}); },
+       .finished = row->spots ? std::function<bool()>([&] { return row->spots(*this); }) : nullptr,
+       .complete = [&] { plinder::finish(*this, *row, n); }});
 }
 
 // Chore 156 opens on its drip: the switch is tapped once, which stops the drip and brings the brush in; the brush

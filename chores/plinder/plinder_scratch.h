@@ -9,6 +9,7 @@
 #include <span>
 
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/plinder/chores_plinder.h"
 
 namespace plinder {
@@ -49,23 +50,20 @@ struct Scratch_Chore {
   eng::Vec2 particle_at{};
   eng::Vec2 particle_scale{1, 1};
   bool particle_behind = true;  // local z -1 under the tool's picture
-  eng::Vec2 probe_offset{};
+  // The step's values: probe offset, dots, share, the limit (0 with spots) and the particle off the targets; the
+  // nodes are the chore's own (Chore_Nodes), passed by the step.
+  kit::Scratch_Row<C> scratch{};
   float probe_scale = 0;  // set at pick-up; 0: the probe keeps its scale
   bool C::*up_stroke = nullptr;  // set: an upward move only moves the tool and the probe
   const char* sound = nullptr;
   float hold = 1.0f;
-  bool hide_off_target = false;  // the particle hides while the probe misses every target
   std::span<const char* const> animation{};  // the tool's frames while it works over a target, 0.3 s each
   int C::*animating = nullptr;               // set once the animation runs in this hold
   bool animation_ends = false;               // the completion stops the tool's animation
-  eng::Vec2 dot_offset{};
-  float dot_size = 0;
   std::span<const eng::Vec2> markers{};  // in number order; kParked leaves one unlaid
   int first_number = 1;                  // the number the chore's own telling gives its first marker
   bool lay_at_setup = false;             // else laid again at every pick-up
   int counted = 0;                       // the first this many markers are tested
-  int limit = 0;                         // 0: the chore completes by its own test (spots)
-  double share = 0;
   kit::Label_Moment label = kit::Label_Moment::After_Adding;
   bool (*spots)(C&) = nullptr;  // runs after the markers of every step; true once the chore is done
   void (*before_clip)(C&) = nullptr;  // what the chore adds to its layer right before the clip

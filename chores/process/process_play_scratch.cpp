@@ -2,17 +2,14 @@
 // its probe overlaps the cover, each move draws a line of dots into the clip node's stencil, and every checkpoint
 // marker under the probe counts once (Fresh to Taken) towards the bar. The last marker completes the chore.
 // Relies on the kit's scratch step, process_play.cpp (pick-up, release, throttle, tool exit) and the scratch layers.
-#include <span>
-
 #include "chores/kit/layout.h"
 #include "chores/kit/node_rects.h"
 #include "chores/kit/rows.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
 #include "engine/scene/clipping_node.h"
-#include "engine/scene/draw_node.h"
 #include "services/hand_indication.h"
 
 using namespace eng;
@@ -25,20 +22,13 @@ constexpr Vec2 kHintFrom{690, 100};
 
 using C = Chores_Process;
 
-using Markers = std::span<Sprite* const>;
-
 struct Scratch_Chore {
   int chore;
   int waiting, held, done;
   Sprite* C::*tool;
-  ParticleSystem* C::*particle = nullptr;
-  Sprite* C::*cover;
-  DrawNode* C::*stencil;
+  kit::Scratch_Row<C> scratch;
   ClippingNode* C::*clip;
-  Markers (*markers)(const C&);  // every checkpoint marker of the chore; the count is theirs
-  Vec2 tool_offset, probe_offset, dot_offset;
-  float dot_size;
-  double share;
+  Vec2 tool_offset;
   const char* sound;
   float throttle;
   Vec2 burst_at;
@@ -51,47 +41,46 @@ struct Scratch_Chore {
 
 const Scratch_Chore kScratchChores[] = {
     {.chore = 3, .waiting = kWaitingP3, .held = kHeldP3, .done = kDoneP3, .tool = &C::Tool_P3,
-     .particle = &C::Tool_Particle_P3, .cover = &C::Dirt_P3, .stencil = &C::Scratch_Stencil_P3,
-     .clip = &C::Scratch_Clip_P3, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P3); },
-     .tool_offset = {0, 50}, .probe_offset = {0, 90}, .dot_offset = {0, 60}, .dot_size = 80, .share = 4,
+     .scratch = {.cover = &C::Dirt_P3, .stencil = &C::Scratch_Stencil_P3, .particle = &C::Tool_Particle_P3,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P3); }, .probe_offset = {0, 90},
+     .dot_offset = {0, 60}, .dot_size = 80, .share = 4}, .clip = &C::Scratch_Clip_P3, .tool_offset = {0, 50},
      .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {384, 580}, .home = {665, 120}},
     {.chore = 6, .waiting = kWaitingP6, .held = kHeldP6, .done = kDoneP6, .tool = &C::Tool_P6,
-     .particle = &C::Tool_Particle_P6, .cover = &C::Shirt_Cover_P6, .stencil = &C::Scratch_Stencil_P6,
-     .clip = &C::Scratch_Clip_P6, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P6); },
-     .tool_offset = {0, 50}, .probe_offset = {-170, 180}, .dot_offset = {-150, 180}, .dot_size = 70, .share = 5,
+     .scratch = {.cover = &C::Shirt_Cover_P6, .stencil = &C::Scratch_Stencil_P6, .particle = &C::Tool_Particle_P6,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P6); }, .probe_offset = {-170, 180},
+     .dot_offset = {-150, 180}, .dot_size = 70, .share = 5}, .clip = &C::Scratch_Clip_P6, .tool_offset = {0, 50},
      .sound = "spray_QJ.mp3", .throttle = 5.62f, .burst_at = {384, 520}, .home = {665, 120}, .reveals = true},
     {.chore = 10, .waiting = kWaitingP10, .held = kHeldP10, .done = kDoneP10, .tool = &C::Tool_P10,
-     .particle = &C::Tool_Particle_P10, .cover = &C::Ice_P10, .stencil = &C::Scratch_Stencil_P10,
-     .clip = &C::Scratch_Clip_P10, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P10); },
-     .tool_offset = {-150, 150}, .probe_offset = {28, 68}, .dot_offset = {5, 68}, .dot_size = 80, .share = 3.22,
+     .scratch = {.cover = &C::Ice_P10, .stencil = &C::Scratch_Stencil_P10, .particle = &C::Tool_Particle_P10,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P10); }, .probe_offset = {28, 68},
+     .dot_offset = {5, 68}, .dot_size = 80, .share = 3.22}, .clip = &C::Scratch_Clip_P10, .tool_offset = {-150, 150},
      .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {384, 512}, .home = {515, 145},
      .while_held = &C::Snowfall_P10},
     {.chore = 115, .waiting = kWaitingP115, .held = kHeldP115, .done = kDoneP115, .tool = &C::Tool_P115,
-     .particle = &C::Tool_Particle_P115, .cover = &C::Hair_P115, .stencil = &C::Scratch_Stencil_P115,
-     .clip = &C::Scratch_Clip_P115, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P115); },
-     .tool_offset = {0, 50}, .probe_offset = {-10, 170}, .dot_offset = {-10, 170}, .dot_size = 80, .share = 4,
+     .scratch = {.cover = &C::Hair_P115, .stencil = &C::Scratch_Stencil_P115, .particle = &C::Tool_Particle_P115,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P115); }, .probe_offset = {-10, 170},
+     .dot_offset = {-10, 170}, .dot_size = 80, .share = 4}, .clip = &C::Scratch_Clip_P115, .tool_offset = {0, 50},
      .sound = "spray_QJ.mp3", .throttle = 5.62f, .burst_at = {384, 580}, .home = {665, 160}, .hint_at = {590, 530},
      .reveals = true},
     {.chore = 168, .waiting = kWaitingP168, .held = kHeldP168, .done = kDoneP168, .tool = &C::Tool_P168,
-     .cover = &C::Dirt_P168, .stencil = &C::Scratch_Stencil_P168, .clip = &C::Scratch_Clip_P168,
-     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P168); }, .tool_offset = {0, 100},
-     .probe_offset = {-8, 190}, .dot_offset = {-2, 190}, .dot_size = 60, .share = 3.22,
+     .scratch = {.cover = &C::Dirt_P168, .stencil = &C::Scratch_Stencil_P168,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P168); }, .probe_offset = {-8, 190},
+     .dot_offset = {-2, 190}, .dot_size = 60, .share = 3.22}, .clip = &C::Scratch_Clip_P168, .tool_offset = {0, 100},
      .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {414, 521}, .home = {630, 160}},
     {.chore = 170, .waiting = kWaitingP170, .held = kHeldP170, .done = kDoneP170, .tool = &C::Tool_P170,
-     .particle = &C::Tool_Particle_P170, .cover = &C::Dirt_P170, .stencil = &C::Scratch_Stencil_P170,
-     .clip = &C::Scratch_Clip_P170, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P170); },
-     .tool_offset = {0, 0}, .probe_offset = {-158, 80}, .dot_offset = {-158, 80}, .dot_size = 80, .share = 3.22,
+     .scratch = {.cover = &C::Dirt_P170, .stencil = &C::Scratch_Stencil_P170, .particle = &C::Tool_Particle_P170,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P170); }, .probe_offset = {-158, 80},
+     .dot_offset = {-158, 80}, .dot_size = 80, .share = 3.22}, .clip = &C::Scratch_Clip_P170, .tool_offset = {0, 0},
      .sound = "watering.mp3", .throttle = 2.51f, .burst_at = {378, 445}, .home = {675, 100}, .reset_probe = true},
     {.chore = 177, .waiting = kWaitingP177, .held = kHeldP177, .done = kDoneP177, .tool = &C::Tool_P177,
-     .particle = &C::Tool_Particle_P177, .cover = &C::Dirt_P177, .stencil = &C::Scratch_Stencil_P177,
-     .clip = &C::Scratch_Clip_P177, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P177); },
-     .tool_offset = {0, 100}, .probe_offset = {-127, 145}, .dot_offset = {-115, 145}, .dot_size = 60,
-     .share = 2.04, .sound = "vacuumCleaner.mp3", .throttle = 5.04f, .burst_at = {331, 404}, .home = {605, 70},
-     .reset_probe = true},
+     .scratch = {.cover = &C::Dirt_P177, .stencil = &C::Scratch_Stencil_P177, .particle = &C::Tool_Particle_P177,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P177); }, .probe_offset = {-127, 145},
+     .dot_offset = {-115, 145}, .dot_size = 60, .share = 2.04}, .clip = &C::Scratch_Clip_P177, .tool_offset = {0, 100},
+     .sound = "vacuumCleaner.mp3", .throttle = 5.04f, .burst_at = {331, 404}, .home = {605, 70}, .reset_probe = true},
     {.chore = 180, .waiting = kWaitingP180, .held = kHeldP180, .done = kDoneP180, .tool = &C::Tool_P180,
-     .particle = &C::Tool_Particle_P180, .cover = &C::Dirt_P180, .stencil = &C::Scratch_Stencil_P180,
-     .clip = &C::Scratch_Clip_P180, .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P180); },
-     .tool_offset = {0, 100}, .probe_offset = {-8, 130}, .dot_offset = {-2, 190}, .dot_size = 70, .share = 3.22,
+     .scratch = {.cover = &C::Dirt_P180, .stencil = &C::Scratch_Stencil_P180, .particle = &C::Tool_Particle_P180,
+     .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P180); }, .probe_offset = {-8, 130},
+     .dot_offset = {-2, 190}, .dot_size = 70, .share = 3.22}, .clip = &C::Scratch_Clip_P180, .tool_offset = {0, 100},
      .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .burst_at = {384, 600}, .home = {630, 160}},
 };
 
@@ -118,28 +107,13 @@ void Chores_Process::Scratch_Pick_Up(int chore) {
 void Chores_Process::Scratch_Move(int chore) {
   const Scratch_Chore* row = scratchChore(chore);
   if (!row || Chore_Complete) return;
-  Sprite* tool = this->*row->tool;
-  ParticleSystem* particle = row->particle ? this->*row->particle : nullptr;
-  tool->setPosition(Touch_Pos + row->tool_offset);
-  Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
-  const Rect probe = Tool_Probe->boundingBox();
-
-  if (probe.intersectsRect(kit::sceneBox(*this, this->*row->cover))) {
-    if (particle) particle->setVisible(true);
-    Throttled_Rub_Sound(row->sound, row->throttle);
-    kit::drawStroke(this->*row->stencil, *this, Prev_Touch_Pos, Cur_Touch_Pos, row->dot_offset, row->dot_size);
-  } else if (particle) {
-    particle->setVisible(false);
-  }
-
-  const Markers markers = row->markers(*this);
-  kit::countMarkers(markers, *this, probe, [&](int) {
-    ++Done_Count;
-    Add_Progress(row->share);
-    if (Done_Count < static_cast<int>(markers.size())) return false;
-    Scratch_Complete(chore);
-    return true;
-  });
+  (this->*row->tool)->setPosition(Touch_Pos + row->tool_offset);
+  kit::scratchMove(*this, row->scratch,
+                   {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe,
+                    .done = Done_Count,
+                    .contact = [&] { Throttled_Rub_Sound(row->sound, row->throttle); },
+                    .progress = [this](double share) { Add_Progress(share); },
+                    .complete = [this, chore] { Scratch_Complete(chore); }});
 }
 
 void Chores_Process::Scratch_Complete(int chore) {
@@ -148,15 +122,15 @@ void Chores_Process::Scratch_Complete(int chore) {
   Stage = row->done;
   Done_Count = 0;
   if (row->reveals) {
-    (this->*row->stencil)->clear();
+    (this->*row->scratch.stencil)->clear();
     (this->*row->clip)->setInverted(true);
   } else {
     if (row->reset_probe) Tool_Probe->setScale(1);
-    (this->*row->cover)->setVisible(false);
-    (this->*row->stencil)->clear();
+    (this->*row->scratch.cover)->setVisible(false);
+    (this->*row->scratch.stencil)->clear();
   }
   showWhileHeld(*this, *row, false);
-  if (row->particle) (this->*row->particle)->setVisible(false);
+  if (row->scratch.particle) (this->*row->scratch.particle)->setVisible(false);
   Standard_Tool_Exit(this->*row->tool, row->done, row->burst_at, false);
 }
 
@@ -165,7 +139,7 @@ void Chores_Process::Scratch_Release(int chore) {
   if (!row) return;
   Stage = row->waiting;
   showWhileHeld(*this, *row, false);
-  if (row->particle) (this->*row->particle)->setVisible(false);
+  if (row->scratch.particle) (this->*row->scratch.particle)->setVisible(false);
   Stop_Throttle();
   Send_Home(this->*row->tool, row->waiting,
             [hint = row->hint_at] { hand().OneWayMove(kHintFrom, hint, 0, 0.0f, 1.0f, -1); });

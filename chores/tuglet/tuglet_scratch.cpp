@@ -8,8 +8,7 @@
 #include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/scale_markers.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
@@ -42,23 +41,35 @@ constexpr Vec2 kMarkers_T20[] = {
     {417, 233}, {300, 334}, {487, 452}, {204, 246}, {622, 335},
 };
 
+constexpr float kTaken = 0.9f;
+
+kit::Scratch_Markers firstMarkers(const chores_Tuglet& c, std::size_t n) {
+  return kit::Scratch_Markers(c.Checkpoint_Markers).first(n);
+}
+
+// What the two chores share: round dots of radius 30 along the finger, counted only over the cover, the markers
+// taken by scale, 1.47 each (68 markers end at 99.96).
+constexpr kit::Scratch_Row<chores_Tuglet> scratchOf(Sprite* chores_Tuglet::*cover,
+                                                    DrawNode* chores_Tuglet::*stencil,
+                                                    kit::Scratch_Markers (*markers)(const chores_Tuglet&),
+                                                    Vec2 probe_offset) {
+  return {.cover = cover, .stencil = stencil, .markers = markers, .probe_offset = probe_offset, .dot_size = 60,
+          .share = 1.47, .count_off_cover = false, .taken_scale = kTaken};
+}
+
 struct Scratch_Row {
   int chore;
   int chores_Tuglet::*stage;
   Sprite* chores_Tuglet::*tool;
-  Sprite* chores_Tuglet::*cover;  // what the probe must overlap: the picture inside the clip
-  DrawNode* chores_Tuglet::*stencil;
+  // The cover the probe must overlap (the picture inside the clip), stencil, markers, probe offset, dots, share.
+  kit::Scratch_Row<chores_Tuglet> scratch;
   Sprite* chores_Tuglet::*under = nullptr;  // the picture below the clip, and what it becomes when done
   const char* under_done = nullptr;
-  std::span<const Vec2> markers;
   Vec2 home;
-  Vec2 probe_offset;
   float probe_scale = 1;
   bool tool_to_finger = false;  // the pick-up puts the tool under the finger at once
-  float dot_radius = 30;
   const char* sound;
   float hold;
-  double share = 1.47;  // 68 markers end at 99.96
   Vec2 hint_to;
   Vec2 return_hint_to;
 };
@@ -67,11 +78,9 @@ constexpr Scratch_Row kScratch[] = {
     {.chore = 15,
      .stage = &chores_Tuglet::Stage_T15,
      .tool = &chores_Tuglet::Dust_Tool_T15,
-     .cover = &chores_Tuglet::Toilet_Dust_T15,
-     .stencil = &chores_Tuglet::Scratch_Stencil_T15,
-     .markers = kMarkers_T15,
+     .scratch = scratchOf(&chores_Tuglet::Toilet_Dust_T15, &chores_Tuglet::Scratch_Stencil_T15,
+                          [](const chores_Tuglet& c) { return firstMarkers(c, std::size(kMarkers_T15)); }, {-29, 58}),
      .home = {615, 143},
-     .probe_offset = {-29, 58},
      .tool_to_finger = true,
      .sound = "towel_face_clean.mp3",
      .hold = 0.71f,
@@ -80,13 +89,11 @@ constexpr Scratch_Row kScratch[] = {
     {.chore = 20,
      .stage = &chores_Tuglet::Stage_T20,
      .tool = &chores_Tuglet::Brush_T20,
-     .cover = &chores_Tuglet::Colour_Roof_T20,
-     .stencil = &chores_Tuglet::Scratch_Stencil_T20,
+     .scratch = scratchOf(&chores_Tuglet::Colour_Roof_T20, &chores_Tuglet::Scratch_Stencil_T20,
+                          [](const chores_Tuglet& c) { return firstMarkers(c, std::size(kMarkers_T20)); }, {-34, -56}),
      .under = &chores_Tuglet::Black_Roof_T20,
      .under_done = "colour_roof_tg.png",
-     .markers = kMarkers_T20,
      .home = {615, 143},
-     .probe_offset = {-34, -56},
      .probe_scale = 1.5f,
      .sound = "butter_apply.mp3",
      .hold = 1.15f,
@@ -96,8 +103,6 @@ constexpr Scratch_Row kScratch[] = {
 static_assert(std::size(kMarkers_T15) <= tuglet::kMarkerCount && std::size(kMarkers_T20) <= tuglet::kMarkerCount);
 
 const Scratch_Row& scratchRow(int chore) { return chore == kScratch[0].chore ? kScratch[0] : kScratch[1]; }
-
-constexpr float kTaken = 0.9f;
 
 // A drawn-dot stencil and its clip, holding `picture`, added to the layer.
 ClippingNode* clipOver(Node* layer, DrawNode*& stencil, Sprite* picture, bool inverted) {
@@ -146,35 +151,31 @@ void chores_Tuglet::Pick_Up_Scratch(int chore) {
     tool->setVisible(true);
     tool->setPosition(Touch_Pos);
   }
-  Tool_Probe->setPosition(Touch_Pos + row.probe_offset);
+  Tool_Probe->setPosition(Touch_Pos + row.scratch.probe_offset);
 }
 
 void chores_Tuglet::Scratch_Step(int chore) {
   const Scratch_Row& row = scratchRow(chore);
   Sprite* tool = this->*(row.tool);
-  Sprite* cover = this->*(row.cover);
+  Sprite* cover = this->*(row.scratch.cover);
   tool->setPosition(Touch_Pos);
   Tool_Probe->setScale(row.probe_scale);
-  const Rect probe = Probe_At(row.probe_offset);
   // Off the cover nothing is drawn, heard or counted, wherever the finger itself is.
-  if (!probe.intersectsRect(cover->boundingBox())) return;
-  kit::drawStroke(this->*(row.stencil), *this, Prev_Touch_Pos, Cur_Touch_Pos, {0, 0}, 2 * row.dot_radius);
-  kit::throttledSound(Tool_Probe, Rub_Sound_Id, row.sound, row.hold);
-  const int n = static_cast<int>(row.markers.size());
-  kit::countScaledMarkers(std::span(Checkpoint_Markers).first(row.markers.size()), *this, probe, kTaken,
-                          [this, &row, n, tool, cover](int) {
-                            kit::addProgress(Progress_Bar, Percent_Label, row.share);
-                            if (++Done_Count != n) return false;
-                            this->*(row.stage) = 3;
-                            // The rest of the cover goes at once, worked or not.
-                            if (row.under) (this->*(row.under))->setPicture(row.under_done);
-                            cover->setVisible(false);
-                            toolEndParticle(cover->position());
-                            tool->runAction(Sequence::create(MoveTo::create(0.5f, row.home), CallFunc::create([this] {
-                                                               toolGo(static_cast<float>(whichChores));
-                                                             })));
-                            return false;
-                          });
+  kit::scratchMove(*this, row.scratch,
+                   {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe,
+                    .done = Done_Count,
+                    .contact = [&] { kit::throttledSound(Tool_Probe, Rub_Sound_Id, row.sound, row.hold); },
+                    .progress = [this](double share) { kit::addProgress(Progress_Bar, Percent_Label, share); },
+                    .complete = [&] {
+                      this->*(row.stage) = 3;
+                      // The rest of the cover goes at once, worked or not.
+                      if (row.under) (this->*(row.under))->setPicture(row.under_done);
+                      cover->setVisible(false);
+                      toolEndParticle(cover->position());
+                      tool->runAction(Sequence::create(MoveTo::create(0.5f, row.home), CallFunc::create([this] {
+                                                         toolGo(static_cast<float>(whichChores));
+                                                       })));
+                    }});
 }
 
 void chores_Tuglet::Release_Scratch(int chore) {

@@ -9,8 +9,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
-#include "chores/kit/scale_markers.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
@@ -255,31 +254,30 @@ void chores_Tuglet::Stroke_Step(int chore) {
   Sprite* cover = this->*(row.cover);
   (this->*(row.use))->setPosition(Touch_Pos);
   Tool_Probe->setScale(row.probe_scale);
-  const Rect probe = Probe_At(row.probe_offset);
-  if (probe.intersectsRect(cover->boundingBox())) {
-    kit::drawStroke(this->*(row.stencil), *this, Prev_Touch_Pos, Cur_Touch_Pos, row.probe_offset, 2 * kDotRadius);
-    kit::throttledSound(Tool_Probe, Rub_Sound_Id, row.sound, row.hold);
-  } else if (!row.count_off_cover) {
-    return;
-  }
-  const int n = static_cast<int>(row.markers.size());
-  kit::countScaledMarkers(std::span(Checkpoint_Markers).first(row.markers.size()), *this, probe, kTaken,
-                          [this, &row, n, cover](int) {
-                            kit::addProgress(Progress_Bar, Percent_Label, row.share, row.progress);
-                            if (++Done_Count != n) return false;
-                            this->*(row.stage) = 3;
-                            // What was never worked goes (or shows) at once with the rest.
-                            if (row.wipe) {
-                              cover->setVisible(false);
-                            } else {
-                              (this->*(row.stencil))->clear();
-                              (this->*(row.clip))->setInverted(true);
-                            }
-                            if (row.silence_at_end) AudioEngine::instance().stopAll();
-                            toolEndParticle(row.sparkle_at);
-                            Thumb_Finish(this->*(row.use), this->*(row.thumb));
-                            return false;
-                          });
+  // The dots land at the tool's working end, where the probe is.
+  const kit::Scratch_Row<T> step{.probe_offset = row.probe_offset, .dot_offset = row.probe_offset,
+                                 .dot_size = 2 * kDotRadius, .share = row.share,
+                                 .count_off_cover = row.count_off_cover, .taken_scale = kTaken};
+  Sprite* const covers[] = {cover};
+  kit::scratchMove(
+      {*this, covers, this->*(row.stencil), nullptr, std::span(Checkpoint_Markers).first(row.markers.size())}, step,
+      {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe,
+       .done = Done_Count,
+       .contact = [&] { kit::throttledSound(Tool_Probe, Rub_Sound_Id, row.sound, row.hold); },
+       .progress = [&](double share) { kit::addProgress(Progress_Bar, Percent_Label, share, row.progress); },
+       .complete = [&] {
+         this->*(row.stage) = 3;
+         // What was never worked goes (or shows) at once with the rest.
+         if (row.wipe) {
+           cover->setVisible(false);
+         } else {
+           (this->*(row.stencil))->clear();
+           (this->*(row.clip))->setInverted(true);
+         }
+         if (row.silence_at_end) AudioEngine::instance().stopAll();
+         toolEndParticle(row.sparkle_at);
+         Thumb_Finish(this->*(row.use), this->*(row.thumb));
+       }});
 }
 
 void chores_Tuglet::Release_Stroke(int chore) {

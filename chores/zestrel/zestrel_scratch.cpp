@@ -5,14 +5,10 @@
 // counts once for 4 %. The 25th marker completes the process. One row per process holds every value in which they
 // differ.
 // Relies on the kit's scratch step, loop sounds, progress and tool travel, and the frame's completion.
-#include <iterator>
-#include <span>
-
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
-#include "chores/kit/node_rects.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
@@ -26,7 +22,6 @@ using namespace zestrel_stage;
 namespace {
 
 using Z = Zestrel;
-using Markers = std::span<Sprite* const>;
 
 struct Scratch_Process {
   int k;
@@ -34,13 +29,11 @@ struct Scratch_Process {
   Sprite* Z::*picture = nullptr;  // the picture the cut reveals; none: the background shows through
   const char* picture_file = nullptr;
   Vec2 picture_at{};
-  DrawNode* Z::*stencil;
+  kit::Scratch_Row<Z> scratch;
   ClippingNode* Z::*clip;
-  Sprite* Z::*cover;
   const char* cover_file;
   Vec2 cover_at;
   Vec2 cover_scale{1, 1};
-  ParticleSystem* Z::*particle = nullptr;
   const char* particle_file = nullptr;
   Vec2 particle_rest{};
   Vec2 particle_offset{};
@@ -51,14 +44,11 @@ struct Scratch_Process {
   Sprite* Z::*rider = nullptr;
   const char* rider_file = nullptr;
   Vec2 rider_at{}, rider_offset{};
-  Markers (*markers)(const Z&);
   int Z::*done_count;
   int Z::*sound_id = nullptr;  // the looping work sound; none for the hammer, which ticks instead
   const char* sound = nullptr;
   bool sound_on_contact;  // a work sound: started paused, resumed by the first contact with the cover
   int bar;
-  Vec2 probe_offset, dot_offset;
-  kit::Dot_Shape dot;  // the stencil's points are squares
   float probe_scale;
   float busy_after_done;
 };
@@ -68,44 +58,44 @@ constexpr double kShare = 4;
 
 constexpr Scratch_Process kRows[] = {
     {.k = 3, .background = "Statue_make_bgstatzes.png", .picture = &Z::Statue_P48, .picture_file = "Statuestatzes.png",
-     .picture_at = {512.399109f, 464.225403f}, .stencil = &Z::Scratch_Stencil_P48, .clip = &Z::Scratch_Clip_P48,
-     .cover = &Z::Stone_P48, .cover_file = "Statue_make_stonestatzes.png", .cover_at = {370.799194f, 476.845123f},
-     .cover_scale = {1.03f, 1.03f}, .particle = &Z::Cream_Particle_P48, .particle_file = "CreamVarakh_Particle.plist",
-     .particle_rest = {574.799011f, 45.070667f}, .particle_offset = {-60, -60}, .tool = &Z::Scraper_P48,
-     .tool_file = "Scraperstatzes.png", .tool_at = {1588.399048f, 82.028427f}, .rider = &Z::Hammer_P48,
-     .rider_file = "Hammerstatzes.png", .rider_at = {1747.998901f, 107.267792f}, .rider_offset = {140, 60},
-     .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P48); },
-     .done_count = &Z::Done_Count_P48, .sound_on_contact = false, .bar = 2, .probe_offset = {-45, -40},
-     .dot_offset = {-45, -60}, .dot = kit::Dot_Shape::Square, .probe_scale = 1, .busy_after_done = 4.1f},
-    {.k = 5, .background = "Paint_earase_bgboazes.png", .stencil = &Z::Scratch_Stencil_P50,
-     .clip = &Z::Scratch_Clip_P50, .cover = &Z::Paint_Mark_P50, .cover_file = "Paint_markboazes.png",
+     .picture_at = {512.399109f, 464.225403f}, .scratch = {.cover = &Z::Stone_P48, .stencil = &Z::Scratch_Stencil_P48,
+     .particle = &Z::Cream_Particle_P48, .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P48); },
+     .probe_offset = {-45, -40}, .dot_offset = {-45, -60}, .dot_size = kDotSize, .share = kShare,
+     .dot = kit::Dot_Shape::Square}, .clip = &Z::Scratch_Clip_P48, .cover_file = "Statue_make_stonestatzes.png",
+     .cover_at = {370.799194f, 476.845123f}, .cover_scale = {1.03f, 1.03f},
+     .particle_file = "CreamVarakh_Particle.plist", .particle_rest = {574.799011f, 45.070667f},
+     .particle_offset = {-60, -60}, .tool = &Z::Scraper_P48, .tool_file = "Scraperstatzes.png",
+     .tool_at = {1588.399048f, 82.028427f},
+     .rider = &Z::Hammer_P48, .rider_file = "Hammerstatzes.png", .rider_at = {1747.998901f, 107.267792f},
+     .rider_offset = {140, 60}, .done_count = &Z::Done_Count_P48, .sound_on_contact = false, .bar = 2, .probe_scale = 1,
+     .busy_after_done = 4.1f},
+    {.k = 5, .background = "Paint_earase_bgboazes.png", .scratch = {.cover = &Z::Paint_Mark_P50,
+     .stencil = &Z::Scratch_Stencil_P50, .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P50); },
+     .probe_offset = {-45, 40}, .dot_offset = {-45, 40}, .dot_size = kDotSize, .share = kShare,
+     .dot = kit::Dot_Shape::Square}, .clip = &Z::Scratch_Clip_P50, .cover_file = "Paint_markboazes.png",
      .cover_at = {385.199188f, 489.464813f}, .tool = &Z::Eraser_P50, .tool_file = "Earaserboazes.png",
-     .tool_at = {1608.399048f, 82.028427f},
-     .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P50); },
-     .done_count = &Z::Done_Count_P50, .sound_id = &Z::Rub_Sound_Id_P50, .sound = "towel.mp3",
-     .sound_on_contact = true, .bar = 3, .probe_offset = {-45, 40}, .dot_offset = {-45, 40},
-     .dot = kit::Dot_Shape::Square, .probe_scale = 1, .busy_after_done = 4.1f},
+     .tool_at = {1608.399048f, 82.028427f}, .done_count = &Z::Done_Count_P50, .sound_id = &Z::Rub_Sound_Id_P50,
+     .sound = "towel.mp3", .sound_on_contact = true, .bar = 3, .probe_scale = 1, .busy_after_done = 4.1f},
     {.k = 7, .background = "cat_hair_cut_bgTrizes.png", .picture = &Z::Cat_P52, .picture_file = "catTrizes.png",
-     .picture_at = {385.199188f, 489.464813f}, .stencil = &Z::Scratch_Stencil_P52, .clip = &Z::Scratch_Clip_P52,
-     .cover = &Z::Cat_Hair_P52, .cover_file = "big_hair_catTrizes.png", .cover_at = {385.199188f, 489.464813f},
-     .particle = &Z::Cream_Particle_P52, .particle_file = "CreamVarakh_Particle1.plist",
-     .particle_rest = {572.399048f, 105.464989f}, .particle_offset = {-45, 30}, .tool = &Z::Trimmer_P52,
-     .tool_file = "trimmerTrizes.png", .tool_at = {1608.399048f, 82.028427f},
-     .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P52); },
-     .done_count = &Z::Done_Count_P52, .sound_id = &Z::Loop_Sound_Id_P52, .sound = "Trimmer_saloon.mp3",
-     .sound_on_contact = false, .bar = 4, .probe_offset = {-45, 30}, .dot_offset = {-45, 30},
-     .dot = kit::Dot_Shape::Square, .probe_scale = 2, .busy_after_done = 4.1f},
-    {.k = 9, .background = "dimond_making_bgdiazes.png", .picture = &Z::Diamond_P54,
-     .picture_file = "dimonddiazes.png", .picture_at = {385.199188f, 289.352234f},
-     .stencil = &Z::Scratch_Stencil_P54, .clip = &Z::Scratch_Clip_P54, .cover = &Z::Stone_P54,
-     .cover_file = "dimond_stonediazes.png", .cover_at = {273.199249f, 289.352234f}, .cover_scale = {1.23f, 1},
-     .particle = &Z::Blue_Particle_P54, .particle_file = "BlueVarakh_Particle1.plist",
+     .picture_at = {385.199188f, 489.464813f}, .scratch = {.cover = &Z::Cat_Hair_P52,
+     .stencil = &Z::Scratch_Stencil_P52, .particle = &Z::Cream_Particle_P52,
+     .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P52); }, .probe_offset = {-45, 30},
+     .dot_offset = {-45, 30}, .dot_size = kDotSize, .share = kShare, .dot = kit::Dot_Shape::Square},
+     .clip = &Z::Scratch_Clip_P52, .cover_file = "big_hair_catTrizes.png", .cover_at = {385.199188f, 489.464813f},
+     .particle_file = "CreamVarakh_Particle1.plist", .particle_rest = {572.399048f, 105.464989f},
+     .particle_offset = {-45, 30}, .tool = &Z::Trimmer_P52, .tool_file = "trimmerTrizes.png",
+     .tool_at = {1608.399048f, 82.028427f}, .done_count = &Z::Done_Count_P52, .sound_id = &Z::Loop_Sound_Id_P52,
+     .sound = "Trimmer_saloon.mp3", .sound_on_contact = false, .bar = 4, .probe_scale = 2, .busy_after_done = 4.1f},
+    {.k = 9, .background = "dimond_making_bgdiazes.png", .picture = &Z::Diamond_P54, .picture_file = "dimonddiazes.png",
+     .picture_at = {385.199188f, 289.352234f}, .scratch = {.cover = &Z::Stone_P54, .stencil = &Z::Scratch_Stencil_P54,
+     .particle = &Z::Blue_Particle_P54, .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P54); },
+     .probe_offset = {-60, -40}, .dot_offset = {-45, -30}, .dot_size = kDotSize, .share = kShare,
+     .dot = kit::Dot_Shape::Square}, .clip = &Z::Scratch_Clip_P54, .cover_file = "dimond_stonediazes.png",
+     .cover_at = {273.199249f, 289.352234f}, .cover_scale = {1.23f, 1}, .particle_file = "BlueVarakh_Particle1.plist",
      .particle_rest = {591.599121f, 130.704422f}, .particle_offset = {-50, -30}, .tool = &Z::Cutter_P54,
-     .tool_file = "dimond_cuttordiazes.png", .tool_at = {1645.59906f, 150.535416f},
-     .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P54); },
-     .done_count = &Z::Done_Count_P54, .sound_id = &Z::Loop_Sound_Id_P54, .sound = "Trimmer_saloon.mp3",
-     .sound_on_contact = false, .bar = 5, .probe_offset = {-60, -40}, .dot_offset = {-45, -30},
-     .dot = kit::Dot_Shape::Square, .probe_scale = 1, .busy_after_done = 2.1f},
+     .tool_file = "dimond_cuttordiazes.png", .tool_at = {1645.59906f, 150.535416f}, .done_count = &Z::Done_Count_P54,
+     .sound_id = &Z::Loop_Sound_Id_P54, .sound = "Trimmer_saloon.mp3", .sound_on_contact = false, .bar = 5,
+     .probe_scale = 1, .busy_after_done = 2.1f},
 };
 
 const Scratch_Process* rowOf(int k) {
@@ -116,8 +106,8 @@ const Scratch_Process* rowOf(int k) {
 
 // The particle hides and drifts back to its resting point.
 void particleHome(Z& z, const Scratch_Process& row, float seconds) {
-  if (!row.particle) return;
-  ParticleSystem* particle = z.*row.particle;
+  if (!row.scratch.particle) return;
+  ParticleSystem* particle = z.*row.scratch.particle;
   particle->runAction(Sequence::create(Hide::create(),
                                        kit::eased(MoveTo::create(seconds, row.particle_rest), kit::Ease::Back_In_Out)));
 }
@@ -153,8 +143,8 @@ void complete(Z& z, const Scratch_Process& row) {
   z.*row.done_count = 0;
   z.Progress_Bar[row.bar]->setPercentage(100);
   z.Percent_Label->setString("100%");
-  (z.*row.cover)->setVisible(false);
-  (z.*row.stencil)->clear();
+  (z.*row.scratch.cover)->setVisible(false);
+  (z.*row.scratch.stencil)->clear();
   (z.*row.tool)->runAction(kit::eased(MoveTo::create(1.0f, z.Tool_Home_Pos), kit::Ease::Back_In_Out));
   riderHome(z, row, 1.0f);
   particleHome(z, row, 1.0f);
@@ -178,13 +168,13 @@ void Zestrel::Build_Scratch_Pictures(int k) {
     addChild(this->*row->picture, 0);
   }
   DrawNode* stencil = DrawNode::create();
-  this->*row->stencil = stencil;
+  this->*row->scratch.stencil = stencil;
   ClippingNode* clip = ClippingNode::create(stencil);
   this->*row->clip = clip;
   addChild(clip, 0);
   Sprite* cover = kit::sprite(row->cover_file, row->cover_at);
   cover->setScale(row->cover_scale.x, row->cover_scale.y);
-  this->*row->cover = cover;
+  this->*row->scratch.cover = cover;
   clip->addChild(cover);
   clip->setInverted(true);
 }
@@ -192,9 +182,9 @@ void Zestrel::Build_Scratch_Pictures(int k) {
 void Zestrel::Build_Scratch_Tool(int k) {
   const Scratch_Process* row = rowOf(k);
   if (!row) return;
-  if (row->particle) {
-    this->*row->particle = kit::hiddenEndless(row->particle_file, row->particle_rest);
-    addChild(this->*row->particle, 0);
+  if (row->scratch.particle) {
+    this->*row->scratch.particle = kit::hiddenEndless(row->particle_file, row->particle_rest);
+    addChild(this->*row->scratch.particle, 0);
   }
   this->*row->tool = kit::sprite(row->tool_file, row->tool_at);
   addChild(this->*row->tool, 0);
@@ -227,28 +217,18 @@ void Zestrel::Scratch_Move(int k) {
   if (!row) return;
   (this->*row->tool)->setPosition(Touch_Pos);
   if (row->rider) (this->*row->rider)->setPosition(Touch_Pos + row->rider_offset);
-  Tool_Probe->setPosition(Touch_Pos + row->probe_offset);
-  if (row->particle) (this->*row->particle)->setPosition(Touch_Pos + row->particle_offset);
+  if (row->scratch.particle) (this->*row->scratch.particle)->setPosition(Touch_Pos + row->particle_offset);
   Tool_Probe->setScale(row->probe_scale);
-  const Rect probe = Tool_Probe->boundingBox();
-
-  if (probe.intersectsRect(kit::sceneBox(*this, this->*row->cover))) {
-    if (row->particle) (this->*row->particle)->setVisible(true);
-    if (row->sound_id && row->sound_on_contact) kit::resumeLoop(this->*row->sound_id);
-    kit::drawStroke(this->*row->stencil, *this, Prev_Touch_Pos, Cur_Touch_Pos, row->dot_offset, kDotSize, row->dot);
-  } else if (row->particle) {
-    (this->*row->particle)->setVisible(false);
-  }
-
-  const Markers markers = row->markers(*this);
-  int& done = this->*row->done_count;
-  kit::countMarkers(markers, *this, probe, [&](int) {
-    ++done;
-    kit::addProgress(Progress_Bar[row->bar], Percent_Label, kShare);
-    if (done < static_cast<int>(markers.size())) return false;
-    complete(*this, *row);
-    return true;
-  });
+  kit::scratchMove(*this, row->scratch,
+                   {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe,
+                    .done = this->*row->done_count,
+                    .contact = [&] {
+                      if (row->sound_id && row->sound_on_contact) kit::resumeLoop(this->*row->sound_id);
+                    },
+                    .progress = [this, row](double share) {
+                      kit::addProgress(Progress_Bar[row->bar], Percent_Label, share);
+                    },
+                    .complete = [this, row] { complete(*this, *row); }});
 }
 
 void Zestrel::Scratch_Release(int k) {

@@ -1,0 +1,154 @@
+// The scratch family's move step on a small fixture scene: the probe follows the touch, the stroke and the
+// particle only over the cover, each marker counted once with its share, and the completion once, at the last.
+#include <vector>
+
+#include "chores/kit/opacity_states.h"
+#include "chores/kit/scratch_row.h"
+#include "engine/scene/particle_system.h"
+#include "tests/chores/kit/kit_fixture.h"
+
+namespace {
+
+using eng::Sprite;
+using eng::Vec2;
+
+// A scene with one scratch chore's members, as a chore scene keeps them.
+struct Scratch_Fixture : eng::Layer {
+  Sprite* Cover = nullptr;
+  eng::DrawNode* Stencil = nullptr;
+  eng::ParticleSystem* Dust = nullptr;
+  Sprite* Markers[3] = {};
+};
+
+using F = Scratch_Fixture;
+
+constexpr kit::Scratch_Row<F> kRow{.cover = &F::Cover,
+                                   .stencil = &F::Stencil,
+                                   .particle = &F::Dust,
+                                   .markers = [](const F& f) { return kit::Scratch_Markers(f.Markers); },
+                                   .probe_offset = {0, 100},
+                                   .dot_offset = {0, 100},
+                                   .dot_size = 40,
+                                   .share = 2.5};
+
+class KitScratchRowTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    scene_f = eng::createAutoreleased<F>();
+    layer_->addChild(scene_f);
+    scene_f->Cover = add({300, 300});
+    scene_f->Stencil = eng::DrawNode::create();
+    scene_f->addChild(scene_f->Stencil);
+    scene_f->Dust = eng::ParticleSystem::create("DRWSteamParticle_2.plist");
+    scene_f->addChild(scene_f->Dust);
+    // Two markers on the cover, one far from it.
+    scene_f->Markers[0] = add({300, 300});
+    scene_f->Markers[1] = add({304, 300});
+    scene_f->Markers[2] = add({600, 900});
+    probe = add({0, 0});
+  }
+
+  Sprite* add(Vec2 at) {
+    Sprite* s = Sprite::create("CloseSelected.png");
+    s->setPosition(at);
+    scene_f->addChild(s);
+    return s;
+  }
+
+  // One move of the finger from `from` to `to`.
+  bool move(Vec2 from, Vec2 to) {
+    return kit::scratchMove(*scene_f, kRow,
+                            {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
+                             .contact = [this] { ++contacts; },
+                             .progress = [this](double share) { added.push_back(share); },
+                             .complete = [this] { ++completions; }});
+  }
+
+  F* scene_f = nullptr;
+  Sprite* probe = nullptr;
+  int done = 0, contacts = 0, completions = 0;
+  std::vector<double> added;
+};
+
+TEST_F(KitScratchRowTest, StrokeAndParticleOnlyWhileTheProbeIsOverTheCover) {
+  scene_f->Dust->setVisible(true);
+  EXPECT_FALSE(move({100, 700}, {110, 700}));
+  EXPECT_EQ(probe->position(), Vec2(110, 800));
+  EXPECT_FALSE(scene_f->Dust->isVisible());
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 0u);
+  EXPECT_EQ(contacts, 0);
+
+  // Over the cover (the probe sits 100 above the finger): one dot per unit of travel, the hook before them.
+  move({290, 200}, {296, 208});
+  EXPECT_TRUE(scene_f->Dust->isVisible());
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 10u);
+  EXPECT_EQ(contacts, 1);
+}
+
+TEST_F(KitScratchRowTest, EachMarkerCountsOnceAndTheLastCompletesOnce) {
+  move({300, 190}, {300, 200});
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(added, (std::vector{2.5, 2.5}));
+  EXPECT_TRUE(kit::hasMark(scene_f->Markers[0], kit::Mark::Taken));
+  EXPECT_EQ(completions, 0);
+  move({300, 200}, {300, 190});  // the same markers again: nothing more
+  EXPECT_EQ(done, 2);
+
+  EXPECT_TRUE(move({600, 790}, {600, 800}));
+  EXPECT_EQ(done, 3);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(move({600, 800}, {600, 790}));
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(added.size(), 3u);
+}
+
+// Rows that gate the count on the cover and stamp one dot at the tip, in the row's colour; with no cover the whole
+// screen is the work area.
+TEST_F(KitScratchRowTest, TipRowsCountOnlyOverTheCoverAndDrawOneDotAMove) {
+  kit::Scratch_Row<F> row = kRow;
+  row.count_off_cover = false;
+  row.at_tip = true;
+  row.colour = {1, 0.5f, 0, 1};
+  scene_f->Markers[2]->setPosition({100, 800});  // off the cover
+  const auto moveWith = [&](const kit::Scratch_Row<F>& r, Vec2 from, Vec2 to) {
+    return kit::scratchMove(*scene_f, r,
+                            {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
+                             .finished = [this] { return done > 2; }, .complete = [this] { ++completions; }});
+  };
+  moveWith(row, {100, 690}, {100, 700});
+  EXPECT_EQ(done, 0) << "a marker off the cover stays uncounted";
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 0u);
+  moveWith(row, {300, 190}, {300, 200});
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 1u);
+  moveWith(row, {300, 200}, {300, 200});  // no travel: no dot
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 1u);
+
+  row.cover = nullptr;
+  moveWith(row, {100, 690}, {100, 700});
+  EXPECT_EQ(done, 3);
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 2u);
+  EXPECT_EQ(completions, 1) << "the row's own test, beside the step";
+}
+
+// Markers that count by their scale: each once, left at the taken scale, and the hook sees the marker counted.
+TEST_F(KitScratchRowTest, ScaledMarkersCountOnceAndKeepTheTakenScale) {
+  kit::Scratch_Row<F> row = kRow;
+  row.taken_scale = 0.9f;
+  std::vector<Sprite*> seen;
+  const auto moveWith = [&](Vec2 from, Vec2 to) {
+    return kit::scratchMove(*scene_f, row,
+                            {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
+                             .marker = [&](Sprite* m) { seen.push_back(m); }, .complete = [this] { ++completions; }});
+  };
+  moveWith({300, 190}, {300, 200});
+  moveWith({300, 200}, {300, 190});
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(seen, (std::vector{scene_f->Markers[0], scene_f->Markers[1]}));
+  EXPECT_FLOAT_EQ(scene_f->Markers[0]->scale(), 0.9f);
+  EXPECT_TRUE(moveWith({600, 790}, {600, 800}));
+  EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
