@@ -20,7 +20,7 @@ inline constexpr Rub_Fade kFadeIn{.delta = 1, .live = 244, .done = 245};
 
 template <class S>
 struct Rub_Row {
-  eng::Sprite* S::*tool = nullptr;  // follows the finger at tool_offset
+  eng::Sprite* S::*tool = nullptr;  // follows the finger at tool_offset; null: the frame's tool
   eng::Vec2 tool_offset{};
   eng::Sprite* S::*probe = nullptr;  // follows the finger at probe_offset; null: no probe moves
   eng::Vec2 probe_offset{};
@@ -31,7 +31,7 @@ struct Rub_Row {
   void (*placed)(S&) = nullptr;                                  // before the tool follows the finger
   eng::Vec2 (*probe_at)(const S&) = nullptr;                     // the probe's offset, where it changes
   void (*tested)(S&, const eng::Sprite* target, bool hit) = nullptr;  // every target tested, hit or not
-  bool (*open)(const eng::Sprite* target) = nullptr;             // a lock on a live target under the tool
+  bool (*open)(const S&, const eng::Sprite* target) = nullptr;   // a lock on a live target under the tool
   void (*touched)(S&, int k) = nullptr;                          // a hit on k, before its step
   void (*stepped)(S&, int k) = nullptr;                          // after k's step and the bar
   void (*finished)(S&, int k) = nullptr;                         // k has just finished, after the frame's count
@@ -40,8 +40,10 @@ struct Rub_Row {
 // What every chore of the scene's family does the same way in a move.
 struct Rub_Frame {
   eng::Vec2 touch{};
-  // Whether the tool (or its probe) is over the target. Required.
-  std::function<bool(const eng::Sprite* target)> hit = nullptr;
+  // The tool where the scene's own chore row names it rather than the rub row.
+  eng::Sprite* tool = nullptr;
+  // Whether the tool (or its probe) is over target k. Required.
+  std::function<bool(const eng::Sprite* target, int k)> hit = nullptr;
   // Whether the family still works (a chore completed within the move stops the rest); null: always.
   std::function<bool()> working = nullptr;
   // The family's side of a hit (its rub sound, its particle), after the row's own.
@@ -59,19 +61,20 @@ struct Rub_Frame {
 template <class S>
 Rub_Result rubMove(S& scene, const Rub_Row<S>& row, const Rub_Frame& frame, int& counter) {
   if (row.placed) row.placed(scene);
-  (scene.*row.tool)->setPosition(frame.touch + row.tool_offset);
+  eng::Sprite* tool = row.tool ? scene.*row.tool : frame.tool;
+  if (tool) tool->setPosition(frame.touch + row.tool_offset);
   if (row.probe)
     (scene.*row.probe)->setPosition(frame.touch + (row.probe_at ? row.probe_at(scene) : row.probe_offset));
   const Rub_Hooks hooks{
       .hit =
-          [&](eng::Sprite* target, int) {
-            const bool hit = frame.hit(target);
+          [&](eng::Sprite* target, int k) {
+            const bool hit = frame.hit(target, k);
             if (row.tested) row.tested(scene, target, hit);
             return hit;
           },
       .open =
           [&](eng::Sprite* target, int) {
-            return (!frame.working || frame.working()) && (!row.open || row.open(target));
+            return (!frame.working || frame.working()) && (!row.open || row.open(scene, target));
           },
       .touched =
           [&](eng::Sprite*, int k) {

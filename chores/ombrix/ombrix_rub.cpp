@@ -382,7 +382,7 @@ void Chores_ombrix::Rub_Moved(int chore) {
   const Items targets = row->rub.targets(*this);
   const kit::Rub_Frame frame{
       .touch = Touch_Pos,
-      .hit = [this, row, tool](const Sprite* target) {
+      .hit = [this, row, tool](const Sprite* target, int) {
         return (row->tool_hits ? tool : Tool_Probe)->boundingBox().intersectsRect(target->boundingBox());
       },
       .working = [this] { return Stage == 1; },

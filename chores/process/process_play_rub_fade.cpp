@@ -73,7 +73,7 @@ struct Rub_Chore {
 
 // --- chore 107: one dirt at a time. The one being cleaned locks the others (Fresh); cleaned, they are freed
 // (Taken) and the cotton drops out to come back clean.
-bool unlockedP107(const Sprite* dirt) { return !kit::hasMark(dirt, kit::Mark::Fresh); }
+bool unlockedP107(const C&, const Sprite* dirt) { return !kit::hasMark(dirt, kit::Mark::Fresh); }
 void lockOthersP107(C& c, int k) {
   c.Current_Dirt_P107 = k;
   for (int j = 1; j <= 3; ++j)
@@ -219,7 +219,7 @@ void Chores_Process::Rub_Move(int chore) {
   bool finished_single = false;
   const kit::Rub_Frame frame{
       .touch = Touch_Pos,
-      .hit = [&](const Sprite* target) { return hits(*this, *row, target, tool); },
+      .hit = [&](const Sprite* target, int) { return hits(*this, *row, target, tool); },
       .touched =
           [&](int) {
             if (particle) particle->setVisible(true);

@@ -39,7 +39,7 @@ class KitRubRowTest : public KitTest {
   // A frame whose hit is the probe over the target, logging the family's side of each hook.
   kit::Rub_Frame frame(Vec2 touch) {
     return {.touch = touch,
-            .hit = [this](const Sprite* t) { return scene_.Probe->boundingBox().intersectsRect(t->boundingBox()); },
+            .hit = [this](const Sprite* t, int) { return scene_.Probe->boundingBox().intersectsRect(t->boundingBox()); },
             .touched = [this](int k) { scene_.Log.push_back("frame touched " + std::to_string(k)); },
             .progress = [this](double share) { bar_ += share; },
             .finished = [this](int k) { scene_.Log.push_back("frame finished " + std::to_string(k)); }};
@@ -66,6 +66,13 @@ TEST_F(KitRubRowTest, TheToolAndProbeFollowTheFingerAtTheRowsOffsets) {
     EXPECT_EQ(scene_.Tool->position(), (Vec2{300, 350})) << c.name;
     EXPECT_EQ(scene_.Probe->position(), c.probe_at) << c.name;
   }
+  // A scene whose chore row names the tool hands it in the frame.
+  const kit::Rub_Row<Rub_Scene> untooled{.tool_offset = {5, 0}, .targets = spotsOf};
+  kit::Rub_Frame f = frame({200, 200});
+  f.tool = scene_.Tool;
+  int counter = 0;
+  kit::rubMove(scene_, untooled, f, counter);
+  EXPECT_EQ(scene_.Tool->position(), (Vec2{205, 200}));
 }
 
 TEST_F(KitRubRowTest, TheRowsHooksRunBesideTheFramesInOrder) {
