@@ -24,7 +24,7 @@ struct Rub_Row {
   eng::Vec2 tool_offset{};
   eng::Sprite* S::*probe = nullptr;  // follows the finger at probe_offset; null: no probe moves
   eng::Vec2 probe_offset{};
-  std::span<eng::Sprite* const> (*targets)(const S&) = nullptr;
+  std::span<eng::Sprite* const> (*targets)(const S&) = nullptr;  // null: the frame's targets
   Rub_Fade fade = kFadeOut;
   double share = 0;  // what each step adds to the bar
   // What only this chore does; null: nothing.
@@ -42,6 +42,8 @@ struct Rub_Frame {
   eng::Vec2 touch{};
   // The tool where the scene's own chore row names it rather than the rub row.
   eng::Sprite* tool = nullptr;
+  // The targets where the scene builds them at run time rather than the rub row naming them.
+  std::span<eng::Sprite* const> targets{};
   // Whether the tool (or its probe) is over target k. Required.
   std::function<bool(const eng::Sprite* target, int k)> hit = nullptr;
   // Whether the family still works (a chore completed within the move stops the rest); null: always.
@@ -93,7 +95,7 @@ Rub_Result rubMove(S& scene, const Rub_Row<S>& row, const Rub_Frame& frame, int&
             if (row.finished) row.finished(scene, k);
           },
   };
-  return rubStep(row.targets(scene), row.fade, hooks, counter);
+  return rubStep(row.targets ? row.targets(scene) : frame.targets, row.fade, hooks, counter);
 }
 
 }  // namespace kit

@@ -39,7 +39,9 @@ class KitRubRowTest : public KitTest {
   // A frame whose hit is the probe over the target, logging the family's side of each hook.
   kit::Rub_Frame frame(Vec2 touch) {
     return {.touch = touch,
-            .hit = [this](const Sprite* t, int) { return scene_.Probe->boundingBox().intersectsRect(t->boundingBox()); },
+            .hit = [this](const Sprite* t, int) {
+              return scene_.Probe->boundingBox().intersectsRect(t->boundingBox());
+            },
             .touched = [this](int k) { scene_.Log.push_back("frame touched " + std::to_string(k)); },
             .progress = [this](double share) { bar_ += share; },
             .finished = [this](int k) { scene_.Log.push_back("frame finished " + std::to_string(k)); }};
