@@ -4,12 +4,13 @@
 // Relies on the scene class for its member and hook pointers.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
-#include "chores/kit/rub_fade.h"
+#include "chores/kit/rub_row.h"
 #include "chores/kit/scratch_row.h"
 #include "chores/morvask/chores_morvask.h"
 #include "engine/actions/action.h"
@@ -100,25 +101,22 @@ const Chore_Row* choreRow(int chore);
 const Chore_Row* rowWaitingAt(int stage);
 const Chore_Row* rowHeldAt(int stage);
 
-// The rub family: a counted move fades its targets by kit::rubStep and adds the chore's share.
-enum class Rub_End_Kind { Departure, Home_Only, Umbrella };
+// The rub family: a counted move fades its targets by kit::rubMove and adds the chore's share.
+// How the tool leaves at the end: the frame's departure, or a glide (home, or to its own point) and the burst.
+enum class Rub_Leave { Departure, Glide_Then_Burst };
 struct Rub_Row {
   int chore = 0;
-  Sprite_Member target = nullptr;  // the faded target
-  Pair_Member targets = nullptr;   // or two, tested 1 then 2
+  kit::Rub_Row<Chores_Morvask> rub{};  // its tool is the chore row's, placed by the frame
   Pair_Member hit_on = nullptr;    // what the hitter must meet for each of the two; null: the target itself
-  Sprite_Member probe = nullptr;  // the hitter placed at Touch_Pos + offset; null: the tool itself
-  eng::Vec2 probe_offset{};
   bool one_per_move = false;
-  bool below_96_only = false;     // counts only while the bar is at most 95
-  kit::Rub_Fade fade{};
-  double share = 0;
   kit::Share_Sum sum = kit::Share_Sum::Double;
   const char* sound = nullptr;    // throttled on Background, id in Loop_Sound_Id
   float throttle = 0;
   void (Chores_Morvask::*counted)(const Rub_Row&, int k) = nullptr;     // beside the fade (bursts, wounds)
   void (Chores_Morvask::*progressed)(const Rub_Row&, int k) = nullptr;  // after the bar moved (drops)
-  Rub_End_Kind end = Rub_End_Kind::Departure;
+  Rub_Leave leave = Rub_Leave::Departure;
+  std::optional<eng::Vec2> glide_to{};  // none: home
+  float glide_seconds = 0.2f;
 };
 std::span<const Chore_Row> rubChores();
 const Rub_Row& rubRow(int chore);

@@ -1,9 +1,9 @@
 // The rub chores of the Morvask scene: 56 mirror, 57 jam, 60 table, 74 fan, 80 cream, 85 leg, 86 umbrella. A held
-// tool rubbed over its targets fades them one opacity step per counted move (kit::rubStep), the bar gains the
+// tool rubbed over its targets fades them one opacity step per counted move (kit::rubMove), the bar gains the
 // chore's share, the rub sound is throttled on Background, and above 95 % the chore ends.
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/rub_fade.h"
+#include "chores/kit/rub_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
@@ -21,24 +21,40 @@ constexpr kit::Rub_Fade kFadeIn{.delta = 1, .live = 250, .done = 251, .snap = tr
 constexpr kit::Rub_Fade kPatch{.delta = -1, .live = 10, .done = 9, .snap = true};  // below 10 it is gone
 constexpr kit::Rub_Fade kFollow{.delta = 0, .live = 0, .done = -1000, .snap = false};  // nothing fades
 
+using Targets = std::span<Sprite* const>;
+
 constexpr Rub_Row kRubRows[] = {
-    {.chore = 56, .target = &M::Mirror_Water_M56, .fade = kFadeOut, .share = 0.4048, .sound = "DT_cotton_rub.mp3",
-     .throttle = 0.63f, .progressed = &M::Drops_56},
-    {.chore = 57, .targets = &M::Jams_M57, .probe = &M::Second_Tool_Probe, .probe_offset = {-100, 100},
-     .fade = kFadeIn, .share = 0.2024, .sound = "butter_apply.mp3", .throttle = 1.15f,
-     .end = Rub_End_Kind::Home_Only},
-    {.chore = 60, .target = &M::Table_Dust_M60, .fade = kFadeOut, .share = 0.4048, .sound = "DT_cotton_rub.mp3",
-     .throttle = 0.63f, .counted = &M::Burst_60},
-    {.chore = 74, .target = &M::Fan_Dust_M74, .probe = &M::Tool_Probe, .probe_offset = {-140, 90},
-     .fade = kFadeOut, .share = 0.4048, .sound = "dryer_.mp3", .throttle = 5.46f, .counted = &M::Bursts_74},
-    {.chore = 80, .targets = &M::Creams_M80, .hit_on = &M::Wounds_M80, .probe = &M::Tool_Probe,
-     .probe_offset = {-120, -50}, .one_per_move = true, .fade = kFadeIn, .share = 0.2024,
-     .sound = "cream_Morvask.mp3", .throttle = 1.7f, .counted = &M::Wound_80},
-    {.chore = 85, .targets = &M::Leg_Dirt_M85, .one_per_move = true, .fade = kPatch, .share = 0.2024,
-     .sound = "DT_cotton_rub.mp3", .throttle = 0.63f},
-    {.chore = 86, .target = &M::Second_Tool_Probe, .probe = &M::Tool_Probe, .probe_offset = {0, 50},
-     .below_96_only = true, .fade = kFollow, .share = 0.5, .sum = kit::Share_Sum::Float,
-     .end = Rub_End_Kind::Umbrella},
+    {.chore = 56,
+     .rub = {.targets = [](const M& m) { return Targets(&m.Mirror_Water_M56, 1); }, .fade = kFadeOut,
+             .share = 0.4048},
+     .sound = "DT_cotton_rub.mp3", .throttle = 0.63f, .progressed = &M::Drops_56},
+    {.chore = 57,
+     .rub = {.probe = &M::Second_Tool_Probe, .probe_offset = {-100, 100},
+             .targets = [](const M& m) { return kit::oneBased(m.Jams_M57); }, .fade = kFadeIn, .share = 0.2024},
+     .sound = "butter_apply.mp3", .throttle = 1.15f, .leave = Rub_Leave::Glide_Then_Burst},
+    {.chore = 60,
+     .rub = {.targets = [](const M& m) { return Targets(&m.Table_Dust_M60, 1); }, .fade = kFadeOut,
+             .share = 0.4048},
+     .sound = "DT_cotton_rub.mp3", .throttle = 0.63f, .counted = &M::Burst_60},
+    {.chore = 74,
+     .rub = {.probe = &M::Tool_Probe, .probe_offset = {-140, 90},
+             .targets = [](const M& m) { return Targets(&m.Fan_Dust_M74, 1); }, .fade = kFadeOut, .share = 0.4048},
+     .sound = "dryer_.mp3", .throttle = 5.46f, .counted = &M::Bursts_74},
+    {.chore = 80,
+     .rub = {.probe = &M::Tool_Probe, .probe_offset = {-120, -50},
+             .targets = [](const M& m) { return kit::oneBased(m.Creams_M80); }, .fade = kFadeIn, .share = 0.2024},
+     .hit_on = &M::Wounds_M80, .one_per_move = true, .sound = "cream_Morvask.mp3", .throttle = 1.7f,
+     .counted = &M::Wound_80},
+    {.chore = 85,
+     .rub = {.targets = [](const M& m) { return kit::oneBased(m.Leg_Dirt_M85); }, .fade = kPatch, .share = 0.2024},
+     .one_per_move = true, .sound = "DT_cotton_rub.mp3", .throttle = 0.63f},
+    // The umbrella follows the shirt: its probe counts only while the bar is at most 95.
+    {.chore = 86,
+     .rub = {.probe = &M::Tool_Probe, .probe_offset = {0, 50},
+             .targets = [](const M& m) { return Targets(&m.Second_Tool_Probe, 1); }, .fade = kFollow, .share = 0.5,
+             .open = [](const M& m, const Sprite*) { return m.Progress_Bar->percentage() <= 95; }},
+     .sum = kit::Share_Sum::Float, .leave = Rub_Leave::Glide_Then_Burst, .glide_to = Vec2{370, 530},
+     .glide_seconds = 0.5f},
 };
 
 constexpr Chore_Row kRubChores[] = {
@@ -253,63 +269,47 @@ void Chores_Morvask::Arrive_86(const Chore_Row&) {
 void Chores_Morvask::Rub_Step(const Chore_Row& chore) {
   const Rub_Row& r = rubRow(chore.chore);
   Sprite* tool = this->*chore.tool;
-  tool->setPosition(Touch_Pos);
-  Sprite* hitter = tool;
-  if (r.probe) {
-    hitter = this->*r.probe;
-    hitter->setPosition(Touch_Pos + r.probe_offset);
-  }
-  Sprite* one[] = {r.target ? this->*r.target : nullptr};
-  std::span<Sprite* const> targets = r.targets ? kit::oneBased(this->*r.targets) : std::span<Sprite* const>(one);
-
+  Sprite* hitter = r.rub.probe ? this->*r.rub.probe : tool;
   bool counted = false;
-  kit::Rub_Hooks hooks{
+  const kit::Rub_Frame frame{
+      .touch = Touch_Pos,
+      .tool = tool,
       .hit =
-          [&](Sprite* target, int k) {
+          [&](const Sprite* target, int k) {
             const Sprite* on = r.hit_on ? (this->*r.hit_on)[k] : target;
             return hitter->boundingBox().intersectsRect(on->boundingBox());
           },
       // Once the chore has ended in this move nothing more counts, so it never ends twice.
-      .open =
-          [&](Sprite*, int) {
-            return !Chore_Complete && !(r.one_per_move && counted) &&
-                   !(r.below_96_only && Progress_Bar->percentage() > 95);
-          },
+      .working = [&] { return !Chore_Complete && !(r.one_per_move && counted); },
       .touched =
-          [&](Sprite*, int k) {
+          [&](int k) {
             counted = true;
             if (r.sound) kit::throttledSound(Background, Loop_Sound_Id, r.sound, r.throttle);
             if (r.counted) (this->*r.counted)(r, k);
           },
+      .progress = [&](double share) { kit::addProgress(Progress_Bar, Percent_Label, share, {.sum = r.sum}); },
       .stepped =
           [&](Sprite*, int k) {
-            kit::addProgress(Progress_Bar, Percent_Label, r.share, {.sum = r.sum});
             if (r.progressed) (this->*r.progressed)(r, k);
             if (Progress_Bar->percentage() > 95) Rub_End(chore, r);
           },
   };
   int unused = 0;
-  kit::rubStep(targets, r.fade, hooks, unused);
+  kit::rubMove(*this, r.rub, frame, unused);
 }
 
 void Chores_Morvask::Rub_End(const Chore_Row& chore, const Rub_Row& r) {
-  Stage = r.end == Rub_End_Kind::Umbrella ? kBusy : kLocked;
-  if (r.end == Rub_End_Kind::Umbrella) Done_Count = 1000;
+  Stage = kLocked;
   kit::Loop_Sounds::stop(Loop_Sound_Id);
   Complete_Bar();
   if (chore.finish) (this->*chore.finish)(chore);
   Sprite* tool = this->*chore.tool;
-  switch (r.end) {
-    case Rub_End_Kind::Departure: Tool_Departure(tool, 0.2f, false, 0); break;
-    case Rub_End_Kind::Home_Only:
-      tool->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos),
-                                       CallFunc::create([this] { ViewCompleteParticle(0); })));
-      break;
-    case Rub_End_Kind::Umbrella:
-      tool->runAction(Sequence::create(MoveTo::create(0.5f, {370, 530}),
-                                       CallFunc::create([this] { ViewCompleteParticle(0); })));
-      break;
+  if (r.leave == Rub_Leave::Departure) {
+    Tool_Departure(tool, 0.2f, false, 0);
+    return;
   }
+  tool->runAction(Sequence::create(MoveTo::create(r.glide_seconds, r.glide_to.value_or(Tool_Home_Pos)),
+                                   CallFunc::create([this] { ViewCompleteParticle(0); })));
 }
 
 void Chores_Morvask::Drops_56(const Rub_Row&, int) {
@@ -366,6 +366,9 @@ void Chores_Morvask::Finish_85(const Chore_Row&) {
 }
 
 void Chores_Morvask::Finish_86(const Chore_Row&) {
+  // The umbrella's own end state: the scene stays busy rather than locked, its count at 1000.
+  Stage = kBusy;
+  Done_Count = 1000;
   AudioEngine::instance().stopAll();
   ToolEnd({370, 530});
   for (Sprite* probe : {Tool_Probe, Second_Tool_Probe}) {

@@ -11,7 +11,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
-#include "chores/kit/rub_fade.h"
+#include "chores/kit/rub_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/ombrix/chores_ombrix.h"
 #include "engine/actions/actions.h"
@@ -27,32 +27,27 @@ using Items = std::span<Sprite* const>;
 // What a target that reaches 7 or below does.
 enum class Floor { None, Zero, Sparkle };
 
+// A target counts while at or above `live` and never finishes by the rule: the floor and the bar end it.
+constexpr kit::Rub_Fade kWipe{.delta = -1, .live = 8, .done = -1, .snap = false};
+constexpr kit::Rub_Fade kWash{.delta = -1, .live = 0, .done = -1, .snap = false};
+
 struct Rub_Chore {
   int chore;
-  Sprite* C::*tool;                 // what follows the finger
+  kit::Rub_Row<C> rub;              // its tool follows the finger with Tool_Probe beside it
   Sprite* C::*thumb = nullptr;      // a resting picture taken in its place; null: the tool itself
   bool tool_hits = false;           // the tool's own box meets the targets (else the probe's)
-  Items (*targets)(const C&);
   void (*build)(C&);
-  Vec2 probe_offset;
-  double share;
   int hint;
   int tool_out;
   Floor floor = Floor::Sparkle;
-  int live = 8;               // a target counts while at or above this
   bool end_hold = false;      // the end also stops the throttle's hold
   bool release_hold = true;   // a release stops the hold with the sound (else the hold runs on)
   const char* throttled = nullptr;  // the rub sound, once per hold through the throttle node
   float hold = 0;
   const char* loop = nullptr;  // or a loop from pick-up to release
   int C::*loop_id = nullptr;
-  // What only one chore does; null: nothing.
+  // What only one chore does beside its rub; null: nothing.
   void (*picked)(C&) = nullptr;
-  void (*placed)(C&) = nullptr;                           // before the tool follows the finger
-  Vec2 (*probe_at)(const C&) = nullptr;                   // the probe's offset, where it changes
-  void (*tested)(C&, const Sprite* target, bool hit) = nullptr;  // every target, hit or not
-  void (*touched)(C&, int k) = nullptr;                   // a hit, before its step
-  void (*stepped)(C&, int k) = nullptr;                   // after the target's step
   void (*clean_up)(C&, bool releasing) = nullptr;         // at release and at the end
   void (*finish)(C&) = nullptr;                           // the end's own state
 };
@@ -276,71 +271,88 @@ void buildP104(C& c) {
 }
 
 const Rub_Chore kRubChores[] = {
-    {.chore = 36, .tool = &C::Water_Pump_P36, .targets = [](const C& c) { return Items(&c.Car_Dirt_P36, 1); },
-     .build = buildP36, .probe_offset = {-60, 119}, .share = 0.4, .hint = 1, .tool_out = 2, .floor = Floor::None, .live = 0,
+    {.chore = 36,
+     .rub = {.tool = &C::Water_Pump_P36, .probe = &C::Tool_Probe, .probe_offset = {-60, 119},
+             .targets = [](const C& c) { return Items(&c.Car_Dirt_P36, 1); }, .fade = kWash, .share = 0.4,
+             .stepped = stepDropsP36},
+     .build = buildP36, .hint = 1, .tool_out = 2, .floor = Floor::None,
      .loop = "shower.mp3", .loop_id = &C::Loop_Sound_Id_P36,
      .picked = [](C& c) { c.Spray_Particle_P36->setVisible(true); },
-     .stepped = stepDropsP36,
      .clean_up = [](C& c, bool) { c.Spray_Particle_P36->setVisible(false); },
      .finish = [](C& c) { for (Sprite* drop : kit::oneBased(c.Drops_P36)) drop->setOpacity(255); }},
-    {.chore = 89, .tool = &C::Tissue_P89, .targets = [](const C& c) { return kit::oneBased(c.Dirts_P89); },
-     .build = buildP89, .probe_offset = {0, 0}, .share = 0.1333, .hint = 11, .tool_out = 19,
-     .throttled = "towel.mp3", .hold = 0.65f},
-    {.chore = 90, .tool = &C::Nail_File_P90, .targets = [](const C& c) { return kit::oneBased(c.Nails_P90); },
-     .build = buildP90, .probe_offset = {-80, 73}, .share = 0.08, .hint = 16, .tool_out = 26,
-     .end_hold = true, .throttled = "Pen.mp3", .hold = 0.31f,
-     .placed = mirrorFileP90,
-     .probe_at = [](const C& c) { return c.File_Flipped_P90 ? Vec2{80, 73} : Vec2{-80, 73}; },
-     .touched = [](C& c, int k) {
-       c.File_Flipped_P90 = k == kThumbP90;
-       c.File_Particle_P90->setVisible(true);
-     },
-     .stepped = [](C& c, int k) { c.Sharp_Nails_P90[k]->setOpacity(c.Sharp_Nails_P90[k]->opacity() + 1); },
+    {.chore = 89,
+     .rub = {.tool = &C::Tissue_P89, .probe = &C::Tool_Probe, .probe_offset = {0, 0},
+             .targets = [](const C& c) { return kit::oneBased(c.Dirts_P89); }, .fade = kWipe, .share = 0.1333},
+     .build = buildP89, .hint = 11, .tool_out = 19, .throttled = "towel.mp3", .hold = 0.65f},
+    {.chore = 90,
+     .rub = {.tool = &C::Nail_File_P90, .probe = &C::Tool_Probe, .probe_offset = {-80, 73},
+             .targets = [](const C& c) { return kit::oneBased(c.Nails_P90); }, .fade = kWipe, .share = 0.08,
+             .placed = mirrorFileP90,
+             .probe_at = [](const C& c) { return c.File_Flipped_P90 ? Vec2{80, 73} : Vec2{-80, 73}; },
+             .touched = [](C& c, int k) {
+               c.File_Flipped_P90 = k == kThumbP90;
+               c.File_Particle_P90->setVisible(true);
+             },
+             .stepped = [](C& c, int k) { c.Sharp_Nails_P90[k]->setOpacity(c.Sharp_Nails_P90[k]->opacity() + 1); }},
+     .build = buildP90, .hint = 16, .tool_out = 26, .end_hold = true, .throttled = "Pen.mp3", .hold = 0.31f,
      .clean_up = cleanUpP90,
      .finish = [](C& c) { for (Sprite* nail : kit::oneBased(c.Sharp_Nails_P90)) nail->setOpacity(255); }},
-    {.chore = 91, .tool = &C::Blower_P91, .targets = [](const C& c) { return kit::oneBased(c.Dirts_P91); },
-     .build = buildP91, .probe_offset = {-236, 187}, .share = 0.1, .hint = 12, .tool_out = 20,
-     .loop = "Quasp_blower.mp3", .loop_id = &C::Rub_Sound_Id,
+    {.chore = 91,
+     .rub = {.tool = &C::Blower_P91, .probe = &C::Tool_Probe, .probe_offset = {-236, 187},
+             .targets = [](const C& c) { return kit::oneBased(c.Dirts_P91); }, .fade = kWipe, .share = 0.1,
+             // The dust follows the last patch tested, so after a move it shows exactly when dirt 4 was hit.
+             .tested = [](C& c, const Sprite* dirt, bool hit) {
+               c.Dust_Particle_P91->setVisible(hit && dirt->opacity() >= 8);
+             }},
+     .build = buildP91, .hint = 12, .tool_out = 20, .loop = "Quasp_blower.mp3", .loop_id = &C::Rub_Sound_Id,
      .picked = [](C& c) { c.Blower_Particle_P91->setVisible(true); },
-     // The dust follows the last patch tested, so after a move it shows exactly when dirt 4 was hit.
-     .tested = [](C& c, const Sprite* dirt, bool hit) {
-       c.Dust_Particle_P91->setVisible(hit && dirt->opacity() >= 8);
-     },
      .clean_up = [](C& c, bool) { hideDustP91(c); }},
-    {.chore = 94, .tool = &C::Tool_Use_P94, .thumb = &C::Tool_Thumb_P94, .tool_hits = true,
-     .targets = [](const C& c) { return Items(&c.Feed_Zone_P94, 1); }, .build = buildP94, .probe_offset = {0, 0},
-     .share = 0.4, .hint = 6, .tool_out = 23, .floor = Floor::None, .throttled = "powder.mp3", .hold = 3.11f,
-     .placed = [](C& c) { c.Food_Particle_P94->setPosition(c.Touch_Pos + kFoodP94); },
-     // The food pours exactly while the tin is over a zone that still counts.
-     .tested = [](C& c, const Sprite* zone, bool hit) { c.Food_Particle_P94->setVisible(hit && zone->opacity() > 7); },
+    {.chore = 94,
+     .rub = {.tool = &C::Tool_Use_P94, .probe = &C::Tool_Probe, .probe_offset = {0, 0},
+             .targets = [](const C& c) { return Items(&c.Feed_Zone_P94, 1); }, .fade = kWipe, .share = 0.4,
+             .placed = [](C& c) { c.Food_Particle_P94->setPosition(c.Touch_Pos + kFoodP94); },
+             // The food pours exactly while the tin is over a zone that still counts.
+             .tested = [](C& c, const Sprite* zone, bool hit) {
+               c.Food_Particle_P94->setVisible(hit && zone->opacity() > 7);
+             }},
+     .thumb = &C::Tool_Thumb_P94, .tool_hits = true, .build = buildP94, .hint = 6, .tool_out = 23,
+     .floor = Floor::None, .throttled = "powder.mp3", .hold = 3.11f,
      .clean_up = [](C& c, bool) { c.Food_Particle_P94->setVisible(false); }},
-    {.chore = 97, .tool = &C::Sponge_P97, .targets = [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); },
-     .build = buildP97, .probe_offset = {0, 0}, .share = 0.2, .hint = 13, .tool_out = 21,
-     .throttled = "sponge_work.mp3", .hold = 1.75f,
-     // The foam shows at a hit and stays through misses.
-     .touched = [](C& c, int) { c.Soap_Particle_P97->setVisible(true); },
+    {.chore = 97,
+     .rub = {.tool = &C::Sponge_P97, .probe = &C::Tool_Probe, .probe_offset = {0, 0},
+             .targets = [](const C& c) { return kit::oneBased(c.Oil_Spreads_P97); }, .fade = kWipe, .share = 0.2,
+             // The foam shows at a hit and stays through misses.
+             .touched = [](C& c, int) { c.Soap_Particle_P97->setVisible(true); }},
+     .build = buildP97, .hint = 13, .tool_out = 21, .throttled = "sponge_work.mp3", .hold = 1.75f,
      .clean_up = [](C& c, bool) { c.Soap_Particle_P97->setVisible(false); }},
-    {.chore = 98, .tool = &C::Tissue_P98, .targets = [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); },
-     .build = buildP98, .probe_offset = {0, 0}, .share = 0.1333, .hint = 11, .tool_out = 19, .floor = Floor::Zero,
-     .throttled = "towel.mp3", .hold = 0.65f,
+    {.chore = 98,
+     .rub = {.tool = &C::Tissue_P98, .probe = &C::Tool_Probe, .probe_offset = {0, 0},
+             .targets = [](const C& c) { return kit::oneBased(c.Dirt_Spots_P98); }, .fade = kWipe, .share = 0.1333},
+     .build = buildP98, .hint = 11, .tool_out = 19, .floor = Floor::Zero, .throttled = "towel.mp3", .hold = 0.65f,
      .clean_up = [](C& c, bool releasing) {
        if (!releasing) c.ToolEnd(c.Dirt_Spots_P98[1]->position());
      }},
-    {.chore = 99, .tool = &C::Brush_P99, .targets = [](const C& c) { return Items(&c.Dirt_P99, 1); },
-     .build = buildP99, .probe_offset = {-13, 143}, .share = 0.4, .hint = 15, .tool_out = 22, .floor = Floor::None,
-     .release_hold = false, .throttled = "brush.mp3", .hold = 0.65f,
-     .tested = [](C& c, const Sprite* dirt, bool hit) { c.Dust_Particle_P99->setVisible(hit && dirt->opacity() >= 8); },
+    {.chore = 99,
+     .rub = {.tool = &C::Brush_P99, .probe = &C::Tool_Probe, .probe_offset = {-13, 143},
+             .targets = [](const C& c) { return Items(&c.Dirt_P99, 1); }, .fade = kWipe, .share = 0.4,
+             .tested = [](C& c, const Sprite* dirt, bool hit) {
+               c.Dust_Particle_P99->setVisible(hit && dirt->opacity() >= 8);
+             }},
+     .build = buildP99, .hint = 15, .tool_out = 22, .floor = Floor::None, .release_hold = false,
+     .throttled = "brush.mp3", .hold = 0.65f,
      .clean_up = [](C& c, bool) { c.Dust_Particle_P99->setVisible(false); }},
-    {.chore = 102, .tool = &C::Napkin_P102, .targets = [](const C& c) { return kit::oneBased(c.Oil_Layers_P102); },
-     .build = buildP102, .probe_offset = {0, 0}, .share = 0.04, .hint = 1, .tool_out = 15, .floor = Floor::None,
-     .end_hold = true, .throttled = "towel.mp3", .hold = 0.65f},
-    {.chore = 104, .tool = &C::Napkin_P104, .targets = [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); },
-     .build = buildP104, .probe_offset = {0, 0}, .share = 0.0666, .hint = 8, .tool_out = 16, .end_hold = true,
+    {.chore = 102,
+     .rub = {.tool = &C::Napkin_P102, .probe = &C::Tool_Probe, .probe_offset = {0, 0},
+             .targets = [](const C& c) { return kit::oneBased(c.Oil_Layers_P102); }, .fade = kWipe, .share = 0.04},
+     .build = buildP102, .hint = 1, .tool_out = 15, .floor = Floor::None, .end_hold = true,
      .throttled = "towel.mp3", .hold = 0.65f},
+    {.chore = 104,
+     .rub = {.tool = &C::Napkin_P104, .probe = &C::Tool_Probe, .probe_offset = {0, 0},
+             .targets = [](const C& c) { return kit::oneBased(c.Sofa_Dirt_P104); }, .fade = kWipe, .share = 0.0666},
+     .build = buildP104, .hint = 8, .tool_out = 16, .end_hold = true, .throttled = "towel.mp3", .hold = 0.65f},
 };
 
 const Rub_Chore* rowOf(int chore) { return kit::rowOf(kRubChores, chore); }
-
 
 }  // namespace
 
@@ -354,10 +366,10 @@ void Chores_ombrix::Rub_Build(int chore) {
 void Chores_ombrix::Rub_Began(int chore) {
   const Rub_Chore* row = rowOf(chore);
   Sprite* thumb = row && row->thumb ? this->*(row->thumb) : nullptr;
-  if (!row || !Pick_Up(thumb ? thumb : this->*(row->tool), true)) return;
+  if (!row || !Pick_Up(thumb ? thumb : this->*(row->rub.tool), true)) return;
   if (thumb) {
     thumb->setVisible(false);
-    (this->*(row->tool))->setVisible(true);
+    (this->*(row->rub.tool))->setVisible(true);
   }
   if (row->loop) Loops.start(this->*(row->loop_id), row->loop);
   if (row->picked) row->picked(*this);
@@ -366,41 +378,36 @@ void Chores_ombrix::Rub_Began(int chore) {
 void Chores_ombrix::Rub_Moved(int chore) {
   const Rub_Chore* row = rowOf(chore);
   if (!row || Stage != 1) return;
-  Sprite* tool = this->*(row->tool);
-  if (row->placed) row->placed(*this);
-  tool->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + (row->probe_at ? row->probe_at(*this) : row->probe_offset));
-
-  const Items targets = row->targets(*this);
-  kit::Rub_Hooks hooks;
-  hooks.hit = [this, row](Sprite* target, int) {
-    const bool hit = (row->tool_hits ? this->*(row->tool) : Tool_Probe)->boundingBox().intersectsRect(target->boundingBox());
-    if (row->tested) row->tested(*this, target, hit);
-    return hit && Stage == 1;
-  };
-  hooks.touched = [this, row](Sprite*, int k) {
-    if (row->touched) row->touched(*this, k);
-    if (row->throttled) kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, row->throttled, row->hold);
-  };
-  hooks.stepped = [this, row, tool, targets](Sprite* target, int k) {
-    if (row->stepped) row->stepped(*this, k);
-    kit::addProgress(Progress_Bar, Percent_Label, row->share);
-    if (row->floor != Floor::None && target->opacity() > 0 && target->opacity() <= 7) {
-      target->setOpacity(0);
-      if (row->floor == Floor::Sparkle) ToolEnd(target->position());
-    }
-    if (Progress_Bar->percentage() <= 99) return;
-    if (row->clean_up) row->clean_up(*this, false);
-    if (row->end_hold) Sound_Throttle_Node->stopAllActions();
-    kit::Loop_Sounds::stop(Rub_Sound_Id);
-    if (row->loop) kit::Loop_Sounds::stop(this->*(row->loop_id));
-    for (Sprite* t : targets) t->setOpacity(0);
-    if (row->finish) row->finish(*this);
-    Complete(tool, row->tool_out, true, row->thumb ? this->*(row->thumb) : nullptr);
+  Sprite* tool = this->*(row->rub.tool);
+  const Items targets = row->rub.targets(*this);
+  const kit::Rub_Frame frame{
+      .touch = Touch_Pos,
+      .hit = [this, row, tool](const Sprite* target, int) {
+        return (row->tool_hits ? tool : Tool_Probe)->boundingBox().intersectsRect(target->boundingBox());
+      },
+      .working = [this] { return Stage == 1; },
+      .touched = [this, row](int) {
+        if (row->throttled) kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, row->throttled, row->hold);
+      },
+      .progress = [this](double share) { kit::addProgress(Progress_Bar, Percent_Label, share); },
+      // The floor comes before the completion test, so a step that also ends the chore sparkles first.
+      .stepped = [this, row, tool, targets](Sprite* target, int) {
+        if (row->floor != Floor::None && target->opacity() > 0 && target->opacity() <= 7) {
+          target->setOpacity(0);
+          if (row->floor == Floor::Sparkle) ToolEnd(target->position());
+        }
+        if (Progress_Bar->percentage() <= 99) return;
+        if (row->clean_up) row->clean_up(*this, false);
+        if (row->end_hold) Sound_Throttle_Node->stopAllActions();
+        kit::Loop_Sounds::stop(Rub_Sound_Id);
+        if (row->loop) kit::Loop_Sounds::stop(this->*(row->loop_id));
+        for (Sprite* t : targets) t->setOpacity(0);
+        if (row->finish) row->finish(*this);
+        Complete(tool, row->tool_out, true, row->thumb ? this->*(row->thumb) : nullptr);
+      },
   };
   int counter = 0;
-  // The step does the floor itself, before the completion test, so a step that also ends the chore sparkles first.
-  kit::rubStep(targets, {.delta = -1, .live = row->live, .done = -1, .snap = false}, hooks, counter);
+  kit::rubMove(*this, row->rub, frame, counter);
 }
 
 void Chores_ombrix::Rub_Ended(int chore) {
@@ -410,5 +417,5 @@ void Chores_ombrix::Rub_Ended(int chore) {
   if (row->throttled && row->release_hold) kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
   else if (row->throttled) kit::Loop_Sounds::stop(Rub_Sound_Id);
   if (row->loop) kit::Loop_Sounds::stop(this->*(row->loop_id));
-  Send_Home(this->*(row->tool), row->hint, row->thumb ? this->*(row->thumb) : nullptr);
+  Send_Home(this->*(row->rub.tool), row->hint, row->thumb ? this->*(row->thumb) : nullptr);
 }

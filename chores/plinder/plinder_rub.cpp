@@ -12,7 +12,7 @@
 #include "chores/kit/node_rects.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
-#include "chores/kit/rub_fade.h"
+#include "chores/kit/rub_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/plinder/chores_plinder.h"
@@ -197,47 +197,59 @@ constexpr Vec2 kTeddy[] = {{377, 424}};
 constexpr double kShare = 0.4048;
 using kit::Label_Moment;
 
+// A target counts while at 11 or above and is done at 10 (the deep stains: 21 and 20); it never snaps.
+constexpr kit::Rub_Fade kRub{.delta = -1, .live = 11, .done = 10, .snap = false};
+constexpr kit::Rub_Fade kRubEverySecond{.delta = -1, .live = 11, .done = 10, .every_second = true, .snap = false};
+constexpr kit::Rub_Fade kRubDeep{.delta = -1, .live = 21, .done = 20, .snap = false};
+
 const Rub_Chore kRubChores[] = {
     {.chore = 26, .background = "Proses_Shoes_bg_plinder.png", .target = "Shoes_dust_plinder.png",
      .targets = kShoe, .tool = "polish_tool_plinder.png", .tool_at = {1631, 90}, .particle = "dirtDust.plist",
-     .particle_at = {30, 15}, .particle_z = -1, .share = kShare, .sound = "brush.mp3", .gate = true,
-     .label = Label_Moment::Before_Adding, .finished = finishShoe},
+     .particle_at = {30, 15}, .particle_z = -1, .sound = "brush.mp3", .label = Label_Moment::Before_Adding,
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .fade = kRubEverySecond, .share = kShare, .finished = finishShoe}},
     {.chore = 27, .background = "toilet_clean_bg_plinder.png", .target = "toilet_clean_dust_plinder.png",
      .targets = kToilet, .target_scale = {1, 0.8f}, .tool = "toilet_cleaner_plinder.png", .tool_at = {1633, 155},
      .particle = "dirtDust.plist", .particle_at = {0, 180}, .particle_scale = {1, 0.8f}, .particle_z = -1,
-     .tool_offset = {-100, 100}, .probe_offset = {-70, 180}, .share = kShare, .sound = "brush.mp3", .gate = true,
-     .label = Label_Moment::Before_Adding, .finished = finishToilet},
+     .sound = "brush.mp3", .label = Label_Moment::Before_Adding,
+     .rub = {.tool_offset = {-100, 100}, .probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-70, 180},
+             .fade = kRubEverySecond, .share = kShare, .finished = finishToilet}},
     {.chore = 29, .background = "Flower_pot_bg_plinder.png", .after_targets = buildPlant, .tool = "Water_can_plinder.png", .tool_at = {1620, 220},
      .tool_scale = 0.8f, .particle = "waterCan_Change.plist", .particle_at = {21, 210}, .particle_scale = {1.1f, 1.1f},
-     .probe_offset = {-138, 0}, .share = 0.3, .sound = "pour_water.mp3", .loop = true},
+     .sound = "pour_water.mp3", .loop = true,
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-138, 0}, .fade = kRub, .share = 0.3}},
     {.chore = 32, .background = "Bed_Room_Cleaning_bg.png", .target = "water_%d_plinder.png",
      .targets = kPuddles, .tool = "Mop_Handle_anim_1.png", .tool_at = {1669, 142},
      .particle = "SC_Water_Mob_Particle.plist", .particle_at = {30, 23}, .particle_z = -1,
-     .tool_offset = {-20, -50}, .probe_offset = {-10, -130}, .live = 21, .done = 20, .share = kShare / 4,
-     .sound = "mop2.mp3", .on_hit = mopHit, .finished = finishPuddle},
+     .sound = "mop2.mp3", .on_hit = mopHit,
+     .rub = {.tool_offset = {-20, -50}, .probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-10, -130},
+             .fade = kRubDeep, .share = kShare / 4, .finished = finishPuddle}},
     {.chore = 125, .background = "Process_04_bg_plinder.png", .target = "spider_net_0%d_plinder.png",
-     .targets = kWebs, .tool = "spider_remove_tool_plinder.png", .tool_at = {1578, 146}, .tool_offset = {-72, 70},
-     .probe = false, .share = kShare / 6, .sound = "brush_spider.mp3", .finished = finishWeb},
+     .targets = kWebs, .tool = "spider_remove_tool_plinder.png", .tool_at = {1578, 146},
+     .sound = "brush_spider.mp3",
+     .rub = {.tool_offset = {-72, 70}, .fade = kRub, .share = kShare / 6, .finished = finishWeb}},
     {.chore = 128, .background = "Process_07_bg_Plinder.png", .target = "Hand_Dirt%d_plinder.png",
      .targets = kSpots, .tool = "shower_Plinder.png", .tool_at = {-841, 740}, .tool_anchor = Vec2{0.8f, 0.2f},
-     .arriving = false, .particle = "tap_water.plist", .particle_at = {1549.799194f, 155.93512f}, .probe = false,
-     .share = kShare / 8, .sound = "shower.mp3", .hold = 3.9f, .on_hit = showerHit, .finished = finishSpot,
-     .after_tool = buildDrops},
+     .arriving = false, .particle = "tap_water.plist", .particle_at = {1549.799194f, 155.93512f},
+     .sound = "shower.mp3", .hold = 3.9f, .on_hit = showerHit, .after_tool = buildDrops,
+     .rub = {.fade = kRub, .share = kShare / 8, .finished = finishSpot}},
     {.chore = 134, .background = "Process_014_bgkeyboard_plinder.png", .target = "dust_0%dkeyboard_plinder.png",
      .targets = kKeyboardDust, .tool = "blowers_plinder.png", .tool_at = {1568, 155}, .particle = "Dryer_plinder.plist",
-     .particle_at = {5, 53}, .probe_offset = {-200, -20}, .probe_scale = 2, .share = 0.08096, .sound = "dryer.mp3",
-     .loop = true, .finished = finishKeyboardDust},
+     .particle_at = {5, 53}, .probe_scale = 2, .sound = "dryer.mp3", .loop = true,
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-200, -20}, .fade = kRub, .share = 0.08096,
+             .finished = finishKeyboardDust}},
     {.chore = 135, .background = "Process_09_character_plinder.png", .target = "Process_09_face_dust_plinder.png",
-     .targets = kFace, .after_targets = buildClosedEyes, .tool = "Towel_plinder.png", .tool_at = {1657, 125}, .probe = false, .share = kShare,
-     .sound = "towel.mp3", .loop = true, .gate = true, .finished = finishFace},
+     .targets = kFace, .after_targets = buildClosedEyes, .tool = "Towel_plinder.png", .tool_at = {1657, 125},
+     .sound = "towel.mp3", .loop = true,
+     .rub = {.fade = kRubEverySecond, .share = kShare, .finished = finishFace}},
     {.chore = 159, .background = "sofa_bg.png", .target = "sofa_liqued%d_plinder.png", .targets = kSofaStains,
      .tool = "sofa_brush_thumb.png", .tool_at = {1679, 104}, .tool_scale = 1.5f,
-     .tool_use = "sofa_brush_use_plinder.png", .probe = false, .live = 21, .done = 20, .share = kShare / 4,
-     .sound = "brush_spider.mp3", .label = Label_Moment::Before_Adding, .finished = finishSofaStain},
+     .tool_use = "sofa_brush_use_plinder.png", .sound = "brush_spider.mp3", .label = Label_Moment::Before_Adding,
+     .rub = {.fade = kRubDeep, .share = kShare / 4, .finished = finishSofaStain}},
     {.chore = 167, .background = "Teddy_cleaning.png", .target = "Teddy_Dust.png", .targets = kTeddy,
      .tool = "Blower_use_plinder.png", .tool_at = {1675, 118}, .particle = "teddy_dryer_new.plist",
-     .particle_at = {-20, 150}, .particle_z = -1, .share = kShare, .sound = "dryer.mp3", .hold = 5.46f, .gate = true,
-     .label = Label_Moment::Before_Adding, .finished = finishTeddy},
+     .particle_at = {-20, 150}, .particle_z = -1, .sound = "dryer.mp3", .hold = 5.46f,
+     .label = Label_Moment::Before_Adding,
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .fade = kRubEverySecond, .share = kShare, .finished = finishTeddy}},
 };
 
 }  // namespace
@@ -291,31 +303,28 @@ void Chores_Plinder::Rub_Step(int chore) {
   const Rub_Chore& row = *plinder::rubRow(chore);
   Chore_Nodes& n = P(chore);
   Sprite* mover = n.tool_use ? n.tool_use : n.tool;
-  mover->setPosition(Touch_Pos + row.tool_offset);
-  if (row.probe) {
-    Tool_Probe->setPosition(Touch_Pos + row.probe_offset);
-    if (row.probe_scale > 0) Tool_Probe->setScale(row.probe_scale);
-  }
-  const Node* box = row.probe ? static_cast<Node*>(Tool_Probe) : mover;
-  kit::Rub_Hooks hooks{
-      .hit = [box](Sprite* target, int) { return box->boundingBox().intersectsRect(target->boundingBox()); },
+  if (row.rub.probe && row.probe_scale > 0) Tool_Probe->setScale(row.probe_scale);
+  const Node* box = row.rub.probe ? static_cast<Node*>(Tool_Probe) : mover;
+  const kit::Rub_Frame frame{
+      .touch = Touch_Pos,
+      .tool = mover,
+      .targets = n.targets,
+      .hit = [box](const Sprite* target, int) { return box->boundingBox().intersectsRect(target->boundingBox()); },
       .touched =
-          [&](Sprite*, int) {
+          [&](int) {
             if (row.loop)
               kit::resumeLoop(Rub_Sound_Id);
             else
               kit::throttledSound(n.background, Rub_Sound_Id, row.sound, row.hold);
             if (row.on_hit) row.on_hit(*this);
           },
+      .progress = [&](double share) { kit::addProgress(Progress_Bar, Percent_Label, share, {.label = row.label}); },
       .stepped =
           [&](Sprite*, int) {
-            kit::addProgress(Progress_Bar, Percent_Label, row.share, {.label = row.label});
             if (n.particle) n.particle->setVisible(true);
           },
-      .finished = [&](Sprite*, int k) { row.finished(*this, k); },
   };
-  kit::rubStep(n.targets, {.delta = -1, .live = row.live, .done = row.done, .every_second = row.gate, .snap = false},
-               hooks, Done_Count);
+  kit::rubMove(*this, row.rub, frame, Done_Count);
 }
 
 void Chores_Plinder::chores_29_process() {

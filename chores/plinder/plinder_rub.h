@@ -6,6 +6,7 @@
 #include <span>
 
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rub_row.h"
 #include "chores/plinder/chores_plinder.h"
 
 namespace plinder {
@@ -27,20 +28,16 @@ struct Rub_Chore {
   eng::Vec2 particle_at{};
   eng::Vec2 particle_scale{1, 1};
   int particle_z = 0;
-  eng::Vec2 tool_offset{};
-  bool probe = true;  // false: the moving tool's own box is the hit box
-  eng::Vec2 probe_offset{};
   float probe_scale = 0;  // set on every move; 0: the probe keeps its scale
-  int live = 11, done = 10;
-  double share = 0;
   const char* sound = nullptr;
   bool loop = false;  // started paused at pick-up and resumed by each hit; else a one-shot throttled on the background
   float hold = 1.0f;
-  bool gate = false;  // only every second hit fades (Done_Count counts the hits)
   kit::Label_Moment label = kit::Label_Moment::After_Adding;
   void (*on_hit)(Chores_Plinder&) = nullptr;
-  void (*finished)(Chores_Plinder&, int k) = nullptr;
   void (*after_tool)(Chores_Plinder&) = nullptr;  // pictures added after the tool
+  // The rub: the tool (or its in-use picture) and Tool_Probe follow the finger over the built targets; no
+  // probe: the moving tool's own box is the hit box. A finished target's hook is the row's.
+  kit::Rub_Row<Chores_Plinder> rub{};
 };
 
 const Rub_Chore* rubRow(int chore);

@@ -11,7 +11,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
 #include "chores/kit/rows.h"
-#include "chores/kit/rub_fade.h"
+#include "chores/kit/rub_row.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_play_kit.h"
@@ -42,19 +42,18 @@ enum class Exit { Standard, Dropped_Out, Thumb_Back };
 // What the tool does once home after an early release.
 enum class Rearm { Hand_Method, Corner_Hint, Resting_Picture, Thumb_Back };
 
+// The target changes on every second qualifying move.
+constexpr kit::Rub_Fade kFadeOutEverySecond{.every_second = true};
+constexpr kit::Rub_Fade kFadeInEverySecond{.delta = 1, .live = 244, .done = 245, .every_second = true};
+// The dropper's drops count down two at a time on its frame probe; the probe itself never snaps.
+constexpr kit::Rub_Fade kDropsDown{.delta = -2, .snap = false};
+
 struct Rub_Chore {
   int chore;
   int waiting, held, done;
-  Sprite* C::*tool;
+  kit::Rub_Row<C> rub;
   Sprite* C::*grip = nullptr;  // what the touch takes when the tool is its in-hand picture; null: the tool
-  Targets (*targets)(const C&);
-  Vec2 tool_offset;
   Hitter hitter;
-  Sprite* C::*moving_probe = nullptr;  // follows the finger at probe_offset; null: none
-  Vec2 probe_offset{};
-  bool every_second = false;  // the target changes on every second qualifying event
-  int delta = -1;
-  double share = kShare;
   const char* sound;
   float throttle;
   ParticleSystem* C::*particle = nullptr;
@@ -66,26 +65,21 @@ struct Rub_Chore {
   const char* held_picture = nullptr;     // the tool's picture while held
   const char* resting_picture = nullptr;  // and back at home
   const char* work_frames[2] = {};        // an animation the tool runs while it works (stopped as it leaves)
+  int C::*work_running = nullptr;         // 1 while that animation runs, so a move starts it once
   Exit exit = Exit::Standard;
   bool exit_back_out = false;  // the standard exit's flight home eases back out (else back in and out)
   Rearm rearm = Rearm::Hand_Method;
-  bool snap = true;  // a finished target is set fully out (or in)
-  // What only one chore does at a hit, a step and a finished target; null: nothing.
-  bool (*is_open)(const Sprite* target) = nullptr;
-  void (*touched)(C&, int k) = nullptr;
-  void (*stepped)(C&) = nullptr;
-  void (*finished)(C&, int k) = nullptr;
 };
 
 // --- chore 107: one dirt at a time. The one being cleaned locks the others (Fresh); cleaned, they are freed
 // (Taken) and the cotton drops out to come back clean.
-bool unlockedP107(const Sprite* dirt) { return !kit::hasMark(dirt, kit::Mark::Fresh); }
+bool unlockedP107(const C&, const Sprite* dirt) { return !kit::hasMark(dirt, kit::Mark::Fresh); }
 void lockOthersP107(C& c, int k) {
   c.Current_Dirt_P107 = k;
   for (int j = 1; j <= 3; ++j)
     if (j != k && c.Dirts_P107[j]->opacity() != 0) kit::setMark(c.Dirts_P107[j], kit::Mark::Fresh);
 }
-void soilCottonP107(C& c) {
+void soilCottonP107(C& c, int) {
   if (c.Tool_Dirt_P107->opacity() <= 246) c.Tool_Dirt_P107->setOpacity(c.Tool_Dirt_P107->opacity() + 2);
 }
 void nextDirtP107(C& c, int k) {
@@ -114,62 +108,72 @@ void stopDripP181(C& c, int k) {
 }
 
 const Rub_Chore kRubChores[] = {
-    {.chore = 5, .waiting = kWaitingP5, .held = kHeldP5, .done = kDoneP5, .tool = &C::Tool_P5,
-     .targets = [](const C& c) { return Targets(&c.Shirts_P5[2], 1); }, .tool_offset = {0, 80},
-     .hitter = Hitter::Tool_Rect_On_Probe, .every_second = true, .sound = "soap_rubbing.mp3", .throttle = 0.42f,
+    {.chore = 5, .waiting = kWaitingP5, .held = kHeldP5, .done = kDoneP5,
+     .rub = {.tool = &C::Tool_P5, .tool_offset = {0, 80},
+             .targets = [](const C& c) { return Targets(&c.Shirts_P5[2], 1); }, .fade = kFadeOutEverySecond,
+             .share = kShare},
+     .hitter = Hitter::Tool_Rect_On_Probe, .sound = "soap_rubbing.mp3", .throttle = 0.42f,
      .particle = &C::Tool_Particle_P5, .burst_at = {384, 512}, .exit_back_out = true, .rearm = Rearm::Corner_Hint},
-    {.chore = 105, .waiting = kWaitingP105, .held = kHeldP105, .done = kDoneP105, .tool = &C::Tool_P105,
-     .targets = [](const C& c) { return Targets(&c.Dirt_P105, 1); }, .tool_offset = {0, 50}, .hitter = Hitter::Tool,
-     .every_second = true, .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .particle = &C::Tool_Particle_P105,
+    {.chore = 105, .waiting = kWaitingP105, .held = kHeldP105, .done = kDoneP105,
+     .rub = {.tool = &C::Tool_P105, .tool_offset = {0, 50},
+             .targets = [](const C& c) { return Targets(&c.Dirt_P105, 1); }, .fade = kFadeOutEverySecond,
+             .share = kShare},
+     .hitter = Hitter::Tool, .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .particle = &C::Tool_Particle_P105,
      .burst_at = {384, 512}, .rearm = Rearm::Corner_Hint},
-    {.chore = 106, .waiting = kWaitingP106, .held = kHeldP106, .done = kDoneP106, .tool = &C::Tool_P106,
-     .targets = [](const C& c) { return kit::oneBased(c.Dirts_P106); }, .tool_offset = {0, 50},
-     .hitter = Hitter::Tool, .share = kThirdShare, .sound = "Gorvel_towelGlass.mp3", .throttle = 0.65f,
-     .burst_at = {372, 687}, .pick_up_hint = 9, .rearm_hint = 8, .arrows = 3, .raise_tool = true},
-    {.chore = 107, .waiting = kWaitingP107, .held = kHeldP107, .done = kDoneP107, .tool = &C::Tool_P107,
-     .targets = [](const C& c) { return kit::oneBased(c.Dirts_P107); }, .tool_offset = {0, 80},
-     .hitter = Hitter::Tool, .share = kThirdShare, .sound = "BB_Cream.mp3", .throttle = 1.6f, .burst_at = {372, 687},
-     .pick_up_hint = 11, .rearm_hint = 10, .arrows = 3, .raise_tool = true, .exit = Exit::Dropped_Out,
-     .is_open = unlockedP107, .touched = lockOthersP107, .stepped = soilCottonP107, .finished = nextDirtP107},
-    {.chore = 109, .waiting = kWaitingP109, .held = kHeldP109, .done = kDoneP109, .tool = &C::Tool_P109,
-     .targets = [](const C& c) { return kit::oneBased(c.Ro_Parts_P109); }, .tool_offset = {-100, -150},
-     .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {-209, -245}, .delta = 1,
-     .share = kThirdShare, .sound = "DrippC9.mp3", .throttle = 2.71f, .particle = &C::Tool_Particle_P109,
+    {.chore = 106, .waiting = kWaitingP106, .held = kHeldP106, .done = kDoneP106,
+     .rub = {.tool = &C::Tool_P106, .tool_offset = {0, 50},
+             .targets = [](const C& c) { return kit::oneBased(c.Dirts_P106); }, .share = kThirdShare},
+     .hitter = Hitter::Tool, .sound = "Gorvel_towelGlass.mp3", .throttle = 0.65f, .burst_at = {372, 687},
+     .pick_up_hint = 9, .rearm_hint = 8, .arrows = 3, .raise_tool = true},
+    {.chore = 107, .waiting = kWaitingP107, .held = kHeldP107, .done = kDoneP107,
+     .rub = {.tool = &C::Tool_P107, .tool_offset = {0, 80},
+             .targets = [](const C& c) { return kit::oneBased(c.Dirts_P107); }, .share = kThirdShare,
+             .open = unlockedP107, .touched = lockOthersP107, .stepped = soilCottonP107, .finished = nextDirtP107},
+     .hitter = Hitter::Tool, .sound = "BB_Cream.mp3", .throttle = 1.6f, .burst_at = {372, 687},
+     .pick_up_hint = 11, .rearm_hint = 10, .arrows = 3, .raise_tool = true, .exit = Exit::Dropped_Out},
+    {.chore = 109, .waiting = kWaitingP109, .held = kHeldP109, .done = kDoneP109,
+     .rub = {.tool = &C::Tool_P109, .tool_offset = {-100, -150}, .probe = &C::Tool_Probe,
+             .probe_offset = {-209, -245}, .targets = [](const C& c) { return kit::oneBased(c.Ro_Parts_P109); },
+             .fade = kit::kFadeIn, .share = kThirdShare},
+     .hitter = Hitter::Probe, .sound = "DrippC9.mp3", .throttle = 2.71f, .particle = &C::Tool_Particle_P109,
      .burst_at = {384, 512}, .pick_up_hint = 15, .rearm_hint = 14, .arrows = 3, .raise_tool = true,
-     .work_frames = {"Drill_1_P109_QJ.png", "Drill_2_P109_QJ.png"}},
-    {.chore = 112, .waiting = kWaitingP112, .held = kHeldP112, .done = kDoneP112, .tool = &C::Tool_P112,
-     .targets = [](const C& c) { return kit::oneBased(c.Dirts_P112); }, .tool_offset = {0, 50},
-     .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {-5, -160}, .share = kThirdShare,
-     .sound = "mop2.mp3", .throttle = 0.68f, .burst_at = {375, 135}, .pick_up_hint = 13, .rearm_hint = 12,
-     .arrows = 3, .raise_tool = true},
-    {.chore = 114, .waiting = kWaitingP114, .held = kHeldP114, .done = kDoneP114, .tool = &C::Tool_P114,
-     .targets = [](const C& c) { return kit::oneBased(c.Hairs_P114); }, .tool_offset = {0, 100},
-     .hitter = Hitter::Tool, .share = 0.082, .sound = "Trimmer.mp3", .throttle = 4.02f,
-     .particle = &C::Tool_Particle_P114, .burst_at = {378, 460}, .pick_up_hint = 17, .rearm_hint = 16, .arrows = 5,
-     .raise_tool = true},
-    {.chore = 118, .waiting = kWaitingP118, .held = kHeldP118, .done = kDoneP118, .tool = &C::Tool_P118,
-     .targets = [](const C& c) { return Targets(&c.Chilli_Powder_P118, 1); }, .tool_offset = {-50, -150},
-     .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {-198, -496}, .every_second = true,
-     .delta = 1, .sound = "SaltSound.mp3", .throttle = 1.43f, .particle = &C::Tool_Particle_P118,
+     .work_frames = {"Drill_1_P109_QJ.png", "Drill_2_P109_QJ.png"}, .work_running = &C::Drill_On_P109},
+    {.chore = 112, .waiting = kWaitingP112, .held = kHeldP112, .done = kDoneP112,
+     .rub = {.tool = &C::Tool_P112, .tool_offset = {0, 50}, .probe = &C::Tool_Probe, .probe_offset = {-5, -160},
+             .targets = [](const C& c) { return kit::oneBased(c.Dirts_P112); }, .share = kThirdShare},
+     .hitter = Hitter::Probe, .sound = "mop2.mp3", .throttle = 0.68f, .burst_at = {375, 135}, .pick_up_hint = 13,
+     .rearm_hint = 12, .arrows = 3, .raise_tool = true},
+    {.chore = 114, .waiting = kWaitingP114, .held = kHeldP114, .done = kDoneP114,
+     .rub = {.tool = &C::Tool_P114, .tool_offset = {0, 100},
+             .targets = [](const C& c) { return kit::oneBased(c.Hairs_P114); }, .share = 0.082},
+     .hitter = Hitter::Tool, .sound = "Trimmer.mp3", .throttle = 4.02f, .particle = &C::Tool_Particle_P114,
+     .burst_at = {378, 460}, .pick_up_hint = 17, .rearm_hint = 16, .arrows = 5, .raise_tool = true},
+    {.chore = 118, .waiting = kWaitingP118, .held = kHeldP118, .done = kDoneP118,
+     .rub = {.tool = &C::Tool_P118, .tool_offset = {-50, -150}, .probe = &C::Tool_Probe,
+             .probe_offset = {-198, -496}, .targets = [](const C& c) { return Targets(&c.Chilli_Powder_P118, 1); },
+             .fade = kFadeInEverySecond, .share = kShare},
+     .hitter = Hitter::Probe, .sound = "SaltSound.mp3", .throttle = 1.43f, .particle = &C::Tool_Particle_P118,
      .burst_at = {384, 328}, .held_picture = "Chilli_P118_QJ.png", .resting_picture = "Chilli_Thumb_P118_QJ.png",
      .rearm = Rearm::Resting_Picture},
-    // The dropper's drops count down on its frame probe; the probe itself never snaps.
-    {.chore = 119, .waiting = kWaitingP119, .held = kHeldP119, .done = kDoneP119, .tool = &C::Tool_P119,
-     .targets = [](const C& c) { return Targets(&c.Tool_Probe, 1); }, .tool_offset = {0, 0},
-     .hitter = Hitter::Probes, .moving_probe = &C::Second_Tool_Probe, .probe_offset = {-110, -255}, .delta = -2,
-     .share = 0.81, .sound = "drop.mp3", .throttle = 0.4f, .particle = &C::Tool_Particle_P119,
+    {.chore = 119, .waiting = kWaitingP119, .held = kHeldP119, .done = kDoneP119,
+     .rub = {.tool = &C::Tool_P119, .tool_offset = {0, 0}, .probe = &C::Second_Tool_Probe,
+             .probe_offset = {-110, -255}, .targets = [](const C& c) { return Targets(&c.Tool_Probe, 1); },
+             .fade = kDropsDown, .share = 0.81},
+     .hitter = Hitter::Probes, .sound = "drop.mp3", .throttle = 0.4f, .particle = &C::Tool_Particle_P119,
      .burst_at = {384, 412}, .held_picture = "Dropper_Use_P119_QJ.png", .resting_picture = "Dropper_P119_QJ.png",
-     .rearm = Rearm::Resting_Picture, .snap = false},
-    {.chore = 176, .waiting = kWaitingP176, .held = kHeldP176, .done = kDoneP176, .tool = &C::Tool_Use_P176,
-     .grip = &C::Tool_Thumb_P176, .targets = [](const C& c) { return Targets(&c.Dirt_P176, 1); },
-     .tool_offset = {0, 0}, .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {198, 25},
-     .every_second = true, .sound = "brushing_teeth.mp3", .throttle = 3.11f, .particle = &C::Tool_Particle_P176,
-     .burst_at = {384, 583}, .exit = Exit::Thumb_Back, .rearm = Rearm::Thumb_Back},
-    {.chore = 181, .waiting = kWaitingP181, .held = kHeldP181, .done = kDoneP181, .tool = &C::Tool_P181,
-     .targets = [](const C& c) { return kit::oneBased(c.Cloths_P181); }, .tool_offset = {0, 50},
-     .hitter = Hitter::Probe, .moving_probe = &C::Tool_Probe, .probe_offset = {-117, 128}, .share = 0.041,
-     .sound = "vacuumCleaner.mp3", .throttle = 5.04f, .particle = &C::Tool_Particle_P181, .burst_at = {385, 475},
-     .pick_up_hint = 24, .rearm_hint = 23, .arrows = 10, .raise_tool = true, .finished = stopDripP181},
+     .rearm = Rearm::Resting_Picture},
+    {.chore = 176, .waiting = kWaitingP176, .held = kHeldP176, .done = kDoneP176,
+     .rub = {.tool = &C::Tool_Use_P176, .tool_offset = {0, 0}, .probe = &C::Tool_Probe, .probe_offset = {198, 25},
+             .targets = [](const C& c) { return Targets(&c.Dirt_P176, 1); }, .fade = kFadeOutEverySecond,
+             .share = kShare},
+     .grip = &C::Tool_Thumb_P176, .hitter = Hitter::Probe, .sound = "brushing_teeth.mp3", .throttle = 3.11f,
+     .particle = &C::Tool_Particle_P176, .burst_at = {384, 583}, .exit = Exit::Thumb_Back, .rearm = Rearm::Thumb_Back},
+    {.chore = 181, .waiting = kWaitingP181, .held = kHeldP181, .done = kDoneP181,
+     .rub = {.tool = &C::Tool_P181, .tool_offset = {0, 50}, .probe = &C::Tool_Probe, .probe_offset = {-117, 128},
+             .targets = [](const C& c) { return kit::oneBased(c.Cloths_P181); }, .share = 0.041,
+             .finished = stopDripP181},
+     .hitter = Hitter::Probe, .sound = "vacuumCleaner.mp3", .throttle = 5.04f, .particle = &C::Tool_Particle_P181,
+     .burst_at = {385, 475}, .pick_up_hint = 24, .rearm_hint = 23, .arrows = 10, .raise_tool = true},
 };
 
 const Rub_Chore* rubChore(int chore) { return kit::rowOf(kRubChores, chore); }
@@ -184,18 +188,12 @@ bool hits(const C& c, const Rub_Chore& row, const Sprite* target, const Sprite* 
   return false;
 }
 
-kit::Rub_Fade ruleOf(const Rub_Chore& row) {
-  const bool in = row.delta > 0;
-  return {.delta = row.delta, .live = in ? 244 : 16, .done = in ? 245 : 15, .every_second = row.every_second,
-          .snap = row.snap};
-}
-
 }  // namespace
 
 void Chores_Process::Rub_Pick_Up(int chore) {
   const Rub_Chore* row = rubChore(chore);
   if (!row) return;
-  Sprite* tool = this->*row->tool;
+  Sprite* tool = this->*row->rub.tool;
   Sprite* grip = row->grip ? this->*row->grip : tool;
   if (!grip || !grip->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(row->held);
@@ -215,52 +213,42 @@ void Chores_Process::Rub_Pick_Up(int chore) {
 void Chores_Process::Rub_Move(int chore) {
   const Rub_Chore* row = rubChore(chore);
   if (!row || Chore_Complete) return;
-  Sprite* tool = this->*row->tool;
+  Sprite* tool = this->*row->rub.tool;
   ParticleSystem* particle = row->particle ? this->*row->particle : nullptr;
-  tool->setPosition(Touch_Pos + row->tool_offset);
-  if (row->moving_probe) (this->*row->moving_probe)->setPosition(Touch_Pos + row->probe_offset);
-
-  const Targets targets = row->targets(*this);
-  const bool single = targets.size() == 1;
+  const bool single = row->rub.targets(*this).size() == 1;
   bool finished_single = false;
-  const kit::Rub_Hooks hooks{
-      .hit = [&](Sprite* target, int) { return hits(*this, *row, target, tool); },
-      .open = [&](Sprite* target, int) { return !row->is_open || row->is_open(target); },
+  const kit::Rub_Frame frame{
+      .touch = Touch_Pos,
+      .hit = [&](const Sprite* target, int) { return hits(*this, *row, target, tool); },
       .touched =
-          [&](Sprite*, int k) {
-            if (row->touched) row->touched(*this, k);
+          [&](int) {
             if (particle) particle->setVisible(true);
             Throttled_Rub_Sound(row->sound, row->throttle);
-            if (row->work_frames[0] && Drill_On_P109 == 0) {
-              Drill_On_P109 = 1;
+            if (row->work_running && this->*row->work_running == 0) {
+              this->*row->work_running = 1;
               tool->runAction(RepeatForever::create(Animate::create({row->work_frames[0], row->work_frames[1]}, 0.3f)));
             }
           },
-      .stepped =
-          [&](Sprite*, int) {
-            Add_Progress(row->share);
-            if (row->stepped) row->stepped(*this);
-          },
+      .progress = [this](double share) { Add_Progress(share); },
       .finished =
-          [&](Sprite*, int k) {
+          [&](int k) {
             if (single) {
               finished_single = true;
               return;
             }
             ++Done_Count;
             hand().HideArrow2(k);
-            if (row->finished) row->finished(*this, k);
           },
   };
-  const kit::Rub_Result result = kit::rubStep(targets, ruleOf(*row), hooks, Done_Count);
+  const kit::Rub_Result result = kit::rubMove(*this, row->rub, frame, Done_Count);
   if (single && !result.hit_any && particle) particle->setVisible(false);
-  if (single ? finished_single : Done_Count >= static_cast<int>(targets.size())) Rub_Complete(chore);
+  if (single ? finished_single : Done_Count >= static_cast<int>(row->rub.targets(*this).size())) Rub_Complete(chore);
 }
 
 void Chores_Process::Rub_Complete(int chore) {
   const Rub_Chore* row = rubChore(chore);
   if (!row || Chore_Complete) return;
-  Sprite* tool = this->*row->tool;
+  Sprite* tool = this->*row->rub.tool;
   Stage = row->done;
   Chore_Complete = true;
   Percent_Label->setString("100%");
@@ -288,10 +276,10 @@ void Chores_Process::Rub_Complete(int chore) {
 void Chores_Process::Rub_Release(int chore) {
   const Rub_Chore* row = rubChore(chore);
   if (!row) return;
-  Sprite* tool = this->*row->tool;
+  Sprite* tool = this->*row->rub.tool;
   Stop_Throttle();
-  if (row->work_frames[0]) {
-    Drill_On_P109 = 0;
+  if (row->work_running) {
+    this->*row->work_running = 0;
     tool->stopAllActions();
   }
   if (row->arrows) hand().HideAllArrow2(row->arrows);

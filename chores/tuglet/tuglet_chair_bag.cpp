@@ -7,10 +7,9 @@
 #include "game/globals.h"
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
-#include "chores/kit/rub_fade.h"
-#include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/tuglet/chores_tuglet.h"
+#include "chores/tuglet/tuglet_rub.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
@@ -23,9 +22,20 @@ constexpr int kWoodCount_T138 = static_cast<int>(std::size(kWood_T138));
 static_assert(kWoodCount_T138 == std::extent_v<decltype(chores_Tuglet::Wood_Pieces_T138)>);
 constexpr Vec2 kToolRest_T138{531, 114};
 // A piece stays on while at 151 or more; the move that brings it to 150 cuts it off (105 moves from 255).
-constexpr kit::Rub_Fade kCut_T138{.delta = -1, .live = 151, .done = 150, .snap = false};
 constexpr float kProbeTall_T138 = 2.0f;
-constexpr float kCutHold_T138 = 1.18f;
+// The cutter's probe, stretched tall, stands on the finger with the cutting dust on it; the chore has no bar.
+constexpr tuglet::Rub kCutter_T138{
+    .row = {.tool = &chores_Tuglet::Tool_Use_T138, .probe = &chores_Tuglet::Tool_Probe,
+            .targets = [](const chores_Tuglet& t) { return tuglet::Targets(t.Wood_Pieces_T138); },
+            .fade = {.delta = -1, .live = 151, .done = 150, .snap = false},
+            .placed =
+                [](chores_Tuglet& t) {
+                  t.Tool_Probe->setScaleY(kProbeTall_T138);
+                  t.Cut_Particle_T138->setPosition(t.Touch_Pos);
+                },
+            .stepped = [](chores_Tuglet& t, int) { t.Cut_Particle_T138->setVisible(true); }},
+    .sound = "woodCutting1.mp3",
+    .hold = 1.18f};
 constexpr Vec2 kProbeParked_T138{-200, 174};
 constexpr Vec2 kDustParked_T138{-200, 100};
 
@@ -70,30 +80,19 @@ void chores_Tuglet::Hint_T138(int) {
 void chores_Tuglet::Pick_Up_T138(int) { Take_Thumb(Tool_Thumb_T138, Tool_Use_T138); }
 
 void chores_Tuglet::choresCall_138(int) {
-  Tool_Use_T138->setPosition(Touch_Pos);
-  Tool_Probe->setScaleY(kProbeTall_T138);
-  const Rect probe = Probe_At({0, 0});
-  Cut_Particle_T138->setPosition(Tool_Probe->position());
-  kit::rubStep(
-      Wood_Pieces_T138, kCut_T138,
-      {.hit = [&probe](Sprite* piece, int) { return probe.intersectsRect(piece->boundingBox()); },
-       .stepped =
-           [this](Sprite*, int) {
-             Cut_Particle_T138->setVisible(true);
-             kit::throttledSound(Tool_Probe, Rub_Sound_Id, "woodCutting1.mp3", kCutHold_T138);
-           },
-       .finished =
-           [this](Sprite* piece, int) {
-             ++Done_Count;
-             piece->runAction(Sequence::create(JumpTo::create(0.5f, {piece->position().x, -200}, 180, 1),
-                                               kit::soundStep("plucker_pick.mp3")));
-             if (Done_Count != kWoodCount_T138) return;
-             Stage_T138 = tuglet::kDoneT138;
-             Cut_Particle_T138->setVisible(false);
-             // The thumb shows again as the chore leaves, when the cutter reaches it.
-             Thumb_Finish(Tool_Use_T138, Tool_Thumb_T138);
-           }},
-      Done_Count);
+  kit::Rub_Frame frame = tuglet::rubFrame(*this, kCutter_T138);
+  frame.finished = [this](int k) {
+    ++Done_Count;
+    Sprite* piece = Wood_Pieces_T138[k - 1];
+    piece->runAction(Sequence::create(JumpTo::create(0.5f, {piece->position().x, -200}, 180, 1),
+                                      kit::soundStep("plucker_pick.mp3")));
+    if (Done_Count != kWoodCount_T138) return;
+    Stage_T138 = tuglet::kDoneT138;
+    Cut_Particle_T138->setVisible(false);
+    // The thumb shows again as the chore leaves, when the cutter reaches it.
+    Thumb_Finish(Tool_Use_T138, Tool_Thumb_T138);
+  };
+  kit::rubMove(*this, kCutter_T138.row, frame, Done_Count);
 }
 
 void chores_Tuglet::Release_T138(int) {

@@ -3,10 +3,9 @@
 #include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/rub_fade.h"
-#include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/tuglet/chores_tuglet.h"
+#include "chores/tuglet/tuglet_rub.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 
@@ -14,23 +13,16 @@ using namespace eng;
 
 namespace {
 
-// A tool rubbed over one target: the values of a rub chore.
-struct Rub_Row {
-  Vec2 probe_offset;  // from the finger to the tool's working end
-  kit::Rub_Fade rule;
-  double share;  // of the bar per step
-  const char* sound;
-  float hold;  // the throttle's delay
-  Vec2 home;
-};
+using T = chores_Tuglet;
 
-// 254 rubs from 255 down to 1; the bar then stands at 99.59.
-constexpr Rub_Row kMop_T11{.probe_offset = {-10, -143},
-                           .rule = {.delta = -1, .live = 2, .done = 1, .snap = false},
-                           .share = 0.3921,
-                           .sound = "mop.mp3",
-                           .hold = 0.79f,
-                           .home = {591, 217}};
+// 254 rubs from 255 down to 1; the bar then stands at 99.59. The probe is the mop's working end.
+constexpr tuglet::Rub kMop_T11{
+    .row = {.tool = &T::Mop_T11, .probe = &T::Tool_Probe, .probe_offset = {-10, -143},
+            .targets = [](const T& t) { return tuglet::Targets(&t.Dust_T11, 1); },
+            .fade = {.delta = -1, .live = 2, .done = 1, .snap = false}, .share = 0.3921},
+    .sound = "mop.mp3",
+    .hold = 0.79f};
+constexpr Vec2 kMopHome_T11{591, 217};
 constexpr Vec2 kWater_T11{388, 510};
 constexpr Vec2 kMopHint_T11[2] = {{684, 198}, {376, 545}};
 
@@ -51,7 +43,7 @@ Action* shake(Node* node) {
 void chores_Tuglet::Build_T11(int) {
   Dust_T11 = kit::sprite("water_dust_tg.png", kWater_T11);
   addChild(Dust_T11, 0);
-  Mop_T11 = kit::sprite("Mop_Handle_1_tg.png", kMop_T11.home + Vec2{1000, 0});
+  Mop_T11 = kit::sprite("Mop_Handle_1_tg.png", kMopHome_T11 + Vec2{1000, 0});
   addChild(Mop_T11, 0);
 }
 
@@ -66,30 +58,20 @@ void chores_Tuglet::Pick_Up_T11(int) {
 }
 
 void chores_Tuglet::choresCall_11(int) {
-  Mop_T11->setPosition(Touch_Pos);
-  const Rect probe = Probe_At(kMop_T11.probe_offset);
-  Sprite* const water[] = {Dust_T11};
-  kit::rubStep(water, kMop_T11.rule,
-               {.hit = [&](Sprite* target, int) { return probe.intersectsRect(target->boundingBox()); },
-                .stepped =
-                    [this](Sprite*, int) {
-                      kit::addProgress(Progress_Bar, Percent_Label, kMop_T11.share);
-                      kit::throttledSound(Tool_Probe, Rub_Sound_Id, kMop_T11.sound, kMop_T11.hold);
-                    },
-                .finished =
-                    [this](Sprite* target, int) {
-                      Stage_T11 = tuglet::kDoneT11;
-                      toolEndParticle(target->position());
-                      Mop_T11->runAction(Sequence::create(MoveTo::create(0.5f, kMop_T11.home), CallFunc::create([this] {
-                                                            Mop_T11->stopAllActions();
-                                                            toolGo(static_cast<float>(whichChores));
-                                                          })));
-                    }},
-               Done_Count);
+  kit::Rub_Frame frame = tuglet::rubFrame(*this, kMop_T11);
+  frame.finished = [this](int) {
+    Stage_T11 = tuglet::kDoneT11;
+    toolEndParticle(Dust_T11->position());
+    Mop_T11->runAction(Sequence::create(MoveTo::create(0.5f, kMopHome_T11), CallFunc::create([this] {
+                                          Mop_T11->stopAllActions();
+                                          toolGo(static_cast<float>(whichChores));
+                                        })));
+  };
+  kit::rubMove(*this, kMop_T11.row, frame, Done_Count);
 }
 
 void chores_Tuglet::Release_T11(int) {
-  Send_Home(Mop_T11, kMop_T11.home, [this] { Mop_T11->stopAllActions(); });
+  Send_Home(Mop_T11, kMopHome_T11, [this] { Mop_T11->stopAllActions(); });
 }
 
 void chores_Tuglet::Build_T12(int) {

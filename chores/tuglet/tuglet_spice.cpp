@@ -3,9 +3,8 @@
 #include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/rub_fade.h"
-#include "chores/kit/sound_throttle.h"
 #include "chores/tuglet/chores_tuglet.h"
+#include "chores/tuglet/tuglet_rub.h"
 #include "engine/audio/audio_engine.h"
 
 using namespace eng;
@@ -13,12 +12,20 @@ using namespace eng;
 namespace {
 
 // 255 steps from nothing to the whole layer; the bar then stands at 99.985.
-constexpr kit::Rub_Fade kSpice_T147{.delta = 1, .live = 254, .done = 255, .snap = false};
-constexpr double kShare_T147 = 0.3921;
-constexpr Vec2 kMouth_T147{-139, -125};
 constexpr Vec2 kPowder_T147{-79, -65};
 constexpr Vec2 kPowderParked_T147{-200, 100};
-constexpr float kShakeHold_T147 = 1.43f;
+// The probe is the box's mouth; the powder pours beside it while it is over the dish.
+constexpr tuglet::Rub kShaker_T147{
+    .row = {.tool = &chores_Tuglet::Tool_Use_T147, .probe = &chores_Tuglet::Tool_Probe, .probe_offset = {-139, -125},
+            .targets = [](const chores_Tuglet& t) { return tuglet::Targets(&t.Spice_Layer_T147, 1); },
+            .fade = {.delta = 1, .live = 254, .done = 255, .snap = false}, .share = 0.3921,
+            .stepped =
+                [](chores_Tuglet& t, int) {
+                  t.Powder_Particle_T147->setPosition(t.Touch_Pos + kPowder_T147);
+                  t.Powder_Particle_T147->setVisible(true);
+                }},
+    .sound = "SaltSound.mp3",
+    .hold = 1.43f};
 
 }  // namespace
 
@@ -43,29 +50,16 @@ void chores_Tuglet::Pick_Up_T147(int) {
 }
 
 void chores_Tuglet::choresCall_147(int) {
-  Tool_Use_T147->setPosition(Touch_Pos);
-  const Rect mouth = Probe_At(kMouth_T147);
-  Sprite* const dish[] = {Spice_Layer_T147};
-  const kit::Rub_Result r = kit::rubStep(
-      dish, kSpice_T147,
-      {.hit = [&](Sprite* target, int) { return mouth.intersectsRect(target->boundingBox()); },
-       .stepped =
-           [this](Sprite*, int) {
-             kit::addProgress(Progress_Bar, Percent_Label, kShare_T147);
-             kit::throttledSound(Tool_Probe, Rub_Sound_Id, "SaltSound.mp3", kShakeHold_T147);
-             Powder_Particle_T147->setPosition(Touch_Pos + kPowder_T147);
-             Powder_Particle_T147->setVisible(true);
-           },
-       .finished =
-           [this](Sprite* target, int) {
-             Stage_T147 = tuglet::kDoneT147;
-             AudioEngine::instance().stopAll();
-             toolEndParticle(target->position());
-             Powder_Particle_T147->setVisible(false);
-             Tool_Use_T147->setRotation(0);
-             Thumb_Finish(Tool_Use_T147, Tool_Thumb_T147);
-           }},
-      Done_Count);
+  kit::Rub_Frame frame = tuglet::rubFrame(*this, kShaker_T147);
+  frame.finished = [this](int) {
+    Stage_T147 = tuglet::kDoneT147;
+    AudioEngine::instance().stopAll();
+    toolEndParticle(Spice_Layer_T147->position());
+    Powder_Particle_T147->setVisible(false);
+    Tool_Use_T147->setRotation(0);
+    Thumb_Finish(Tool_Use_T147, Tool_Thumb_T147);
+  };
+  const kit::Rub_Result r = kit::rubMove(*this, kShaker_T147.row, frame, Done_Count);
   // Off the dish, or once it is complete, the powder is parked out of sight.
   if (!r.hit_any) Powder_Particle_T147->setPosition(kPowderParked_T147);
 }

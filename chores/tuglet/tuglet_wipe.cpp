@@ -8,9 +8,8 @@
 #include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/rub_fade.h"
-#include "chores/kit/sound_throttle.h"
 #include "chores/tuglet/chores_tuglet.h"
+#include "chores/tuglet/tuglet_rub.h"
 #include "engine/actions/actions.h"
 #include "engine/settings/settings_store.h"
 
@@ -23,9 +22,13 @@ static_assert(std::size(kPuddles_T188) + 1 == std::extent_v<decltype(chores_Tugl
 constexpr int kPuddleTotal_T188 = static_cast<int>(std::size(kPuddles_T188));
 // From 255 a puddle is dry after 63 rubs (3); a dry one is left as it is.
 constexpr kit::Rub_Fade kWipe_T188{.delta = -4, .live = 6, .done = 5, .snap = false};
-constexpr double kShare_T188 = 0.3921;
-constexpr Vec2 kWiperHead_T188{0, 50};
-constexpr float kWipeHold_T188 = 0.79f;
+// The probe is the wiper's head.
+constexpr tuglet::Rub kWiper_T188{
+    .row = {.tool = &chores_Tuglet::Tool_Use_T188, .probe = &chores_Tuglet::Tool_Probe, .probe_offset = {0, 50},
+            .targets = [](const chores_Tuglet& t) { return kit::oneBased(t.Water_Spots_T188); }, .fade = kWipe_T188,
+            .share = 0.3921},
+    .sound = "mop.mp3",
+    .hold = 0.79f};
 constexpr int kLastChore = 188;
 
 bool wet(const Sprite* puddle) { return puddle->opacity() > kWipe_T188.done; }
@@ -56,28 +59,19 @@ void chores_Tuglet::Pick_Up_T188(int) {
 }
 
 void chores_Tuglet::choresCall_188(int) {
-  Tool_Use_T188->setPosition(Touch_Pos);
-  const Rect head = Probe_At(kWiperHead_T188);
-  kit::rubStep(kit::oneBased(Water_Spots_T188), kWipe_T188,
-               {.hit = [&head](Sprite* puddle, int) { return head.intersectsRect(puddle->boundingBox()); },
-                .stepped =
-                    [this](Sprite*, int) {
-                      kit::addProgress(Progress_Bar, Percent_Label, kShare_T188);
-                      kit::throttledSound(Tool_Probe, Rub_Sound_Id, "mop.mp3", kWipeHold_T188);
-                    },
-                .finished =
-                    [this](Sprite* puddle, int) {
-                      toolEndParticle(puddle->position());
-                      if (++Done_Count != kPuddleTotal_T188) return;
-                      Stage_T188 = tuglet::kDoneT188;
-                      Thumb_Finish(Tool_Use_T188, Tool_Thumb_T188);
-                      // The sequence wraps: the decoration screen built after the coin pop-up reads 0 and its Play
-                      // opens chore 1. Only the last chore's own number is reset; the store writes it through at
-                      // once, so a kill from here on keeps it. The global keeps 188 for the rest of the scene.
-                      SettingsStore& store = SettingsStore::instance();
-                      if (store.getInt("whichChores", 0) == kLastChore) store.setInt("whichChores", 0);
-                    }},
-               Done_Count);
+  kit::Rub_Frame frame = tuglet::rubFrame(*this, kWiper_T188);
+  frame.finished = [this](int k) {
+    toolEndParticle(Water_Spots_T188[k]->position());
+    if (++Done_Count != kPuddleTotal_T188) return;
+    Stage_T188 = tuglet::kDoneT188;
+    Thumb_Finish(Tool_Use_T188, Tool_Thumb_T188);
+    // The sequence wraps: the decoration screen built after the coin pop-up reads 0 and its Play opens chore 1.
+    // Only the last chore's own number is reset; the store writes it through at once, so a kill from here on
+    // keeps it. The global keeps 188 for the rest of the scene.
+    SettingsStore& store = SettingsStore::instance();
+    if (store.getInt("whichChores", 0) == kLastChore) store.setInt("whichChores", 0);
+  };
+  kit::rubMove(*this, kWiper_T188.row, frame, Done_Count);
 }
 
 void chores_Tuglet::Release_T188(int) { Send_Thumb_Home(Tool_Use_T188, Tool_Thumb_T188, /*rehint=*/true); }
