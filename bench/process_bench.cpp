@@ -25,11 +25,18 @@ void prepare() {
   ResetSharedGlobals();
 }
 
-void BM_ProcessSceneBuild(benchmark::State& state) {
+// Builds the scene of chore state.range(0) again and again; a cold build empties the picture cache first, as on
+// arriving from a screen that shares none.
+void buildScenes(benchmark::State& state, bool cold) {
   prepare();
   whichChores = static_cast<int>(state.range(0));
-  bench::discard(C::createScene());  // fills the texture cache before the timing starts
+  if (!cold) bench::discard(C::createScene());  // fills the texture cache before the timing starts
   for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      eng::TextureCache::instance().removeAllTextures();
+      state.ResumeTiming();
+    }
     eng::Scene* scene = C::createScene();
     benchmark::DoNotOptimize(scene);
     state.PauseTiming();
@@ -38,24 +45,11 @@ void BM_ProcessSceneBuild(benchmark::State& state) {
   }
   eng::Director::instance().reset();
 }
+
+void BM_ProcessSceneBuild(benchmark::State& state) { buildScenes(state, false); }
 BENCHMARK(BM_ProcessSceneBuild)->Arg(1)->Arg(171)->Unit(benchmark::kMillisecond);
 
-// The same with the picture cache emptied before every build, as on arriving from a screen that shares none.
-void BM_ProcessSceneBuildCold(benchmark::State& state) {
-  prepare();
-  whichChores = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    eng::TextureCache::instance().removeAllTextures();
-    state.ResumeTiming();
-    eng::Scene* scene = C::createScene();
-    benchmark::DoNotOptimize(scene);
-    state.PauseTiming();
-    bench::discard(scene);
-    state.ResumeTiming();
-  }
-  eng::Director::instance().reset();
-}
+void BM_ProcessSceneBuildCold(benchmark::State& state) { buildScenes(state, true); }
 BENCHMARK(BM_ProcessSceneBuildCold)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // range(0): 1 draws each frame, 0 runs the step and the frame loop only.

@@ -13,7 +13,7 @@
 #include "engine/director/director.h"
 #include "engine/settings/settings_store.h"
 #include "engine/testing/recorder.h"
-#include "tests/engine/settings/power_cut_vfs.h"
+#include "tests/engine/settings/power_cut_fixture.h"
 
 namespace eng {
 namespace {
@@ -21,21 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::PowerCutVfs;
 
-class DurabilityTest : public ::testing::Test {
+class DurabilityTest : public testing::PowerCutStoreTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/settings_durability_XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    PowerCutVfs::install();
-    forgetLoggedOnce();
-  }
-  void TearDown() override {
-    PowerCutVfs::clearFaults();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  bool open(SettingsStore& store) { return store.open(dir_, {.vfs = PowerCutVfs::kName, .syncFolder = {}}); }
   fs::path log() const { return dir_ / "settings.sqlite-wal"; }
   fs::path file() const { return dir_ / "settings.sqlite"; }
 
@@ -51,10 +38,6 @@ class DurabilityTest : public ::testing::Test {
       if (e.str("text").find(part) != std::string::npos) return true;
     return false;
   }
-
-  fs::path dir_;
-  Recorder recorder_;
-  ScopedRecorder scope_{recorder_};
 };
 
 std::string key(int i) { return "ToolUnlock_" + std::to_string(i); }

@@ -11,7 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/settings/settings_store.h"
 #include "engine/testing/recorder.h"
-#include "tests/engine/settings/power_cut_vfs.h"
+#include "tests/engine/settings/power_cut_fixture.h"
 
 namespace eng {
 namespace {
@@ -19,21 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::PowerCutVfs;
 
-class GroupsTest : public ::testing::Test {
+class GroupsTest : public testing::PowerCutStoreTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/settings_groups_XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    PowerCutVfs::install();
-    forgetLoggedOnce();
-  }
-  void TearDown() override {
-    PowerCutVfs::clearFaults();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  bool open(SettingsStore& store) { return store.open(dir_, {.vfs = PowerCutVfs::kName, .syncFolder = {}}); }
   // The store as the next launch finds it after the process is killed now.
   void killAndRelaunch(SettingsStore& store) {
     PowerCutVfs::cutPower();
@@ -58,10 +45,6 @@ class GroupsTest : public ::testing::Test {
     });
   }
   static void fullDisk() { PowerCutVfs::fail(PowerCutVfs::Call::kWrite, "-wal", SQLITE_FULL); }
-
-  fs::path dir_;
-  Recorder recorder_;
-  ScopedRecorder scope_{recorder_};
 };
 
 // The commit of a purchase fails: the game goes on reading what it bought, and the next flush writes all of it as

@@ -1,0 +1,39 @@
+// A store's test on the power-cut file system: a fresh folder of its own, the file system installed with no file,
+// count or fault left from an earlier test, the log lines recorded, and the folder removed afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "engine/settings/settings_store.h"
+#include "engine/testing/recorder.h"
+#include "tests/engine/settings/power_cut_vfs.h"
+
+namespace eng::testing {
+
+class PowerCutStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/settings_power_cut_XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    PowerCutVfs::install();
+    forgetLoggedOnce();
+  }
+  void TearDown() override {
+    PowerCutVfs::clearFaults();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  // The store in this test's folder, on the power-cut file system, with no folder syncs of its own.
+  bool open(SettingsStore& store) { return store.open(dir_, {.vfs = PowerCutVfs::kName, .syncFolder = {}}); }
+
+  std::filesystem::path dir_;
+  Recorder recorder_;
+  ScopedRecorder scope_{recorder_};
+};
+
+}  // namespace eng::testing
