@@ -657,6 +657,14 @@ struct Bilinear8 {
     const __m256i weightBytes = _mm256_setr_epi8(-1, a, -1, a, -1, a, -1, a, -1, b, -1, b, -1, b, -1, b, -1, a, -1, a,
                                                  -1, a, -1, a, -1, b, -1, b, -1, b, -1, b);
     const __m256i top = pairsOfSet<kHigh>(base, offset), bottom = pairsOfSet<kHigh>(below, offset);
+    // Four equal taps mix to themselves whatever the weights: a set inside one solid colour (the common case
+    // inside a picture) needs no mixing.
+    const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(top, bottom),
+                                          _mm256_cmpeq_epi32(top, _mm256_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1))));
+    if (_mm256_movemask_epi8(same) == -1) {
+      const __m256i p = _mm256_shuffle_epi8(top, leftBytes);
+      return kPremultiplied ? p : premultiply16(p);
+    }
     __m256i p00 = _mm256_shuffle_epi8(top, leftBytes), p01 = _mm256_shuffle_epi8(top, rightBytes);
     __m256i p10 = _mm256_shuffle_epi8(bottom, leftBytes), p11 = _mm256_shuffle_epi8(bottom, rightBytes);
     if (!kPremultiplied) {
