@@ -42,7 +42,8 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
   // Marks count from 1, scales from 0.
   const int counted = values.taken_scale > 0
                           ? countScaledMarkers(nodes.markers, nodes.scene, probe, values.taken_scale,
-                                               [&](int k) { return count(static_cast<std::size_t>(k)); })
+                                               [&](int k) { return count(static_cast<std::size_t>(k)); },
+                                               values.fresh_scale)
                           : countMarkers(nodes.markers, nodes.scene, probe,
                                          [&](int k) { return count(static_cast<std::size_t>(k) - 1); });
   // The chore's own test runs on every move; the limit is reached only by a count.

@@ -151,4 +151,26 @@ TEST_F(KitScratchRowTest, ScaledMarkersCountOnceAndKeepTheTakenScale) {
   EXPECT_EQ(completions, 1);
 }
 
+// Spots that grow in: a marker at scale 0 counts once (its box is its point) and stays at the taken scale; one
+// already grown does not count.
+TEST_F(KitScratchRowTest, GrowingSpotsCountFromTheirFreshScale) {
+  kit::Scratch_Row<F> row = kRow;
+  row.taken_scale = 1;
+  row.fresh_scale = 0;
+  for (Sprite* m : scene_f->Markers) m->setScale(0);
+  scene_f->Markers[1]->setScale(1);
+  const auto moveWith = [&](Vec2 from, Vec2 to) {
+    return kit::scratchMove(*scene_f, row,
+                            {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
+                             .complete = [this] { ++completions; }});
+  };
+  moveWith({300, 190}, {300, 200});
+  moveWith({300, 200}, {300, 190});
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(scene_f->Markers[0]->scale(), 1);
+  EXPECT_FALSE(moveWith({600, 790}, {600, 800}));
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(completions, 0);
+}
+
 }  // namespace
