@@ -13,7 +13,12 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
   const auto stroke = [&] {
     if (frame.contact) frame.contact();
     if (nodes.particle) nodes.particle->setVisible(true);
-    if (!values.at_tip) {
+    if (values.in_stencil_space) {
+      if (nodes.stencil)
+        alongStroke(frame.previous, frame.current, [&](eng::Vec2 p) {
+          stampDot(nodes.stencil, p + values.dot_offset, values.dot_size, values.dot, values.colour);
+        });
+    } else if (!values.at_tip) {
       drawStroke(nodes.stencil, nodes.scene, frame.previous, frame.current, values.dot_offset, values.dot_size,
                  values.dot, values.colour);
     } else if (nodes.stencil && frame.previous.distance(frame.current) > 0) {

@@ -173,4 +173,23 @@ TEST_F(KitScratchRowTest, GrowingSpotsCountFromTheirFreshScale) {
   EXPECT_EQ(completions, 0);
 }
 
+// A stencil that moves with the view under touch points that already carry the view's shift: its row draws the
+// dots at the move's points as they stand; any other row carries them into the moved stencil's space.
+TEST_F(KitScratchRowTest, StencilSpaceRowsDrawTheirDotsUncarried) {
+  for (const bool in_place : {true, false}) {
+    SCOPED_TRACE(in_place);
+    scene_f->Stencil->clear();
+    scene_f->Stencil->setRasterised(true);
+    scene_f->Stencil->setPosition({400, 0});
+    kit::Scratch_Row<F> row = kRow;
+    row.in_stencil_space = in_place;
+    row.dot = kit::Dot_Shape::Square;
+    kit::scratchMove(*scene_f, row, {.touch = {300, 201}, .previous = {300, 200}, .current = {300, 201},
+                                     .probe = probe, .done = done});
+    const eng::Rect painted = scene_f->Stencil->rasterBounds();
+    EXPECT_EQ(painted.containsPoint({300, 301}), in_place);
+    EXPECT_EQ(painted.containsPoint({-100, 301}), !in_place);
+  }
+}
+
 }  // namespace
