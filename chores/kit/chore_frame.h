@@ -11,6 +11,8 @@
 // finished targets through hooks; opacity_states.h names the states kept in opacities and hints.h points at what
 // is left; layout.h, node_rects.h and sounds.h are the small builders and helpers they share.
 // joystick.h steers a scene's node by a knob dragged inside a ring, through the scene's drive hook.
+// The chore families over them, a row per chore with one move step: rub_row.h (kit::rubMove), scratch_row.h
+// (kit::scratchMove) and drag_row.h (kit::dragPick, dragMove, dragRelease); rows.h finds a chore's row.
 // A scene keeps its own members (its stage, busy flag, nodes and id members) and hands them to these pieces.
 #pragma once
 

@@ -17,6 +17,8 @@ namespace kit {
 
 inline constexpr Rub_Fade kFadeOut{};
 inline constexpr Rub_Fade kFadeIn{.delta = 1, .live = 244, .done = 245};
+// A target that keeps its look: every hit steps and none finishes, for a chore that grows by its count of steps.
+inline constexpr Rub_Fade kCountOnly{.delta = 0, .live = 0, .done = -1};
 
 template <class S>
 struct Rub_Row {

@@ -14,15 +14,18 @@ void alongStroke(eng::Vec2 previous, eng::Vec2 current, const std::function<void
   for (int i = 0; static_cast<float>(i) < d; ++i) at(current + back * (static_cast<float>(i) / d));
 }
 
+void stampDot(eng::DrawNode* stencil, eng::Vec2 at, float dot_size, Dot_Shape shape, eng::Color4F colour) {
+  if (shape == Dot_Shape::Square)
+    stencil->drawPoint(at, dot_size, colour);
+  else
+    stencil->drawDot(at, dot_size / 2, colour);
+}
+
 void drawStroke(eng::DrawNode* stencil, const eng::Node& scene, eng::Vec2 previous, eng::Vec2 current,
                 eng::Vec2 offset, float dot_size, Dot_Shape shape, eng::Color4F colour) {
   if (!stencil) return;
   alongStroke(previous, current, [&](eng::Vec2 p) {
-    const eng::Vec2 at = stencil->convertToNodeSpace(scene.convertToWorldSpace(p + offset));
-    if (shape == Dot_Shape::Square)
-      stencil->drawPoint(at, dot_size, colour);
-    else
-      stencil->drawDot(at, dot_size / 2, colour);
+    stampDot(stencil, stencil->convertToNodeSpace(scene.convertToWorldSpace(p + offset)), dot_size, shape, colour);
   });
 }
 

@@ -22,6 +22,9 @@ void alongStroke(eng::Vec2 previous, eng::Vec2 current, const std::function<void
 // of side `dot_size`.
 enum class Dot_Shape { Round, Square };
 
+// One dot of `dot_size` at `at`, in `stencil`'s own space.
+void stampDot(eng::DrawNode* stencil, eng::Vec2 at, float dot_size, Dot_Shape shape, eng::Color4F colour);
+
 // Dots of `dot_size` from the move's previous point to its current one (both in `scene`'s space, shifted by
 // `offset`), one per unit of travel, carried into `stencil`'s own space (through its clip, as it is drawn), so
 // they show under those points however the layers above stand.

@@ -13,7 +13,12 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
   const auto stroke = [&] {
     if (frame.contact) frame.contact();
     if (nodes.particle) nodes.particle->setVisible(true);
-    if (!values.at_tip) {
+    if (values.in_stencil_space) {
+      if (nodes.stencil)
+        alongStroke(frame.previous, frame.current, [&](eng::Vec2 p) {
+          stampDot(nodes.stencil, p + values.dot_offset, values.dot_size, values.dot, values.colour);
+        });
+    } else if (!values.at_tip) {
       drawStroke(nodes.stencil, nodes.scene, frame.previous, frame.current, values.dot_offset, values.dot_size,
                  values.dot, values.colour);
     } else if (nodes.stencil && frame.previous.distance(frame.current) > 0) {
@@ -42,7 +47,8 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
   // Marks count from 1, scales from 0.
   const int counted = values.taken_scale > 0
                           ? countScaledMarkers(nodes.markers, nodes.scene, probe, values.taken_scale,
-                                               [&](int k) { return count(static_cast<std::size_t>(k)); })
+                                               [&](int k) { return count(static_cast<std::size_t>(k)); },
+                                               values.fresh_scale)
                           : countMarkers(nodes.markers, nodes.scene, probe,
                                          [&](int k) { return count(static_cast<std::size_t>(k) - 1); });
   // The chore's own test runs on every move; the limit is reached only by a count.

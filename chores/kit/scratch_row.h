@@ -35,8 +35,10 @@ struct Scratch_Row {
   bool hide_off_cover = true;   // the particle hides on a move that misses every cover
   bool count_off_cover = true;  // else a move that misses every cover counts nothing
   bool at_tip = false;          // one dot a move at the probe's place (if the finger moved), not a line
+  bool in_stencil_space = false;  // the move's ends are in the stencil's own space already: nothing is carried
   eng::Color4F colour{1, 1, 1, 1};
   float taken_scale = 0;  // the markers count by their scale (scale_markers.h), taken at this one; 0: by mark
+  float fresh_scale = 1;  // with taken_scale: the scale a marker counts at (0: spots that grow in when reached)
 };
 
 // One move of a scratch chore, as the scene sees it.
@@ -71,8 +73,10 @@ struct Scratch_Values {
   bool hide_off_cover;
   bool count_off_cover;
   bool at_tip;
+  bool in_stencil_space;
   eng::Color4F colour;
   float taken_scale;
+  float fresh_scale;
 };
 
 // Places the probe; over each cover (anywhere, with none) it runs the contact hook and draws the stroke (showing
@@ -83,8 +87,8 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
 
 template <class S>
 Scratch_Values valuesOf(const Scratch_Row<S>& row) {
-  return {row.probe_offset, row.dot_offset, row.dot_size, row.share, row.dot, row.limit,
-          row.hide_off_cover, row.count_off_cover, row.at_tip, row.colour, row.taken_scale};
+  return {row.probe_offset, row.dot_offset, row.dot_size, row.share, row.dot, row.limit, row.hide_off_cover,
+          row.count_off_cover, row.at_tip, row.in_stencil_space, row.colour, row.taken_scale, row.fresh_scale};
 }
 
 template <class S>

@@ -2,7 +2,7 @@
 // the snow vanishes along its path, while 48 invisible markers count once each; touching anywhere else drags the
 // whole house sideways, from its limits by whole moves and from elsewhere only within them. The touch points
 // carry minus the distance dragged, so strokes land under the blade wherever the view stands.
-// Relies on the kit's scratch stroke, marker count and throttle, and the frame's pick-up, release and
+// Relies on the kit's scratch move step and throttle, and the frame's pick-up, release and
 // completion steps.
 #include <cmath>
 #include <iterator>
@@ -10,7 +10,7 @@
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/node_rects.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
@@ -41,6 +41,13 @@ constexpr float kProbeScale = 3;
 constexpr float kRightLimit = 768, kLeftLimit = 143;
 constexpr int kDragHint = 18, kShovelHint = 19, kShovelOut = 28;
 constexpr int kViewDragged = 3;
+
+// Straight into the stencil's own space: it has moved with the view, and the touch points carry minus the
+// distance dragged, so the dots land under the blade (under a banner squash too). Off the snow the count goes on.
+constexpr kit::Scratch_Row<C> kScratchP39{
+    .cover = &C::Snow_Cover_P39, .stencil = &C::Scratch_Stencil_P39, .particle = &C::Snow_Dust_P39,
+    .markers = [](const C& c) { return kit::oneBased(c.Checkpoint_Markers_P39); }, .probe_offset = kBlade,
+    .dot_offset = kBlade, .dot_size = kDotSize, .dot = kit::Dot_Shape::Square, .in_stencil_space = true};
 
 }  // namespace
 
@@ -104,24 +111,14 @@ void Chores_ombrix::Snow_Moved(int) {
   if (Stage != 1) return;
   Tool_Probe->setScale(kProbeScale);
   Shovel_Use_P39->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Shovel_Use_P39->position() + kBlade);
-  const Rect blade = Tool_Probe->boundingBox();
-  if (blade.intersectsRect(kit::sceneBox(*this, Snow_Cover_P39))) {
-    Snow_Dust_P39->setVisible(true);
-    kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "Towel_Rub_Quasp.mp3", 0.5f);
-    // Straight into the stencil's own space: it has moved with the view, and the touch points carry minus the
-    // distance dragged, so the dots land under the blade (under a banner squash too).
-    kit::alongStroke(Prev_Touch_Pos, Cur_Touch_Pos, [this](Vec2 p) {
-      Scratch_Stencil_P39->drawPoint(p + kBlade, kDotSize, Color4F{1, 1, 1, 1});
-    });
-  } else {
-    Snow_Dust_P39->setVisible(false);
-  }
-  kit::countMarkers(kit::oneBased(Checkpoint_Markers_P39), *this, blade, [this](int k) {
-    Checkpoint_Markers_P39[k]->setPosition(kit::kParked);
-    return ++Done_Count == kMarkerCount;
-  });
-  if (Done_Count != kMarkerCount) return;
+  if (!kit::scratchMove(*this, kScratchP39,
+                        {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos,
+                         .probe = Tool_Probe, .done = Done_Count,
+                         .contact = [this] {
+                           kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "Towel_Rub_Quasp.mp3", 0.5f);
+                         },
+                         .marker = [](Sprite* marker) { marker->setPosition(kit::kParked); }}))
+    return;
 
   Stage = 2;
   Chore_Complete = true;

@@ -110,7 +110,7 @@ class Chores_Plinder : public eng::Layer {
   void Rub_Step(int chore);
   void chores_26_process() { Rub_Step(26); }
   void chores_27_process() { Rub_Step(27); }
-  void chores_29_process();
+  void chores_29_process() { Rub_Step(29); }
   void chores_32_process() { Rub_Step(32); }
   void chores_125_process() { Rub_Step(125); }
   void chores_128_process() { Rub_Step(128); }

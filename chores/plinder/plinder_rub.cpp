@@ -1,7 +1,7 @@
 // The rub chores of the Plinder scene: 26, 27, 29, 32, 125, 134, 135 and the plain rubs 128, 159 and 167. A held
 // tool (or its hit box) over a target takes one step of opacity off it and adds the chore's share to the bar on
 // every qualifying move; the chore ends when every target is faint enough. One row per chore holds what varies;
-// chore 29 grows a plant instead and has its own step.
+// chore 29's plant keeps its look and grows by the count of its steps instead.
 // Relies on the kit's rub-fade, progress and sound-throttle pieces and on the frame's completion steps.
 #include <cstdio>
 #include <iterator>
@@ -131,6 +131,35 @@ void finishTeddy(C& c, int k) {
   c.Complete_Chore({.tool = c.P(167).tool, .sparkle = &kSparkle, .write_label = false});
 }
 
+// --- the plant, watered: it grows by the count of steps, at these counts only
+
+void tiltCan(C& c, int) { c.P(29).tool->setRotation(-40); }
+
+void growPlant(C& c, int) {
+  struct Growth {
+    int count;
+    float height;
+  };
+  constexpr Growth growth[] = {{20, 0.1f}, {40, 0.3f}, {100, 0.4f}, {150, 0.5f}, {250, 0.6f}, {300, 0.8f}, {320, 1}};
+  ++c.Done_Count;
+  Sprite* plant = c.Plant_P29;
+  if (plant->scaleY() < 1)
+    for (const Growth& g : growth)
+      if (c.Done_Count == g.count) plant->setScaleY(g.height);
+  if (plant->scaleY() < 1) return;
+
+  Chore_Nodes& n = c.P(29);
+  plant->setScaleY(1);
+  n.tool->setRotation(0);
+  plant->setPicture("Plant_4_plinder.png");
+  plant->runAction(Sequence::create(RotateTo::create(0.2f, -3), RotateTo::create(0.2f, 3)));
+  n.particle->setVisible(false);
+  const Vec2 at = plant->position();
+  c.Complete_Chore({.tool = n.tool, .sparkle = &at});
+}
+
+std::span<Sprite* const> plantOf(const C& c) { return std::span<Sprite* const>(&c.Plant_P29, 1); }
+
 // --- pictures beyond background, targets, tool and particle
 
 // Added after the dirt, so the closed eyes are drawn above it.
@@ -216,7 +245,8 @@ const Rub_Chore kRubChores[] = {
     {.chore = 29, .background = "Flower_pot_bg_plinder.png", .after_targets = buildPlant, .tool = "Water_can_plinder.png", .tool_at = {1620, 220},
      .tool_scale = 0.8f, .particle = "waterCan_Change.plist", .particle_at = {21, 210}, .particle_scale = {1.1f, 1.1f},
      .sound = "pour_water.mp3", .loop = true,
-     .rub = {.probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-138, 0}, .fade = kRub, .share = 0.3}},
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-138, 0}, .targets = plantOf,
+             .fade = kit::kCountOnly, .share = 0.3, .touched = tiltCan, .stepped = growPlant}},
     {.chore = 32, .background = "Bed_Room_Cleaning_bg.png", .target = "water_%d_plinder.png",
      .targets = kPuddles, .tool = "Mop_Handle_anim_1.png", .tool_at = {1669, 142},
      .particle = "SC_Water_Mob_Particle.plist", .particle_at = {30, 23}, .particle_z = -1,
@@ -321,40 +351,11 @@ void Chores_Plinder::Rub_Step(int chore) {
       .progress = [&](double share) { kit::addProgress(Progress_Bar, Percent_Label, share, {.label = row.label}); },
       .stepped =
           [&](Sprite*, int) {
-            if (n.particle) n.particle->setVisible(true);
+            // A chore whose own step completed it has hidden its particle already.
+            if (n.particle && !Chore_Complete) n.particle->setVisible(true);
           },
   };
   kit::rubMove(*this, row.rub, frame, Done_Count);
-}
-
-void Chores_Plinder::chores_29_process() {
-  Chore_Nodes& n = P(29);
-  n.tool->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + Vec2{-138, 0});
-  if (!Tool_Probe->boundingBox().intersectsRect(Plant_P29->boundingBox())) return;
-  n.tool->setRotation(-40);
-  kit::resumeLoop(Rub_Sound_Id);
-  ++Done_Count;
-  n.particle->setVisible(true);
-  kit::addProgress(Progress_Bar, Percent_Label, 0.3);
-  // The plant grows at these counts only.
-  struct Growth {
-    int count;
-    float height;
-  };
-  constexpr Growth growth[] = {{20, 0.1f}, {40, 0.3f}, {100, 0.4f}, {150, 0.5f}, {250, 0.6f}, {300, 0.8f}, {320, 1}};
-  if (Plant_P29->scaleY() < 1)
-    for (const Growth& g : growth)
-      if (Done_Count == g.count) Plant_P29->setScaleY(g.height);
-  if (Plant_P29->scaleY() < 1) return;
-
-  Plant_P29->setScaleY(1);
-  n.tool->setRotation(0);
-  Plant_P29->setPicture("Plant_4_plinder.png");
-  Plant_P29->runAction(Sequence::create(RotateTo::create(0.2f, -3), RotateTo::create(0.2f, 3)));
-  n.particle->setVisible(false);
-  const Vec2 plant = Plant_P29->position();
-  Complete_Chore({.tool = n.tool, .sparkle = &plant});
 }
 
 void Chores_Plinder::Pick_Up_Loop(int chore) {

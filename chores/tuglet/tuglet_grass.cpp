@@ -10,8 +10,7 @@
 #include "game/globals.h"
 #include "chores/kit/joystick.h"
 #include "chores/kit/layout.h"
-#include "chores/kit/scale_markers.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "chores/kit/progress_panel.h"
 #include "engine/actions/actions.h"
@@ -56,6 +55,15 @@ constexpr Vec2 kCutBand_T155{-40, 0};  // the dots from the finger
 constexpr float kCutDot_T155 = 60;     // radius 30
 constexpr Vec2 kParticleParked_T155{-200, 100};
 constexpr int kSnipTag_T155 = 0x155;
+
+// The mower's band moves with the cutter: its offset is set per move.
+constexpr kit::Scratch_Row<chores_Tuglet> kRow_T150{.dot_size = kCutDot_T150, .limit = kMarkerTotal_T150,
+                                                    .taken_scale = kMown_T150};
+// Off every patch nothing is counted.
+constexpr kit::Scratch_Row<chores_Tuglet> kRow_T155{.probe_offset = kBlades_T155, .dot_offset = kCutBand_T155,
+                                                    .dot_size = kCutDot_T155, .share = kShare_T155,
+                                                    .limit = kMarkerTotal_T155, .count_off_cover = false,
+                                                    .taken_scale = kCounted_T155};
 
 // An inverted clip over `stencil` (which may serve several clips) holding `picture`, added to the layer.
 ClippingNode* invertedClip(Node* layer, DrawNode* stencil, Sprite* picture) {
@@ -122,25 +130,30 @@ void chores_Tuglet::choresCall_150(int) {
     if (cutter->position().y < 0) cutter->setPosition(cutter->position().x, 5);
     if (cutter->position().y > 1024) cutter->setPosition(cutter->position().x, 1010);
     else cutter->setPosition(cutter->position() + travel);
-    Tool_Probe->setPosition(cutter->position() + travel);
     Grass_Particle_T150->setPosition(cutter->position() + travel);
 
-    if (!cutter->boundingBox().intersectsRect(Grass_T150->boundingBox())) return;
+    // The cutter itself, not the probe ahead of it, must be over the lawn.
+    if (!cutter->boundingBox().intersectsRect(Grass_T150->boundingBox())) {
+      Tool_Probe->setPosition(cutter->position() + travel);
+      return;
+    }
     // The band follows the finger's path inside the ring, moved so that the ring's centre falls on the cutter.
-    kit::drawStroke(Scratch_Stencil_T150, *this, Prev_Touch_Pos, Cur_Touch_Pos, cutter->position() - kStickCentre_T150,
-                    kCutDot_T150);
-    kit::countScaledMarkers(std::span(Checkpoint_Markers).first(std::size(kMarkers_T150)), *this,
-                            Tool_Probe->boundingBox(), kMown_T150, [this](int) {
-                              if (++Done_Count != kMarkerTotal_T150) return false;
-                              Stage_T150 = tuglet::kDoneT150;
-                              Grass_Particle_T150->setVisible(false);
-                              AudioEngine::instance().stopAll();
-                              // The grass left between the mown bands goes at once.
-                              Grass_T150->setVisible(false);
-                              toolEndParticle(kLawn_T150);
-                              toolGo(static_cast<float>(whichChores));
-                              return false;
-                            });
+    kit::Scratch_Values values = kit::valuesOf(kRow_T150);
+    values.dot_offset = cutter->position() - kStickCentre_T150;
+    kit::scratchMove(
+        {.scene = *this, .covers = {}, .stencil = Scratch_Stencil_T150, .particle = nullptr,
+         .markers = std::span(Checkpoint_Markers).first(std::size(kMarkers_T150))},
+        values,
+        {.touch = cutter->position() + travel, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos,
+         .probe = Tool_Probe, .done = Done_Count, .complete = [this] {
+           Stage_T150 = tuglet::kDoneT150;
+           Grass_Particle_T150->setVisible(false);
+           AudioEngine::instance().stopAll();
+           // The grass left between the mown bands goes at once.
+           Grass_T150->setVisible(false);
+           toolEndParticle(kLawn_T150);
+           toolGo(static_cast<float>(whichChores));
+         }});
   });
 }
 
@@ -194,27 +207,24 @@ void chores_Tuglet::Pick_Up_T155(int) {
 
 void chores_Tuglet::choresCall_155(int) {
   Tool_Use_T155->setPosition(Touch_Pos);
-  const Rect blades = Probe_At(kBlades_T155);
-  for (Sprite* patch : kit::oneBased(Grass_Patches_T155)) {
-    if (!patch->boundingBox().intersectsRect(blades)) continue;
-    // Over two patches at once the band is drawn twice; each marker still counts once.
-    kit::drawStroke(Scratch_Stencil_T155, *this, Prev_Touch_Pos, Cur_Touch_Pos, kCutBand_T155, kCutDot_T155);
-    Cut_Particle_T155->setPosition(Tool_Probe->position());
-    kit::countScaledMarkers(std::span(Checkpoint_Markers).first(std::size(kMarkers_T155)), *this, blades,
-                            kCounted_T155, [this](int) {
-                              kit::addProgress(Progress_Bar, Percent_Label, kShare_T155);
-                              if (++Done_Count != kMarkerTotal_T155) return false;
-                              Stage_T155 = tuglet::kDoneT155;
-                              // The grass left between the cut bands goes at once.
-                              for (Sprite* p : kit::oneBased(Grass_Patches_T155)) p->setVisible(false);
-                              AudioEngine::instance().stopAll();
-                              Cut_Particle_T155->setPosition(kParticleParked_T155);
-                              toolEndParticle(kLawn_T150);
-                              // They snip on as they go home and hide: no pick-up follows to stack another.
-                              Thumb_Finish(Tool_Use_T155, Tool_Thumb_T155);
-                              return false;
-                            });
-  }
+  // Over two patches at once the band is drawn twice; each marker still counts once.
+  kit::scratchMove({.scene = *this, .covers = kit::oneBased(Grass_Patches_T155), .stencil = Scratch_Stencil_T155,
+                    .particle = nullptr, .markers = std::span(Checkpoint_Markers).first(std::size(kMarkers_T155))},
+                   kRow_T155,
+                   {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe,
+                    .done = Done_Count,
+                    .contact = [this] { Cut_Particle_T155->setPosition(Tool_Probe->position()); },
+                    .progress = [this](double share) { kit::addProgress(Progress_Bar, Percent_Label, share); },
+                    .complete = [this] {
+                      Stage_T155 = tuglet::kDoneT155;
+                      // The grass left between the cut bands goes at once.
+                      for (Sprite* p : kit::oneBased(Grass_Patches_T155)) p->setVisible(false);
+                      AudioEngine::instance().stopAll();
+                      Cut_Particle_T155->setPosition(kParticleParked_T155);
+                      toolEndParticle(kLawn_T150);
+                      // They snip on as they go home and hide: no pick-up follows to stack another.
+                      Thumb_Finish(Tool_Use_T155, Tool_Thumb_T155);
+                    }});
 }
 
 void chores_Tuglet::Release_T155(int) {

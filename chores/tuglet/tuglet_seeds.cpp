@@ -6,7 +6,7 @@
 
 #include "game/globals.h"
 #include "chores/kit/layout.h"
-#include "chores/kit/scale_markers.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -66,25 +66,26 @@ void chores_Tuglet::choresCall_24(int) {
   Seed_Box_T24->setPosition(Touch_Pos);
   Seed_Particle_T24->setPosition(Touch_Pos + kStream_T24);
   Tool_Probe->setScale(2);
-  const Rect landing = Probe_At(kLanding_T24);
-  // A seed not yet sown stands at scale 0: its box is its point.
-  kit::countScaledMarkers(
-      Seeds_T24, *this, landing, 1.0f,
-      [this](int k) {
-        Seeds_T24[k]->runAction(JumpBy::create(0.5f, {0, 0}, 100, 1));
-        if (++Done_Count < kSeedCount_T24) return false;
-        Stage_T24 = tuglet::kDoneT24;
-        Done_Count = 0;
-        Seed_Particle_T24->setVisible(false);
-        kit::Loop_Sounds::stop(Seed_Sound_Id);
-        AudioEngine::instance().stopAll();
-        toolEndParticle({384, 512});
-        Seed_Box_T24->runAction(Sequence::create(MoveTo::create(0.5f, kBoxHome_T24), CallFunc::create([this] {
-                                                   toolGo(static_cast<float>(whichChores));
-                                                 })));
-        return true;
-      },
-      0.0f);
+  // No cover and no stencil; a seed not yet sown stands at scale 0: its box is its point.
+  static const kit::Scratch_Row<chores_Tuglet> kRow{
+      .markers = [](const chores_Tuglet& t) { return kit::Scratch_Markers(t.Seeds_T24); },
+      .probe_offset = kLanding_T24, .taken_scale = 1, .fresh_scale = 0};
+  kit::scratchMove(*this, kRow,
+                   {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe,
+                    .done = Done_Count,
+                    .marker = [](Sprite* seed) { seed->runAction(JumpBy::create(0.5f, {0, 0}, 100, 1)); },
+                    .complete = [this] {
+                      Stage_T24 = tuglet::kDoneT24;
+                      Done_Count = 0;
+                      Seed_Particle_T24->setVisible(false);
+                      kit::Loop_Sounds::stop(Seed_Sound_Id);
+                      AudioEngine::instance().stopAll();
+                      toolEndParticle({384, 512});
+                      Seed_Box_T24->runAction(
+                          Sequence::create(MoveTo::create(0.5f, kBoxHome_T24), CallFunc::create([this] {
+                                             toolGo(static_cast<float>(whichChores));
+                                           })));
+                    }});
 }
 
 void chores_Tuglet::Release_T24(int) {

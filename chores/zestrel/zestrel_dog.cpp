@@ -2,13 +2,13 @@
 // the soap passes and 20 hidden markers count 5 % each. The shower sound plays while the soap is held, the rubbing
 // sound from the first counted marker of a grab. The 20th marker ends it: the dust fades, every bubble shows, both
 // tools go home and leave, and the panel goes up.
-// Relies on the kit's scratch marker count, loop sounds, progress and tool travel, and the frame's completion.
+// Relies on the kit's scratch move step, loop sounds, progress and tool travel, and the frame's completion.
 #include <iterator>
 
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
@@ -105,23 +105,24 @@ void Zestrel::Dog_Pick_Up(int k) {
 void Zestrel::Dog_Move(int k) {
   Soap_P47->setPosition(Touch_Pos);
   Soap_Foam_P47->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos);
   Shower_P47->setPosition(Touch_Pos + kShowerOffset);
   Shower_Water_P47->setPosition(Touch_Pos + kWaterOffset);
   Tool_Probe->setScale(1);
-  const Rect probe = Tool_Probe->boundingBox();
-  for (Sprite* bubble : kit::oneBased(Bubbles_P47))
-    if (!bubble->isVisible() && probe.intersectsRect(bubble->boundingBox())) bubble->setVisible(true);
-
-  const auto markers = kit::oneBased(Checkpoint_Markers_P47);
-  kit::countMarkers(markers, *this, probe, [&](int) {
-    ++Done_Count_P47;
-    kit::addProgress(Progress_Bar[kBar], Percent_Label, kShare);
-    kit::resumeLoop(Rub_Sound_Id_P47);
-    if (Done_Count_P47 < static_cast<int>(markers.size())) return false;
-    Dog_Complete(k);
-    return true;
-  });
+  // No cover and no stencil: the bubbles the soap passes show in place of a stroke.
+  static const kit::Scratch_Row<Zestrel> kRow{
+      .markers = [](const Zestrel& z) { return kit::oneBased(z.Checkpoint_Markers_P47); }, .share = kShare};
+  kit::scratchMove(*this, kRow,
+                   {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos, .probe = Tool_Probe,
+                    .done = Done_Count_P47,
+                    .contact = [this] {
+                      const Rect probe = Tool_Probe->boundingBox();
+                      for (Sprite* bubble : kit::oneBased(Bubbles_P47))
+                        if (!bubble->isVisible() && probe.intersectsRect(bubble->boundingBox()))
+                          bubble->setVisible(true);
+                    },
+                    .progress = [this](double share) { kit::addProgress(Progress_Bar[kBar], Percent_Label, share); },
+                    .marker = [this](Sprite*) { kit::resumeLoop(Rub_Sound_Id_P47); },
+                    .complete = [this, k] { Dog_Complete(k); }});
 }
 
 void Zestrel::Dog_Complete(int k) {

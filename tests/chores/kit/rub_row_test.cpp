@@ -116,4 +116,19 @@ TEST_F(KitRubRowTest, AChoreCompletedWithinAMoveStepsNoFurtherTarget) {
   EXPECT_EQ(scene_.Log, (std::vector<std::string>{"frame touched 1"}));
 }
 
+// A count-only row (a plant that grows by its steps): each hit steps with its share, the target keeps its opacity
+// and never finishes, however many moves it takes.
+TEST_F(KitRubRowTest, ACountOnlyRowStepsEveryHitAndNeverFinishes) {
+  int steps = 0;
+  const kit::Rub_Row<Rub_Scene> row{.tool = &Rub_Scene::Tool, .probe = &Rub_Scene::Probe, .targets = spotsOf,
+                                    .fade = kit::kCountOnly, .share = 0.3};
+  kit::Rub_Frame f = frame({400, 400});
+  f.stepped = [&](Sprite*, int) { ++steps; };
+  int counter = 0;
+  for (int move = 0; move < 300; ++move) EXPECT_EQ(kit::rubMove(scene_, row, f, counter).finished, 0);
+  EXPECT_EQ(steps, 300);
+  EXPECT_NEAR(bar_, 90, 1e-6);
+  EXPECT_EQ(scene_.Spots[3]->opacity(), 255);
+}
+
 }  // namespace

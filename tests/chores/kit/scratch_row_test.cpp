@@ -151,4 +151,45 @@ TEST_F(KitScratchRowTest, ScaledMarkersCountOnceAndKeepTheTakenScale) {
   EXPECT_EQ(completions, 1);
 }
 
+// Spots that grow in: a marker at scale 0 counts once (its box is its point) and stays at the taken scale; one
+// already grown does not count.
+TEST_F(KitScratchRowTest, GrowingSpotsCountFromTheirFreshScale) {
+  kit::Scratch_Row<F> row = kRow;
+  row.taken_scale = 1;
+  row.fresh_scale = 0;
+  for (Sprite* m : scene_f->Markers) m->setScale(0);
+  scene_f->Markers[1]->setScale(1);
+  const auto moveWith = [&](Vec2 from, Vec2 to) {
+    return kit::scratchMove(*scene_f, row,
+                            {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
+                             .complete = [this] { ++completions; }});
+  };
+  moveWith({300, 190}, {300, 200});
+  moveWith({300, 200}, {300, 190});
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(scene_f->Markers[0]->scale(), 1);
+  EXPECT_FALSE(moveWith({600, 790}, {600, 800}));
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(completions, 0);
+}
+
+// A stencil that moves with the view under touch points that already carry the view's shift: its row draws the
+// dots at the move's points as they stand; any other row carries them into the moved stencil's space.
+TEST_F(KitScratchRowTest, StencilSpaceRowsDrawTheirDotsUncarried) {
+  for (const bool in_place : {true, false}) {
+    SCOPED_TRACE(in_place);
+    scene_f->Stencil->clear();
+    scene_f->Stencil->setRasterised(true);
+    scene_f->Stencil->setPosition({400, 0});
+    kit::Scratch_Row<F> row = kRow;
+    row.in_stencil_space = in_place;
+    row.dot = kit::Dot_Shape::Square;
+    kit::scratchMove(*scene_f, row, {.touch = {300, 201}, .previous = {300, 200}, .current = {300, 201},
+                                     .probe = probe, .done = done});
+    const eng::Rect painted = scene_f->Stencil->rasterBounds();
+    EXPECT_EQ(painted.containsPoint({300, 301}), in_place);
+    EXPECT_EQ(painted.containsPoint({-100, 301}), !in_place);
+  }
+}
+
 }  // namespace
