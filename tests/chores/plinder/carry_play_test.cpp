@@ -11,8 +11,7 @@ namespace plinder_play {
 int Play_Shoes(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
   int moves = 0;
   for (int k = 1; k <= 7; ++k) {
-    for (int i = 0; k > 1 && i < 200 && !(c.Item_Index_P127 == k && c.Held_P127(127)->tag() == kReady); ++i)
-      t.wait(1);
+    if (k > 1) t.waitUntil([&] { return c.Item_Index_P127 == k && c.Held_P127(127)->tag() == kReady; }, 200 / 60.0);
     eng::Sprite* shoe = c.Held_P127(127);
     if (k > 1 && shoe->tag() != kReady) {
       ADD_FAILURE() << "shoe " << k << " never became ready";
@@ -53,7 +52,7 @@ int Play_Table(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::strin
   for (int k = 1; k <= 8; ++k) {
     eng::Sprite* item = c.P(126).targets[static_cast<std::size_t>(k - 1)];
     if (k > 1) {
-      for (int i = 0; i < 200 && item->opacity() != 255; ++i) t.wait(1);
+      t.waitUntil([&] { return item->opacity() == 255; }, 200 / 60.0);
       t.pressAt(item->position());
     }
     EXPECT_EQ(item->tag(), kInHand) << k;
