@@ -124,9 +124,9 @@ class PagePlaythroughTest : public PageTest, public testing::WithParamInterface<
       if (painted == totalInternalParts) return driver_.frame() - 2;
       // The colour is done: its numbers go, a magic sound plays, its button hops away and takes no press.
       EXPECT_FALSE(page.Number_Overlays[k - 1]->isVisible());
-      EXPECT_EQ(timesPlayed("sfx-magic"), k);
+      EXPECT_EQ(timesPlayedStartingWith("sfx-magic"), k);
       EXPECT_EQ(page.Color_Buttons[k - 1]->tag(), chores_tug_19_color::kButtonDone);
-      wait(2.0);
+      seconds(2.0);
       EXPECT_FALSE(page.Color_Buttons[k - 1]->isVisible());
       EXPECT_LT(page.Color_Buttons[k - 1]->position().y, 0);
     }
@@ -252,11 +252,11 @@ TEST_F(PageAssetTest, WithoutAnyUsablePageEachTapCountsARegionAndThePageEnds) {
       return done;
     }()) << "pressing a button paints nothing";
     for (int n = 1; n <= color_done[k] + 1; ++n) tap(onThePage);  // one more than the colour has counts nothing
-    if (k < page.Color_Count) wait(2.0);
+    if (k < page.Color_Count) seconds(2.0);
   }
   EXPECT_EQ(partsCount, 28);
   EXPECT_EQ(Select_BtnColor, chores_tug_19_color::kFinished);
-  wait(6.0);
+  seconds(6.0);
   EXPECT_TRUE(firstPlay("pop_up_open.mp3"));
 }
 

@@ -13,20 +13,17 @@
 #include <optional>
 
 // Steps to three frames past the praise due `praise_after` seconds after `completed` and returns the praise's frame
-// (none, with the failure recorded, when the gesture ran past the praise or no praise came). A chore that praises
-// on its completing move (0 s) has no early frames to look at.
+// (none, with the failure recorded, when no praise came). A gesture that checks what it left on screen for a few
+// frames after its completing move may run into the praise's window: the praise's own frame still tells whether it
+// came early.
 template <class Fixture>
 std::optional<uint64_t> expectPraise(Fixture& t, uint64_t completed, double praise_after) {
   const uint64_t due = completed + static_cast<uint64_t>(std::llround(praise_after * 60));
-  if (praise_after > 0) {
-    if (due <= t.frame() + 3) {
-      ADD_FAILURE() << "the gesture ran past the praise";
-      return std::nullopt;
-    }
+  if (due > t.frame() + 3) {
     t.frames(static_cast<int>(due - t.frame()) - 3);
     EXPECT_FALSE(t.firstPlay("ViewEndSD_")) << "the praise came early";
   }
-  t.frames(static_cast<int>(due + 3 - t.frame()));
+  if (due + 3 > t.frame()) t.frames(static_cast<int>(due + 3 - t.frame()));
   const std::optional<uint64_t> praised = t.firstPlay("ViewEndSD_");
   if (!praised) {
     ADD_FAILURE() << "no praise by frame " << due + 3;

@@ -16,10 +16,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "chores/kit/rows.h"
 
 class Long_Game_Rows {
  public:
@@ -58,18 +59,11 @@ class Borrowed_Fixture final : public Fixture {
   void TestBody() override {}
 };
 
-// The row of a chore number in a table, or null.
-template <class Row, std::size_t N>
-const Row* longGameRow(const Row (&rows)[N], int chore) {
-  const Row* row = std::find_if(std::begin(rows), std::end(rows), [chore](const Row& r) { return r.chore == chore; });
-  return row == std::end(rows) ? nullptr : row;
-}
-
 // Plays the chore's row of a table with a fixture borrowing the game's world, in the scene the game runs:
 // `play(fixture, scene, row)`. False when the table has no row for the chore.
 template <class Fixture, class Row, std::size_t N, class Play>
 bool playBorrowed(const Row (&rows)[N], int chore, Play play) {
-  const Row* row = longGameRow(rows, chore);
+  const Row* row = kit::rowOf(rows, chore);
   if (!row) return false;
   SCOPED_TRACE("chore " + std::to_string(chore) + "'s row");
   Borrowed_Fixture<Fixture> fixture;

@@ -13,12 +13,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "chores/kit/rows.h"
 #include "game/globals.h"
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
@@ -179,4 +181,13 @@ class Chore_Scene_Test : public testing::Test {
 
 inline bool nearPoint(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) {
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+}
+
+// The row of `chore` in a gesture's table of cases. A chore without one fails the test and gets the first row, so
+// that the gesture runs on to its own checks instead of reading past the table.
+template <class Row, std::size_t N>
+const Row& rowFor(const Row (&rows)[N], int chore) {
+  if (const Row* row = kit::rowOf(rows, chore)) return *row;
+  ADD_FAILURE() << "no row for chore " << chore;
+  return rows[0];
 }

@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Endings, ChoreEndTest,
                                                 .failure = "the coin pop-up came before the praise"},
                                          Ending{.praise = 90, .popup = 150, .gesture_late_by = 0,
                                                 .failure = "popup - praised"},
-                                         Ending{.praise = 90, .popup = 180, .gesture_late_by = 87,
-                                                .failure = "the gesture ran past the praise"}));
+                                         // A gesture that ran past the praise: its frame still tells.
+                                         Ending{.praise = 90, .popup = 180, .gesture_late_by = 92, .failure = nullptr},
+                                         Ending{.praise = 86, .popup = 184, .gesture_late_by = 90,
+                                                .failure = "(*praised)"}));
 
 }  // namespace

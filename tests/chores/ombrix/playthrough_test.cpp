@@ -8,6 +8,7 @@
 
 #include "chores/kit/layout.h"
 #include "engine/scene/label.h"
+#include "tests/chores/kit/chore_end.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
@@ -143,20 +144,13 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   }
 
   // The praise and exit after the completing move, the pop-up 1.0 s later.
-  driver_.advance(static_cast<int>(completed + row.praise_frames - 3 - driver_.frame()));
-  EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  driver_.advance(6);
-  const auto praised = firstPlay("ViewEndSD_");
+  const auto praised = expectPraise(*this, completed, row.praise_frames / 60.0);
   ASSERT_TRUE(praised);
-  EXPECT_NEAR(double(*praised - completed), row.praise_frames, 2);
   EXPECT_EQ(firstPlay("tool_back.mp3").has_value(), row.exit_move);
   EXPECT_TRUE(nearPoint(c.Progress_Back->position(),
                         row.panel || row.panel_put_away ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
   EXPECT_EQ(c.Progress_Bar->percentage(), 0);
-  driver_.advance(66);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(double(*popup - *praised), 60, 2);
+  ASSERT_TRUE(expectPopup(*this, *praised, 1.0));
   EXPECT_TRUE(firstPlay("cheer.mp3"));
   driver_.advance(30);
   const eng::Node* const quiet[] = {tool};

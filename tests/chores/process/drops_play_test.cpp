@@ -83,12 +83,6 @@ void openDoor(PlaythroughTest& t, C& c) {
   t.lift(c.Tool_Probe->position());
 }
 
-const Drop_Case& dropCase(int chore) {
-  for (const Drop_Case& row : kCases)
-    if (row.chore == chore) return row;
-  return kCases[0];
-}
-
 class DropsPlayTest : public PlaythroughTest {
  protected:
   // Opens the chore and waits until its tool can be picked up (chore 121: after the tap on the oven door).
@@ -128,7 +122,7 @@ double progressOf(C& c, int chore) {
 }  // namespace
 
 void Play_Drops(PlaythroughTest& t, C& c, Played& played) {
-  const Drop_Case& row = dropCase(whichChores);
+  const Drop_Case& row = rowFor(kCases, whichChores);
   openDoor(t, c);
   ASSERT_TRUE(t.waitFor(c, row.waiting));
   const int touchesBefore = t.timesPlayed("button_touch.mp3");
@@ -222,7 +216,7 @@ void Play_Drops(PlaythroughTest& t, C& c, Played& played) {
 }
 
 void After_Drops(PlaythroughTest& t, C& c) {
-  const Drop_Case& row = dropCase(whichChores);
+  const Drop_Case& row = rowFor(kCases, whichChores);
   EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->text(), "0%");  // the panel has gone
   EXPECT_TRUE(near(row.tool(c)->position(), row.home + Vec2(1000, 0)));  // home, then off to the right

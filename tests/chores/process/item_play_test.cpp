@@ -50,18 +50,12 @@ const Item_Chore kChores[] = {
      garbage},
 };
 
-const Item_Chore& itemChore(int chore) {
-  for (const Item_Chore& row : kChores)
-    if (row.chore == chore) return row;
-  return kChores[0];
-}
-
 class ItemPlayTest : public PlaythroughTest, public testing::WithParamInterface<Item_Chore> {};
 
 }  // namespace
 
 void Play_Items(PlaythroughTest& t, C& c, Played& played) {
-  const Item_Chore& row = itemChore(whichChores);
+  const Item_Chore& row = rowFor(kChores, whichChores);
   for (int k = 1; k <= row.items; ++k) {
     ASSERT_TRUE(t.waitFor(c, row.waiting)) << "item " << k;
     EXPECT_FALSE(c.Chore_Complete);
@@ -88,7 +82,7 @@ void Play_Items(PlaythroughTest& t, C& c, Played& played) {
 }
 
 void After_Items(PlaythroughTest& t, C& c) {
-  const Item_Chore& row = itemChore(whichChores);
+  const Item_Chore& row = rowFor(kChores, whichChores);
   // The item chores never bring the progress panel.
   EXPECT_EQ(c.Progress_Back->opacity(), 255);
   EXPECT_EQ(c.Percent_Label->text(), "0%");

@@ -113,11 +113,8 @@ Script_Run play(PlaythroughTest& t, C& c, const std::vector<Step>& script, std::
       continue;
     }
     // A tool still sliding in is touched once it has come onto the screen.
-    Vec2 at = step.at(c);
-    for (int guard = 0; guard < 120 && !onTheScreen(at); ++guard) {
-      t.frames(1);
-      at = step.at(c);
-    }
+    t.waitUntil([&] { return onTheScreen(step.at(c)); }, 2);
+    const Vec2 at = step.at(c);
     if (step.gesture == Gesture::Stir) {
       const int held = c.Stage;
       for (int guard = 0; guard < 2000 && c.Stage == held; ++guard) {

@@ -121,8 +121,7 @@ const Chore_Tools kChoreTools[] = {
 static_assert(std::size(kChoreTools) == std::size(kPlaythroughs));
 
 Tool_List toolsOf(const Chores_Process& c, int chore) {
-  for (const Chore_Tools& row : kChoreTools)
-    if (row.chore == chore) return row.of(c);
+  if (const Chore_Tools* row = kit::rowOf(kChoreTools, chore)) return row->of(c);
   ADD_FAILURE() << "chore " << chore << " names no tools";
   return {};
 }

@@ -85,16 +85,10 @@ bool finished(const Rub_Case& row, Sprite* target) {
   return target->opacity() == (row.fade_in ? 255 : 0);
 }
 
-const Rub_Case& rubCase(int chore) {
-  for (const Rub_Case& row : kCases)
-    if (row.chore == chore) return row;
-  return kCases[0];
-}
-
 }  // namespace
 
 void Play_Rub_Fade(PlaythroughTest& t, C& c, Played& played) {
-  const Rub_Case& row = rubCase(whichChores);
+  const Rub_Case& row = rowFor(kCases, whichChores);
   ASSERT_TRUE(t.waitFor(c, row.waiting));
   t.press(row.grip(c)->position());
   ASSERT_EQ(c.Stage, row.held);
@@ -131,7 +125,7 @@ void Play_Rub_Fade(PlaythroughTest& t, C& c, Played& played) {
 }
 
 void After_Rub_Fade(PlaythroughTest& t, C& c) {
-  const Rub_Case& row = rubCase(whichChores);
+  const Rub_Case& row = rowFor(kCases, whichChores);
   EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->text(), "0%");  // the panel has gone
   // The tool has left to the right of where it rested.

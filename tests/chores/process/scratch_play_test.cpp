@@ -68,16 +68,10 @@ const Scratch_Case kCases[] = {
 
 class ScratchPlayTest : public PlaythroughTest {};
 
-const Scratch_Case& scratchCase(int chore) {
-  for (const Scratch_Case& row : kCases)
-    if (row.chore == chore) return row;
-  return kCases[0];
-}
-
 }  // namespace
 
 void Play_Scratch(PlaythroughTest& t, C& c, Played& played) {
-  const Scratch_Case& row = scratchCase(whichChores);
+  const Scratch_Case& row = rowFor(kCases, whichChores);
   ASSERT_TRUE(t.waitFor(c, row.waiting));
   t.press(row.tool(c)->position());
   ASSERT_EQ(c.Stage, row.held);
@@ -111,7 +105,7 @@ void Play_Scratch(PlaythroughTest& t, C& c, Played& played) {
 }
 
 void After_Scratch(PlaythroughTest& t, C& c) {
-  const Scratch_Case& row = scratchCase(whichChores);
+  const Scratch_Case& row = rowFor(kCases, whichChores);
   EXPECT_EQ(c.Percent_Label->text(), "0%");
   const Vec2 gone = row.tool(c)->position();
   t.press(nearestOnTheScreen(gone));  // it has left the screen: the edge nearest to it

@@ -49,12 +49,6 @@ const Timed_Case kCases[] = {
 Vec2 onBelts(C& c) { return c.Tool_Probe->position() - kProbeOffset; }
 Sprite* arrowOf(C& c, int chore) { return chore == 173 ? c.Timing_Arrow_P173 : c.Timing_Arrow_P178; }
 
-const Timed_Case& timedCase(int chore) {
-  for (const Timed_Case& row : kCases)
-    if (row.chore == chore) return row;
-  return kCases[0];
-}
-
 // The roll over each belt, one move a frame, picked up again after it has gone home.
 void playBelts(PlaythroughTest& t, C& c, Played& run, int& holds) {
   for (int k = 1; k <= 3; ++k) {
@@ -142,7 +136,7 @@ class TimedPlayTest : public PlaythroughTest {
 }  // namespace
 
 void Play_Timed(PlaythroughTest& t, C& c, Played& run) {
-  const Timed_Case& row = timedCase(whichChores);
+  const Timed_Case& row = rowFor(kCases, whichChores);
   ASSERT_TRUE(t.waitFor(c, row.waiting));
   int holds = 0;
   if (row.chore == 108) playBelts(t, c, run, holds);
@@ -165,7 +159,7 @@ void Play_Timed(PlaythroughTest& t, C& c, Played& run) {
 }
 
 void After_Timed(PlaythroughTest& t, C& c) {
-  const Timed_Case& row = timedCase(whichChores);
+  const Timed_Case& row = rowFor(kCases, whichChores);
   EXPECT_EQ(t.timesPlayed(row.sound), row.sound_times);
   EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->text(), "0%");

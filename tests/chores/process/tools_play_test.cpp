@@ -36,12 +36,6 @@ const Tool_Case kCases[] = {
      {0, 0}, "pouring_tea.mp3", true},
 };
 
-const Tool_Case& toolCase(int chore) {
-  for (const Tool_Case& row : kCases)
-    if (row.chore == chore) return row;
-  return kCases[0];
-}
-
 // The finger point that puts the probe on target k.
 Vec2 aim(C& c, const Tool_Case& row, int k) {
   Sprite* t = row.target(c, k);
@@ -53,7 +47,7 @@ class ToolsPlayTest : public PlaythroughTest, public testing::WithParamInterface
 }  // namespace
 
 void Play_Tools(PlaythroughTest& t, C& c, Played& played) {
-  const Tool_Case& row = toolCase(whichChores);
+  const Tool_Case& row = rowFor(kCases, whichChores);
   ASSERT_TRUE(t.waitFor(c, row.waiting, 6));
   const std::string labelBefore = c.Percent_Label->text();
   for (int k = 1; k <= row.targets; ++k) {
@@ -87,7 +81,7 @@ void Play_Tools(PlaythroughTest& t, C& c, Played& played) {
 }
 
 void After_Tools(PlaythroughTest& t, C& c) {
-  const Tool_Case& row = toolCase(whichChores);
+  const Tool_Case& row = rowFor(kCases, whichChores);
   EXPECT_EQ(t.timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Stage, row.locked);
   EXPECT_EQ(c.Rub_Sound_Id, eng::kInvalidAudioId);

@@ -4,11 +4,11 @@
 // the chore shows it, nothing left running, and touches afterwards doing nothing.
 #include "tests/chores/tuglet/playthrough.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/settings/settings_store.h"
+#include "tests/chores/kit/chore_end.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
@@ -338,23 +338,13 @@ TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   ASSERT_NE(done, 0u);
   EXPECT_EQ(c.Percent_Label->string(), row.label_at_end);
 
-  const auto praiseFrame = done + static_cast<uint64_t>(std::llround(row.praise_after * 60));
-  if (praiseFrame > frame() + 3) {
-    frames(static_cast<int>(praiseFrame - frame()) - 3);
-    EXPECT_FALSE(firstPlay("ViewEndSD_"));
-  }
-  if (praiseFrame + 3 > frame()) frames(static_cast<int>(praiseFrame + 3 - frame()));
-  const auto praised = firstPlay("ViewEndSD_");
+  const auto praised = expectPraise(*this, done, row.praise_after);
   ASSERT_TRUE(praised);
-  EXPECT_NEAR(static_cast<double>(*praised), static_cast<double>(praiseFrame), 2);
   EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
   EXPECT_EQ(c.Percent_Label->string(), row.panel ? "100%" : "0%");
   EXPECT_EQ(c.Progress_Back->scale(), row.panel ? 1 : 0);
 
-  frames(90 + 6);
-  const auto popup = firstPlay("pop_up_open.mp3");
-  ASSERT_TRUE(popup);
-  EXPECT_NEAR(static_cast<double>(*popup - *praised), 90, 2);
+  ASSERT_TRUE(expectPopup(*this, *praised, 1.5));
   if (row.panel) {
     EXPECT_TRUE(near(c.Progress_Back->position(), {364, 1200}));
   }

@@ -10,10 +10,6 @@ constexpr Vec2 kBowl{373.199188f, 572.394348f};
 constexpr Vec2 kBox{581.999084f, 219.042404f};
 constexpr Vec2 kDrying{705.598999f, 633.690125f};
 
-bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 6) {
-  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(4) == stage; }, seconds);
-}
-
 }  // namespace
 
 void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
@@ -33,24 +29,24 @@ void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played)
   t.drag(first, {200, 300}, 3);
   t.lift({200, 300});
   EXPECT_EQ(z.stageOf(4), 0);
-  ASSERT_TRUE(waitFor(t, z, 0, 1));
+  ASSERT_TRUE(t.waitForStage(z, 4, 0, 1));
   EXPECT_TRUE(near(z.Accessories_P49[1]->position(), first));
   EXPECT_EQ(z.Accessories_P49[1]->opacity(), 255);
   t.press(first);
   t.drag(first, kBox, 6);
   EXPECT_EQ(z.stageOf(4), 1) << "only the bowl takes a dirty accessory";
   t.lift(kBox);
-  ASSERT_TRUE(waitFor(t, z, 0, 1));
+  ASSERT_TRUE(t.waitForStage(z, 4, 0, 1));
 
   for (int i = 1; i <= Zestrel::kAccessories; ++i) {
-    ASSERT_TRUE(waitFor(t, z, 0)) << "accessory " << i;
+    ASSERT_TRUE(t.waitForStage(z, 4, 0, 6)) << "accessory " << i;
     const Vec2 at = z.Accessories_P49[i]->position();
     t.press(at);
     ASSERT_EQ(z.Dragged_Index, i);
     t.drag(at, kBowl, 6);
     ASSERT_EQ(z.stageOf(4), 2) << "accessory " << i;
     EXPECT_EQ(z.Accessories_P49[i]->opacity(), 253);
-    ASSERT_TRUE(waitFor(t, z, 3)) << "accessory " << i << " never dried";
+    ASSERT_TRUE(t.waitForStage(z, 4, 3, 6)) << "accessory " << i << " never dried";
     EXPECT_TRUE(near(z.Accessories_P49[i]->position(), kDrying));
     EXPECT_EQ(z.Accessories_P49[i]->picture(), "accessorie_" + std::to_string(i) + "veptzes.png");
     t.press(kDrying);
@@ -58,7 +54,7 @@ void Play_Accessories(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played)
     if (i == 1) {  // a clean one let go goes back to the drying spot
       t.lift({650, 500});
       EXPECT_EQ(z.stageOf(4), 3);
-      ASSERT_TRUE(waitFor(t, z, 3, 1));
+      ASSERT_TRUE(t.waitForStage(z, 4, 3, 1));
       EXPECT_EQ(z.Accessories_P49[1]->opacity(), 253);
       t.press(kDrying);
       ASSERT_EQ(z.stageOf(4), 4);

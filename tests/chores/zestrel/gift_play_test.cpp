@@ -4,14 +4,6 @@
 
 using eng::Vec2;
 
-namespace {
-
-bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 3) {
-  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(8) == stage; }, seconds);
-}
-
-}  // namespace
-
 void Play_Gift(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   played.tools = {z.Target_Probes[1], z.Gift_Box_P53};
   t.at(0.35);
@@ -32,7 +24,7 @@ void Play_Gift(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   EXPECT_GT(z.Hint_Arrows[3]->numberOfRunningActions(), 0);
 
   for (int n = 1; n <= Zestrel::kSheets; ++n) {
-    ASSERT_TRUE(waitFor(t, z, 0)) << "sheet " << n;
+    ASSERT_TRUE(t.waitForStage(z, 8, 0, 3)) << "sheet " << n;
     const Vec2 from = z.Target_Probes[1]->position(), to = z.Target_Probes[2]->position();
     t.press(from);
     ASSERT_EQ(z.stageOf(8), 1) << "sheet " << n;

@@ -10,10 +10,6 @@ constexpr Vec2 kUpper{431.999146f, 521.014099f};
 constexpr Vec2 kLower{434.39917f, 410.14093f};
 constexpr Vec2 kLowerAfterChange{436.799133f, 408.338104f};
 
-bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 5) {
-  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(6) == stage; }, seconds);
-}
-
 }  // namespace
 
 void Play_Lens(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
@@ -34,13 +30,13 @@ void Play_Lens(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   t.lift({432, 760});
   EXPECT_EQ(z.stageOf(6), 0);
   EXPECT_EQ(z.Old_Lens_Turns_P51, 0);
-  ASSERT_TRUE(waitFor(t, z, 0, 1));
+  ASSERT_TRUE(t.waitForStage(z, 6, 0, 1));
   EXPECT_TRUE(near(z.Target_Probes[1]->position(), kUpper));
 
   const char* const kOld[] = {"mini_lans_anim_2campzes.png", "mini_lans_anim_1campzes.png",
                               "mini_lans_anim_2campzes.png"};
   for (int i = 1; i <= 3; ++i) {
-    ASSERT_TRUE(waitFor(t, z, 0)) << "down swipe " << i;
+    ASSERT_TRUE(t.waitForStage(z, 6, 0, 5)) << "down swipe " << i;
     const int ticks = t.timesPlayed("timer_clock_Short.mp3");
     t.press(kUpper);
     t.move({432, 470});
@@ -51,14 +47,14 @@ void Play_Lens(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
     EXPECT_EQ(t.timesPlayed("timer_clock_Short.mp3"), ticks + 2) << "the clock ticks twice a swipe";
   }
   EXPECT_EQ(z.Old_Lens_Turns_P51, 7);
-  ASSERT_TRUE(waitFor(t, z, 4));
+  ASSERT_TRUE(t.waitForStage(z, 6, 4, 5));
   EXPECT_TRUE(near(z.New_Lens_P51->position(), {284.799255f, 451.605713f}));
   EXPECT_TRUE(near(z.Target_Probes[2]->position(), kLowerAfterChange));
 
   const char* const kNew[] = {"big_new_lens_anim_2campzes.png", "big_new_lens_anim_1campzes.png",
                               "big_new_lens_anim_2campzes.png"};
   for (int i = 1; i <= 3; ++i) {
-    ASSERT_TRUE(waitFor(t, z, 4)) << "up swipe " << i;
+    ASSERT_TRUE(t.waitForStage(z, 6, 4, 5)) << "up swipe " << i;
     t.press(kLowerAfterChange);
     ASSERT_EQ(z.stageOf(6), 5);
     t.move({434, 460});

@@ -10,10 +10,6 @@ namespace {
 constexpr Vec2 kTubeHome{608.399048f, 82.028427f};
 constexpr Vec2 kPaper{384, 512};
 
-bool waitFor(ZestrelPlaythrough& t, Zestrel& z, int stage, double seconds = 8) {
-  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(10) == stage; }, seconds);
-}
-
 }  // namespace
 
 void Play_Letter(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
@@ -29,7 +25,7 @@ void Play_Letter(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   t.move({400, 300});
   t.lift({400, 300});
   EXPECT_EQ(z.stageOf(10), 0);
-  ASSERT_TRUE(waitFor(t, z, 0, 1));
+  ASSERT_TRUE(t.waitForStage(z, 10, 0, 1));
   EXPECT_TRUE(near(z.Glue_Tube_P55->position(), kTubeHome));
 
   // The corner starts the circuit; the finger no longer moves the tube.
@@ -53,7 +49,7 @@ void Play_Letter(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   const char* const kLetters[] = {"letter_fix_1gluezes.png", "letter_fix_2gluezes.png", "letter_fix_3gluezes.png",
                                   "letter_fix_4gluezes.png"};
   for (int tap = 1; tap <= 4; ++tap) {
-    ASSERT_TRUE(waitFor(t, z, 2 * tap + 1)) << "tap " << tap;
+    ASSERT_TRUE(t.waitForStage(z, 10, 2 * tap + 1, 8)) << "tap " << tap;
     const int papers = t.timesPlayed("paper.mp3");
     t.press(kPaper);
     t.lift(kPaper);

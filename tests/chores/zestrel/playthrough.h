@@ -50,6 +50,10 @@ class ZestrelPlaythrough : public ZestrelTest {
   using ZestrelTest::timesPlayed;
   using ZestrelTest::waitUntil;
   uint64_t frame() const { return driver_.frame(); }
+  // Frames until nothing holds the scene busy and process k stands at `stage`; false if not within `seconds`.
+  bool waitForStage(const Zestrel& z, int k, int stage, double seconds) {
+    return waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(k) == stage; }, seconds);
+  }
 };
 
 void Play_Socks(ZestrelPlaythrough&, Zestrel&, Zestrel_Played&);

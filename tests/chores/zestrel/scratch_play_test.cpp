@@ -52,13 +52,6 @@ const Scratch_Case kCases[] = {
      [](const Zestrel& z) { return z.Scratch_Stencil_P54; }, {-45, -30}},
 };
 
-const Scratch_Case& caseOf(int chore) {
-  for (const Scratch_Case& c : kCases)
-    if (c.chore == chore) return c;
-  ADD_FAILURE() << "no scratch case for chore " << chore;
-  return kCases[0];
-}
-
 bool live(AudioState s) { return s == AudioState::kPlaying || s == AudioState::kPaused; }
 
 // Moves the finger so the probe stands on each marker still fresh, in order, until `until` markers have
@@ -77,7 +70,7 @@ std::string scratchMarkers(ZestrelPlaythrough& t, Zestrel& z, const Scratch_Case
 }  // namespace
 
 void Play_Scratch(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
-  const Scratch_Case& c = caseOf(whichChores);
+  const Scratch_Case& c = rowFor(kCases, whichChores);
   const int k = c.chore - 45;
   eng::Sprite* tool = c.tool(z);
   played.tools = {tool, z.Progress_Back, z.Progress_Bar[c.bar], z.Hammer_P48};
@@ -161,7 +154,7 @@ void Play_Scratch(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
 }
 
 void After_Scratch(ZestrelPlaythrough& t, Zestrel&) {
-  const Scratch_Case& c = caseOf(whichChores);
+  const Scratch_Case& c = rowFor(kCases, whichChores);
   // The tool has left the screen: a touch where it rested, and a stroke from there, take nothing.
   const Vec2 at = c.home;
   t.press(at);

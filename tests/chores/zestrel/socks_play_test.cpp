@@ -9,11 +9,6 @@ namespace {
 
 constexpr Vec2 kLegs{507.59906f, 699.492859f};
 
-// Frames until the scene takes a basket again; false if it never does within `seconds`.
-bool waitForPick(ZestrelPlaythrough& t, Zestrel& z, double seconds = 6) {
-  return t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(1) == 0; }, seconds);
-}
-
 }  // namespace
 
 void Play_Socks(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
@@ -51,15 +46,13 @@ void Play_Socks(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   EXPECT_EQ(z.stageOf(1), 2);
   EXPECT_EQ(t.timesPlayed("no.mp3"), 1);
   EXPECT_EQ(z.Pair_Count, 0);
-  ASSERT_TRUE(waitForPick(t, z));
+  ASSERT_TRUE(t.waitForStage(z, 1, 0, 6));
   EXPECT_TRUE(near(z.Sock_Baskets_P46[2]->position(), second));
   EXPECT_EQ(z.Sock_Baskets_P46[2]->opacity(), 255);
 
   // The ten pairs, each basket when its sock is the wanted one.
   for (int i = 1; i <= Zestrel::kSocks; ++i) {
-    for (int f = 0; f < 6 * 60 && !(z.Busy_Flag == 0 && z.stageOf(1) == 0 && z.Sock_Fills_P46[i]->opacity() == 254);
-         ++f)
-      t.frames();
+    t.waitUntil([&] { return z.Busy_Flag == 0 && z.stageOf(1) == 0 && z.Sock_Fills_P46[i]->opacity() == 254; }, 6);
     ASSERT_EQ(z.Sock_Fills_P46[i]->opacity(), 254) << "sock " << i << " never wanted";
     const Vec2 at = z.Sock_Baskets_P46[i]->position();
     t.press(at);
