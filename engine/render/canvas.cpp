@@ -743,12 +743,7 @@ AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64
 // inside the picture; all n, or none for pictures whose coordinates pass the 32-bit lanes.
 int bilinearRowAvx2(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
                     int64_t du, int64_t dv, int n, const Factors& f) {
-  if (n <= 0) return 0;
-  const int64_t eu = su + (n - 1) * du, ev = sv + (n - 1) * dv;
-  constexpr int64_t kReach = int64_t{1} << 30;
-  const int64_t farU = std::max(std::abs(su), std::abs(eu)), farV = std::max(std::abs(sv), std::abs(ev));
-  if (farU >= kReach || farV >= kReach || static_cast<uint64_t>((farV >> 16) + 2) * stride >= (uint64_t{1} << 31))
-    return 0;
+  if (n <= 0 || !avx512::fitsSamplerLanes(su, sv, du, dv, n, stride)) return 0;
   if (premultiplied && f.identity)
     bilinearRowAs<true, true>(dst, base, stride, su, sv, du, dv, n, f);
   else if (premultiplied)

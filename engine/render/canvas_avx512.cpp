@@ -330,14 +330,7 @@ WIDE void bilinearRows(uint32_t* dst, const uint8_t* base, size_t stride, int64_
 
 WIDE int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
                      int64_t du, int64_t dv, int n, const Factors& f) {
-  if (n <= 0) return 0;
-  // The coordinates step in 32-bit lanes and the texel offsets are 32-bit: inside a run both fit, for pictures
-  // of ordinary size (the coordinates move linearly, so the ends bound them).
-  const int64_t eu = su + (n - 1) * du, ev = sv + (n - 1) * dv;
-  constexpr int64_t kReach = int64_t{1} << 30;
-  const int64_t farU = std::max(std::abs(su), std::abs(eu)), farV = std::max(std::abs(sv), std::abs(ev));
-  if (farU >= kReach || farV >= kReach || static_cast<uint64_t>((farV >> 16) + 2) * stride >= (uint64_t{1} << 31))
-    return 0;
+  if (n <= 0 || !fitsSamplerLanes(su, sv, du, dv, n, stride)) return 0;
   if (premultiplied && f.identity)
     bilinearRows<true, true>(dst, base, stride, su, sv, du, dv, n, f);
   else if (premultiplied)

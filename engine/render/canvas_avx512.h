@@ -4,8 +4,10 @@
 // slow on some processors). Internal to the canvas.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/render/canvas.h"
 
@@ -39,5 +41,14 @@ int premultiplyRow(const uint8_t* src, uint32_t* out, int n);
 // Every tap lies inside the picture. All n, or none for pictures whose coordinates pass its 32-bit lanes.
 int bilinearRow(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
                 int64_t du, int64_t dv, int n, const Factors& f);
+
+// True when a run of n turned pixels fits the vector samplers' lanes: the coordinates step in 32-bit lanes and the
+// texel offsets are 32-bit. The coordinates move linearly, so the run's ends bound them.
+inline bool fitsSamplerLanes(int64_t su, int64_t sv, int64_t du, int64_t dv, int n, size_t stride) {
+  const int64_t eu = su + (n - 1) * du, ev = sv + (n - 1) * dv;
+  constexpr int64_t kReach = int64_t{1} << 30;
+  const int64_t farU = std::max(std::abs(su), std::abs(eu)), farV = std::max(std::abs(sv), std::abs(ev));
+  return farU < kReach && farV < kReach && static_cast<uint64_t>((farV >> 16) + 2) * stride < (uint64_t{1} << 31);
+}
 
 }  // namespace eng::avx512
