@@ -2,7 +2,7 @@
 // clear, upload), one fill covering the whole picture (prepare, scan, upload) against a memcpy of the picture's
 // bytes in the same run, and the page's memory: the heap bytes it holds once built and drawn, what is still held
 // after it goes, and the resident memory its build takes at its peak and once built (counters, in MB; glibc and
-// Linux only).
+// Linux only), and the time the page takes to open.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -84,6 +84,27 @@ void BM_MemcpyOfThePicturesBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MemcpyOfThePicturesBytes)->Unit(benchmark::kMicrosecond);
+
+// The page's open as the child waits for it: the build (the fill prepared from the line art, the trimmed overlays,
+// the seeds) and its first frame; dropping it is left out.
+void BM_ColouringPageOpen(benchmark::State& state) {
+  Director::instance().reset();
+  View::instance().setFrameSize({768, 1024});
+  View::instance().setDesignResolutionSize({768, 1024});
+  ResetSharedGlobals();
+  whichChores = 19;
+  Renderer renderer;
+  for (auto _ : state) {
+    Scene* page = chores_tug_19_color::createScene();
+    renderer.renderFrame(page);
+    benchmark::DoNotOptimize(renderer.frame());
+    state.PauseTiming();
+    bench::discard(page);
+    state.ResumeTiming();
+  }
+  Director::instance().reset();
+}
+BENCHMARK(BM_ColouringPageOpen)->Unit(benchmark::kMillisecond);
 
 #if defined(__GLIBC__)
 double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
