@@ -1,10 +1,14 @@
 // Colouring page figures: preparing the fill layer from the page's 768 x 1024 line art (read back, threshold,
 // clear, upload), one fill covering the whole picture (prepare, scan, upload) against a memcpy of the picture's
-// bytes in the same run, and the page's memory: the heap bytes it holds once built and drawn, and what is still
-// held after it goes (counters, in MB; glibc only).
+// bytes in the same run, and the page's memory: the heap bytes it holds once built and drawn, what is still held
+// after it goes, and the resident memory its build takes at its peak and once built (counters, in MB; glibc and
+// Linux only), and the time the page takes to open.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -81,8 +85,50 @@ void BM_MemcpyOfThePicturesBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOfThePicturesBytes)->Unit(benchmark::kMicrosecond);
 
+// The page's open as the child waits for it: the build (the fill prepared from the line art, the trimmed overlays,
+// the seeds) and its first frame; dropping it is left out.
+void BM_ColouringPageOpen(benchmark::State& state) {
+  Director::instance().reset();
+  View::instance().setFrameSize({768, 1024});
+  View::instance().setDesignResolutionSize({768, 1024});
+  ResetSharedGlobals();
+  whichChores = 19;
+  Renderer renderer;
+  for (auto _ : state) {
+    Scene* page = chores_tug_19_color::createScene();
+    renderer.renderFrame(page);
+    benchmark::DoNotOptimize(renderer.frame());
+    state.PauseTiming();
+    bench::discard(page);
+    state.ResumeTiming();
+  }
+  Director::instance().reset();
+}
+BENCHMARK(BM_ColouringPageOpen)->Unit(benchmark::kMillisecond);
+
 #if defined(__GLIBC__)
 double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+
+// The process's resident memory now and at its peak, in MB, as the kernel counts them (what the runner's memory
+// log reads); the peak restarts from now after resetResidentPeak. 0 where the kernel does not say.
+struct Resident {
+  double now = 0, peak = 0;
+};
+Resident resident() {
+  Resident r;
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) r.now = std::atof(line.c_str() + 6) / 1024;
+    if (line.rfind("VmHWM:", 0) == 0) r.peak = std::atof(line.c_str() + 6) / 1024;
+  }
+  return r;
+}
+bool resetResidentPeak() {
+  std::ofstream out("/proc/self/clear_refs");
+  out << "5";
+  out.flush();
+  return static_cast<bool>(out);
+}
 
 // The page built and drawn once at scale 1, as it opens; the renderer's own frame exists before the first reading.
 void BM_ColouringPageMemory(benchmark::State& state) {
@@ -97,19 +143,31 @@ void BM_ColouringPageMemory(benchmark::State& state) {
     renderer.renderFrame(empty.get());
   }
   AutoreleasePool::instance().drain();
-  double held = 0, left = 0;
+  double held = 0, left = 0, peak = 0, steady = 0;
+  bool peakRead = true;
   for (auto _ : state) {
     const double before = heapMegabytes();
+    peakRead = resetResidentPeak() && peakRead;
+    const Resident start = resident();
     Scene* page = chores_tug_19_color::createScene();
     renderer.renderFrame(page);
     benchmark::DoNotOptimize(renderer.frame());
     held = heapMegabytes() - before;
+    const Resident built = resident();
+    peak = built.peak - start.now;
+    steady = built.now - start.now;
     bench::discard(page);
     TextureCache::instance().removeUnusedTextures();
     left = heapMegabytes() - before;
   }
   state.counters["page_MB"] = held;
   state.counters["left_after_MB"] = left;
+  // Resident memory the build and first frame took at their busiest moment, and once built, above what the process
+  // held before: the peak the build must keep near the page's own.
+  if (peakRead) {
+    state.counters["build_peak_MB"] = peak;
+    state.counters["built_resident_MB"] = steady;
+  }
   Director::instance().reset();
 }
 BENCHMARK(BM_ColouringPageMemory)->Unit(benchmark::kMillisecond);

@@ -134,9 +134,9 @@ bool chores_tug_19_color::init() {
   Line_Art->setScale(1);
   Pan_Layer->addChild(Line_Art);
 
+  // Prepared at the end of the build (below), in its place over the line art from now on.
   Fill_Layer = SpriteFloodFill::create();
   if (Fill_Layer) {
-    Fill_Layer->createTexture(Sprite::create(kPicture));
     Fill_Layer->setAnchorPoint({0, 0});
     Fill_Layer->setPosition(-384, -512);
     Pan_Layer->addChild(Fill_Layer);
@@ -144,11 +144,14 @@ bool chores_tug_19_color::init() {
 
   Get_Tatto_Data();
   set_button_gap();
+  // The number overlays and the seed picture are whole pages read one after another: one buffer serves them all,
+  // so that no two are held at once nor left as holes too small for the next.
+  Image page;
   for (int k = 1; k <= Color_Count; ++k) {
     const int i = k - 1;
     Palette_RGBA[k] = {color_code_1[k].r, color_code_1[k].g, color_code_1[k].b, 255};
     // Full-page pictures with a few numbers on them: only the numbers' pieces are kept.
-    Number_Overlays[i] = colouring::trimmedSprite("Number_Img_1_" + std::to_string(k) + "_tg_colorPage.png");
+    Number_Overlays[i] = colouring::trimmedSprite("Number_Img_1_" + std::to_string(k) + "_tg_colorPage.png", page);
     Number_Overlays[i]->setAnchorPoint({1, 1});
     Number_Overlays[i]->setPosition(kCentre);
     Number_Overlays[i]->setScale(1);
@@ -195,12 +198,18 @@ bool chores_tug_19_color::init() {
   dispatcher.addEventListenerWithSceneGraphPriority(Key_Listener, this);
   scheduleOnce([this](float) { EnabledKeyBack(); }, 1.5f, "EnabledKeyBack");
 
-  createTexture_ForPixelPoint();
+  createTexture_ForPixelPoint(page);
+  page = Image{};
   for (int k = 1; k <= Color_Count; ++k)
     for (int n = 1; n <= color_done[k] && n <= Seed_Counts[k]; ++n) {
       Position[k][n] = Pan_Layer->convertToNodeSpace(convertToWorldSpace(Position[k][n]));
       logf("colouring", "Position[%d][%d]=Vec2(POSX*%.2f,POSY*%.2f)", k, n, Position[k][n].x, Position[k][n].y);
     }
+
+  // The fill's buffers are the page's largest: they are made once the pictures read for the build are gone and
+  // their room is given back, so that the build never holds both.
+  giveBackFreedPages();
+  if (Fill_Layer) Fill_Layer->createTexture(Sprite::create(kPicture));
 
   Enter_Panal();
   giveBackFreedPages();
@@ -222,8 +231,12 @@ void chores_tug_19_color::set_button_gap() {
 }
 
 void chores_tug_19_color::createTexture_ForPixelPoint() {
-  for (int& n : Seed_Counts) n = 0;
   Image dots;
+  createTexture_ForPixelPoint(dots);
+}
+
+void chores_tug_19_color::createTexture_ForPixelPoint(Image& dots) {
+  for (int& n : Seed_Counts) n = 0;
   if (!loadPng(kSeedPicture, dots)) {
     logf("colouring", "no seed picture \"%s\": no region can be highlighted", kSeedPicture);
     return;

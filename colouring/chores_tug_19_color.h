@@ -45,6 +45,8 @@ class chores_tug_19_color : public eng::Layer {
   void Get_Tatto_Data();
   void set_button_gap();
   void createTexture_ForPixelPoint();
+  // The same, reading the seed picture into `dots`, whose buffer the build's other pictures used before it.
+  void createTexture_ForPixelPoint(eng::Image& dots);
   void Enter_Panal();
   void Apply_Color();
   void Call_Level_Complete();

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -97,26 +99,51 @@ MutableTexture* MutableTexture::create() {
   return texture;
 }
 
-bool MutableTexture::initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide,
-                                  int pixelsHigh, Size contentSize) {
+namespace {
+
+// The format's row when `length` bytes suit a texture of that size; null (logged) otherwise.
+const Format_Row* acceptedRow(bool hasData, size_t length, PixelFormat format, int pixelsWide, int pixelsHigh) {
   const Format_Row* row = rowOf(format);
-  if (!data || !row || pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > kMaxImageSide ||
+  if (!hasData || !row || pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > kMaxImageSide ||
       pixelsHigh > kMaxImageSide) {
     logf("colouring", "mutable texture: refused %d x %d pixels", pixelsWide, pixelsHigh);
-    return false;
+    return nullptr;
   }
   const size_t needed = static_cast<size_t>(pixelsWide) * pixelsHigh * row->bytes;
   if (length < needed) {
     logf("colouring", "mutable texture: %zu bytes for %d x %d pixels that need %zu", length, pixelsWide, pixelsHigh,
          needed);
-    return false;
+    return nullptr;
   }
-  upload(data, format, pixelsWide, pixelsHigh);
-  if (width() != pixelsWide || height() != pixelsHigh) return false;
+  return row;
+}
+
+}  // namespace
+
+bool MutableTexture::initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide,
+                                  int pixelsHigh, Size contentSize) {
+  const Format_Row* row = acceptedRow(data != nullptr, length, format, pixelsWide, pixelsHigh);
+  if (!row) return false;
   // Our own copy: the buffer handed in belongs to whoever made it (an image frees its own).
   const auto* bytes = static_cast<const uint8_t*>(data);
-  Pixel_Data.assign(bytes, bytes + needed);
-  Bytes_Per_Pixel = row->bytes;
+  std::vector<uint8_t> copy(bytes, bytes + static_cast<size_t>(pixelsWide) * pixelsHigh * row->bytes);
+  return keepPixels(std::move(copy), row->bytes, format, pixelsWide, pixelsHigh, contentSize);
+}
+
+bool MutableTexture::initWithData(std::vector<uint8_t>&& data, PixelFormat format, int pixelsWide, int pixelsHigh,
+                                  Size contentSize) {
+  const Format_Row* row = acceptedRow(!data.empty(), data.size(), format, pixelsWide, pixelsHigh);
+  if (!row) return false;
+  return keepPixels(std::move(data), row->bytes, format, pixelsWide, pixelsHigh, contentSize);
+}
+
+bool MutableTexture::keepPixels(std::vector<uint8_t>&& pixels, int bytesPerPixel, PixelFormat format, int pixelsWide,
+                                int pixelsHigh, Size contentSize) {
+  upload(pixels.data(), format, pixelsWide, pixelsHigh);
+  if (width() != pixelsWide || height() != pixelsHigh) return false;
+  Pixel_Data = std::move(pixels);
+  Pixel_Data.resize(static_cast<size_t>(pixelsWide) * pixelsHigh * bytesPerPixel);  // a longer buffer's tail goes
+  Bytes_Per_Pixel = bytesPerPixel;
   Format = format;
   Pixels_Wide = pixelsWide;
   Pixels_High = pixelsHigh;

@@ -1,6 +1,7 @@
 // A texture whose pixels live on the CPU side, are read and written one by one in any of the engine's five pixel
 // formats, and are uploaded whole or a band of rows at a time when asked (apply, applyRows). The texture keeps its
-// own copy of the pixels, so the caller's buffer stays the caller's. Relies on the engine's texture.
+// own copy of the pixels, so the caller's buffer stays the caller's, unless the caller hands the buffer over.
+// Relies on the engine's texture.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,10 @@ class MutableTexture : public eng::Texture {
   // Takes a copy of `length` bytes of pixels of the format and uploads them once. False, keeping nothing, when the
   // data is missing, shorter than the size needs, or the size is not one a texture may have.
   bool initWithData(const void* data, size_t length, eng::PixelFormat format, int pixelsWide, int pixelsHigh,
+                    eng::Size contentSize);
+  // The same, keeping the buffer itself as the pixels rather than a copy (a picture made for the texture alone,
+  // which then is never held twice on the CPU side). `data` is left as it was when refused.
+  bool initWithData(std::vector<uint8_t>&& data, eng::PixelFormat format, int pixelsWide, int pixelsHigh,
                     eng::Size contentSize);
 
   // Rows of width() pixels, Bytes_Per_Pixel bytes each; null before initWithData.
@@ -40,6 +45,10 @@ class MutableTexture : public eng::Texture {
   int Bytes_Per_Pixel = 0;
 
  private:
+  // Uploads `pixels` (already checked against the size) and keeps them.
+  bool keepPixels(std::vector<uint8_t>&& pixels, int bytesPerPixel, eng::PixelFormat format, int pixelsWide,
+                  int pixelsHigh, eng::Size contentSize);
+
   std::vector<uint8_t> Pixel_Data;
   eng::PixelFormat Format = eng::PixelFormat::RGBA8888;
   eng::Size Content_Size;

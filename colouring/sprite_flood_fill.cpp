@@ -1,6 +1,8 @@
 #include "colouring/sprite_flood_fill.h"
 
 #include <cstring>
+#include <new>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,6 +22,17 @@ constexpr int kNoFillLevel = 9;  // a target this dark is a line: nothing to fil
 
 bool allAtMost(Color4B c, int level) { return c.r <= level && c.g <= level && c.b <= level; }
 bool allEqual(Color4B c, int level) { return c.r == level && c.g == level && c.b == level; }
+
+// A render target outside the autorelease pool, so that its canvas goes as soon as the preparation lets go of it
+// rather than at the end of the frame, while the page goes on loading its other pictures.
+RefPtr<RenderTexture> heldTarget(int width, int height) {
+  auto* target = new (std::nothrow) RenderTexture();
+  if (!target) return nullptr;
+  RefPtr<RenderTexture> held(target);
+  target->release();  // the handle's reference is the only one
+  if (!held->init(width, height)) return nullptr;
+  return held;
+}
 
 }  // namespace
 
@@ -64,7 +77,12 @@ void SpriteFloodFill::createTexture(Sprite* source) {
   // read-back serve the preparation only, and go with it.
   Image readBack;
   {
-    RefPtr<RenderTexture> target = RenderTexture::create(Picture_Width, Picture_Height);
+    RefPtr<RenderTexture> target = heldTarget(Picture_Width, Picture_Height);
+    if (!target) {
+      logf("colouring", "fill layer: no render target for the picture; it will not be filled");
+      Picture_Width = Picture_Height = 0;
+      return;
+    }
     addChild(target.get());
     const Size copy = Source_Copy->contentSize();
     target->setPosition(Source_Copy->position() + Vec2(copy.width / 2, copy.height / 2));
@@ -86,10 +104,10 @@ void SpriteFloodFill::createTexture(Sprite* source) {
       px[3] = 0;
     }
   }
+  // The read-back itself becomes the texture's pixels: the picture is never held twice on this side.
   Fill_Texture = MutableTexture::create();
   if (!fits || !Fill_Texture ||
-      !Fill_Texture->initWithData(readBack.rgba.data(), readBack.rgba.size(), PixelFormat::RGBA8888,
-                                  readBack.width, readBack.height,
+      !Fill_Texture->initWithData(std::move(readBack.rgba), PixelFormat::RGBA8888, readBack.width, readBack.height,
                                   Size(static_cast<float>(readBack.width), static_cast<float>(readBack.height)))) {
     logf("colouring", "fill layer: the read-back picture could not become a texture; it will not be filled");
     Fill_Texture = nullptr;

@@ -88,6 +88,10 @@ std::vector<Piece> piecesOf(const Image& picture) {
 
 Sprite* trimmedSprite(const std::string& pictureName) {
   Image picture;
+  return trimmedSprite(pictureName, picture);
+}
+
+Sprite* trimmedSprite(const std::string& pictureName, Image& picture) {
   if (!loadPng(pictureName, picture)) return Sprite::create(pictureName);
   Sprite* whole = Sprite::create();
   whole->setContentSize(Size(static_cast<float>(picture.width), static_cast<float>(picture.height)));

@@ -28,6 +28,8 @@ std::vector<Piece> piecesOf(const eng::Image& picture);
 
 // A sprite of the picture's size that draws nothing itself, with one child sprite a piece, each where the piece
 // lies in the picture. A picture that cannot be read is the plain sprite of it (its placeholder).
+// `scratch` holds the whole picture while it is cut, its buffer reused picture after picture.
+eng::Sprite* trimmedSprite(const std::string& pictureName, eng::Image& scratch);
 eng::Sprite* trimmedSprite(const std::string& pictureName);
 
 }  // namespace colouring

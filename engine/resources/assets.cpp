@@ -191,10 +191,14 @@ bool matchSet(const std::string& p, size_t& pi, char c) {
 }  // namespace
 
 std::filesystem::path Assets::besideExecutable() {
-  std::error_code ec;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
-  // Without /proc the working folder stands in for the executable's.
-  return (ec ? std::filesystem::path(".") : executable.parent_path()) / "assets";
+  // Read once: every lookup searches the folder beside it, and the running executable does not move.
+  static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    // Without /proc the working folder stands in for the executable's.
+    return (ec ? std::filesystem::path(".") : executable.parent_path()) / "assets";
+  }();
+  return folder;
 }
 
 std::filesystem::path Assets::defaultRoot() {
@@ -250,7 +254,10 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& name) {
   return std::nullopt;
 }
 
-std::filesystem::path Assets::generatedRoot() { return besideExecutable().parent_path() / "generated_assets"; }
+std::filesystem::path Assets::generatedRoot() {
+  static const std::filesystem::path folder = besideExecutable().parent_path() / "generated_assets";
+  return folder;
+}
 
 std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name, std::string* why) {
   std::string first;

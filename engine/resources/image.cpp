@@ -141,15 +141,17 @@ bool decode(ReadContext& ctx, Image& out) {
 }  // namespace
 
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string* error) {
-  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
-    if (error) *error = "not a PNG file";
-    return false;
-  }
   ReadContext ctx;
   ctx.data = data;
   ctx.size = size;
-  if (decode(ctx, out)) return true;
-  if (error) *error = ctx.message;
+  // The image's own buffer takes the pixels when it has room: no second picture's worth is held while decoding.
+  ctx.pixels.swap(out.rgba);
+  const bool png = data && size >= 8 && png_sig_cmp(data, 0, 8) == 0;
+  if (png && decode(ctx, out)) return true;
+  out.width = out.height = 0;
+  out.rgba.swap(ctx.pixels);
+  out.rgba.clear();
+  if (error) *error = png ? ctx.message : "not a PNG file";
   return false;
 }
 

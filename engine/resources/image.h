@@ -24,7 +24,8 @@ constexpr int kMaxImageSide = 16384;
 constexpr long long kMaxImagePixels = 16LL << 20;
 
 // Decodes a PNG of 3 or 4 bytes a pixel (and anything libpng can expand to that: grey, palette, 16 bit, tRNS).
-// Pictures without alpha read as opaque.
+// Pictures without alpha read as opaque. The pixels go into out's own buffer when it has room, so that one image
+// serves picture after picture; on failure out is left empty (its buffer kept for the next).
 bool decodePng(const uint8_t* data, size_t size, Image& out);
 // The same without logging: on failure *error says why (for callers that report once per name).
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string* error);

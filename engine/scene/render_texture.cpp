@@ -17,14 +17,14 @@ bool RenderTexture::init(int width, int height) {
   int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
   if (w != width || h != height) logf("render", "render texture of %dx%d made %dx%d", width, height, w, h);
   // Out of memory, it is made 1x1 rather than failing the scene that asked for it.
+  texture_ = nullptr;
   auto make = [this](int width, int height) {
     try {
       canvas_.resize(width, height);
-      texture_ = Texture::createWithImage(canvas_.toImage(), "render texture");
+      return true;
     } catch (const std::bad_alloc&) {
-      texture_ = nullptr;
+      return false;
     }
-    return texture_ != nullptr;
   };
   if (!make(w, h)) {
     logf("render", "render texture of %dx%d: out of memory, made 1x1", w, h);
@@ -59,8 +59,20 @@ void RenderTexture::drawNode(Node* node) {
 
 void RenderTexture::end() {
   drawing_ = false;
+  if (!texture_) return;  // made from these pixels when asked for
   Image image = canvas_.toImage();
   texture_->upload(image.rgba.data(), PixelFormat::RGBA8888, image.width, image.height);
+}
+
+Texture* RenderTexture::texture() const {
+  if (!texture_) {
+    try {
+      texture_ = Texture::createWithImage(canvas_.toImage(), "render texture");
+    } catch (const std::bad_alloc&) {
+      logf("render", "render texture of %dx%d: out of memory for its texture", canvas_.width(), canvas_.height());
+    }
+  }
+  return texture_.get();
 }
 
 Image RenderTexture::newImage(bool flipY) const { return canvas_.toImage(!flipY); }

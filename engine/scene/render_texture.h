@@ -1,5 +1,6 @@
 // Render texture: an offscreen target of w x h pixels. Between begin (optionally clearing) and end, nodes are
-// drawn into it at once; end publishes the pixels to its texture. Its own space has the origin at the lower-left
+// drawn into it at once; end publishes the pixels to its texture. The texture is made when first asked for, so
+// that a target that is only read back holds its pixels once. Its own space has the origin at the lower-left
 // corner, y up, one unit a pixel. In a scene it shows its pixels like a sprite (kind "sprite", anchor at the
 // centre, content size w x h). Relies on the renderer.
 #pragma once
@@ -39,7 +40,8 @@ class RenderTexture : public Node {
   // Writes the picture as it looks, as PNG at a file-system path.
   bool saveToFile(const std::string& path) const;
 
-  Texture* texture() const { return texture_.get(); }
+  // Made on the first call from the pixels as they stand (null when memory runs out); each end publishes to it.
+  Texture* texture() const;
   const Canvas& canvas() const { return canvas_; }
   Canvas& canvas() { return canvas_; }
 
@@ -47,7 +49,7 @@ class RenderTexture : public Node {
 
  private:
   Canvas canvas_;
-  RefPtr<Texture> texture_;
+  mutable RefPtr<Texture> texture_;
   bool drawing_ = false;
 };
 

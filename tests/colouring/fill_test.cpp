@@ -101,6 +101,18 @@ TEST_F(FillTest, PreparationMakesCrispCellsAndATransparentOverlay) {
   for (size_t i = 3; i < shown.rgba.size(); i += 4) EXPECT_EQ(shown.rgba[i], 0) << i;
 }
 
+TEST_F(FillTest, ThePreparationLetsGoOfItsRenderTargetAtOnce) {
+  fill_ = SpriteFloodFill::create();
+  eng::RefPtr<eng::Sprite> source =
+      eng::Sprite::createWithTexture(eng::Texture::createWithImage(imageOf(Rows{"#.", ".#"}), "fixture"));
+  const size_t before = eng::Ref::liveObjects();
+  fill_->createTexture(source.get());
+  // The hidden copy of the source, the overlay's texture and its sprite, before the frame's pool is drained: the
+  // target the picture was read back from is gone already, so the page's later pictures never meet its pixels.
+  EXPECT_EQ(eng::Ref::liveObjects(), before + 3);
+  EXPECT_TRUE(fill_->isPrepared());
+}
+
 TEST_F(FillTest, GreyOverWhiteAndBackRepaintsTheWholeRegionAndCountsNothing) {
   prepare(Rows{"...#..", "...#..", "...#.."});
   eng::Recorder recorder;

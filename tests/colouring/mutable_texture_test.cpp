@@ -1,6 +1,7 @@
 // The mutable texture: the five pixel formats read and written as one table, bounds, ownership and the upload.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "colouring/mutable_texture.h"
@@ -96,6 +97,21 @@ TEST(MutableTextureTest, KeepsItsOwnCopyAndReplacesItWhole) {
   EXPECT_EQ(t->pixelAt({1, 1}), (Color4B{5, 5, 5, 5}));
   EXPECT_FALSE(t->setTexData(std::vector<uint8_t>(12, 1)));
   EXPECT_EQ(t->pixelAt({1, 1}), (Color4B{5, 5, 5, 5}));
+}
+
+TEST(MutableTextureTest, AHandedOverBufferIsKeptItselfAndARefusedOneIsLeftAsItWas) {
+  std::vector<uint8_t> handed(16, 3);
+  const uint8_t* buffer = handed.data();
+  eng::RefPtr<MutableTexture> t = MutableTexture::create();
+  ASSERT_TRUE(t->initWithData(std::move(handed), PixelFormat::RGBA8888, 2, 2, {2, 2}));
+  EXPECT_EQ(t->getTexData(), buffer);  // no second copy on this side
+  EXPECT_EQ(t->pixelAt({1, 1}), (Color4B{3, 3, 3, 3}));
+  EXPECT_EQ(t->pixels().pixel(1, 1)[0], 3);  // uploaded once
+  std::vector<uint8_t> few(15, 4);
+  eng::RefPtr<MutableTexture> refused = MutableTexture::create();
+  EXPECT_FALSE(refused->initWithData(std::move(few), PixelFormat::RGBA8888, 2, 2, {2, 2}));
+  EXPECT_EQ(few, std::vector<uint8_t>(15, 4));
+  EXPECT_EQ(refused->getTexData(), nullptr);
 }
 
 TEST(MutableTextureTest, TheRendererSeesWritesOnlyOnceApplied) {

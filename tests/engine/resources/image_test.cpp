@@ -4,6 +4,9 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tests/engine/resources/fixture.h"
 
@@ -163,6 +166,26 @@ TEST_F(ImageTest, TruncatedOrCorruptFilesFailWithOneLogLine) {
     EXPECT_FALSE(decodePng(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), out)) << c.what;
     EXPECT_EQ(logs_.size(), 1u) << c.what;
     EXPECT_EQ(logsContaining(c.reason), 1u) << c.what;
+  }
+}
+
+TEST_F(ImageTest, PictureAfterPictureReusesOneBufferAndAFailedOneLeavesItEmpty) {
+  const Image first{2, 2, std::vector<uint8_t>(16, 10)}, second{2, 2, std::vector<uint8_t>(16, 20)};
+  ASSERT_TRUE(savePng(path("first.png"), first));
+  ASSERT_TRUE(savePng(path("second.png"), second));
+  useFolderAsRoot();
+  Image page;
+  ASSERT_TRUE(loadPng("first.png", page));
+  const uint8_t* buffer = page.rgba.data();
+  ASSERT_TRUE(loadPng("second.png", page));
+  EXPECT_EQ(page.rgba.data(), buffer);  // no second buffer while the second picture was read
+  EXPECT_EQ(page.rgba, second.rgba);
+  std::ifstream in(path("second.png"), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const std::string& bad : {bytes.substr(0, bytes.size() / 2), std::string("not a picture")}) {
+    EXPECT_FALSE(decodePng(reinterpret_cast<const uint8_t*>(bad.data()), bad.size(), page));
+    EXPECT_TRUE(page.empty());
+    EXPECT_TRUE(page.rgba.empty());
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
 #include "engine/scene/progress_sprite.h"
+#include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -200,6 +201,24 @@ TEST_F(DrawableNodeTest, DrawNodeBitmapHoldsOnlyWhatCanBeSeen) {
 
 namespace eng {
 namespace {
+
+TEST_F(DrawableNodeTest, ARenderTextureMakesItsTextureWhenAskedAndThenPublishesEachEnd) {
+  const size_t before = Ref::liveObjects();
+  RefPtr<RenderTexture> target = RenderTexture::create(4, 4);
+  target->beginWithClear(Color4B{1, 2, 3, 255});
+  target->end();
+  EXPECT_EQ(Ref::liveObjects(), before + 1);  // read back only, its pixels are held once
+  EXPECT_EQ(target->newImage(true).pixel(3, 3)[2], 3);
+  Texture* texture = target->texture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(Ref::liveObjects(), before + 2);
+  EXPECT_EQ(texture->pixels().pixel(0, 0)[0], 1);
+  target->beginWithClear(Color4B{9, 9, 9, 255});
+  EXPECT_EQ(texture->pixels().pixel(0, 0)[0], 1);  // not before the round ends
+  target->end();
+  EXPECT_EQ(target->texture(), texture);
+  EXPECT_EQ(texture->pixels().pixel(0, 0)[0], 9);
+}
 
 TEST(SpriteFlipTest, FlipActionsSetTheSpritesFlags) {
   RefPtr<Sprite> sprite = Sprite::create("flip_probe.png");
