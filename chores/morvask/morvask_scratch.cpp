@@ -66,8 +66,8 @@ constexpr Chore_Row kScratchChores[] = {
      .home = {659, 173},
      .background = "nail_polise_bg_Morvask.png", .arrival_hint = {{619, 121}, {329, 426}, 1.1f},
      .release_hint = {{619, 121}, {329, 426}, 1.1f}, .release_sound = Release_Sound::Rub,
-     .build = &M::Build_Chore_76, .arrive = &M::Arrive_Scratch, .picked = &M::Picked_76,
-     .step = &M::Scratch_Step, .send_back = &M::Return_76, .finish = &M::Finish_76},
+     .build = &M::Build_Chore_76, .arrive = &M::Arrive_Scratch, .picked = &M::Pick_Up_76,
+     .step = &M::Scratch_Step, .send_back = &M::Release_76, .finish = &M::Finish_76},
     {.chore = 83, .waiting = kWaitingM83, .drag = kHeldM83, .tool = &M::Tool_M83, .home = {659, 137},
      .background = "frizer_ice_clean_bg_Morvask.png", .arrival_hint = kScrapeHint, .release_hint = kScrapeRelease,
      .release_sound = Release_Sound::All, .build = &M::Build_Chore_83, .arrive = &M::Arrive_Scratch,
@@ -253,13 +253,13 @@ void Chores_Morvask::Finish_Cover(const Chore_Row& chore) {
 
 // --- pick-up and release of the polish brush -----------------------------------------------------------------
 
-void Chores_Morvask::Picked_76(const Chore_Row&) {
+void Chores_Morvask::Pick_Up_76(const Chore_Row&) {
   // The bottle stays and opens; the brush comes out at the finger.
   Tool_M76->setPicture("polish_1_Morvask.png");
   Brush_M76->setVisible(true);
 }
 
-void Chores_Morvask::Return_76(const Chore_Row& chore) {
+void Chores_Morvask::Release_76(const Chore_Row& chore) {
   Brush_M76->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos), Hide::create()));
   const int waiting = chore.waiting;
   Sprite* bottle = Tool_M76;
