@@ -2,6 +2,7 @@
 // spots on a stand; 81, eight fish swimming round a pool caught one at a time with a held net; 82, six dirty
 // fruits dragged into a bin. Each item done counts, raises the bar and plays its own landing; the last one ends
 // the chore.
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
@@ -209,14 +210,10 @@ void Chores_Morvask::Arrive_81(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_81_process(const Chore_Row& chore) {
-  Net_M81->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + kNetMouth);
-  // At most one fish a move: two under the net are caught one after the other.
-  int i = 1;
-  while (i <= kFishCount &&
-         !(Fish_M81[i]->isVisible() && Fish_M81[i]->boundingBox().intersectsRect(Tool_Probe->boundingBox())))
-    ++i;
-  if (i > kFishCount) return;
+  // At most one fish a move: two under the net are caught one after the other. A caught one is marked at once.
+  const int i = kit::carryStep(*this, Net_M81, Tool_Probe, Touch_Pos, kit::oneBased(Fish_M81),
+                               {.probe_offset = kNetMouth, .area = kit::Hit_Area::Scene_Box});
+  if (i == 0) return;
   Sprite* fish = Fish_M81[i];
   const Vec2 caught_at = fish->position();
   Stage = kBusy;
@@ -228,10 +225,7 @@ void Chores_Morvask::chores_81_process(const Chore_Row& chore) {
   kit::addProgress(Progress_Bar, Percent_Label, kFishShare);
   if (Done_Count >= kFishCount) {
     Chore_Complete = true;
-    Net_M81->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] {
-                                          Progress_Bar->setPercentage(100);
-                                          Percent_Label->setString("100%");
-                                        }),
+    Net_M81->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] { Complete_Bar(); }),
                                         MoveTo::create(0.2f, Tool_Home_Pos),
                                         CallFunc::create([this] { ViewCompleteParticle(0); })));
     return;

@@ -1,6 +1,7 @@
 // The fence nails chore 62 of the Morvask scene: the held hammer's head finds a nail still sticking out, takes
 // over, swings five times with its sound, the nail shows driven in, a sparkle marks it and the hammer can be taken
 // again; the tenth nail sends the hammer away and the completion follows.
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -35,7 +36,6 @@ constexpr int kNailCount = static_cast<int>(std::size(kNails));
 static_assert(kNailCount + 1 == sizeof(Chores_Morvask::Nails_M62) / sizeof(Sprite*));
 
 constexpr Vec2 kHead{-40, 100};  // the hammer's head, from the finger
-constexpr uint8_t kTaken = 254;
 
 }  // namespace
 
@@ -51,16 +51,11 @@ void Chores_Morvask::Arrive_62(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_62_process(const Chore_Row& chore) {
-  Tool_M62->setPosition(Touch_Pos);
-  Second_Tool_Probe->setPosition(Touch_Pos + kHead);
-  int n = 1;
-  while (n <= kNailCount && !(Nails_M62[n]->opacity() == 255 &&
-                              Nails_M62[n]->boundingBox().intersectsRect(Second_Tool_Probe->boundingBox())))
-    ++n;
-  if (n > kNailCount) return;
-
+  // The first nail still sticking out under the head is taken (marked so at once).
+  const int n = kit::carryStep(*this, Tool_M62, Second_Tool_Probe, Touch_Pos, kit::oneBased(Nails_M62),
+                               {.probe_offset = kHead, .area = kit::Hit_Area::Scene_Box});
+  if (n == 0) return;
   Sprite* nail = Nails_M62[n];
-  nail->setOpacity(kTaken);
   const int done = Land(Tool_M62, nail->position(), 10);
 
   const Vec2 swing_to = kNails[n - 1].swing_to;
