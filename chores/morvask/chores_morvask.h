@@ -114,7 +114,7 @@ class Chores_Morvask : public eng::Layer {
   void Arrive_85(const Chore_Row&);
   void Arrive_86(const Chore_Row&);
   void DropEffect();
-  void Rub_Step(const Chore_Row&);
+  void Rub_Move(const Chore_Row&);
   void Rub_End(const Chore_Row&, const Rub_Row&);
   void Drops_56(const Rub_Row&, int k);
   void Burst_60(const Rub_Row&, int k);
@@ -141,7 +141,7 @@ class Chores_Morvask : public eng::Layer {
   void HiddenInFridzeIce();
   void HiddenInWall();
   void HiddenInPool();
-  void Scratch_Step(const Chore_Row&);
+  void Scratch_Move(const Chore_Row&);
   void Finish_75(const Chore_Row&);
   void Finish_76(const Chore_Row&);
   void Finish_83(const Chore_Row&);
@@ -167,7 +167,7 @@ class Chores_Morvask : public eng::Layer {
   void chores_61_1_process(const Chore_Row&);
   void chores_61_2_process(const Chore_Row&);
   void chores_61_3_process(const Chore_Row&);
-  void Fruit_Step_61(const Chore_Row&);
+  void Move_61(const Chore_Row&);
   // chore 65, four eggs broken into the bowl
   void Build_Chore_65(const Chore_Row&);
   void Arrive_65(const Chore_Row&);
@@ -241,7 +241,7 @@ class Chores_Morvask : public eng::Layer {
   void Pick_Up_71(const Chore_Row&);
   void chores_71_1_process(const Chore_Row&);
   void chores_71_2_process(const Chore_Row&);
-  void Thread_Step_71(const Chore_Row&);
+  void Move_71(const Chore_Row&);
   void chores_71_3_process(const Chore_Row&);
   void Release_71(const Chore_Row&);
 

@@ -222,11 +222,11 @@ void Chores_Morvask::Arrive_61(const Chore_Row& row) {
   Bowl_Shadow_M61->runAction(Sequence::create(easedBy(kBowlIn), CallFunc::create([this, waiting] { Stage = waiting; })));
 }
 
-void Chores_Morvask::chores_61_1_process(const Chore_Row& row) { Fruit_Step_61(row); }
-void Chores_Morvask::chores_61_2_process(const Chore_Row& row) { Fruit_Step_61(row); }
-void Chores_Morvask::chores_61_3_process(const Chore_Row& row) { Fruit_Step_61(row); }
+void Chores_Morvask::chores_61_1_process(const Chore_Row& row) { Move_61(row); }
+void Chores_Morvask::chores_61_2_process(const Chore_Row& row) { Move_61(row); }
+void Chores_Morvask::chores_61_3_process(const Chore_Row& row) { Move_61(row); }
 
-void Chores_Morvask::Fruit_Step_61(const Chore_Row& row) {
+void Chores_Morvask::Move_61(const Chore_Row& row) {
   const int i = Drag_Reached(row);
   if (i == 0) return;
   const Batch_61& batch = batchOf(row);

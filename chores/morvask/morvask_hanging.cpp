@@ -230,10 +230,10 @@ void Chores_Morvask::Pick_Up_71(const Chore_Row&) {
   for (const Kind_71& kind : kKinds) kit::dragPick(*this, pieceDragOf(kind), Drag_Of(rowOfKind(kind), Item_Index));
 }
 
-void Chores_Morvask::chores_71_1_process(const Chore_Row& chore) { Thread_Step_71(chore); }
-void Chores_Morvask::chores_71_2_process(const Chore_Row& chore) { Thread_Step_71(chore); }
+void Chores_Morvask::chores_71_1_process(const Chore_Row& chore) { Move_71(chore); }
+void Chores_Morvask::chores_71_2_process(const Chore_Row& chore) { Move_71(chore); }
 
-void Chores_Morvask::Thread_Step_71(const Chore_Row& chore) {
+void Chores_Morvask::Move_71(const Chore_Row& chore) {
   const Kind_71& kind = kindOf(chore);
   const int i = Drag_Reached(chore);
   if (i == 0) return;
