@@ -277,7 +277,8 @@ void Chores_Morvask::Build_Chore_65(const Chore_Row&) {
 }
 
 void Chores_Morvask::Arrive_65(const Chore_Row& row) {
-  for (int i = 1; i <= kEggs; ++i) Plate_Eggs_M65[i]->runAction(Sequence::create(Show::create(), slideWithSound(kBowlIn)));
+  for (int i = 1; i <= kEggs; ++i)
+    Plate_Eggs_M65[i]->runAction(Sequence::create(Show::create(), slideWithSound(kBowlIn)));
   const int waiting = row.waiting;
   Egg_Plate_M65->runAction(Sequence::create(Show::create(), slideWithSound(kBowlIn),
                                             CallFunc::create([this, waiting] { Stage = waiting; })));

@@ -179,9 +179,9 @@ void Chores_Morvask::chores_70_process(const Chore_Row& chore) {
   if (done >= kClothes) {
     Chore_Complete = true;
     Clothes_Basket_M70->setPicture("basket_Morvask.png");
-    Clothes_Basket_M70->runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this] { Complete_Bar(); }),
-                                                   slideWithSound(kit::kSlide),
-                                                   CallFunc::create([this] { ViewCompleteParticle(0); })));
+    Clothes_Basket_M70->runAction(Sequence::create(
+        DelayTime::create(1.3f), CallFunc::create([this] { Complete_Bar(); }), slideWithSound(kit::kSlide),
+        CallFunc::create([this] { ViewCompleteParticle(0); })));
     return;
   }
   const Vec2 at = place->position();
@@ -252,7 +252,8 @@ void Chores_Morvask::Move_71(const Chore_Row& chore) {
                                  Progress_Bar->setPercentage(100);
                                  Stage = kSticksWaitingM71;
                                  Done_Count = 0;  // the grilling counts its two skewers from zero
-                                 Overlays.hand().OneWayMove(kGrillHint.from, kGrillHint.to, 0, kGrillHint.delay, 1.0f, -1);
+                                 Overlays.hand().OneWayMove(kGrillHint.from, kGrillHint.to, 0, kGrillHint.delay, 1.0f,
+                                                            -1);
                                })));
     return;
   }

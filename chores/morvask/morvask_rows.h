@@ -58,10 +58,10 @@ struct Chore_Row {
   Chores_Morvask::Hook arrive = nullptr;    // shows its pieces, before the tool comes
   Chores_Morvask::Hook picked = nullptr;    // extra pick-up work
   Chores_Morvask::Hook step = nullptr;      // each move while held
-  Chores_Morvask::Hook tapped = nullptr;    // a touch at the waiting stage, in place of the common pick-up
+  Chores_Morvask::Hook tapped = nullptr;    // a touch at the waiting stage, in place of the common (or drag) pick-up
   Chores_Morvask::Hook moved = nullptr;     // each move at the waiting stage (a chore played with no hold)
   Chores_Morvask::Hook released = nullptr;  // extra clean-up of an early release
-  Chores_Morvask::Hook send_back = nullptr; // a return of its own; null: the held thing home in 0.2 s
+  Chores_Morvask::Hook send_back = nullptr; // a return of its own; null: the drag flight, or the held thing home
   Chores_Morvask::Hook finish = nullptr;    // the family's end of the chore
   Chores_Morvask::Hook rehint = nullptr;    // a release hint that depends on the chore's state
   // A drag chore's items and the member that numbers the one in hand: with no `tapped` hook the drag family's

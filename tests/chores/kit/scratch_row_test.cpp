@@ -202,7 +202,7 @@ TEST_F(KitScratchRowTest, AlongTheStrokeEveryPointPaintsAndCountsUntilTheLimit) 
   row.probe_offset = row.dot_offset = {};
   row.limit = 2;
   const auto stroke = [&](Vec2 from, Vec2 to) {
-    const auto nodes = kit::Scratch_Nodes{*scene_f, {}, scene_f->Stencil, nullptr, kit::Scratch_Markers(scene_f->Markers)};
+    const kit::Scratch_Nodes nodes{*scene_f, {}, scene_f->Stencil, nullptr, kit::Scratch_Markers(scene_f->Markers)};
     return kit::scratchAlong(nodes, kit::valuesOf(row),
                              {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
                               .progress = [this](double share) { added.push_back(share); },
