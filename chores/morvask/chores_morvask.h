@@ -83,8 +83,8 @@ class Chores_Morvask : public eng::Layer {
   // The drag family over a row's items: the pick-up, the move (the number of the item that reached its place, 0:
   // none) and the flight home of the item in hand.
   void Drag_Pick_Up(const Chore_Row& row);
-  int Drag_Reached(const Chore_Row& row);
-  void Drag_Fly_Home(const Chore_Row& row);
+  int Drag_Move(const Chore_Row& row);
+  void Drag_Release(const Chore_Row& row);
   // A piece that reached its place: the stage waits out its landing, the count and the bar (`share`, 0: none)
   // move on, and it snaps to `at` with the pop and, with `hop`, the jump sound. Returns the count done.
   int Land(eng::Node* piece, eng::Vec2 at, double share, bool hop = true);

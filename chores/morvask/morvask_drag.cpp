@@ -26,11 +26,11 @@ void Chores_Morvask::Drag_Pick_Up(const Chore_Row& row) {
   kit::dragPick(*this, *row.items, Drag_Of(row, this->*row.in_hand));
 }
 
-int Chores_Morvask::Drag_Reached(const Chore_Row& row) {
+int Chores_Morvask::Drag_Move(const Chore_Row& row) {
   return kit::dragMove(*this, *row.items, Drag_Of(row, this->*row.in_hand));
 }
 
-void Chores_Morvask::Drag_Fly_Home(const Chore_Row& row) {
+void Chores_Morvask::Drag_Release(const Chore_Row& row) {
   const int waiting = row.waiting;
   kit::dragRelease(*this, *row.items, Drag_Of(row, this->*row.in_hand), Chore_Complete,
                    [this, waiting] { Stage = waiting; });

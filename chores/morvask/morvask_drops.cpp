@@ -162,7 +162,7 @@ void Chores_Morvask::Arrive_58(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_58_process(const Chore_Row& chore) {
-  const int i = Drag_Reached(chore);
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* book = Held_Books_M58[i];
   Sprite* slot = Shelf_Slots_M58[i];
@@ -227,7 +227,7 @@ void Chores_Morvask::chores_61_2_process(const Chore_Row& row) { Move_61(row); }
 void Chores_Morvask::chores_61_3_process(const Chore_Row& row) { Move_61(row); }
 
 void Chores_Morvask::Move_61(const Chore_Row& row) {
-  const int i = Drag_Reached(row);
+  const int i = Drag_Move(row);
   if (i == 0) return;
   const Batch_61& batch = batchOf(row);
   const bool first = &batch == &kBatches[0], last = &batch == &kBatches[std::size(kBatches) - 1];
@@ -286,7 +286,7 @@ void Chores_Morvask::Arrive_65(const Chore_Row& row) {
 
 void Chores_Morvask::chores_65_process(const Chore_Row& row) {
   // Only an egg that reached the bowl breaks; every move short of it just carries the egg.
-  const int i = Drag_Reached(row);
+  const int i = Drag_Move(row);
   if (i == 0) return;
   Sprite* egg = Held_Eggs_M65[i];
   const int done = Land(egg, kBowlMouth.origin, kEggShare);

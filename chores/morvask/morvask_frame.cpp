@@ -217,7 +217,7 @@ void Chores_Morvask::Release(const Chore_Row& row) {
   if (row.send_back)
     (this->*row.send_back)(row);
   else if (row.items)
-    Drag_Fly_Home(row);
+    Drag_Release(row);
   else
     Send_Home(row);
   const Hint& h = row.release_hint;

@@ -143,7 +143,7 @@ void Chores_Morvask::Arrive_79(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_79_process(const Chore_Row& chore) {
-  const int k = Drag_Reached(chore);
+  const int k = Drag_Move(chore);
   if (k == 0) return;
   Sprite* fruit = Fruits_M79[k];
   Sprite* spot = Fruit_Spots_M79[k];
@@ -252,7 +252,7 @@ void Chores_Morvask::Arrive_82(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_82_process(const Chore_Row& chore) {
-  const int k = Drag_Reached(chore);
+  const int k = Drag_Move(chore);
   if (k == 0) return;
   Sprite* fruit = Dirty_Fruits_M82[k];
   const Vec2 mouth = kBinMouth.origin;

@@ -169,7 +169,7 @@ void Chores_Morvask::Build_Chore_70(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_70_process(const Chore_Row& chore) {
-  const int i = Drag_Reached(chore);
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* cloth = Basket_Clothes_M70[i];
   Sprite* place = Hanger_Places_M70[i];
@@ -235,7 +235,7 @@ void Chores_Morvask::chores_71_2_process(const Chore_Row& chore) { Move_71(chore
 
 void Chores_Morvask::Move_71(const Chore_Row& chore) {
   const Kind_71& kind = kindOf(chore);
-  const int i = Drag_Reached(chore);
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* piece = (this->*kind.pieces)[i];
   int& count = this->*kind.count;
@@ -261,7 +261,7 @@ void Chores_Morvask::Move_71(const Chore_Row& chore) {
 }
 
 void Chores_Morvask::chores_71_3_process(const Chore_Row& chore) {
-  const int k = Drag_Reached(chore);
+  const int k = Drag_Move(chore);
   if (k == 0) return;
   Sprite* stick = Loaded_Sticks_M71[k];
   Sprite* slot = Grill_Slots_M71[k];

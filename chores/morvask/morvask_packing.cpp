@@ -147,7 +147,7 @@ void Chores_Morvask::Arrive_68(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_68_process(const Chore_Row& chore) {
-  const int i = Drag_Reached(chore);
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* item = Kit_Items_M68[i];
   Sprite* place = Kit_Shadows_M68[i];
@@ -196,7 +196,7 @@ void Chores_Morvask::Arrive_69(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_69_process(const Chore_Row& chore) {
-  const int i = Drag_Reached(chore);
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* item = Bag_Items_M69[i];
   item->setOpacity(254);
@@ -241,7 +241,7 @@ void Chores_Morvask::Arrive_77(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_77_process(const Chore_Row& chore) {
-  const int i = Drag_Reached(chore);
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* app = Apps_M77[i];
   const int done = Land(app, {386, 767}, 20, false);
@@ -278,7 +278,7 @@ void Chores_Morvask::Arrive_78(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_78_process(const Chore_Row& chore) {
-  const int i = Drag_Reached(chore);
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* loose = Loose_Diamonds_M78[i];
   Sprite* slot = Ring_Slots_M78[i];

@@ -90,7 +90,7 @@ void Chores_Morvask::chores_67_process(const Chore_Row& chore) {
   const int i = Dragged_Index_M67;
   if (!kit::inRange(i, kPhoneCount)) return;
   Tool_Probe->setPosition(Touch_Pos);
-  const bool plugged = Drag_Reached(chore) != 0;
+  const bool plugged = Drag_Move(chore) != 0;
   // The cable stays between its resting height and just under the phones, wherever the finger goes.
   Sprite* cable = Cables_M67[i];
   if (cable->position().y <= 21) cable->setPositionY(kCableRest);
