@@ -20,6 +20,7 @@ struct Carry {
   eng::Vec2 probe_offset{};// the probe from the finger
   Hit_Area area = Hit_Area::Picture;  // how a target is hit
   Mark taken = Mark::Taken;           // what a taken target is marked
+  bool shown_only = false;            // a hidden target is passed over, Fresh or not
 };
 
 // Moves `tool` and `probe` with the finger at `touch` (the scene's space); the first Fresh target the probe

@@ -57,4 +57,25 @@ bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const
   return completes;
 }
 
+bool scratchAlong(const Scratch_Nodes& nodes, const Scratch_Values& values, const Scratch_Frame& frame) {
+  const int limit = values.limit > 0 ? values.limit : static_cast<int>(nodes.markers.size());
+  bool completes = false;
+  alongStroke(frame.previous, frame.current, [&](eng::Vec2 p) {
+    if (nodes.stencil)
+      stampDot(nodes.stencil, nodes.stencil->convertToNodeSpace(p + values.dot_offset), values.dot_size, values.dot,
+               values.colour);
+    frame.probe->setPosition(nodes.scene.convertToNodeSpace(p) + values.probe_offset);
+    if (completes) return;
+    const int counted = countMarkers(nodes.markers, nodes.scene, frame.probe->boundingBox(), [&](int k) {
+      ++frame.done;
+      if (frame.progress) frame.progress(values.share);
+      if (frame.marker) frame.marker(nodes.markers[static_cast<std::size_t>(k) - 1]);
+      return false;
+    });
+    completes = counted > 0 && (frame.finished ? frame.finished() : frame.done >= limit);
+  });
+  if (completes && frame.complete) frame.complete();
+  return completes;
+}
+
 }  // namespace kit

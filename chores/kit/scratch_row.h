@@ -85,6 +85,15 @@ struct Scratch_Values {
 // the chore.
 bool scratchMove(const Scratch_Nodes& nodes, const Scratch_Values& values, const Scratch_Frame& frame);
 
+// A stroke that works at each of its points, for a brush whose probe must pass over a marker to count it: for each
+// point of the move (its ends in world space, from the current point back, one per unit of travel) a dot goes into
+// the stencil at the point (carried into the stencil's space, shifted by the dot offset), the probe goes there (in
+// the scene's space, shifted by the probe offset) and the markers under it count with their share. Once the count
+// reaches the limit (or the finished hook says so after a count) the rest of the stroke still paints but counts
+// nothing, and the chore completes after the stroke. Covers and the particle are not read. Returns whether the
+// move completed the chore.
+bool scratchAlong(const Scratch_Nodes& nodes, const Scratch_Values& values, const Scratch_Frame& frame);
+
 template <class S>
 Scratch_Values valuesOf(const Scratch_Row<S>& row) {
   return {row.probe_offset, row.dot_offset, row.dot_size, row.share, row.dot, row.limit, row.hide_off_cover,

@@ -9,6 +9,8 @@
 // numbered from 1 and sized N + 1. Every member starts value-initialised; audio ids start at the invalid id.
 #pragma once
 
+#include <functional>
+
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "engine/audio/audio_engine.h"
@@ -73,10 +75,23 @@ class Chores_Morvask : public eng::Layer {
   void Arrive(const Chore_Row& row);
   void Pick_Up(const Chore_Row& row);
   void Release(const Chore_Row& row);
-  void Standard_Return(const Chore_Row& row);
+  // The held thing flies home in 0.2 s and, unless the chore completed, its waiting stage comes back.
+  void Send_Home(const Chore_Row& row);
   // A drag's frame for `row` with `held` as the number in hand; a take sets the drag stage, plays the touch, hides
   // the hand and shows the panel where the row does (morvask_drag.cpp).
   kit::Drag_Frame Drag_Of(const Chore_Row& row, int& held);
+  // The drag family over a row's items: the pick-up, the move (the number of the item that reached its place, 0:
+  // none) and the flight home of the item in hand.
+  void Drag_Pick_Up(const Chore_Row& row);
+  int Drag_Move(const Chore_Row& row);
+  void Drag_Release(const Chore_Row& row);
+  // A piece that reached its place: the stage waits out its landing, the count and the bar (`share`, 0: none)
+  // move on, and it snaps to `at` with the pop and, with `hop`, the jump sound. Returns the count done.
+  int Land(eng::Node* piece, eng::Vec2 at, double share, bool hop = true);
+  // The chore is complete at once: the full bar after `bar_after` s, the completion `end_after` s later.
+  void Finish_After(float bar_after, float end_after = 0);
+  // After `seconds`, `also` (if any) runs and the row's waiting stage comes back.
+  void Rearm_After(const Chore_Row& row, float seconds, std::function<void()> also = nullptr);
   // The held tool goes home, slides out to the right with the arrival sound, then the completion sequence.
   void Tool_Departure(eng::Node* tool, float home_seconds, bool eased_home, float wait_before_end);
   // Marks the chore complete and shows the full bar; later call-backs of the chore leave it so.
@@ -99,7 +114,7 @@ class Chores_Morvask : public eng::Layer {
   void Arrive_85(const Chore_Row&);
   void Arrive_86(const Chore_Row&);
   void DropEffect();
-  void Rub_Step(const Chore_Row&);
+  void Rub_Move(const Chore_Row&);
   void Rub_End(const Chore_Row&, const Rub_Row&);
   void Drops_56(const Rub_Row&, int k);
   void Burst_60(const Rub_Row&, int k);
@@ -126,13 +141,13 @@ class Chores_Morvask : public eng::Layer {
   void HiddenInFridzeIce();
   void HiddenInWall();
   void HiddenInPool();
-  void Scratch_Step(const Chore_Row&);
+  void Scratch_Move(const Chore_Row&);
   void Finish_75(const Chore_Row&);
   void Finish_76(const Chore_Row&);
   void Finish_83(const Chore_Row&);
   void Finish_Cover(const Chore_Row&);
-  void Picked_76(const Chore_Row&);
-  void Return_76(const Chore_Row&);
+  void Pick_Up_76(const Chore_Row&);
+  void Release_76(const Chore_Row&);
   void Release_83(const Chore_Row&);
 
   // --- germ spray chore 88 (morvask_germs.cpp)
@@ -144,31 +159,26 @@ class Chores_Morvask : public eng::Layer {
   // --- item drop chores 58, 61 and 65 (morvask_drops.cpp)
   void Build_Chore_58(const Chore_Row&);
   void Arrive_58(const Chore_Row&);
-  void Pick_Book_58(const Chore_Row&);
   void chores_58_process(const Chore_Row&);
-  void Return_58(const Chore_Row&);
+  void Release_58(const Chore_Row&);
   // chore 61, three batches of four fruits into the cutter
   void Build_Chore_61(const Chore_Row&);
   void Arrive_61(const Chore_Row&);
-  void Pick_Fruit_61(const Chore_Row&);
   void chores_61_1_process(const Chore_Row&);
   void chores_61_2_process(const Chore_Row&);
   void chores_61_3_process(const Chore_Row&);
-  void Fruit_Step_61(const Chore_Row&);
-  void Return_61(const Chore_Row&);
+  void Move_61(const Chore_Row&);
   // chore 65, four eggs broken into the bowl
   void Build_Chore_65(const Chore_Row&);
   void Arrive_65(const Chore_Row&);
-  void Pick_Egg_65(const Chore_Row&);
   void chores_65_process(const Chore_Row&);
-  void Return_65(const Chore_Row&);
 
   // --- colour picture chore 59 (morvask_colour.cpp)
   void Build_Chore_59(const Chore_Row&);
   void Arrive_59(const Chore_Row&);
   void Get_Picture_Data();
   void HiddenInClrPg();
-  void Pick_Brush_59(const Chore_Row&);
+  void Pick_Up_59(const Chore_Row&);
   void chores_59_process(const Chore_Row&);
 
   // --- fence nails chore 62 (morvask_hammer.cpp)
@@ -184,25 +194,23 @@ class Chores_Morvask : public eng::Layer {
   // --- fish cutting chore 64 (morvask_fish_cut.cpp)
   void Build_Chore_64(const Chore_Row&);
   void Arrive_64(const Chore_Row&);
-  void Picked_64(const Chore_Row&);
+  void Pick_Up_64(const Chore_Row&);
   void chores_64_process(const Chore_Row&);
   void Rehint_64(const Chore_Row&);
 
   // --- cake cutting chore 66 (morvask_cake_cut.cpp)
   void Build_Chore_66(const Chore_Row&);
   void Arrive_66(const Chore_Row&);
-  void Picked_66(const Chore_Row&);
+  void Pick_Up_66(const Chore_Row&);
   void chores_66_process(const Chore_Row&);
   void Release_66(const Chore_Row&);
-  void Return_66(const Chore_Row&);
+  void Knife_Home_66(const Chore_Row&);
   void Rehint_66(const Chore_Row&);
 
   // --- plugging chores 67 and 73 (morvask_plugging.cpp)
   void Build_Chore_67(const Chore_Row&);
   void Arrive_67(const Chore_Row&);
-  void Pick_Cable_67(const Chore_Row&);
   void chores_67_process(const Chore_Row&);
-  void Return_67(const Chore_Row&);
   void Build_Chore_73(const Chore_Row&);
   void Arrive_73(const Chore_Row&);
   void chores_73_process(const Chore_Row&);
@@ -210,44 +218,32 @@ class Chores_Morvask : public eng::Layer {
   // --- packing drag chores 68, 69, 77 and 78 (morvask_packing.cpp)
   void Build_Chore_69(const Chore_Row&);
   void Arrive_69(const Chore_Row&);
-  void Pick_69(const Chore_Row&);
   void chores_69_process(const Chore_Row&);
-  void Return_69(const Chore_Row&);
   void Rehint_69(const Chore_Row&);
   void Build_Chore_78(const Chore_Row&);
   void Arrive_78(const Chore_Row&);
-  void Pick_78(const Chore_Row&);
   void chores_78_process(const Chore_Row&);
-  void Return_78(const Chore_Row&);
   void Build_Chore_68(const Chore_Row&);
   void Arrive_68(const Chore_Row&);
-  void Pick_68(const Chore_Row&);
   void chores_68_process(const Chore_Row&);
   void Close_Kit_68(const Chore_Row&);
   void Release_68(const Chore_Row&);
-  void Return_68(const Chore_Row&);
   void Build_Chore_77(const Chore_Row&);
   void Arrive_77(const Chore_Row&);
-  void Pick_77(const Chore_Row&);
   void chores_77_process(const Chore_Row&);
-  void Return_77(const Chore_Row&);
   void Rehint_77(const Chore_Row&);
 
   // --- hanging and skewer chores 70 and 71 (morvask_hanging.cpp)
   void Build_Chore_70(const Chore_Row&);
-  void Pick_70(const Chore_Row&);
   void chores_70_process(const Chore_Row&);
-  void Return_70(const Chore_Row&);
   void Build_Chore_71(const Chore_Row&);
   void Arrive_71(const Chore_Row&);
-  void Pick_Piece_71(const Chore_Row&);
+  void Pick_Up_71(const Chore_Row&);
   void chores_71_1_process(const Chore_Row&);
   void chores_71_2_process(const Chore_Row&);
-  void Thread_Step_71(const Chore_Row&);
-  void Return_Piece_71(const Chore_Row&);
-  void Pick_Stick_71(const Chore_Row&);
+  void Move_71(const Chore_Row&);
   void chores_71_3_process(const Chore_Row&);
-  void Return_Stick_71(const Chore_Row&);
+  void Release_71(const Chore_Row&);
 
   // --- coffee machine chore 72 (morvask_coffee.cpp)
   void Build_Chore_72(const Chore_Row&);
@@ -258,10 +254,8 @@ class Chores_Morvask : public eng::Layer {
   // --- fruit and fish drag chores 79, 81 and 82 (morvask_fruit_fish.cpp)
   void Build_Chore_79(const Chore_Row&);
   void Arrive_79(const Chore_Row&);
-  void Pick_Fruit_79(const Chore_Row&);
   void chores_79_process(const Chore_Row&);
   void Release_79(const Chore_Row&);
-  void Return_79(const Chore_Row&);
   void Rehint_79(const Chore_Row&);
   void Build_Chore_81(const Chore_Row&);
   void FishAnimation();
@@ -269,9 +263,7 @@ class Chores_Morvask : public eng::Layer {
   void chores_81_process(const Chore_Row&);
   void Build_Chore_82(const Chore_Row&);
   void Arrive_82(const Chore_Row&);
-  void Pick_Fruit_82(const Chore_Row&);
   void chores_82_process(const Chore_Row&);
-  void Return_82(const Chore_Row&);
   void Rehint_82(const Chore_Row&);
 
   // --- frame members
@@ -471,5 +463,5 @@ class Chores_Morvask : public eng::Layer {
 
   // The loops this scene starts, stopped when it is left (the music plays on).
   kit::Loop_Sounds Loops;
-  kit::Overlays Overlay{&coin_Chores_Morvask, &Hand_Chores_Morvask};
+  kit::Overlays Overlays{&coin_Chores_Morvask, &Hand_Chores_Morvask};
 };

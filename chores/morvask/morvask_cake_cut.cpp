@@ -21,8 +21,8 @@ using M = Chores_Morvask;
 constexpr Chore_Row kCakeCutChores[] = {
     {.chore = 66, .waiting = kWaitingM66, .drag = kHeldM66, .tool = &M::Knife_M66, .home = {655, 82},
      .background = "cake_cutting_bg_Morvask.png", .arrival_hint = {{683, 126}, {398, 688}, 1.1f},
-     .build = &M::Build_Chore_66, .arrive = &M::Arrive_66, .picked = &M::Picked_66, .step = &M::chores_66_process,
-     .released = &M::Release_66, .send_back = &M::Return_66, .rehint = &M::Rehint_66},
+     .build = &M::Build_Chore_66, .arrive = &M::Arrive_66, .picked = &M::Pick_Up_66, .step = &M::chores_66_process,
+     .released = &M::Release_66, .send_back = &M::Knife_Home_66, .rehint = &M::Rehint_66},
 };
 
 // The knife's opacity: the cut to make next.
@@ -61,7 +61,7 @@ void Chores_Morvask::Arrive_66(const Chore_Row&) {
   for (int k = 1; k <= 4; ++k) Cake_Pieces_M66[k]->setVisible(true);
 }
 
-void Chores_Morvask::Picked_66(const Chore_Row&) {
+void Chores_Morvask::Pick_Up_66(const Chore_Row&) {
   if (Knife_M66->opacity() == kSecondCut) {
     Second_Cut_Line_M66->setVisible(true);
     Knife_M66->setRotation(-90);  // the blade points left
@@ -138,12 +138,8 @@ void Chores_Morvask::chores_66_process(const Chore_Row& chore) {
       Fourth_Tool_Probe->setPosition(kOffScreen);
       knife->setOpacity(kBothCut);
       knife->runAction(Sequence::create(
-          RotateTo::create(0.3f, 0), MoveTo::create(0.5f, Tool_Home_Pos), CallFunc::create([this] {
-            Progress_Bar->setPercentage(100);
-            Percent_Label->setString("100%");
-          }),
-          Spawn::create(kit::soundStep("MacroTool_Come.mp3"), EaseBackInOut::create(MoveBy::create(1, {1000, 0}))),
-          CallFunc::create([this] { ViewCompleteParticle(0); })));
+          RotateTo::create(0.3f, 0), MoveTo::create(0.5f, Tool_Home_Pos), CallFunc::create([this] { Complete_Bar(); }),
+          slideWithSound(kit::kSlide), CallFunc::create([this] { ViewCompleteParticle(0); })));
     }
   }
 }
@@ -153,7 +149,7 @@ void Chores_Morvask::Release_66(const Chore_Row&) {
   Cut_State_M66 = kFree;
 }
 
-void Chores_Morvask::Return_66(const Chore_Row& chore) {
+void Chores_Morvask::Knife_Home_66(const Chore_Row& chore) {
   const int waiting = chore.waiting;
   Knife_M66->runAction(Sequence::create(RotateTo::create(0.2f, 0), MoveTo::create(0.2f, Tool_Home_Pos),
                                         kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
@@ -161,7 +157,7 @@ void Chores_Morvask::Return_66(const Chore_Row& chore) {
 
 void Chores_Morvask::Rehint_66(const Chore_Row&) {
   if (Knife_M66->opacity() == kFirstCut)
-    Overlay.hand().OneWayMove({653, 96}, {392, 706}, 0, 0.3f, 1.0f, -1);
+    Overlays.hand().OneWayMove({653, 96}, {392, 706}, 0, 0.3f, 1.0f, -1);
   else if (Knife_M66->opacity() == kSecondCut)
-    Overlay.hand().OneWayMove({653, 96}, {200, 502}, 0, 0.3f, 1.0f, -1);
+    Overlays.hand().OneWayMove({653, 96}, {200, 502}, 0, 0.3f, 1.0f, -1);
 }

@@ -53,7 +53,7 @@ void Chores_Morvask::chores_72_process(const Chore_Row&) {
   if (!Handle_M72->boundingBox().containsPoint(Touch_Pos)) return;
   Stage = kBusy;
   kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
+  Overlays.hand().HideHand();
   Handle_M72->runAction(Sequence::create(
       Spawn::create(MoveTo::create(0.5f, {575, 530}), RotateTo::create(0.5f, 5)), DelayTime::create(kPouring),
       Spawn::create(MoveTo::create(0.5f, {573, 541}), RotateTo::create(0.5f, 0))));

@@ -8,7 +8,7 @@
 
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
-#include "chores/kit/scratch.h"
+#include "chores/kit/scratch_row.h"
 #include "chores/kit/sounds.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
@@ -83,13 +83,15 @@ constexpr int kColourDone = 100;      // a colour whose markers are all reached
 constexpr int kPictureDone = 1000;    // every colour, once the chore has ended
 constexpr float kDotRadius = 20;
 constexpr Color3B kChosenGrey{166, 166, 166};
+// The brush paints round dots of radius 20 anywhere, and the markers under each point of its stroke count.
+constexpr kit::Scratch_Row<M> kBrush{.dot_size = 2 * kDotRadius};
 
 constexpr Chore_Row kColourChores[] = {
     // Nothing slides in and no hint shows: the brushes wait at once, and moves paint with no hold.
     {.chore = 59, .waiting = kWaitingM59, .drag = kWaitingM59, .tool = nullptr,
      .background = "color_picture_bg_Morvask.png",
      .arrival_wait = 0, .shows_panel = false, .arrival_hint_none = true, .build = &M::Build_Chore_59,
-     .arrive = &M::Arrive_59, .tapped = &M::Pick_Brush_59, .moved = &M::chores_59_process},
+     .arrive = &M::Arrive_59, .tapped = &M::Pick_Up_59, .moved = &M::chores_59_process},
 };
 
 }  // namespace
@@ -144,7 +146,7 @@ void Chores_Morvask::HiddenInClrPg() {
   }
 }
 
-void Chores_Morvask::Pick_Brush_59(const Chore_Row&) {
+void Chores_Morvask::Pick_Up_59(const Chore_Row&) {
   // A tap while the last choice settles (0.4 s) or on the brush already pulsing is ignored.
   const int brushes = std::min(Total_Image_Part_For_Color, kColourCount);
   int k = 1;
@@ -169,24 +171,32 @@ void Chores_Morvask::Pick_Brush_59(const Chore_Row&) {
 void Chores_Morvask::chores_59_process(const Chore_Row&) {
   const int c = Chosen_Color;
   if (!kit::inRange(c, kColourCount)) return;
-  DrawNode* stencil = Scratch_Stencils_M59[c];
   const std::span<Sprite* const> markers(&Checkpoint_Marker_Groups[c][1], kColours[c - 1].markers.size());
   const int needed = static_cast<int>(markers.size());
-  // The move's ends are in GL space; under the banner squash the layer is not, so each point is carried into the
-  // stencil's space (through its clip) and the layer's, and the paint and the probe stay under the finger.
-  kit::alongStroke(Prev_Touch_Pos, Cur_Touch_Pos, [&](Vec2 p) {
-    stencil->drawDot(stencil->convertToNodeSpace(p), kDotRadius, Color4F{1, 1, 1, 1});
-    Second_Tool_Probe->setPosition(convertToNodeSpace(p));
-    kit::countMarkers(markers, *this, Second_Tool_Probe->boundingBox(), [&](int k) {
-      markers[k - 1]->setPosition(kit::kParked);
-      if (++Color_Hits[c] >= needed) Color_Hits[c] = kColourDone;
-      for (int j = 1; j <= kColourCount; ++j)
-        if (Color_Hits[j] != kColourDone) return false;
-      for (int j = 1; j <= kColourCount; ++j) Color_Hits[j] = kPictureDone;
-      Stage = kBusy;
-      Chore_Complete = true;
-      ViewCompleteParticle(0);
-      return true;
-    });
-  });
+  // The move's ends are in GL space; under the banner squash the layer is not, so the step carries each point into
+  // the stencil's space (through its clip) and the layer's, and the paint and the probe stay under the finger.
+  kit::scratchAlong({*this, {}, Scratch_Stencils_M59[c], nullptr, markers}, kit::valuesOf(kBrush),
+                    {.touch = Touch_Pos,
+                     .previous = Prev_Touch_Pos,
+                     .current = Cur_Touch_Pos,
+                     .probe = Second_Tool_Probe,
+                     .done = Color_Hits[c],
+                     .marker =
+                         [&](Sprite* marker) {
+                           marker->setPosition(kit::kParked);
+                           if (Color_Hits[c] >= needed) Color_Hits[c] = kColourDone;
+                         },
+                     .finished =
+                         [this] {
+                           for (int j = 1; j <= kColourCount; ++j)
+                             if (Color_Hits[j] != kColourDone) return false;
+                           return true;
+                         },
+                     .complete =
+                         [this] {
+                           for (int j = 1; j <= kColourCount; ++j) Color_Hits[j] = kPictureDone;
+                           Stage = kBusy;
+                           Chore_Complete = true;
+                           ViewCompleteParticle(0);
+                         }});
 }

@@ -75,15 +75,10 @@ void Chores_Morvask::Arrive_63(const Chore_Row&) {
 void Chores_Morvask::chores_63_process(const Chore_Row& chore) {
   Tool_M63->setPosition(Touch_Pos);
   if (!Tool_M63->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
-  Stage = kBusy;
-  const int p = ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, kPassShare);
-  if (p < 1 || p > kPasses) return;
-
-  const Piping_Path& path = kPaths[p - 1];
-  kit::playOnce("bubble_pop.mp3");
-  Tool_M63->setPosition(path.snap);
-  kit::playOnce("jumping.mp3");
+  // Past the fourth pass the stage stays busy: no later move reaches here.
+  if (Done_Count >= kPasses) return;
+  const Piping_Path& path = kPaths[Done_Count];
+  const int p = Land(Tool_M63, path.snap, kPassShare);
 
   std::vector<Action*> bag{JumpBy::create(0.5f, {0, 0}, 50, 1)};
   for (Vec2 at : path.first) bag.push_back(MoveTo::create(0.1f, at));
@@ -92,8 +87,7 @@ void Chores_Morvask::chores_63_process(const Chore_Row& chore) {
   bag.push_back(CallFunc::create([this] { kit::Loop_Sounds::stop(Loop_Sound_Id); }));
   bag.push_back(MoveTo::create(0.2f, Tool_Home_Pos));
   if (p == kPasses)
-    bag.push_back(
-        Spawn::create(kit::soundStep("MacroTool_Come.mp3"), EaseBackInOut::create(MoveBy::create(1, {1000, 0}))));
+    bag.push_back(slideWithSound(kit::kSlide));
   Tool_M63->runAction(Sequence::create(bag));
 
   Cream_Rosettes_M63[2 * p - 1]->runAction(
@@ -113,8 +107,7 @@ void Chores_Morvask::chores_63_process(const Chore_Row& chore) {
   second->runAction(Sequence::create(DelayTime::create(1.5f), ScaleTo::create(0.5f, 1.0f),
                                      CallFunc::create([this, second] {
                                        ToolEnd(second->position());
-                                       Progress_Bar->setPercentage(100);
-                                       Percent_Label->setString("100%");
+                                       Complete_Bar();
                                      }),
                                      DelayTime::create(0.5f), CallFunc::create([this] { ViewCompleteParticle(0); })));
 }

@@ -70,7 +70,6 @@ constexpr kit::Drag_Row<M> fruitDrag() {
 }
 constexpr kit::Drag_Row<M> kFruitDrags[] = {fruitDrag<0>(), fruitDrag<1>(), fruitDrag<2>()};
 static_assert(std::size(kFruitDrags) == std::size(kBatches));
-const kit::Drag_Row<M>& fruitDragOf(const Chore_Row& row) { return kFruitDrags[&batchOf(row) - kBatches]; }
 
 // Chore 65: the plate eggs as set up, the bowl's mouth and the path of a broken egg.
 constexpr Vec2 kPlateEggs[] = {{1591, 143}, {1673, 142}, {1590, 58}, {1674, 61}};
@@ -98,37 +97,7 @@ constexpr kit::Drag_Row<M> kEggDrag{
     .item_again = true};
 
 Action* easedBy(Vec2 by) { return EaseBackInOut::create(MoveBy::create(1.0f, by)); }
-// The arrival sound beside the eased move, as every bowl and plate of these chores comes and goes.
-Action* comesWithSound(Vec2 by) {
-  return Spawn::create(CallFunc::create([] { kit::playOnce("MacroTool_Come.mp3"); }), easedBy(by));
-}
 
-// Nothing slides in: the books lie on the floor and the layer hands them over after 0.3 s.
-constexpr Chore_Row kDropChores[] = {
-    {.chore = 58, .waiting = kWaitingM58, .drag = kHeldM58, .tool = nullptr,
-     .background = "book_setup_color_bg_Morvask.png",
-     .arrival_wait = 0.3f, .arrival_hint = {kFloor[0], kShelf[0], 0.4f}, .release_hint_none = true,
-     .build = &M::Build_Chore_58, .arrive = &M::Arrive_58, .step = &M::chores_58_process,
-     .tapped = &M::Pick_Book_58, .send_back = &M::Return_58},
-    // The bowl brings each batch; the later two come through their own arrival cases.
-    {.chore = 61, .waiting = kWalnutsWaitingM61, .drag = kWalnutsHeldM61, .tool = nullptr,
-     .background = "drai_fruit_cutter_bg_Morvask.png",
-     .arrival_wait = kArrivesItself, .arrival_hint = kFruitHint, .release_hint = kFruitBackHint,
-     .build = &M::Build_Chore_61, .arrive = &M::Arrive_61, .step = &M::chores_61_1_process,
-     .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
-    {.chore = 61, .waiting = kDropsWaitingM61, .drag = kDropsHeldM61, .arrival_case = 7, .tool = nullptr,
-     .arrival_wait = kArrivesItself, .shows_panel = false,
-     .arrival_hint = kFruitHint, .release_hint = kFruitBackHint, .arrive = &M::Arrive_61,
-     .step = &M::chores_61_2_process, .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
-    {.chore = 61, .waiting = kAlmondsWaitingM61, .drag = kAlmondsHeldM61, .arrival_case = 8, .tool = nullptr,
-     .arrival_wait = kArrivesItself, .shows_panel = false,
-     .arrival_hint = kFruitHint, .release_hint = kFruitBackHint, .arrive = &M::Arrive_61,
-     .step = &M::chores_61_3_process, .tapped = &M::Pick_Fruit_61, .send_back = &M::Return_61},
-    {.chore = 65, .waiting = kWaitingM65, .drag = kHeldM65, .tool = nullptr, .background = "egg_broken_bg_Morvask.png",
-     .arrival_wait = kArrivesItself, .arrival_hint = kEggHint, .release_hint = kEggBackHint,
-     .build = &M::Build_Chore_65, .arrive = &M::Arrive_65, .step = &M::chores_65_process,
-     .tapped = &M::Pick_Egg_65, .send_back = &M::Return_65},
-};
 
 constexpr double kBookShare = 20;
 
@@ -149,6 +118,33 @@ constexpr kit::Drag_Row<M> kBookDrag{
     .hide_at_home = true,
     .item_again = true};
 
+// Nothing slides in: the books lie on the floor and the layer hands them over after 0.3 s.
+constexpr Chore_Row kDropChores[] = {
+    {.chore = 58, .waiting = kWaitingM58, .drag = kHeldM58, .tool = nullptr,
+     .background = "book_setup_color_bg_Morvask.png",
+     .arrival_wait = 0.3f, .arrival_hint = {kFloor[0], kShelf[0], 0.4f}, .release_hint_none = true,
+     .build = &M::Build_Chore_58, .arrive = &M::Arrive_58, .step = &M::chores_58_process,
+     .send_back = &M::Release_58, .items = &kBookDrag, .in_hand = &M::Dragged_Index},
+    // The bowl brings each batch; the later two come through their own arrival cases.
+    {.chore = 61, .waiting = kWalnutsWaitingM61, .drag = kWalnutsHeldM61, .tool = nullptr,
+     .background = "drai_fruit_cutter_bg_Morvask.png",
+     .arrival_wait = kArrivesItself, .arrival_hint = kFruitHint, .release_hint = kFruitBackHint,
+     .build = &M::Build_Chore_61, .arrive = &M::Arrive_61, .step = &M::chores_61_1_process,
+     .items = &kFruitDrags[0], .in_hand = &M::Dragged_Index_M61},
+    {.chore = 61, .waiting = kDropsWaitingM61, .drag = kDropsHeldM61, .arrival_case = 7, .tool = nullptr,
+     .arrival_wait = kArrivesItself, .shows_panel = false,
+     .arrival_hint = kFruitHint, .release_hint = kFruitBackHint, .arrive = &M::Arrive_61,
+     .step = &M::chores_61_2_process, .items = &kFruitDrags[1], .in_hand = &M::Dragged_Index_M61},
+    {.chore = 61, .waiting = kAlmondsWaitingM61, .drag = kAlmondsHeldM61, .arrival_case = 8, .tool = nullptr,
+     .arrival_wait = kArrivesItself, .shows_panel = false,
+     .arrival_hint = kFruitHint, .release_hint = kFruitBackHint, .arrive = &M::Arrive_61,
+     .step = &M::chores_61_3_process, .items = &kFruitDrags[2], .in_hand = &M::Dragged_Index_M61},
+    {.chore = 65, .waiting = kWaitingM65, .drag = kHeldM65, .tool = nullptr, .background = "egg_broken_bg_Morvask.png",
+     .arrival_wait = kArrivesItself, .arrival_hint = kEggHint, .release_hint = kEggBackHint,
+     .build = &M::Build_Chore_65, .arrive = &M::Arrive_65, .step = &M::chores_65_process,
+     .items = &kEggDrag},
+};
+
 }  // namespace
 
 std::span<const Chore_Row> dropChores() { return kDropChores; }
@@ -165,39 +161,22 @@ void Chores_Morvask::Arrive_58(const Chore_Row&) {
   for (int i = 1; i <= kBooks; ++i) Floor_Books_M58[i]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_Book_58(const Chore_Row& chore) {
-  kit::dragPick(*this, kBookDrag, Drag_Of(chore, Dragged_Index));
-}
-
 void Chores_Morvask::chores_58_process(const Chore_Row& chore) {
-  const int i = kit::dragMove(*this, kBookDrag, Drag_Of(chore, Dragged_Index));
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* book = Held_Books_M58[i];
   Sprite* slot = Shelf_Slots_M58[i];
-
-  Stage = kBusy;
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, kBookShare);
-  kit::playOnce("bubble_pop.mp3");
-  book->setPosition(slot->position());
-  kit::playOnce("jumping.mp3");
+  const int done = Land(book, slot->position(), kBookShare);
   book->runAction(JumpBy::create(0.5f, {0, 0}, 50, 1));
   ToolEnd(slot->position());
   // Only a landed book moves the chore on; the last one starts the completion.
-  const int waiting = chore.waiting;
-  if (Done_Count >= kBooks) Chore_Complete = true;
-  runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this, waiting] {
-                               if (Done_Count < kBooks) {
-                                 Stage = waiting;
-                                 return;
-                               }
-                               Progress_Bar->setPercentage(100);
-                               Percent_Label->setString("100%");
-                               ViewCompleteParticle(0);
-                             })));
+  if (done >= kBooks)
+    Finish_After(0.6f);
+  else
+    Rearm_After(chore, 0.6f);
 }
 
-void Chores_Morvask::Return_58(const Chore_Row& chore) {
+void Chores_Morvask::Release_58(const Chore_Row& chore) {
   const int i = Dragged_Index;
   const int waiting = chore.waiting;
   kit::dragRelease(*this, kBookDrag, Drag_Of(chore, Dragged_Index), Chore_Complete, [this, i, waiting] {
@@ -237,33 +216,23 @@ void Chores_Morvask::Arrive_61(const Chore_Row& row) {
     item->setVisible(true);
     item->runAction(easedBy(kBowlIn));
   }
-  Fruit_Bowl_M61->runAction(comesWithSound(kBowlIn));
+  Fruit_Bowl_M61->runAction(slideWithSound(kBowlIn));
   Fruit_Bowl_Top_M61->runAction(easedBy(kBowlIn));
   const int waiting = row.waiting;
   Bowl_Shadow_M61->runAction(Sequence::create(easedBy(kBowlIn), CallFunc::create([this, waiting] { Stage = waiting; })));
 }
 
-void Chores_Morvask::Pick_Fruit_61(const Chore_Row& row) {
-  kit::dragPick(*this, fruitDragOf(row), Drag_Of(row, Dragged_Index_M61));
-}
+void Chores_Morvask::chores_61_1_process(const Chore_Row& row) { Move_61(row); }
+void Chores_Morvask::chores_61_2_process(const Chore_Row& row) { Move_61(row); }
+void Chores_Morvask::chores_61_3_process(const Chore_Row& row) { Move_61(row); }
 
-void Chores_Morvask::chores_61_1_process(const Chore_Row& row) { Fruit_Step_61(row); }
-void Chores_Morvask::chores_61_2_process(const Chore_Row& row) { Fruit_Step_61(row); }
-void Chores_Morvask::chores_61_3_process(const Chore_Row& row) { Fruit_Step_61(row); }
-
-void Chores_Morvask::Fruit_Step_61(const Chore_Row& row) {
-  const int i = kit::dragMove(*this, fruitDragOf(row), Drag_Of(row, Dragged_Index_M61));
+void Chores_Morvask::Move_61(const Chore_Row& row) {
+  const int i = Drag_Move(row);
   if (i == 0) return;
   const Batch_61& batch = batchOf(row);
   const bool first = &batch == &kBatches[0], last = &batch == &kBatches[std::size(kBatches) - 1];
   Sprite* item = (this->*batch.items)[i];
-
-  Stage = kBusy;
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, kFruitShare);
-  kit::playOnce("bubble_pop.mp3");
-  item->setPosition(kCutterMouth.origin);
-  kit::playOnce("jumping.mp3");
+  const int done = Land(item, kCutterMouth.origin, kFruitShare);
   item->runAction(Sequence::create(JumpBy::create(0.5f, {0, 0}, 50, 1), Hide::create()));
   // One machine sound per batch, from its first landing to its end: a second start would leave the first
   // looping with no id to stop it by.
@@ -273,11 +242,7 @@ void Chores_Morvask::Fruit_Step_61(const Chore_Row& row) {
   })));
   if (first) Fruit_Mix_M61->runAction(Sequence::create(DelayTime::create(0.5f), ScaleTo::create(0.4f, 1.0f)));
 
-  const int waiting = row.waiting;
-  if (Done_Count < kBatchItems) {
-    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this, waiting] { Stage = waiting; })));
-    return;
-  }
+  if (done < kBatchItems) return Rearm_After(row, 0.6f);
   ToolEnd({475, 758});
   Mix_Fall_M61->runAction(Sequence::create(DelayTime::create(1.0f), Hide::create(), CallFunc::create([this, last] {
     kit::Loop_Sounds::stop(Loop_Sound_Id);
@@ -286,9 +251,9 @@ void Chores_Morvask::Fruit_Step_61(const Chore_Row& row) {
   constexpr Vec2 kBowlOut{1000, 0};
   if (last)
     Fruit_Bowl_M61->runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] { Complete_Bar(); }),
-                                               comesWithSound(kBowlOut)));
+                                               slideWithSound(kBowlOut)));
   else
-    Fruit_Bowl_M61->runAction(Sequence::create(DelayTime::create(0.6f), comesWithSound(kBowlOut)));
+    Fruit_Bowl_M61->runAction(Sequence::create(DelayTime::create(0.6f), slideWithSound(kBowlOut)));
   Fruit_Bowl_Top_M61->runAction(Sequence::create(DelayTime::create(0.6f), easedBy(kBowlOut)));
   const float next = batch.next_case;
   Bowl_Shadow_M61->runAction(Sequence::create(DelayTime::create(0.6f), easedBy(kBowlOut), CallFunc::create([this, next] {
@@ -297,12 +262,6 @@ void Chores_Morvask::Fruit_Step_61(const Chore_Row& row) {
     else
       ViewCompleteParticle(0);
   })));
-}
-
-void Chores_Morvask::Return_61(const Chore_Row& row) {
-  const int waiting = row.waiting;
-  kit::dragRelease(*this, fruitDragOf(row), Drag_Of(row, Dragged_Index_M61), Chore_Complete,
-                   [this, waiting] { Stage = waiting; });
 }
 
 // --- chore 65 ------------------------------------------------------------------------------------------------
@@ -318,26 +277,19 @@ void Chores_Morvask::Build_Chore_65(const Chore_Row&) {
 }
 
 void Chores_Morvask::Arrive_65(const Chore_Row& row) {
-  for (int i = 1; i <= kEggs; ++i) Plate_Eggs_M65[i]->runAction(Sequence::create(Show::create(), comesWithSound(kBowlIn)));
+  for (int i = 1; i <= kEggs; ++i)
+    Plate_Eggs_M65[i]->runAction(Sequence::create(Show::create(), slideWithSound(kBowlIn)));
   const int waiting = row.waiting;
-  Egg_Plate_M65->runAction(Sequence::create(Show::create(), comesWithSound(kBowlIn),
+  Egg_Plate_M65->runAction(Sequence::create(Show::create(), slideWithSound(kBowlIn),
                                             CallFunc::create([this, waiting] { Stage = waiting; })));
 }
 
-void Chores_Morvask::Pick_Egg_65(const Chore_Row& row) { kit::dragPick(*this, kEggDrag, Drag_Of(row, Item_Index)); }
-
 void Chores_Morvask::chores_65_process(const Chore_Row& row) {
   // Only an egg that reached the bowl breaks; every move short of it just carries the egg.
-  const int i = kit::dragMove(*this, kEggDrag, Drag_Of(row, Item_Index));
+  const int i = Drag_Move(row);
   if (i == 0) return;
   Sprite* egg = Held_Eggs_M65[i];
-
-  Stage = kBusy;
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, kEggShare);
-  kit::playOnce("bubble_pop.mp3");
-  egg->setPosition(kBowlMouth.origin);
-  kit::playOnce("jumping.mp3");
+  const int done = Land(egg, kBowlMouth.origin, kEggShare);
   Broken_Eggs_M65[i] = true;
   Sprite* yolk = Yolks_M65[i];
   egg->runAction(Sequence::create(
@@ -351,25 +303,15 @@ void Chores_Morvask::chores_65_process(const Chore_Row& row) {
       }),
       DelayTime::create(0.5f), MoveTo::create(0.2f, {-617, 509}), Hide::create()));
 
-  const int waiting = row.waiting;
-  if (Done_Count < kEggs) {
-    runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this, yolk, waiting] {
-                                 ToolEnd(yolk->position());
-                                 Stage = waiting;
-                                 Overlay.hand().OneWayMove(kEggBackHint.from, kEggBackHint.to, 0, kEggBackHint.delay,
-                                                           1.0f, -1);
-                               })));
-    return;
-  }
+  if (done < kEggs)
+    return Rearm_After(row, 1.3f, [this, yolk] {
+      ToolEnd(yolk->position());
+      Overlays.hand().OneWayMove(kEggBackHint.from, kEggBackHint.to, 0, kEggBackHint.delay, 1.0f, -1);
+    });
   Chore_Complete = true;
-  Egg_Plate_M65->runAction(Sequence::create(DelayTime::create(1.3f), comesWithSound({1000, 0}),
+  Egg_Plate_M65->runAction(Sequence::create(DelayTime::create(1.3f), slideWithSound({1000, 0}),
                                             CallFunc::create([this] {
                                               ViewCompleteParticle(0);
                                               Complete_Bar();
                                             })));
-}
-
-void Chores_Morvask::Return_65(const Chore_Row& row) {
-  const int waiting = row.waiting;
-  kit::dragRelease(*this, kEggDrag, Drag_Of(row, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
 }

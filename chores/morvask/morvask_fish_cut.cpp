@@ -18,7 +18,7 @@ using M = Chores_Morvask;
 constexpr Chore_Row kFishCutChores[] = {
     {.chore = 64, .waiting = kWaitingM64, .drag = kHeldM64, .tool = &M::Tool_M64, .home = {645, 213},
      .background = "fish_cutting_bg_Morvask.png", .arrival_hint = {{683, 126}, {151, 512}, 1.1f},
-     .build = &M::Build_Chore_64, .arrive = &M::Arrive_64, .picked = &M::Picked_64, .step = &M::chores_64_process,
+     .build = &M::Build_Chore_64, .arrive = &M::Arrive_64, .picked = &M::Pick_Up_64, .step = &M::chores_64_process,
      .rehint = &M::Rehint_64},
 };
 
@@ -79,34 +79,28 @@ void Chores_Morvask::Arrive_64(const Chore_Row&) {
   Tool_Probe->setScale(2);
 }
 
-void Chores_Morvask::Picked_64(const Chore_Row&) { Tool_M64->setPosition(Touch_Pos + kKnife); }
+void Chores_Morvask::Pick_Up_64(const Chore_Row&) { Tool_M64->setPosition(Touch_Pos + kKnife); }
 
 void Chores_Morvask::Rehint_64(const Chore_Row&) {
   for (const Rehint_Row& r : kRehints)
     if (Done_Count >= r.from_cuts && Done_Count <= r.to_cuts)
-      Overlay.hand().OneWayMove(r.hint.from, r.hint.to, 0, r.hint.delay, 1.0f, -1);
+      Overlays.hand().OneWayMove(r.hint.from, r.hint.to, 0, r.hint.delay, 1.0f, -1);
 }
 
 void Chores_Morvask::chores_64_process(const Chore_Row& chore) {
   Tool_M64->setPosition(Touch_Pos + kKnife);
   Second_Tool_Probe->setPosition(Touch_Pos + kEdge);
   if (!Second_Tool_Probe->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
-  Stage = kBusy;
-  const int k = ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, kCutShare);
-  if (k < 1 || k > kCutCount) return;
-
-  const Cut_Row& cut = kCuts[k - 1];
+  // Past the sixth cut the stage stays busy: no later move reaches here.
+  if (Done_Count >= kCutCount) return;
+  const Cut_Row& cut = kCuts[Done_Count];
+  const int k = Land(Tool_M64, cut.snap, kCutShare);
   const bool last = k == kCutCount;
-  kit::playOnce("bubble_pop.mp3");
-  Tool_M64->setPosition(cut.snap);
-  kit::playOnce("jumping.mp3");
 
   std::vector<Action*> knife{JumpBy::create(0.5f, {0, 0}, 50, 1), MoveTo::create(0.5f, cut.stroke_end),
                              MoveTo::create(0.2f, Tool_Home_Pos)};
   if (last)
-    knife.push_back(
-        Spawn::create(kit::soundStep("MacroTool_Come.mp3"), EaseBackInOut::create(MoveBy::create(1, {1000, 0}))));
+    knife.push_back(slideWithSound(kit::kSlide));
   Tool_M64->runAction(Sequence::create(knife));
 
   if (last) Chore_Complete = true;
@@ -116,10 +110,7 @@ void Chores_Morvask::chores_64_process(const Chore_Row& chore) {
       CallFunc::create([this, &cut, last] {
         Fish_M64->setPicture(cut.picture);
         Tool_Probe->setPosition(cut.next_target);
-        if (last) {
-          Progress_Bar->setPercentage(100);
-          Percent_Label->setString("100%");
-        }
+        if (last) Complete_Bar();
       }),
       DelayTime::create(0.5f), CallFunc::create([this, last, waiting] {
         if (last)
@@ -127,6 +118,6 @@ void Chores_Morvask::chores_64_process(const Chore_Row& chore) {
         else
           Stage = waiting;
       })));
-  if (!last) Overlay.hand().OneWayMove({653, 96}, cut.next_hint, 0, 1.3f, 1.0f, -1);
+  if (!last) Overlays.hand().OneWayMove({653, 96}, cut.next_hint, 0, 1.3f, 1.0f, -1);
   Fish_Pieces_M64[k]->runAction(Sequence::create(DelayTime::create(1), Show::create()));
 }

@@ -64,7 +64,7 @@ bool Chores_Morvask::init() {
   kit::Open_Chore_Screen(this);
 
   // The hint overlay first, so that the coin panel draws above it at the same z-order.
-  Overlay.mount(this, {.coin_z = kOverlayZ, .hand_z = kOverlayZ, .coin_first = false});
+  Overlays.mount(this, {.coin_z = kOverlayZ, .hand_z = kOverlayZ, .coin_first = false});
   Loops.track(Loop_Sound_Id);
   Loops.track(Rub_Sound_Id);
 
@@ -153,9 +153,9 @@ void Chores_Morvask::Arrive(const Chore_Row& row) {
   const Hint& h = row.arrival_hint;
   if (row.arrival_hint_none) return;
   if (row.tap_hint)
-    Overlay.hand().TapEffect(h.from, h.delay, 1.0f, -1, 0);
+    Overlays.hand().TapEffect(h.from, h.delay, 1.0f, -1, 0);
   else
-    Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
+    Overlays.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
 }
 
 // --- touches -------------------------------------------------------------------------------------------------
@@ -167,6 +167,8 @@ bool Chores_Morvask::onTouchBegan(Touch* touch, Event*) {
   if (!row) return true;
   if (row->tapped)
     (this->*row->tapped)(*row);
+  else if (row->items)
+    Drag_Pick_Up(*row);
   else
     Pick_Up(*row);
   return true;
@@ -176,7 +178,7 @@ void Chores_Morvask::Pick_Up(const Chore_Row& row) {
   if (!(this->*row.tool)->boundingBox().containsPoint(Touch_Pos)) return;
   Stage = row.drag;
   kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
+  Overlays.hand().HideHand();
   if (row.shows_panel) Progress_Back->setVisible(true);
   held(row)->setPosition(Touch_Pos);
   Tool_Home_Pos = row.home;
@@ -214,16 +216,18 @@ void Chores_Morvask::Release(const Chore_Row& row) {
   if (row.released) (this->*row.released)(row);
   if (row.send_back)
     (this->*row.send_back)(row);
+  else if (row.items)
+    Drag_Release(row);
   else
-    Standard_Return(row);
+    Send_Home(row);
   const Hint& h = row.release_hint;
   if (row.rehint)
     (this->*row.rehint)(row);
   else if (!row.release_hint_none)
-    Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
+    Overlays.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
 }
 
-void Chores_Morvask::Standard_Return(const Chore_Row& row) {
+void Chores_Morvask::Send_Home(const Chore_Row& row) {
   const int waiting = row.waiting;
   held(row)->runAction(Sequence::create(MoveTo::create(kReturnSeconds, Tool_Home_Pos),
                                         kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));

@@ -2,6 +2,7 @@
 // spots on a stand; 81, eight fish swimming round a pool caught one at a time with a held net; 82, six dirty
 // fruits dragged into a bin. Each item done counts, raises the bar and plays its own landing; the last one ends
 // the chore.
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
@@ -73,25 +74,7 @@ static_assert(kDirtyCount + 1 == sizeof(Chores_Morvask::Dirty_Fruits_M82) / size
 constexpr Rect kBinMouth{625, 139, 10, 10};
 constexpr double kDirtyShare = 16.66;
 
-constexpr Chore_Row kFruitFishChores[] = {
-    {.chore = 79, .waiting = kWaitingM79, .drag = kHeldM79, .tool = &M::Basket_Top_M79,
-     .background = "new_fruit_apply_bg_Morvask.png",
-     .arrival_hint = {kFruitHintFrom, {386, 507}, 1.3f}, .release_sound = Release_Sound::Rub,
-     .build = &M::Build_Chore_79, .arrive = &M::Arrive_79, .step = &M::chores_79_process,
-     .tapped = &M::Pick_Fruit_79, .released = &M::Release_79, .send_back = &M::Return_79,
-     .rehint = &M::Rehint_79},
-    {.chore = 81, .waiting = kWaitingM81, .drag = kHeldM81, .tool = &M::Net_M81, .home = {643, 138},
-     .background = "swimming_pool_fish_remove_bg_Morvask.png", .arrival_hint = {{635, 143}, {446, 456}, 1.3f},
-     .release_hint = kPoolHint, .release_sound = Release_Sound::All, .build = &M::Build_Chore_81,
-     .arrive = &M::Arrive_81, .step = &M::chores_81_process},
-    {.chore = 82, .waiting = kWaitingM82, .drag = kHeldM82, .tool = nullptr,
-     .background = "durty_fruit_remove_bg_Morvask.png",
-     .arrival_wait = 0, .arrival_hint = {{269, 573}, {635, 143}, 1.3f}, .release_sound = Release_Sound::Rub,
-     .build = &M::Build_Chore_82, .arrive = &M::Arrive_82, .step = &M::chores_82_process,
-     .tapped = &M::Pick_Fruit_82, .send_back = &M::Return_82, .rehint = &M::Rehint_82},
-};
-
-Action* slidesLeft() { return EaseBackInOut::create(MoveBy::create(1.0f, {-1000, 0})); }
+Action* slidesLeft() { return EaseBackInOut::create(MoveBy::create(1.0f, -kit::kSlide)); }
 
 // Chore 79: a fruit is taken while Fresh and fits only its own spot, which pulses while the fruit is held.
 constexpr kit::Drag_Row<M> kFruitDrag{
@@ -113,6 +96,23 @@ constexpr kit::Drag_Row<M> kDirtyDrag{
     .home = [](const M&, int k) { return kDirtyFruits[k - 1]; },
     .reached = [](const M&, int, const Sprite& fruit) { return kit::meets(fruit, kBinMouth); },
     .picked = [](M& m, int k) { m.Dirty_Fruits_M82[k]->setLocalZOrder(3); }};
+
+constexpr Chore_Row kFruitFishChores[] = {
+    {.chore = 79, .waiting = kWaitingM79, .drag = kHeldM79, .tool = &M::Basket_Top_M79,
+     .background = "new_fruit_apply_bg_Morvask.png",
+     .arrival_hint = {kFruitHintFrom, {386, 507}, 1.3f}, .release_sound = Release_Sound::Rub,
+     .build = &M::Build_Chore_79, .arrive = &M::Arrive_79, .step = &M::chores_79_process,
+     .released = &M::Release_79, .rehint = &M::Rehint_79, .items = &kFruitDrag, .in_hand = &M::Dragged_Index},
+    {.chore = 81, .waiting = kWaitingM81, .drag = kHeldM81, .tool = &M::Net_M81, .home = {643, 138},
+     .background = "swimming_pool_fish_remove_bg_Morvask.png", .arrival_hint = {{635, 143}, {446, 456}, 1.3f},
+     .release_hint = kPoolHint, .release_sound = Release_Sound::All, .build = &M::Build_Chore_81,
+     .arrive = &M::Arrive_81, .step = &M::chores_81_process},
+    {.chore = 82, .waiting = kWaitingM82, .drag = kHeldM82, .tool = nullptr,
+     .background = "durty_fruit_remove_bg_Morvask.png",
+     .arrival_wait = 0, .arrival_hint = {{269, 573}, {635, 143}, 1.3f}, .release_sound = Release_Sound::Rub,
+     .build = &M::Build_Chore_82, .arrive = &M::Arrive_82, .step = &M::chores_82_process,
+     .rehint = &M::Rehint_82, .items = &kDirtyDrag, .in_hand = &M::Dragged_Index},
+};
 
 }  // namespace
 
@@ -142,44 +142,24 @@ void Chores_Morvask::Arrive_79(const Chore_Row&) {
   Basket_M79->runAction(Sequence::create(Show::create(), slidesLeft()));
 }
 
-void Chores_Morvask::Pick_Fruit_79(const Chore_Row& chore) {
-  kit::dragPick(*this, kFruitDrag, Drag_Of(chore, Dragged_Index));
-}
-
 void Chores_Morvask::chores_79_process(const Chore_Row& chore) {
-  const int k = kit::dragMove(*this, kFruitDrag, Drag_Of(chore, Dragged_Index));
+  const int k = Drag_Move(chore);
   if (k == 0) return;
   Sprite* fruit = Fruits_M79[k];
   Sprite* spot = Fruit_Spots_M79[k];
-  Stage = kBusy;
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, 20);
-  kit::playOnce("bubble_pop.mp3");
-  fruit->setPosition(spot->position());
-  kit::playOnce("jumping.mp3");
+  const int done = Land(fruit, spot->position(), 20);
   fruit->runAction(landingFlourish(false));
   spot->stopAllActions();
   spot->setVisible(false);
   spot->setPosition(kit::kParked);
-  if (Done_Count >= kFruits) {
-    Chore_Complete = true;
+  if (done >= kFruits) {
     // The basket leaves while the completion starts.
-    Basket_M79->runAction(
-        Sequence::create(DelayTime::create(0.6f), Spawn::create(kit::soundStep("MacroTool_Come.mp3"), slidesLeft())));
+    Basket_M79->runAction(Sequence::create(DelayTime::create(0.6f), slideWithSound(-kit::kSlide)));
     Basket_Top_M79->runAction(Sequence::create(DelayTime::create(0.6f), slidesLeft()));
-    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] {
-                                 Percent_Label->setString("100%");
-                                 Progress_Bar->setPercentage(100);
-                                 ViewCompleteParticle(0);
-                               })));
-    return;
+    return Finish_After(0.6f);
   }
   const Vec2 at = fruit->position();
-  const int waiting = chore.waiting;
-  runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this, at, waiting] {
-                               ToolEnd(at);
-                               Stage = waiting;
-                             })));
+  Rearm_After(chore, 0.6f, [this, at] { ToolEnd(at); });
 }
 
 void Chores_Morvask::Release_79(const Chore_Row&) {
@@ -190,16 +170,10 @@ void Chores_Morvask::Release_79(const Chore_Row&) {
   Fruits_M79[k]->setFlippedX(false);
 }
 
-void Chores_Morvask::Return_79(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, kFruitDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
-                   [this, waiting] { Stage = waiting; });
-}
-
 void Chores_Morvask::Rehint_79(const Chore_Row&) {
   const int k = Dragged_Index;
   if (!kit::inRange(k, kFruits)) return;
-  Overlay.hand().OneWayMove(kFruitHintFrom, Fruit_Spots_M79[k]->position(), 0, 0.3f, 1.0f, -1);
+  Overlays.hand().OneWayMove(kFruitHintFrom, Fruit_Spots_M79[k]->position(), 0, 0.3f, 1.0f, -1);
 }
 
 // --- chore 81 ------------------------------------------------------------------------------------------------
@@ -236,14 +210,10 @@ void Chores_Morvask::Arrive_81(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_81_process(const Chore_Row& chore) {
-  Net_M81->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + kNetMouth);
-  // At most one fish a move: two under the net are caught one after the other.
-  int i = 1;
-  while (i <= kFishCount &&
-         !(Fish_M81[i]->isVisible() && Fish_M81[i]->boundingBox().intersectsRect(Tool_Probe->boundingBox())))
-    ++i;
-  if (i > kFishCount) return;
+  // At most one fish a move: two under the net are caught one after the other. A caught one is marked at once.
+  const int i = kit::carryStep(*this, Net_M81, Tool_Probe, Touch_Pos, kit::oneBased(Fish_M81),
+                               {.probe_offset = kNetMouth, .area = kit::Hit_Area::Scene_Box});
+  if (i == 0) return;
   Sprite* fish = Fish_M81[i];
   const Vec2 caught_at = fish->position();
   Stage = kBusy;
@@ -255,10 +225,7 @@ void Chores_Morvask::chores_81_process(const Chore_Row& chore) {
   kit::addProgress(Progress_Bar, Percent_Label, kFishShare);
   if (Done_Count >= kFishCount) {
     Chore_Complete = true;
-    Net_M81->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] {
-                                          Progress_Bar->setPercentage(100);
-                                          Percent_Label->setString("100%");
-                                        }),
+    Net_M81->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] { Complete_Bar(); }),
                                         MoveTo::create(0.2f, Tool_Home_Pos),
                                         CallFunc::create([this] { ViewCompleteParticle(0); })));
     return;
@@ -284,46 +251,20 @@ void Chores_Morvask::Arrive_82(const Chore_Row&) {
   for (int k = 1; k <= kDirtyCount; ++k) Dirty_Fruits_M82[k]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_Fruit_82(const Chore_Row& chore) {
-  kit::dragPick(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index));
-}
-
 void Chores_Morvask::chores_82_process(const Chore_Row& chore) {
-  const int k = kit::dragMove(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index));
+  const int k = Drag_Move(chore);
   if (k == 0) return;
   Sprite* fruit = Dirty_Fruits_M82[k];
-  Stage = kBusy;
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, kDirtyShare);
-  kit::playOnce("bubble_pop.mp3");
   const Vec2 mouth = kBinMouth.origin;
-  fruit->setPosition(mouth);
+  const int done = Land(fruit, mouth, kDirtyShare, false);
   fruit->runAction(Sequence::create(Spawn::create(RotateTo::create(0.5f, 720), ScaleTo::create(0.5f, 0.5f),
                                                   MoveTo::create(0.5f, mouth), kit::soundStep("trash_.mp3")),
                                     Hide::create(), Place::create(kit::kParked)));
-  if (Done_Count >= kDirtyCount) {
-    Chore_Complete = true;
-    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] {
-                                 Progress_Bar->setPercentage(100);
-                                 Percent_Label->setString("100%");
-                               }),
-                               DelayTime::create(0.3f), CallFunc::create([this] { ViewCompleteParticle(0); })));
-    return;
-  }
-  const int waiting = chore.waiting;
-  runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this, mouth, waiting] {
-                               ToolEnd(mouth);
-                               Stage = waiting;
-                             })));
-}
-
-void Chores_Morvask::Return_82(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, kDirtyDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
-                   [this, waiting] { Stage = waiting; });
+  if (done >= kDirtyCount) return Finish_After(0.6f, 0.3f);
+  Rearm_After(chore, 0.6f, [this, mouth] { ToolEnd(mouth); });
 }
 
 void Chores_Morvask::Rehint_82(const Chore_Row&) {
   // Once the fifth fruit is binned no hint comes back.
-  if (Dirty_Fruits_M82[5]->isVisible()) Overlay.hand().OneWayMove({232, 210}, {628, 136}, 0, 0.3f, 1.0f, -1);
+  if (Dirty_Fruits_M82[5]->isVisible()) Overlays.hand().OneWayMove({232, 210}, {628, 136}, 0, 0.3f, 1.0f, -1);
 }

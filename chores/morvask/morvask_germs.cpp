@@ -1,6 +1,7 @@
 // The germ spray chore 88 of the Morvask scene: eight germs roam over a cat; each one the spray's nozzle meets on
 // a move shrinks away with a sound, and 0.8 s later a sparkle marks the spot and the spray works again. The eighth
 // ends the chore.
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sound_throttle.h"
@@ -73,11 +74,10 @@ void Chores_Morvask::Arrive_88(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_88_process(const Chore_Row&) {
-  Tool_M88->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + kNozzle);
-  for (int n = 1; n <= kGerms; ++n) {
+  // Every shown germ under the nozzle is sprayed in this move, each once: it is marked as it is taken.
+  constexpr kit::Carry kSpray{.probe_offset = kNozzle, .area = kit::Hit_Area::Scene_Box, .shown_only = true};
+  while (const int n = kit::carryStep(*this, Tool_M88, Tool_Probe, Touch_Pos, kit::oneBased(Germs_M88), kSpray)) {
     Sprite* germ = Germs_M88[n];
-    if (!germ->isVisible() || !Tool_Probe->boundingBox().intersectsRect(germ->boundingBox())) continue;
     Stage = kBusy;
     ++Done_Count;
     Tool_Particle_M88->setVisible(true);

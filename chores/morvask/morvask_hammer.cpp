@@ -1,6 +1,7 @@
 // The fence nails chore 62 of the Morvask scene: the held hammer's head finds a nail still sticking out, takes
 // over, swings five times with its sound, the nail shows driven in, a sparkle marks it and the hammer can be taken
 // again; the tenth nail sends the hammer away and the completion follows.
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -35,7 +36,6 @@ constexpr int kNailCount = static_cast<int>(std::size(kNails));
 static_assert(kNailCount + 1 == sizeof(Chores_Morvask::Nails_M62) / sizeof(Sprite*));
 
 constexpr Vec2 kHead{-40, 100};  // the hammer's head, from the finger
-constexpr uint8_t kTaken = 254;
 
 }  // namespace
 
@@ -50,23 +50,13 @@ void Chores_Morvask::Arrive_62(const Chore_Row&) {
   for (int n = 1; n <= kNailCount; ++n) Nails_M62[n]->setVisible(true);
 }
 
-void Chores_Morvask::chores_62_process(const Chore_Row&) {
-  Tool_M62->setPosition(Touch_Pos);
-  Second_Tool_Probe->setPosition(Touch_Pos + kHead);
-  int n = 1;
-  while (n <= kNailCount && !(Nails_M62[n]->opacity() == 255 &&
-                              Nails_M62[n]->boundingBox().intersectsRect(Second_Tool_Probe->boundingBox())))
-    ++n;
-  if (n > kNailCount) return;
-
+void Chores_Morvask::chores_62_process(const Chore_Row& chore) {
+  // The first nail still sticking out under the head is taken (marked so at once).
+  const int n = kit::carryStep(*this, Tool_M62, Second_Tool_Probe, Touch_Pos, kit::oneBased(Nails_M62),
+                               {.probe_offset = kHead, .area = kit::Hit_Area::Scene_Box});
+  if (n == 0) return;
   Sprite* nail = Nails_M62[n];
-  Stage = kBusy;
-  nail->setOpacity(kTaken);
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, 10);
-  kit::playOnce("bubble_pop.mp3");
-  Tool_M62->setPosition(nail->position());
-  kit::playOnce("jumping.mp3");
+  const int done = Land(Tool_M62, nail->position(), 10);
 
   const Vec2 swing_to = kNails[n - 1].swing_to;
   Tool_M62->runAction(Spawn::create(MoveTo::create(0.5f, swing_to), RotateTo::create(0.5f, -50)));
@@ -77,20 +67,12 @@ void Chores_Morvask::chores_62_process(const Chore_Row&) {
                              DelayTime::create(1.8f), CallFunc::create([nail] { nail->setPicture("nail_nut_2_Morvask.png"); }),
                              DelayTime::create(0.1f), CallFunc::create([this] { kit::Loop_Sounds::stop(Loop_Sound_Id); })));
 
-  if (Done_Count < kNailCount) {
+  if (done < kNailCount) {
     const Vec2 at = nail->position();
-    runAction(Sequence::create(DelayTime::create(2.1f), CallFunc::create([this, at] {
-                                 ToolEnd(at);
-                                 Stage = kWaitingM62;
-                               })));
-    return;
+    return Rearm_After(chore, 2.1f, [this, at] { ToolEnd(at); });
   }
   Chore_Complete = true;
-  Tool_M62->runAction(Sequence::create(
-      DelayTime::create(2.8f), CallFunc::create([this] {
-        Progress_Bar->setPercentage(100);
-        Percent_Label->setString("100%");
-      }),
-      Spawn::create(kit::soundStep("MacroTool_Come.mp3"), EaseBackInOut::create(MoveBy::create(1, {1000, 0}))),
-      CallFunc::create([this] { ViewCompleteParticle(0); })));
+  Tool_M62->runAction(Sequence::create(DelayTime::create(2.8f), CallFunc::create([this] { Complete_Bar(); }),
+                                       slideWithSound(kit::kSlide),
+                                       CallFunc::create([this] { ViewCompleteParticle(0); })));
 }

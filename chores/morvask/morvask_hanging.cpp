@@ -95,7 +95,7 @@ constexpr kit::Drag_Row<M> kClothDrag{
     .hide_at_home = true};
 
 // Every Fresh skewer under the finger is taken in turn and the last one stays in hand; it lays on its own grill
-// slot. It is not flown home (Return_Stick_71).
+// slot. It is not flown home (Release_71).
 constexpr kit::Drag_Row<M> kStickDrag{
     .items = [](const M& m) { return kit::oneBased(m.Loaded_Sticks_M71); },
     .every = true,
@@ -114,21 +114,21 @@ constexpr Chore_Row kHangingChores[] = {
     {.chore = 70, .waiting = kWaitingM70, .drag = kHeldM70, .tool = &M::Clothes_Basket_M70, .home = kBasketHome,
      .background = "cloth_hanger_bg_Morvask.png", .arrival_hint = {{641, 98}, {395, 461}, 1.2f},
      .release_hint = kLineHint, .build = &M::Build_Chore_70, .step = &M::chores_70_process,
-     .tapped = &M::Pick_70, .send_back = &M::Return_70},
+     .items = &kClothDrag},
     // The pieces wait at once; the layer hands them over after 1 s, while the bare skewers come up.
     {.chore = 71, .waiting = kPiecesWaitingM71, .drag = kChickenHeldM71, .tool = nullptr,
      .background = "food_apply_stick__Morvask.png",
      .arrival_wait = 1.0f, .arrival_hint = {{83, 110}, {303, 347}, 1.1f},
      .release_hint = {{657, 102}, {442, 367}, 0.3f}, .build = &M::Build_Chore_71, .arrive = &M::Arrive_71,
-     .step = &M::chores_71_1_process, .tapped = &M::Pick_Piece_71, .send_back = &M::Return_Piece_71},
+     .step = &M::chores_71_1_process, .tapped = &M::Pick_Up_71, .items = &kPieceDrags[0]},
     {.chore = 71, .waiting = kPiecesWaitingM71, .drag = kPaneerHeldM71, .tool = nullptr,
      .release_hint = {{115, 137}, {301, 365}, 0.3f},
-     .step = &M::chores_71_2_process, .tapped = &M::Pick_Piece_71, .send_back = &M::Return_Piece_71},
+     .step = &M::chores_71_2_process, .tapped = &M::Pick_Up_71, .items = &kPieceDrags[1]},
     // Every piece threaded: the loaded skewers go onto the grill.
     {.chore = 71, .waiting = kSticksWaitingM71, .drag = kSticksHeldM71, .tool = nullptr, .shows_panel = false,
      .release_hint = kGrillHint,
-     .release_sound = Release_Sound::All_Then_Loop, .step = &M::chores_71_3_process, .tapped = &M::Pick_Stick_71,
-     .send_back = &M::Return_Stick_71},
+     .release_sound = Release_Sound::All_Then_Loop, .step = &M::chores_71_3_process, .send_back = &M::Release_71,
+     .items = &kStickDrag},
 };
 
 // Six squash steps of 0.1 s after the hop, as the landed piece settles.
@@ -168,45 +168,27 @@ void Chores_Morvask::Build_Chore_70(const Chore_Row&) {
   }
 }
 
-void Chores_Morvask::Pick_70(const Chore_Row& chore) { kit::dragPick(*this, kClothDrag, Drag_Of(chore, Item_Index)); }
-
 void Chores_Morvask::chores_70_process(const Chore_Row& chore) {
-  const int i = kit::dragMove(*this, kClothDrag, Drag_Of(chore, Item_Index));
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* cloth = Basket_Clothes_M70[i];
   Sprite* place = Hanger_Places_M70[i];
-  Stage = kBusy;
-  ++Done_Count;
+  const int done = Land(cloth, place->position(), 10);
   kit::setMark(cloth, kit::Mark::Placed);
-  kit::addProgress(Progress_Bar, Percent_Label, 10);
-  kit::playOnce("bubble_pop.mp3");
-  cloth->setPosition(place->position());
-  kit::playOnce("jumping.mp3");
   cloth->runAction(landingFlourish(true));
-  if (Done_Count >= kClothes) {
+  if (done >= kClothes) {
     Chore_Complete = true;
     Clothes_Basket_M70->setPicture("basket_Morvask.png");
     Clothes_Basket_M70->runAction(Sequence::create(
-        DelayTime::create(1.3f), CallFunc::create([this] {
-          Percent_Label->setString("100%");
-          Progress_Bar->setPercentage(100);
-        }),
-        Spawn::create(kit::soundStep("MacroTool_Come.mp3"), EaseBackInOut::create(MoveBy::create(1.0f, kit::kSlide))),
+        DelayTime::create(1.3f), CallFunc::create([this] { Complete_Bar(); }), slideWithSound(kit::kSlide),
         CallFunc::create([this] { ViewCompleteParticle(0); })));
     return;
   }
   const Vec2 at = place->position();
-  const int waiting = chore.waiting;
-  runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this, at, waiting] {
-                               ToolEnd(at);
-                               Stage = waiting;
-                               Overlay.hand().OneWayMove(kLineHint.from, kLineHint.to, 0, kLineHint.delay, 1.0f, -1);
-                             })));
-}
-
-void Chores_Morvask::Return_70(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, kClothDrag, Drag_Of(chore, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
+  Rearm_After(chore, 1.3f, [this, at] {
+    ToolEnd(at);
+    Overlays.hand().OneWayMove(kLineHint.from, kLineHint.to, 0, kLineHint.delay, 1.0f, -1);
+  });
 }
 
 // --- chore 71 ------------------------------------------------------------------------------------------------
@@ -242,18 +224,18 @@ void Chores_Morvask::Arrive_71(const Chore_Row&) {
         Sequence::create(Show::create(), EaseBackInOut::create(MoveBy::create(1.0f, {0, 1000}))));
 }
 
-void Chores_Morvask::Pick_Piece_71(const Chore_Row&) {
+void Chores_Morvask::Pick_Up_71(const Chore_Row&) {
   // The first chicken piece under the finger is taken, then the first paneer piece, which replaces it in hand;
   // a piece left so stays at the finger and can be taken again.
   for (const Kind_71& kind : kKinds) kit::dragPick(*this, pieceDragOf(kind), Drag_Of(rowOfKind(kind), Item_Index));
 }
 
-void Chores_Morvask::chores_71_1_process(const Chore_Row& chore) { Thread_Step_71(chore); }
-void Chores_Morvask::chores_71_2_process(const Chore_Row& chore) { Thread_Step_71(chore); }
+void Chores_Morvask::chores_71_1_process(const Chore_Row& chore) { Move_71(chore); }
+void Chores_Morvask::chores_71_2_process(const Chore_Row& chore) { Move_71(chore); }
 
-void Chores_Morvask::Thread_Step_71(const Chore_Row& chore) {
+void Chores_Morvask::Move_71(const Chore_Row& chore) {
   const Kind_71& kind = kindOf(chore);
-  const int i = kit::dragMove(*this, pieceDragOf(kind), Drag_Of(chore, Item_Index));
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* piece = (this->*kind.pieces)[i];
   int& count = this->*kind.count;
@@ -270,38 +252,22 @@ void Chores_Morvask::Thread_Step_71(const Chore_Row& chore) {
                                  Progress_Bar->setPercentage(100);
                                  Stage = kSticksWaitingM71;
                                  Done_Count = 0;  // the grilling counts its two skewers from zero
-                                 Overlay.hand().OneWayMove(kGrillHint.from, kGrillHint.to, 0, kGrillHint.delay, 1.0f, -1);
+                                 Overlays.hand().OneWayMove(kGrillHint.from, kGrillHint.to, 0, kGrillHint.delay, 1.0f,
+                                                            -1);
                                })));
     return;
   }
-  const int waiting = chore.waiting;
-  runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this, waiting] { Stage = waiting; })));
-}
-
-void Chores_Morvask::Return_Piece_71(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, pieceDragOf(kindOf(chore)), Drag_Of(chore, Item_Index), Chore_Complete,
-                   [this, waiting] { Stage = waiting; });
-}
-
-void Chores_Morvask::Pick_Stick_71(const Chore_Row& chore) {
-  // Every skewer under the finger is taken in turn, the last one stays in hand; one taken before it is left
-  // shown at the finger and can be taken again.
-  kit::dragPick(*this, kStickDrag, Drag_Of(chore, Item_Index));
+  Rearm_After(chore, 0.5f);
 }
 
 void Chores_Morvask::chores_71_3_process(const Chore_Row& chore) {
-  const int k = kit::dragMove(*this, kStickDrag, Drag_Of(chore, Item_Index));
+  const int k = Drag_Move(chore);
   if (k == 0) return;
   Sprite* stick = Loaded_Sticks_M71[k];
   Sprite* slot = Grill_Slots_M71[k];
-  Stage = kBusy;
-  ++Done_Count;
-  kit::playOnce("bubble_pop.mp3");
-  stick->setPosition(slot->position());
-  kit::playOnce("jumping.mp3");
+  const int done = Land(stick, slot->position(), 0);
   stick->runAction(landingFlourish(false));
-  if (Done_Count >= kSticks) {
+  if (done >= kSticks) {
     Chore_Complete = true;
     runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this] {
                                  kit::Loop_Sounds::stop(Loop_Sound_Id);
@@ -311,14 +277,10 @@ void Chores_Morvask::chores_71_3_process(const Chore_Row& chore) {
     return;
   }
   const Vec2 at = slot->position();
-  const int waiting = chore.waiting;
-  runAction(Sequence::create(DelayTime::create(0.7f), CallFunc::create([this, at, waiting] {
-                               ToolEnd(at);
-                               Stage = waiting;
-                             })));
+  Rearm_After(chore, 0.7f, [this, at] { ToolEnd(at); });
 }
 
-void Chores_Morvask::Return_Stick_71(const Chore_Row& chore) {
+void Chores_Morvask::Release_71(const Chore_Row& chore) {
   // The skewer is not flown home: its pieces and bare stick come back on view and the next pick-up takes it at
   // the finger again.
   const int k = Item_Index;

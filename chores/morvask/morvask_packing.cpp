@@ -27,28 +27,6 @@ constexpr Hint kRingHint{{665, 85}, {452, 399}, 0.3f};
 
 constexpr Hint kAppHint{{491, 506}, {437, 738}, 0.3f};
 
-constexpr Chore_Row kPackingChores[] = {
-    {.chore = 68, .waiting = kWaitingM68, .drag = kHeldM68, .tool = nullptr,
-     .background = "first_aid_kit_packaging_bg_Morvask.png",
-     .arrival_wait = 0, .arrival_hint = kBagHint, .release_hint_none = true, .build = &M::Build_Chore_68,
-     .arrive = &M::Arrive_68, .step = &M::chores_68_process, .tapped = &M::Pick_68, .released = &M::Release_68,
-     .send_back = &M::Return_68},
-    // The full kit waits for a tap that closes it.
-    {.chore = 68, .waiting = kCloseWaitingM68, .drag = kCloseWaitingM68, .tool = nullptr, .tapped = &M::Close_Kit_68},
-    {.chore = 69, .waiting = kWaitingM69, .drag = kHeldM69, .tool = nullptr,
-     .background = "school_bag_packing_bg_Morvask.png",
-     .arrival_wait = 0, .arrival_hint = kBagHint, .build = &M::Build_Chore_69, .arrive = &M::Arrive_69,
-     .step = &M::chores_69_process, .tapped = &M::Pick_69, .send_back = &M::Return_69, .rehint = &M::Rehint_69},
-    {.chore = 77, .waiting = kWaitingM77, .drag = kHeldM77, .tool = nullptr,
-     .background = "mobile_app_uninstall_bg_Morvask.png",
-     .arrival_wait = 0, .arrival_hint = kAppHint, .release_sound = Release_Sound::Rub, .build = &M::Build_Chore_77,
-     .arrive = &M::Arrive_77, .step = &M::chores_77_process, .tapped = &M::Pick_77, .send_back = &M::Return_77,
-     .rehint = &M::Rehint_77},
-    {.chore = 78, .waiting = kWaitingM78, .drag = kHeldM78, .tool = nullptr, .background = "ring_decoretion_bg.png",
-     .arrival_wait = 0, .arrival_hint = kRingHint, .release_hint = kRingHint, .build = &M::Build_Chore_78,
-     .arrive = &M::Arrive_78, .step = &M::chores_78_process, .tapped = &M::Pick_78, .send_back = &M::Return_78},
-};
-
 constexpr Vec2 kBagItems[] = {{242, 717}, {373, 733}, {520, 729}, {700, 444}};
 constexpr int kBagCount = static_cast<int>(std::size(kBagItems));
 static_assert(kBagCount + 1 == sizeof(Chores_Morvask::Bag_Items_M69) / sizeof(Sprite*));
@@ -116,6 +94,27 @@ constexpr kit::Drag_Row<M> kDiamondDrag{
     .hide_at_home = true,
     .item_again = true};
 
+constexpr Chore_Row kPackingChores[] = {
+    {.chore = 68, .waiting = kWaitingM68, .drag = kHeldM68, .tool = nullptr,
+     .background = "first_aid_kit_packaging_bg_Morvask.png",
+     .arrival_wait = 0, .arrival_hint = kBagHint, .release_hint_none = true, .build = &M::Build_Chore_68,
+     .arrive = &M::Arrive_68, .step = &M::chores_68_process, .released = &M::Release_68, .items = &kKitDrag},
+    // The full kit waits for a tap that closes it.
+    {.chore = 68, .waiting = kCloseWaitingM68, .drag = kCloseWaitingM68, .tool = nullptr, .tapped = &M::Close_Kit_68},
+    {.chore = 69, .waiting = kWaitingM69, .drag = kHeldM69, .tool = nullptr,
+     .background = "school_bag_packing_bg_Morvask.png",
+     .arrival_wait = 0, .arrival_hint = kBagHint, .build = &M::Build_Chore_69, .arrive = &M::Arrive_69,
+     .step = &M::chores_69_process, .rehint = &M::Rehint_69, .items = &kBagDrag,
+     .in_hand = &M::Dragged_Index},
+    {.chore = 77, .waiting = kWaitingM77, .drag = kHeldM77, .tool = nullptr,
+     .background = "mobile_app_uninstall_bg_Morvask.png",
+     .arrival_wait = 0, .arrival_hint = kAppHint, .release_sound = Release_Sound::Rub, .build = &M::Build_Chore_77,
+     .arrive = &M::Arrive_77, .step = &M::chores_77_process, .rehint = &M::Rehint_77, .items = &kAppDrag},
+    {.chore = 78, .waiting = kWaitingM78, .drag = kHeldM78, .tool = nullptr, .background = "ring_decoretion_bg.png",
+     .arrival_wait = 0, .arrival_hint = kRingHint, .release_hint = kRingHint, .build = &M::Build_Chore_78,
+     .arrive = &M::Arrive_78, .step = &M::chores_78_process, .items = &kDiamondDrag},
+};
+
 void praiseVoice() { kit::playOnce(kit::numbered("appreciation_sound_%d.mp3", randomInt(1, 10)).c_str()); }
 
 }  // namespace
@@ -147,33 +146,21 @@ void Chores_Morvask::Arrive_68(const Chore_Row&) {
   for (int i = 1; i <= kKitCount; ++i) Kit_Items_M68[i]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_68(const Chore_Row& chore) { kit::dragPick(*this, kKitDrag, Drag_Of(chore, Item_Index)); }
-
 void Chores_Morvask::chores_68_process(const Chore_Row& chore) {
-  const int i = kit::dragMove(*this, kKitDrag, Drag_Of(chore, Item_Index));
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* item = Kit_Items_M68[i];
   Sprite* place = Kit_Shadows_M68[i];
-  Stage = kBusy;
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, 20);
-  kit::playOnce("bubble_pop.mp3");
-  item->setPosition(place->position());
-  kit::playOnce("jumping.mp3");
+  const bool full = Land(item, place->position(), 20) >= kKitCount;
   item->runAction(landingFlourish(false));
   place->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), Place::create(kit::kParked)));
-  const int waiting = chore.waiting;
-  const bool full = Done_Count >= kKitCount;
-  runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this, waiting, full] {
-                               if (!full) {
-                                 Stage = waiting;
-                                 return;
-                               }
+  if (!full) return Rearm_After(chore, 1.3f);
+  runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this] {
                                // The kit is full: a tap on it closes it.
                                Stage = kCloseWaitingM68;
                                Tool_Probe->setScale(4);
                                Tool_Probe->setPosition(368, 486);
-                               Overlay.hand().TapEffect({377, 466}, 0.2f, 1.0f, -1, 0);
+                               Overlays.hand().TapEffect({377, 466}, 0.2f, 1.0f, -1, 0);
                              })));
 }
 
@@ -182,7 +169,7 @@ void Chores_Morvask::Close_Kit_68(const Chore_Row&) {
   Stage = kBusy;
   Chore_Complete = true;
   kit::playOnce("touch_.mp3");
-  Overlay.hand().HideHand();
+  Overlays.hand().HideHand();
   Kit_Box_M68->setPicture("first_aid_kit_box_close_Morvask.png");
   for (int i = 1; i <= kKitCount; ++i)
     for (Sprite* s : {Kit_Items_M68[i], Kit_Shadows_M68[i]})
@@ -197,11 +184,6 @@ void Chores_Morvask::Release_68(const Chore_Row&) {
   Kit_Shadows_M68[i]->runAction(ScaleTo::create(0.2f, 0));
 }
 
-void Chores_Morvask::Return_68(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, kKitDrag, Drag_Of(chore, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
-}
-
 // --- chore 69 ------------------------------------------------------------------------------------------------
 
 void Chores_Morvask::Build_Chore_69(const Chore_Row&) {
@@ -213,52 +195,29 @@ void Chores_Morvask::Arrive_69(const Chore_Row&) {
   for (int i = 1; i <= kBagCount; ++i) Bag_Items_M69[i]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_69(const Chore_Row& chore) { kit::dragPick(*this, kBagDrag, Drag_Of(chore, Dragged_Index)); }
-
 void Chores_Morvask::chores_69_process(const Chore_Row& chore) {
-  const int i = kit::dragMove(*this, kBagDrag, Drag_Of(chore, Dragged_Index));
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* item = Bag_Items_M69[i];
-  Stage = kBusy;
   item->setOpacity(254);
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, 25);
-  kit::playOnce("bubble_pop.mp3");
-  item->setPosition(kBagMouth.origin.x, kBagMouth.origin.y);
-  kit::playOnce("jumping.mp3");
+  const int done = Land(item, kBagMouth.origin, 25);
   item->runAction(Sequence::create(JumpBy::create(0.5f, {0, 0}, 50, 1),
                                    Spawn::create(RotateTo::create(0.5f, 720), ScaleTo::create(0.5f, 0.5f)),
                                    MoveTo::create(0.2f, {383, 374}), Hide::create(), Place::create(kit::kParked)));
-  if (Done_Count >= kBagCount) {
-    Chore_Complete = true;
-    runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this] {
-                                 Progress_Bar->setPercentage(100);
-                                 Percent_Label->setString("100%");
-                                 ViewCompleteParticle(0);
-                               })));
-    return;
-  }
-  const int waiting = chore.waiting;
-  runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this, waiting] {
-                               ToolEnd({382, 258});
-                               Stage = waiting;
-                               // The hint points from the first three while any of them is left.
-                               const bool first_three = Bag_Items_M69[1]->isVisible() ||
-                                                        Bag_Items_M69[2]->isVisible() || Bag_Items_M69[3]->isVisible();
-                               const Hint& h = first_three ? kBagHint : kLastBagHint;
-                               Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
-                             })));
-}
-
-void Chores_Morvask::Return_69(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, kBagDrag, Drag_Of(chore, Dragged_Index), Chore_Complete,
-                   [this, waiting] { Stage = waiting; });
+  if (done >= kBagCount) return Finish_After(1.3f);
+  Rearm_After(chore, 1.3f, [this] {
+    ToolEnd({382, 258});
+    // The hint points from the first three while any of them is left.
+    const bool first_three =
+        Bag_Items_M69[1]->isVisible() || Bag_Items_M69[2]->isVisible() || Bag_Items_M69[3]->isVisible();
+    const Hint& h = first_three ? kBagHint : kLastBagHint;
+    Overlays.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
+  });
 }
 
 void Chores_Morvask::Rehint_69(const Chore_Row&) {
   const Hint& h = Dragged_Index <= 3 ? kBagHint : kLastBagHint;
-  Overlay.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
+  Overlays.hand().OneWayMove(h.from, h.to, 0, h.delay, 1.0f, -1);
 }
 
 // --- chore 77 ------------------------------------------------------------------------------------------------
@@ -281,44 +240,25 @@ void Chores_Morvask::Arrive_77(const Chore_Row&) {
                              })));
 }
 
-void Chores_Morvask::Pick_77(const Chore_Row& chore) { kit::dragPick(*this, kAppDrag, Drag_Of(chore, Item_Index)); }
-
 void Chores_Morvask::chores_77_process(const Chore_Row& chore) {
-  const int i = kit::dragMove(*this, kAppDrag, Drag_Of(chore, Item_Index));
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* app = Apps_M77[i];
-  Stage = kBusy;
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, 20);
-  kit::playOnce("bubble_pop.mp3");
-  app->setPosition(386, 767);
+  const int done = Land(app, {386, 767}, 20, false);
   app->runAction(Sequence::create(ScaleTo::create(0.2f, 0), Hide::create(), Place::create(kit::kParked)));
   Uninstall_Burst_M77 = kit::particles("App_Uninstall_Morvask.plist", Uninstall_Icon_M77->position());
   Uninstall_Burst_M77->setDuration(1);
   addChild(Uninstall_Burst_M77, 10);
   kit::playOnce("truck_Air_brack.mp3");
-  if (Done_Count >= kAppCount) {
-    Chore_Complete = true;
-    runAction(Sequence::create(DelayTime::create(1.3f), CallFunc::create([this] {
-                                 Percent_Label->setString("100%");
-                                 Progress_Bar->setPercentage(100);
-                                 ViewCompleteParticle(0);
-                               })));
-    return;
-  }
+  if (done >= kAppCount) return Finish_After(1.3f);
   const int waiting = chore.waiting;
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create(praiseVoice), DelayTime::create(0.7f),
                              CallFunc::create([this, waiting] { Stage = waiting; })));
 }
 
-void Chores_Morvask::Return_77(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, kAppDrag, Drag_Of(chore, Item_Index), Chore_Complete, [this, waiting] { Stage = waiting; });
-}
-
 void Chores_Morvask::Rehint_77(const Chore_Row&) {
   // Once the fifth app is gone no hint comes back.
-  if (Apps_M77[5]->isVisible()) Overlay.hand().OneWayMove({321, 251}, {437, 738}, 0, 0.3f, 1.0f, -1);
+  if (Apps_M77[5]->isVisible()) Overlays.hand().OneWayMove({321, 251}, {437, 738}, 0, 0.3f, 1.0f, -1);
 }
 
 // --- chore 78 ------------------------------------------------------------------------------------------------
@@ -337,42 +277,18 @@ void Chores_Morvask::Arrive_78(const Chore_Row&) {
   for (int i = 1; i <= kDiamondCount; ++i) Plate_Diamonds_M78[i]->setVisible(true);
 }
 
-void Chores_Morvask::Pick_78(const Chore_Row& chore) { kit::dragPick(*this, kDiamondDrag, Drag_Of(chore, Item_Index)); }
-
 void Chores_Morvask::chores_78_process(const Chore_Row& chore) {
-  const int i = kit::dragMove(*this, kDiamondDrag, Drag_Of(chore, Item_Index));
+  const int i = Drag_Move(chore);
   if (i == 0) return;
   Sprite* loose = Loose_Diamonds_M78[i];
   Sprite* slot = Ring_Slots_M78[i];
-  Stage = kBusy;
-  ++Done_Count;
-  kit::addProgress(Progress_Bar, Percent_Label, 33.33);
-  kit::playOnce("bubble_pop.mp3");
-  loose->setPosition(slot->position());
-  kit::playOnce("jumping.mp3");
+  const int done = Land(loose, slot->position(), 33.33);
   loose->runAction(JumpBy::create(0.5f, {0, 0}, 50, 1));
   Plate_Diamonds_M78[i]->runAction(Sequence::create(Hide::create(), Place::create(kit::kParked)));
   Shine_Burst_M78 = kit::particles("shine_Particle.plist", slot->position());
   Shine_Burst_M78->setDuration(1);
   addChild(Shine_Burst_M78, 10);
-  if (Done_Count >= kDiamondCount) {
-    Chore_Complete = true;
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
-                                 Percent_Label->setString("100%");
-                                 Progress_Bar->setPercentage(100);
-                               }),
-                               DelayTime::create(0.7f), CallFunc::create([this] { ViewCompleteParticle(0); })));
-    return;
-  }
-  const int waiting = chore.waiting;
-  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, waiting] {
-                               praiseVoice();
-                               Stage = waiting;
-                             })));
+  if (done >= kDiamondCount) return Finish_After(0.5f, 0.7f);
+  Rearm_After(chore, 1.0f, praiseVoice);
 }
 
-void Chores_Morvask::Return_78(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, kDiamondDrag, Drag_Of(chore, Item_Index), Chore_Complete,
-                   [this, waiting] { Stage = waiting; });
-}

@@ -18,20 +18,6 @@ namespace {
 
 using M = Chores_Morvask;
 
-constexpr Chore_Row kPluggingChores[] = {
-    // The four cables come up from below by themselves and carry no arrival sound.
-    {.chore = 67, .waiting = kWaitingM67, .drag = kHeldM67, .tool = nullptr,
-     .background = "mobile_charging_bg_Morvask.png",
-     .arrival_wait = kArrivesItself, .arrival_hint = {{100, 68}, {94, 333}, 1.1f}, .release_hint_none = true,
-     .build = &M::Build_Chore_67, .arrive = &M::Arrive_67, .step = &M::chores_67_process,
-     .tapped = &M::Pick_Cable_67, .send_back = &M::Return_67},
-    // The battery waits below the screen and comes up; its panel stays hidden.
-    {.chore = 73, .waiting = kWaitingM73, .drag = kHeldM73, .tool = &M::Battery_M73, .home = {375, 128},
-     .background = "camera_battry_change_bg_Morvask.png", .slide_by = {0, 1000}, .shows_panel = false,
-     .arrival_hint = {{371, 89}, {220, 405}, 1.1f}, .release_hint = {{371, 89}, {220, 405}, 0.3f},
-     .build = &M::Build_Chore_73, .arrive = &M::Arrive_73, .step = &M::chores_73_process},
-};
-
 struct Phone_Row {
   Vec2 phone, icon, cable, socket, plug;
 };
@@ -58,6 +44,20 @@ constexpr kit::Drag_Row<M> kCableDrag{
     .reached = [](const M& m, int i, const Sprite&) {
       return kit::meets(*m.Tool_Probe, m.Sockets_M67[i]->boundingBox());
     }};
+
+constexpr Chore_Row kPluggingChores[] = {
+    // The four cables come up from below by themselves and carry no arrival sound.
+    {.chore = 67, .waiting = kWaitingM67, .drag = kHeldM67, .tool = nullptr,
+     .background = "mobile_charging_bg_Morvask.png",
+     .arrival_wait = kArrivesItself, .arrival_hint = {{100, 68}, {94, 333}, 1.1f}, .release_hint_none = true,
+     .build = &M::Build_Chore_67, .arrive = &M::Arrive_67, .step = &M::chores_67_process,
+     .items = &kCableDrag, .in_hand = &M::Dragged_Index_M67},
+    // The battery waits below the screen and comes up; its panel stays hidden.
+    {.chore = 73, .waiting = kWaitingM73, .drag = kHeldM73, .tool = &M::Battery_M73, .home = {375, 128},
+     .background = "camera_battry_change_bg_Morvask.png", .slide_by = {0, 1000}, .shows_panel = false,
+     .arrival_hint = {{371, 89}, {220, 405}, 1.1f}, .release_hint = {{371, 89}, {220, 405}, 0.3f},
+     .build = &M::Build_Chore_73, .arrive = &M::Arrive_73, .step = &M::chores_73_process},
+};
 
 }  // namespace
 
@@ -86,15 +86,11 @@ void Chores_Morvask::Arrive_67(const Chore_Row& chore) {
   }
 }
 
-void Chores_Morvask::Pick_Cable_67(const Chore_Row& chore) {
-  kit::dragPick(*this, kCableDrag, Drag_Of(chore, Dragged_Index_M67));
-}
-
 void Chores_Morvask::chores_67_process(const Chore_Row& chore) {
   const int i = Dragged_Index_M67;
   if (!kit::inRange(i, kPhoneCount)) return;
   Tool_Probe->setPosition(Touch_Pos);
-  const bool plugged = kit::dragMove(*this, kCableDrag, Drag_Of(chore, Dragged_Index_M67)) != 0;
+  const bool plugged = Drag_Move(chore) != 0;
   // The cable stays between its resting height and just under the phones, wherever the finger goes.
   Sprite* cable = Cables_M67[i];
   if (cable->position().y <= 21) cable->setPositionY(kCableRest);
@@ -113,27 +109,9 @@ void Chores_Morvask::chores_67_process(const Chore_Row& chore) {
   Charge_Icons_M67[i]->runAction(
       Sequence::create(DelayTime::create(0.5f), Repeat::create(Animate::create(frames, 0.2f), 4294967295u)));
 
-  if (Done_Count >= kPhoneCount) {
-    Chore_Complete = true;
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] {
-                                 Progress_Bar->setPercentage(100);
-                                 Percent_Label->setString("100%");
-                                 ViewCompleteParticle(0);
-                               })));
-    return;
-  }
+  if (Done_Count >= kPhoneCount) return Finish_After(0.5f);
   Sprite* socket = Sockets_M67[i];
-  const int waiting = chore.waiting;
-  runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this, socket, waiting] {
-                               ToolEnd(socket->position());
-                               Stage = waiting;
-                             })));
-}
-
-void Chores_Morvask::Return_67(const Chore_Row& chore) {
-  const int waiting = chore.waiting;
-  kit::dragRelease(*this, kCableDrag, Drag_Of(chore, Dragged_Index_M67), Chore_Complete,
-                   [this, waiting] { Stage = waiting; });
+  Rearm_After(chore, 0.5f, [this, socket] { ToolEnd(socket->position()); });
 }
 
 // --- chore 73 ------------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "chores/kit/drag_row.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
 #include "chores/kit/rub_row.h"
@@ -57,12 +58,16 @@ struct Chore_Row {
   Chores_Morvask::Hook arrive = nullptr;    // shows its pieces, before the tool comes
   Chores_Morvask::Hook picked = nullptr;    // extra pick-up work
   Chores_Morvask::Hook step = nullptr;      // each move while held
-  Chores_Morvask::Hook tapped = nullptr;    // a touch at the waiting stage, in place of the common pick-up
+  Chores_Morvask::Hook tapped = nullptr;    // a touch at the waiting stage, in place of the common (or drag) pick-up
   Chores_Morvask::Hook moved = nullptr;     // each move at the waiting stage (a chore played with no hold)
   Chores_Morvask::Hook released = nullptr;  // extra clean-up of an early release
-  Chores_Morvask::Hook send_back = nullptr; // a return of its own; null: the held thing home in 0.2 s
+  Chores_Morvask::Hook send_back = nullptr; // a return of its own; null: the drag flight, or the held thing home
   Chores_Morvask::Hook finish = nullptr;    // the family's end of the chore
   Chores_Morvask::Hook rehint = nullptr;    // a release hint that depends on the chore's state
+  // A drag chore's items and the member that numbers the one in hand: with no `tapped` hook the drag family's
+  // pick-up takes one, and with no `send_back` its flight home returns it.
+  const kit::Drag_Row<Chores_Morvask>* items = nullptr;
+  int Chores_Morvask::*in_hand = &Chores_Morvask::Item_Index;
 };
 
 // The row of `chore` in a family's table of per-chore values; the family's first row for a chore it lacks (the
@@ -94,6 +99,8 @@ inline eng::Rect centreSquare(const eng::Node* node) {
 // A landed piece's flourish: a hop, the Placed mark at once, (wiggle) a little rock to and fro, and six squash
 // steps as it settles.
 eng::Action* landingFlourish(bool wiggle);
+// A tool, bowl or basket slides by `by` in 1 s, eased, with the arrival sound.
+eng::Action* slideWithSound(eng::Vec2 by);
 
 // Every row, in chore order.
 std::span<const Chore_Row* const> chores();

@@ -60,32 +60,32 @@ constexpr Rub_Row kRubRows[] = {
 constexpr Chore_Row kRubChores[] = {
     {.chore = 56, .waiting = kWaitingM56, .drag = kHeldM56, .tool = &M::Tool_M56, .home = {643, 138},
      .arrival_hint = {{653, 96}, {391, 551}, 1.1f}, .release_hint = {{653, 96}, {391, 551}, 0.3f},
-     .build = &M::Build_Chore_56, .arrive = &M::Arrive_56, .step = &M::Rub_Step, .finish = &M::Finish_56},
+     .build = &M::Build_Chore_56, .arrive = &M::Arrive_56, .step = &M::Rub_Move, .finish = &M::Finish_56},
     {.chore = 57, .waiting = kWaitingM57, .drag = kHeldM57, .tool = &M::Tool_M57, .home = {304, 349},
      .background = "bread_jam_apply_bg_Morvask.png", .arrival_wait = 0.3f,
      .arrival_hint = {{272, 373}, {600, 223}, 0.4f}, .release_hint = {{272, 373}, {600, 223}, 0.3f},
-     .build = &M::Build_Chore_57, .arrive = &M::Arrive_57, .step = &M::Rub_Step, .finish = &M::Finish_57},
+     .build = &M::Build_Chore_57, .arrive = &M::Arrive_57, .step = &M::Rub_Move, .finish = &M::Finish_57},
     {.chore = 60, .waiting = kWaitingM60, .drag = kHeldM60, .tool = &M::Tool_M60, .home = {643, 138},
      .background = "dining_table_bg_Morvask.png", .arrival_hint = {{653, 96}, {391, 551}, 1.1f},
      .release_hint = {{653, 96}, {391, 551}, 0.3f}, .build = &M::Build_Chore_60, .arrive = &M::Arrive_60,
-     .step = &M::Rub_Step, .released = &M::Release_60, .finish = &M::Finish_60},
+     .step = &M::Rub_Move, .released = &M::Release_60, .finish = &M::Finish_60},
     {.chore = 74, .waiting = kWaitingM74, .drag = kHeldM74, .tool = &M::Tool_M74, .home = {566, 115},
      .background = "outdoor_fan_bg_Morvask.png", .arrival_hint = {{619, 121}, {286, 461}, 1.1f},
      .release_hint = {{619, 121}, {286, 461}, 0.3f}, .build = &M::Build_Chore_74, .arrive = &M::Arrive_74,
-     .step = &M::Rub_Step, .released = &M::Release_74, .finish = &M::Finish_74},
+     .step = &M::Rub_Move, .released = &M::Release_74, .finish = &M::Finish_74},
     {.chore = 80, .waiting = kWaitingM80, .drag = kHeldM80, .tool = &M::Tool_M80, .home = {649, 108},
      .background = "lag_injury_bg_Morvask.png", .arrival_hint = {{653, 96}, {523, 574}, 1.3f},
      .release_hint = {{653, 96}, {523, 574}, 0.3f}, .build = &M::Build_Chore_80, .arrive = &M::Arrive_80,
-     .step = &M::Rub_Step, .finish = &M::Finish_80},
+     .step = &M::Rub_Move, .finish = &M::Finish_80},
     {.chore = 85, .waiting = kWaitingM85, .drag = kHeldM85, .tool = &M::Tool_M85, .home = {592, 114},
      .background = "clean_lag_bg_Morvask.png", .arrival_hint = {{635, 143}, {349, 561}, 1.3f},
      .release_hint = {{635, 143}, {269, 573}, 1.3f}, .build = &M::Build_Chore_85, .arrive = &M::Arrive_85,
-     .step = &M::Rub_Step, .finish = &M::Finish_85},
+     .step = &M::Rub_Move, .finish = &M::Finish_85},
     // The release stops every sound, the rain loop with them: it stays silent from then on.
     {.chore = 86, .waiting = kWaitingM86, .drag = kHeldM86, .tool = &M::Tool_M86, .home = {566, 111},
      .background = "save_t_shirt_rain_bg_Morvask.png", .arrival_hint = {{635, 143}, {446, 456}, 1.3f},
      .release_hint = {{635, 143}, {446, 456}, 0.3f}, .release_sound = Release_Sound::All_Then_Loop,
-     .build = &M::Build_Chore_86, .arrive = &M::Arrive_86, .step = &M::Rub_Step, .finish = &M::Finish_86},
+     .build = &M::Build_Chore_86, .arrive = &M::Arrive_86, .step = &M::Rub_Move, .finish = &M::Finish_86},
 };
 static_assert(std::size(kRubRows) == std::size(kRubChores));
 
@@ -266,7 +266,7 @@ void Chores_Morvask::Arrive_86(const Chore_Row&) {
 
 // --- the rub step --------------------------------------------------------------------------------------------
 
-void Chores_Morvask::Rub_Step(const Chore_Row& chore) {
+void Chores_Morvask::Rub_Move(const Chore_Row& chore) {
   const Rub_Row& r = rubRow(chore.chore);
   Sprite* tool = this->*chore.tool;
   Sprite* hitter = r.rub.probe ? this->*r.rub.probe : tool;

@@ -59,27 +59,27 @@ constexpr Chore_Row kScratchChores[] = {
     {.chore = 75, .waiting = kWaitingM75, .drag = kHeldM75, .tool = &M::Tool_M75, .home = {653, 181},
      .background = "clean_chaal_bg_Morvask.png", .arrival_hint = {{653, 96}, {362, 550}, 1.1f},
      .release_hint = {{653, 96}, {362, 550}, 0.3f}, .release_sound = Release_Sound::Rub,
-     .build = &M::Build_Chore_75, .arrive = &M::Arrive_Scratch, .step = &M::Scratch_Step,
+     .build = &M::Build_Chore_75, .arrive = &M::Arrive_Scratch, .step = &M::Scratch_Move,
      .finish = &M::Finish_75},
     // The bottle slides in and is touched; the brush is what the moves carry.
     {.chore = 76, .waiting = kWaitingM76, .drag = kHeldM76, .tool = &M::Tool_M76, .held = &M::Brush_M76,
      .home = {659, 173},
      .background = "nail_polise_bg_Morvask.png", .arrival_hint = {{619, 121}, {329, 426}, 1.1f},
      .release_hint = {{619, 121}, {329, 426}, 1.1f}, .release_sound = Release_Sound::Rub,
-     .build = &M::Build_Chore_76, .arrive = &M::Arrive_Scratch, .picked = &M::Picked_76,
-     .step = &M::Scratch_Step, .send_back = &M::Return_76, .finish = &M::Finish_76},
+     .build = &M::Build_Chore_76, .arrive = &M::Arrive_Scratch, .picked = &M::Pick_Up_76,
+     .step = &M::Scratch_Move, .send_back = &M::Release_76, .finish = &M::Finish_76},
     {.chore = 83, .waiting = kWaitingM83, .drag = kHeldM83, .tool = &M::Tool_M83, .home = {659, 137},
      .background = "frizer_ice_clean_bg_Morvask.png", .arrival_hint = kScrapeHint, .release_hint = kScrapeRelease,
      .release_sound = Release_Sound::All, .build = &M::Build_Chore_83, .arrive = &M::Arrive_Scratch,
-     .step = &M::Scratch_Step, .released = &M::Release_83, .finish = &M::Finish_83},
+     .step = &M::Scratch_Move, .released = &M::Release_83, .finish = &M::Finish_83},
     {.chore = 84, .waiting = kWaitingM84, .drag = kHeldM84, .tool = &M::Tool_M84, .home = {659, 63},
      .background = "wall_color_remov_bg_Morvask.png", .arrival_hint = kScrapeHint, .release_hint = kScrapeRelease,
      .release_sound = Release_Sound::All, .build = &M::Build_Chore_84, .arrive = &M::Arrive_Scratch,
-     .step = &M::Scratch_Step, .finish = &M::Finish_Cover},
+     .step = &M::Scratch_Move, .finish = &M::Finish_Cover},
     {.chore = 87, .waiting = kWaitingM87, .drag = kHeldM87, .tool = &M::Tool_M87, .home = {640, 45},
      .background = "swimming_pool_leel_clining_bg_Morvask.png", .arrival_hint = kScrapeHint,
      .release_hint = kScrapeRelease, .release_sound = Release_Sound::All_Then_Loop, .build = &M::Build_Chore_87,
-     .arrive = &M::Arrive_Scratch, .step = &M::Scratch_Step, .finish = &M::Finish_Cover},
+     .arrive = &M::Arrive_Scratch, .step = &M::Scratch_Move, .finish = &M::Finish_Cover},
 };
 static_assert(std::size(kScratchRows) == std::size(kScratchChores));
 
@@ -177,7 +177,7 @@ void Chores_Morvask::HiddenInPool() { layOut(kit::oneBased(Checkpoint_Markers, 6
 
 // --- the scratch step ----------------------------------------------------------------------------------------
 
-void Chores_Morvask::Scratch_Step(const Chore_Row& chore) {
+void Chores_Morvask::Scratch_Move(const Chore_Row& chore) {
   const Scratch_Row& r = scratchRow(chore.chore);
   held(chore)->setPosition(Touch_Pos);
   int& count = this->*r.count;
@@ -253,13 +253,13 @@ void Chores_Morvask::Finish_Cover(const Chore_Row& chore) {
 
 // --- pick-up and release of the polish brush -----------------------------------------------------------------
 
-void Chores_Morvask::Picked_76(const Chore_Row&) {
+void Chores_Morvask::Pick_Up_76(const Chore_Row&) {
   // The bottle stays and opens; the brush comes out at the finger.
   Tool_M76->setPicture("polish_1_Morvask.png");
   Brush_M76->setVisible(true);
 }
 
-void Chores_Morvask::Return_76(const Chore_Row& chore) {
+void Chores_Morvask::Release_76(const Chore_Row& chore) {
   Brush_M76->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos), Hide::create()));
   const int waiting = chore.waiting;
   Sprite* bottle = Tool_M76;

@@ -126,6 +126,14 @@ TEST_F(KitMechanismTest, CarryTakesTheFirstFreeTargetTheProbeReaches) {
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {202, 200}, targets, carry), 2);
   EXPECT_TRUE(kit::hasMark(targets[1], kit::Mark::Placed));
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {202, 200}, targets, carry), 0);
+
+  // A carry that serves shown targets only passes over a hidden one, and takes it once it shows.
+  const kit::Carry shown{.shown_only = true};
+  targets[2]->setVisible(false);
+  EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {400, 400}, targets, shown), 0);
+  EXPECT_TRUE(kit::hasMark(targets[2], kit::Mark::Fresh));
+  targets[2]->setVisible(true);
+  EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {400, 400}, targets, shown), 3);
 }
 
 TEST_F(KitMechanismTest, DragPicksTheLowestFreeItemAndLandsItInItsSlot) {

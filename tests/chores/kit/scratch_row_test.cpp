@@ -192,4 +192,39 @@ TEST_F(KitScratchRowTest, StencilSpaceRowsDrawTheirDotsUncarried) {
   }
 }
 
+// A brush that works along its stroke: the probe visits every point of the move, so markers the stroke passes
+// count though the finger ends beyond them; the ends are in world space (the scene here sits 100 to the right),
+// and once the limit is reached the rest of the stroke paints but counts nothing.
+TEST_F(KitScratchRowTest, AlongTheStrokeEveryPointPaintsAndCountsUntilTheLimit) {
+  scene_f->setPosition({100, 0});
+  scene_f->Markers[2]->setPosition({300, 250});
+  kit::Scratch_Row<F> row = kRow;
+  row.probe_offset = row.dot_offset = {};
+  row.limit = 2;
+  const auto stroke = [&](Vec2 from, Vec2 to) {
+    const kit::Scratch_Nodes nodes{*scene_f, {}, scene_f->Stencil, nullptr, kit::Scratch_Markers(scene_f->Markers)};
+    return kit::scratchAlong(nodes, kit::valuesOf(row),
+                             {.touch = to, .previous = from, .current = to, .probe = probe, .done = done,
+                              .progress = [this](double share) { added.push_back(share); },
+                              .complete = [this] { ++completions; }});
+  };
+  // The walk runs from the current point back: the two markers at 300 count, the one at 250 comes after the limit.
+  EXPECT_TRUE(stroke({400, 200}, {400, 600}));
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(added, (std::vector{2.5, 2.5}));
+  EXPECT_TRUE(kit::hasMark(scene_f->Markers[2], kit::Mark::Fresh));
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 400u);
+  EXPECT_EQ(completions, 1);
+  EXPECT_NEAR(probe->position().x, 300, 0.01f);
+  EXPECT_NEAR(probe->position().y, 201, 0.01f);
+
+  // A stroke of no length does nothing; with no limit reached a passed marker counts and nothing completes.
+  row.limit = 4;
+  EXPECT_FALSE(stroke({400, 240}, {400, 240}));
+  EXPECT_EQ(scene_f->Stencil->shapeCount(), 400u);
+  EXPECT_FALSE(stroke({400, 200}, {400, 300}));
+  EXPECT_EQ(done, 3);
+  EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
