@@ -22,13 +22,9 @@
 
 using namespace eng;
 using namespace plinder_tag;
-using plinder::jelly;
-using plinder::numbered;
-using plinder::picture;
+using namespace plinder;
 
 namespace {
-
-constexpr Vec2 kCentre{384, 512};
 
 void writeFull(Label* label) { label->setString("100%"); }
 
@@ -57,7 +53,7 @@ void Chores_Plinder::Open_P133(int) {
 
 bool Chores_Plinder::Takes_P133(int) { return P(133).tool->rotation() == 0; }
 
-void Chores_Plinder::Pick_Up_P133(int) {
+void Chores_Plinder::Pick_Up_133(int) {
   Tool_Probe->setPosition(662, 403);
   Tool_Probe->setScale(1.0f);
 }
@@ -100,7 +96,7 @@ void Chores_Plinder::chores_133_process() {
   kit::runTimedSteps(this, {{0.1f, [this] { ViewComplete(0); }}});
 }
 
-void Chores_Plinder::Release_P133() { Pump_Armed_P133 = false; }
+void Chores_Plinder::Release_133() { Pump_Armed_P133 = false; }
 
 // --- 157, the drill
 
@@ -122,7 +118,7 @@ void Chores_Plinder::Build_Drill(int chore) {
   n.tool_use->addChild(n.particle, -1);
 }
 
-void Chores_Plinder::Pick_Up_In_Use(int chore) {
+void Chores_Plinder::In_Use_Pick_Up(int chore) {
   Chore_Nodes& n = P(chore);
   n.tool->setVisible(false);
   n.tool_use->setPosition(Tool_Home_Pos);
@@ -174,7 +170,7 @@ void Chores_Plinder::chores_157_process() {
   }
 }
 
-void Chores_Plinder::Release_P157() {
+void Chores_Plinder::Release_157() {
   P(157).tool_use->stopAllActions();
   Drill_Running_P157 = 0;
   // The thumb shows as the drill hides at home, and is ready 0.5 s after that.
