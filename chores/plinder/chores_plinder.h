@@ -141,7 +141,7 @@ class Chores_Plinder : public eng::Layer {
   void Build_Net(int chore);
   void Build_Piggy(int chore);
   void chores_133_process();
-  void chores_157_process();
+  void chores_157_process() { Rub_Step(157); }
   void chores_161_process();
   void chores_166_process();
   bool Takes_P133(int chore);

@@ -34,7 +34,9 @@ const Drag kShoeDrag = itemDrag<127>(
     [](const C& c, int k, const Sprite& shoe) { return meetsPlace(shoe, c.Targets_P127[static_cast<std::size_t>(k)]); },
     [](const C& c, int k) { return k == c.Item_Index_P127 && readyItem<127>(c, k); });
 const Drag kKeyDrag = itemDrag<129>(
-    [](const C& c, int k, const Sprite& key) { return meetsPlace(key, c.Key_Places_P129[static_cast<std::size_t>(k)]); });
+    [](const C& c, int k, const Sprite& key) {
+      return meetsPlace(key, c.Key_Places_P129[static_cast<std::size_t>(k)]);
+    });
 
 }  // namespace
 
@@ -180,7 +182,9 @@ void Chores_Plinder::Build_Keys(int chore) {
 Sprite* Chores_Plinder::Held_P129(int) { return kit::inHand(*this, kKeyDrag, Dragged_Index_P129); }
 
 // The keys hang in their chore layer: they are taken at the touch in its space.
-bool Chores_Plinder::Pick_Up_129(int) { return Drag_Pick_Up(kKeyDrag, Dragged_Index_P129, Layer_Touch_Pos_P129, false); }
+bool Chores_Plinder::Pick_Up_129(int) {
+  return Drag_Pick_Up(kKeyDrag, Dragged_Index_P129, Layer_Touch_Pos_P129, false);
+}
 
 void Chores_Plinder::chores_129_process() {
   if (!Drag_Move(kKeyDrag, Dragged_Index_P129)) return;

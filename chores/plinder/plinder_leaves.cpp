@@ -113,7 +113,8 @@ void gatherLeaves(Chores_Plinder& c, int k) {
   for (std::size_t j = 1; j < c.Leaves_1_P33.size(); ++j) {
     Sprite* first = c.Leaves_1_P33[j];
     Sprite* second = c.Leaves_2_P33[j];
-    first->runAction(Sequence::create(DelayTime::create(0.4f), MoveTo::create(0.5f, first->position() + Vec2{1000, 0})));
+    first->runAction(
+        Sequence::create(DelayTime::create(0.4f), MoveTo::create(0.5f, first->position() + Vec2{1000, 0})));
     second->runAction(
         Sequence::create(DelayTime::create(0.4f), MoveTo::create(0.5f, second->position() + Vec2{10000, 0})));
   }

@@ -294,6 +294,10 @@ const Rub_Chore kRubChores[] = {
      .targets = kFace, .after_targets = buildClosedEyes, .tool = "Towel_plinder.png", .tool_at = {1657, 125},
      .sound = "towel.mp3", .loop = true,
      .rub = {.fade = kRubEverySecond, .share = kShare, .finished = finishFace}},
+    // Built by Build_Drill: the drill in use and its probe over the stones, which keep their opacity till broken.
+    {.chore = 157, .sound = "drill.mp3",
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-38, -170}, .fade = kit::kCountOnly,
+             .share = 0.1, .open = drillable, .touched = startDrill, .stepped = drillStone}},
     {.chore = 159, .background = "sofa_bg.png", .target = "sofa_liqued%d_plinder.png", .targets = kSofaStains,
      .tool = "sofa_brush_thumb.png", .tool_at = {1679, 104}, .tool_scale = 1.5f,
      .tool_use = "sofa_brush_use_plinder.png", .sound = "brush_spider.mp3", .label = Label_Moment::Before_Adding,

@@ -52,5 +52,9 @@ void gatherLeaves(Chores_Plinder& c, int k);
 bool stillDown(const Chores_Plinder& c, const eng::Sprite* piece);
 void fadeStains(Chores_Plinder& c, int k);
 void blowPiece(Chores_Plinder& c, int k);
+// Chore 157 (plinder_counted.cpp): a stone whole at full opacity takes 200 hits of the drill.
+bool drillable(const Chores_Plinder& c, const eng::Sprite* stone);
+void startDrill(Chores_Plinder& c, int k);
+void drillStone(Chores_Plinder& c, int k);
 
 }  // namespace plinder

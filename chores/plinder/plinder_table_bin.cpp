@@ -30,7 +30,8 @@ const Drag kTableDrag = itemDrag<126>(
       return kit::meets(item, c.Targets_P126[static_cast<std::size_t>(k)]->boundingBox());
     },
     [](const C& c, int k) {
-      return k == c.Item_Index_P126 && readyItem<126>(c, k) && itemsOf<126>(c)[static_cast<std::size_t>(k) - 1]->opacity() == 255;
+      return k == c.Item_Index_P126 && readyItem<126>(c, k) &&
+             itemsOf<126>(c)[static_cast<std::size_t>(k) - 1]->opacity() == 255;
     });
 const Drag kBinDrag = itemDrag<131>(
     [](const C& c, int, const Sprite& item) { return kit::meets(item, c.Bin_P131->boundingBox()); });
