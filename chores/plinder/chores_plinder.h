@@ -44,6 +44,8 @@ extern std::string NextName;
 // Tool_Tag values: the stage a tool keeps in its engine tag.
 namespace plinder_tag {
 constexpr int kArriving = 5, kReady = -1, kInHand = 0, kReturning = 2, kPlaced = 1, kFinished = 3, kFilled = 100;
+constexpr int kCarpetDone = 20;      // chore 162's tool once its chore is complete
+constexpr int kStoneFinished = 201;  // chore 157's stones count their drill hits in their tag up to here
 }  // namespace plinder_tag
 
 struct Chore_Nodes {

@@ -139,19 +139,25 @@ void startDrill(Chores_Plinder& c, int) {
       RepeatForever::create(Animate::create({"Stone_Broken_2_plinder.png", "Stone_Broken_1_plinder.png"}, 0.2f)));
 }
 
-// A stone cracks further at 30, 60 and 150 hits and breaks at 200.
+// A stone cracks further at these counts of hits and breaks at the last.
 void drillStone(Chores_Plinder& c, int k) {
+  struct Crack {
+    int hits;
+    const char* picture;
+  };
+  constexpr Crack kCracks[] = {{30, "Stone_1_plinder.png"}, {60, "Stone_2_plinder.png"}, {150, "Stone_3_plinder.png"}};
+  constexpr int kBreaksAt = 200;
+  static_assert(kBreaksAt + 1 == kStoneFinished);
   Chore_Nodes& n = c.P(157);
   Sprite* stone = n.targets[static_cast<std::size_t>(k) - 1];
   stone->setTag(stone->tag() + 1);
-  if (stone->tag() == 30) stone->setPicture("Stone_1_plinder.png");
-  if (stone->tag() == 60) stone->setPicture("Stone_2_plinder.png");
-  if (stone->tag() == 150) stone->setPicture("Stone_3_plinder.png");
-  if (stone->tag() == 200) {
+  for (const Crack& crack : kCracks)
+    if (stone->tag() == crack.hits) stone->setPicture(crack.picture);
+  if (stone->tag() == kBreaksAt) {
     stone->setOpacity(254);
     stone->setPicture("Stone_4_plinder.png");
     c.ToolEnd(stone->position());
-    stone->setTag(201);
+    stone->setTag(kStoneFinished);
     stone->runAction(jelly());
     ++c.Done_Count;
   }
