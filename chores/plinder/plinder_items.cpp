@@ -63,13 +63,12 @@ void Chores_Plinder::Pick_Up_122(int) {
 void Chores_Plinder::chores_122_process() {
   Chore_Nodes& n = P(122);
   Sprite* hammer = n.tool;
-  hammer->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + Vec2{-97, 19});
-  for (int k = 1; k <= 4; ++k) {
+  // Every pin still up under the head's probe is hit; the pins change their pictures, so their boxes as they
+  // stand are what the probe meets.
+  kit::carryEvery(*this, hammer, Tool_Probe, Touch_Pos, n.targets,
+                  {.probe_offset = {-97, 19}, .area = kit::Hit_Area::Scene_Box}, [&](int k) {
     Sprite* pin = n.targets[static_cast<std::size_t>(k - 1)];
-    if (pin->opacity() != 255 || !Tool_Probe->boundingBox().intersectsRect(pin->boundingBox())) continue;
     Hand().HideArrow2(k);
-    pin->setOpacity(254);
     kit::playOnce("hammer.mp3");
     ++Done_Count;
     hammer->setPosition(kHammerAt[k - 1]);
@@ -93,7 +92,7 @@ void Chores_Plinder::chores_122_process() {
                                 {1.3f, [this] { ViewComplete(0); }}});
     }
     hammer->setTag(kReturning);
-  }
+  });
 }
 
 void Chores_Plinder::Release_122() {
