@@ -123,12 +123,12 @@ class Chores_Plinder : public eng::Layer {
   void chores_167_process() { Rub_Step(167); }
   void Loop_Pick_Up(int chore);  // the rub loop started and paused at pick-up
   void Pick_Up_29(int chore);
-  void Pick_Up_159(int chore);
   void Release_32();
   void Rearmed_P32();
   void Release_159();
 
-  // --- foam and dryer chores (plinder_rub_two.cpp)
+  // --- leaves, foam and dryer: pictures of their own, played by the rub step (plinder_leaves.cpp,
+  // plinder_rub_two.cpp)
   void Build_Leaves(int chore);
   void chores_33_process() { Rub_Step(33); }
   void Build_Foam(int chore);

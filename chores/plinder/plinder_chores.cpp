@@ -99,7 +99,7 @@ constexpr Plinder_Chore kChores[] = {
     {.chore = 158, .build = &C::Build_Dryer, .step = &C::chores_158_process, .pick = &C::Full_Size_Pick_Up,
      .hint = hint({670, 89}, {248, 421}),
      .release = {.before = kThrottle | kSound | kPanel | kParticle, .tool_scale = 0.5f, .sound_at_end = true}},
-    {.chore = 159, .build = &C::Build_Rub, .step = &C::chores_159_process, .pick = &C::Pick_Up_159,
+    {.chore = 159, .build = &C::Build_Rub, .step = &C::chores_159_process, .pick = &C::In_Use_Pick_Up,
      .hint = hint({677, 107}, {334, 646}),
      .release = {.before = kSound | kPanel | kThrottle, .sound_at_end = true, .use_returns = true,
                  .extra = &C::Release_159}},

@@ -398,13 +398,6 @@ void Chores_Plinder::Pick_Up_29(int chore) {
   Tool_Probe->setScale(2);
 }
 
-void Chores_Plinder::Pick_Up_159(int) {
-  Chore_Nodes& n = P(159);
-  n.tool->setVisible(false);
-  n.tool_use->setPosition(Tool_Home_Pos);
-  n.tool_use->setVisible(true);
-}
-
 void Chores_Plinder::Release_32() {
   Mop_Animating_P32 = 0;
 }
