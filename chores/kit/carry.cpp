@@ -20,6 +20,23 @@ int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Ve
   return 0;
 }
 
+int carryEvery(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
+               std::span<eng::Sprite* const> targets, const Carry& carry, const std::function<void(int k)>& taken) {
+  if (tool) tool->setPosition(touch + carry.tool_offset);
+  if (!probe) return 0;
+  probe->setPosition(touch + carry.probe_offset);
+  int count = 0;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    eng::Sprite* target = targets[i];
+    if (!hasMark(target, Mark::Fresh) || !areaOf(scene, target, carry.area).intersectsRect(probe->boundingBox()))
+      continue;
+    setMark(target, carry.taken);
+    ++count;
+    if (taken) taken(static_cast<int>(i) + 1);
+  }
+  return count;
+}
+
 bool dragStep(const eng::Node& scene, eng::Node* item, eng::Vec2 touch, eng::Vec2 offset, eng::Rect slot,
               Hit_Area area) {
   if (!item) return false;

@@ -6,6 +6,7 @@
 // pick-up and calls kit::carryStep / kit::dragStep from its move handler.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "chores/kit/node_rects.h"
@@ -27,6 +28,11 @@ struct Carry {
 // overlaps is marked taken and its number (from 1) returned; 0: none.
 int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
               std::span<eng::Sprite* const> targets, const Carry& carry);
+
+// The same move, but every Fresh target the probe overlaps is taken, in span order, and `taken(k)` runs for each
+// as it is taken (it may move the tool; the probe stays where the move put it). Returns how many were taken.
+int carryEvery(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
+               std::span<eng::Sprite* const> targets, const Carry& carry, const std::function<void(int k)>& taken);
 
 // Which item wins where several hold the point: the lowest number, or the highest (the one drawn on top).
 enum class Pick_From { Lowest, Highest };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "chores/kit/drag_row.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/progress_panel.h"
@@ -43,6 +44,8 @@ extern std::string NextName;
 // Tool_Tag values: the stage a tool keeps in its engine tag.
 namespace plinder_tag {
 constexpr int kArriving = 5, kReady = -1, kInHand = 0, kReturning = 2, kPlaced = 1, kFinished = 3, kFilled = 100;
+constexpr int kCarpetDone = 20;      // chore 162's tool once its chore is complete
+constexpr int kStoneFinished = 201;  // chore 157's stones count their drill hits in their tag up to here
 }  // namespace plinder_tag
 
 struct Chore_Nodes {
@@ -118,21 +121,21 @@ class Chores_Plinder : public eng::Layer {
   void chores_135_process() { Rub_Step(135); }
   void chores_159_process() { Rub_Step(159); }
   void chores_167_process() { Rub_Step(167); }
-  void Pick_Up_Loop(int chore);  // the rub loop started and paused at pick-up
-  void Pick_Up_P29(int chore);
-  void Pick_Up_P159(int chore);
-  void Release_P32();
+  void Loop_Pick_Up(int chore);  // the rub loop started and paused at pick-up
+  void Pick_Up_29(int chore);
+  void Release_32();
   void Rearmed_P32();
-  void Release_P159();
+  void Release_159();
 
-  // --- foam and dryer chores (plinder_rub_two.cpp)
+  // --- leaves, foam and dryer: pictures of their own, played by the rub step (plinder_leaves.cpp,
+  // plinder_rub_two.cpp)
   void Build_Leaves(int chore);
-  void chores_33_process();
+  void chores_33_process() { Rub_Step(33); }
   void Build_Foam(int chore);
   void Build_Dryer(int chore);
-  void chores_35_process();
-  void chores_158_process();
-  void Pick_Up_Full_Size(int chore);  // the tool at scale 1 while in hand
+  void chores_35_process() { Rub_Step(35); }
+  void chores_158_process() { Rub_Step(158); }
+  void Full_Size_Pick_Up(int chore);  // the tool at scale 1 while in hand
 
   // --- counted chores (plinder_counted.cpp)
   void Build_Pump(int chore);
@@ -140,17 +143,17 @@ class Chores_Plinder : public eng::Layer {
   void Build_Net(int chore);
   void Build_Piggy(int chore);
   void chores_133_process();
-  void chores_157_process();
+  void chores_157_process() { Rub_Step(157); }
   void chores_161_process();
   void chores_166_process();
   bool Takes_P133(int chore);
   bool Takes_P166(int chore);
   void Open_P133(int chore);
   void Open_P166(int chore);
-  void Pick_Up_P133(int chore);
-  void Pick_Up_In_Use(int chore);  // the thumb hides and the picture in hand shows at the thumb's place
-  void Release_P133();
-  void Release_P157();
+  void Pick_Up_133(int chore);
+  void In_Use_Pick_Up(int chore);  // the thumb hides and the picture in hand shows at the thumb's place
+  void Release_133();
+  void Release_157();
 
   // --- drag and item chores (plinder_items.cpp)
   void Build_Hammer(int chore);
@@ -159,20 +162,20 @@ class Chores_Plinder : public eng::Layer {
   void chores_122_process();
   void chores_127_process();
   void chores_129_process();
-  void Pick_Up_P122(int chore);
-  void Release_P122();
+  void Pick_Up_122(int chore);
+  void Release_122();
   void Open_P127(int chore);
-  bool Take_P127(int chore);
-  bool Take_P129(int chore);
+  bool Pick_Up_127(int chore);
+  bool Pick_Up_129(int chore);
   eng::Sprite* Held_P127(int chore);
   eng::Sprite* Held_P129(int chore);
   bool Drop_P127();
   void Build_Apples(int chore);
   void chores_123_process();
   void Open_P123(int chore);
-  bool Take_P123(int chore);
+  bool Pick_Up_123(int chore);
   eng::Sprite* Held_P123(int chore);
-  void Release_P123();
+  void Release_123();
   void Rearmed_P123();
   void Exit_P123();
   void Build_Table(int chore);
@@ -181,8 +184,8 @@ class Chores_Plinder : public eng::Layer {
   void chores_131_process();
   void Open_P126(int chore);
   void Open_P131(int chore);
-  bool Take_P126(int chore);
-  bool Take_P131(int chore);
+  bool Pick_Up_126(int chore);
+  bool Pick_Up_131(int chore);
   eng::Sprite* Held_P126(int chore);
   eng::Sprite* Held_P131(int chore);
   bool Drop_P126();
@@ -191,7 +194,7 @@ class Chores_Plinder : public eng::Layer {
   // --- scratch chores (plinder_scratch.cpp)
   void Build_Scratch(int chore);
   void Scratch_Step(int chore);
-  void Pick_Up_Scratch(int chore);  // the markers laid and the probe's scale
+  void Scratch_Pick_Up(int chore);  // the markers laid and the probe's scale
   void Lay_Setup_Markers();         // the markers of chores that lay theirs once, at set-up
   void chores_28_process() { Scratch_Step(28); }
   void chores_30_process() { Scratch_Step(30); }
@@ -207,20 +210,24 @@ class Chores_Plinder : public eng::Layer {
   void chores_164_process() { Scratch_Step(164); }
   void chores_165_process() { Scratch_Step(165); }
   void Stop_Tool_Work(int chore);  // the tool's actions stopped and its animation free to start again
-  void Release_P31() { Stop_Tool_Work(31); }
-  bool Take_P156(int chore);       // the tap on the drip switch, then the brush by its opacity
+  void Release_31() { Stop_Tool_Work(31); }
+  bool Pick_Up_156(int chore);       // the tap on the drip switch, then the brush by its opacity
   void Open_P156(int chore);
-  void Release_P156() { Stop_Tool_Work(156); }
-  void Pick_Up_P160(int chore);
-  void Release_P160() { Stop_Tool_Work(160); }
+  void Release_156() { Stop_Tool_Work(156); }
+  void Pick_Up_160(int chore);
+  void Release_160() { Stop_Tool_Work(160); }
 
   // --- touch dispatch and release (plinder_touch.cpp)
   void Common_Pick_Up(eng::Node* tool, bool show_panel);
+  // A ready item of `row` under `touch`, taken with the common pick-up; `held` names it from then on.
+  bool Drag_Pick_Up(const kit::Drag_Row<Chores_Plinder>& row, int& held, eng::Vec2 touch, bool show_panel);
+  // The item `held` names follows the finger; whether it has reached its place.
+  bool Drag_Move(const kit::Drag_Row<Chores_Plinder>& row, int& held);
   void Release(int chore);
 
   // --- the frame's nodes
   Chore_Nodes& P(int chore) { return Chores[static_cast<std::size_t>(chore)]; }
-  Safe_Hand Hand() const { return Overlays_.hand(); }
+  Safe_Hand Hand() const { return Overlays.hand(); }
 
   eng::Vec2 Touch_Pos{};
   eng::Vec2 Tool_Home_Pos{};
@@ -287,5 +294,5 @@ class Chores_Plinder : public eng::Layer {
   void Build_Frame_Probes();
   void Build_Frame_Tail();
   eng::Layer* Make_Chore_Layer(int chore);
-  kit::Overlays Overlays_{&coin_Chores_Plinder_Class, &Hand_Chores_Plinder};
+  kit::Overlays Overlays{&coin_Chores_Plinder_Class, &Hand_Chores_Plinder};
 };

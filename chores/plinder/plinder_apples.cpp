@@ -12,17 +12,21 @@
 #include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
+#include "chores/plinder/plinder_drag.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
 using namespace plinder_tag;
-using plinder::jelly;
-using plinder::numbered;
-using plinder::picture;
+using namespace plinder;
 
 namespace {
 
 constexpr uint8_t kBowlReady = 255, kBowlWaiting = 254, kBowlFull = 253;
+
+// An apple jumps in once it touches the bowl; the one taken is drawn above the others.
+const Drag kAppleDrag = itemDrag<123>(
+    [](const C& c, int, const Sprite& apple) { return apple.boundingBox().intersectsRect(c.Bowl_P123->boundingBox()); },
+    readyItem<123>, [](C& c, int k) { c.P(123).targets[static_cast<std::size_t>(k) - 1]->setLocalZOrder(1); });
 
 }  // namespace
 
@@ -56,33 +60,18 @@ void Chores_Plinder::Open_P123(int) {
     kit::slideIn(bowl, nullptr, {.by = {-1000, 0}, .seconds = 1.0f, .ease = kit::Ease::Back_In_Out, .sound = nullptr});
 }
 
-Sprite* Chores_Plinder::Held_P123(int) {
-  return kit::inRange(Dragged_Index, P(123).targets.size()) ? P(123).targets[static_cast<std::size_t>(Dragged_Index - 1)]
-                                                           : nullptr;
-}
+Sprite* Chores_Plinder::Held_P123(int) { return kit::inHand(*this, kAppleDrag, Dragged_Index); }
 
-bool Chores_Plinder::Take_P123(int) {
+// The index is checked before any apple is taken; no apple is taken while one goes back or once all are in.
+bool Chores_Plinder::Pick_Up_123(int) {
   if (!kit::inRange(Dragged_Index, 10) || P(123).layer->scale() != 1.0f || Bowl_P123->opacity() != kBowlReady)
     return false;
-  std::vector<Sprite*>& apples = P(123).targets;
-  for (std::size_t i = 0; i < apples.size(); ++i) {
-    if (apples[i]->tag() != kReady || !apples[i]->boundingBox().containsPoint(Touch_Pos)) continue;
-    kit::playOnce("touch_.mp3");
-    Hand().HideHand();
-    Dragged_Index = static_cast<int>(i) + 1;
-    apples[i]->setLocalZOrder(1);
-    apples[i]->setTag(kInHand);
-    Tool_Home_Pos = apples[i]->position();
-    return true;
-  }
-  return false;
+  return Drag_Pick_Up(kAppleDrag, Dragged_Index, Touch_Pos, false);
 }
 
 void Chores_Plinder::chores_123_process() {
+  if (!Drag_Move(kAppleDrag, Dragged_Index)) return;
   Sprite* a = Held_P123(123);
-  if (!a) return;
-  a->setPosition(Touch_Pos);
-  if (!a->boundingBox().intersectsRect(Bowl_P123->boundingBox())) return;
   a->setTag(kPlaced);
   kit::playOnce("BubblePop.mp3");
   Sprite* lying = Bowl_Apples_P123[static_cast<std::size_t>(Dragged_Index)];
@@ -103,7 +92,7 @@ void Chores_Plinder::chores_123_process() {
 }
 
 // No other apple can be taken while this one goes back.
-void Chores_Plinder::Release_P123() { Bowl_P123->setOpacity(kBowlWaiting); }
+void Chores_Plinder::Release_123() { Bowl_P123->setOpacity(kBowlWaiting); }
 void Chores_Plinder::Rearmed_P123() { Bowl_P123->setOpacity(kBowlReady); }
 
 void Chores_Plinder::Exit_P123() {

@@ -1,22 +1,19 @@
-// Small builders the Plinder chore files share: numbered picture names, a sprite placed into its parent, and the
-// jelly of six 0.1 s scale steps with which items land.
-// Relies on the engine's sprites and actions.
+// Small builders the Plinder chore files share: the screen's middle where backgrounds stand, numbered picture
+// names (the kit's), a sprite placed into its parent, and the jelly of six 0.1 s scale steps with which items land.
+// Relies on the kit's layout builders and the engine's sprites and actions.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "chores/kit/layout.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
 
 namespace plinder {
 
-// `format` with the number k (a "%d" or "0%d" field).
-inline std::string numbered(const char* format, int k) {
-  char name[96];
-  std::snprintf(name, sizeof name, format, k);
-  return name;
-}
+inline constexpr eng::Vec2 kCentre{384, 512};
+
+using kit::numbered;
 
 inline eng::Sprite* picture(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0) {
   eng::Sprite* s = eng::Sprite::create(file);

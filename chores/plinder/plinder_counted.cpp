@@ -1,5 +1,6 @@
-// The counted chores of the Plinder scene: 133 (pump strokes), 157 (drill hits on five stones), 161 (five pieces
-// fished out of a pool) and 166 (coins caught in a piggy bank). Progress comes in whole events, not a fade.
+// The counted chores of the Plinder scene: 133 (pump strokes), 157 (drill hits on five stones, through its rub row
+// in plinder_rub.cpp), 161 (five pieces fished out of a pool, carried by the kit) and 166 (coins caught in a
+// piggy bank). Progress comes in whole events, not a fade.
 // Relies on the frame's completion steps and the kit's progress and sound pieces.
 #include <cstdio>
 #include <string>
@@ -16,19 +17,16 @@
 #include "chores/kit/sounds.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
+#include "chores/plinder/plinder_rub.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/base/random.h"
 
 using namespace eng;
 using namespace plinder_tag;
-using plinder::jelly;
-using plinder::numbered;
-using plinder::picture;
+using namespace plinder;
 
 namespace {
-
-constexpr Vec2 kCentre{384, 512};
 
 void writeFull(Label* label) { label->setString("100%"); }
 
@@ -57,7 +55,7 @@ void Chores_Plinder::Open_P133(int) {
 
 bool Chores_Plinder::Takes_P133(int) { return P(133).tool->rotation() == 0; }
 
-void Chores_Plinder::Pick_Up_P133(int) {
+void Chores_Plinder::Pick_Up_133(int) {
   Tool_Probe->setPosition(662, 403);
   Tool_Probe->setScale(1.0f);
 }
@@ -100,7 +98,7 @@ void Chores_Plinder::chores_133_process() {
   kit::runTimedSteps(this, {{0.1f, [this] { ViewComplete(0); }}});
 }
 
-void Chores_Plinder::Release_P133() { Pump_Armed_P133 = false; }
+void Chores_Plinder::Release_133() { Pump_Armed_P133 = false; }
 
 // --- 157, the drill
 
@@ -122,59 +120,63 @@ void Chores_Plinder::Build_Drill(int chore) {
   n.tool_use->addChild(n.particle, -1);
 }
 
-void Chores_Plinder::Pick_Up_In_Use(int chore) {
+void Chores_Plinder::In_Use_Pick_Up(int chore) {
   Chore_Nodes& n = P(chore);
   n.tool->setVisible(false);
   n.tool_use->setPosition(Tool_Home_Pos);
   n.tool_use->setVisible(true);
 }
 
-void Chores_Plinder::chores_157_process() {
-  Chore_Nodes& n = P(157);
-  n.tool_use->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + Vec2{-38, -170});
-  for (Sprite* stone : n.targets) {
-    if (stone->opacity() != 255 || !stone->boundingBox().intersectsRect(Tool_Probe->boundingBox())) continue;
-    if (Drill_Running_P157 == 0) {
-      Drill_Running_P157 = 1;
-      n.tool_use->runAction(
-          RepeatForever::create(Animate::create({"Stone_Broken_2_plinder.png", "Stone_Broken_1_plinder.png"}, 0.2f)));
-    }
-    kit::addProgress(Progress_Bar, Percent_Label, 0.1);
-    kit::throttledSound(n.background, Rub_Sound_Id, "drill.mp3", 1.0f);
-    n.particle->setVisible(true);
-    stone->setTag(stone->tag() + 1);
-    if (stone->tag() == 30) stone->setPicture("Stone_1_plinder.png");
-    if (stone->tag() == 60) stone->setPicture("Stone_2_plinder.png");
-    if (stone->tag() == 150) stone->setPicture("Stone_3_plinder.png");
-    if (stone->tag() == 200) {
-      stone->setOpacity(254);
-      stone->setPicture("Stone_4_plinder.png");
-      ToolEnd(stone->position());
-      stone->setTag(201);
-      stone->runAction(jelly());
-      ++Done_Count;
-    }
-    // The bar clamps at 100, so the float sum does reach it before the fifth stone finishes.
-    if (Done_Count == 5 && Progress_Bar->percentage() == 100) {
-      Mark_Complete();
-      n.tool->setTag(kFinished);
-      Done_Count = 100;
-      writeFull(Percent_Label);
-      n.particle->setVisible(false);
-      Progress_Bar->setPercentage(100);
-      n.background->stopAllActions();
-      n.tool_use->stopAllActions();
-      n.tool_use->runAction(Sequence::create(MoveTo::create(0.5f, Tool_Home_Pos), Hide::create()));
-      n.tool->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
-      Tool_Out_Flag = 1;
-      kit::runTimedSteps(this, {{0.6f, [this] { ToolOut(0); }}, {1.0f, [this] { ViewComplete(0); }}});
-      Progress_Go();
-    }
-  }
+namespace plinder {
+
+bool drillable(const Chores_Plinder&, const Sprite* stone) { return stone->opacity() == 255; }
+
+// The drill runs its animation from the first hit of each hold.
+void startDrill(Chores_Plinder& c, int) {
+  if (c.Drill_Running_P157 != 0) return;
+  c.Drill_Running_P157 = 1;
+  c.P(157).tool_use->runAction(
+      RepeatForever::create(Animate::create({"Stone_Broken_2_plinder.png", "Stone_Broken_1_plinder.png"}, 0.2f)));
 }
 
-void Chores_Plinder::Release_P157() {
+// A stone cracks further at these counts of hits and breaks at the last.
+void drillStone(Chores_Plinder& c, int k) {
+  struct Crack {
+    int hits;
+    const char* picture;
+  };
+  constexpr Crack kCracks[] = {{30, "Stone_1_plinder.png"}, {60, "Stone_2_plinder.png"}, {150, "Stone_3_plinder.png"}};
+  constexpr int kBreaksAt = 200;
+  static_assert(kBreaksAt + 1 == kStoneFinished);
+  Chore_Nodes& n = c.P(157);
+  Sprite* stone = n.targets[static_cast<std::size_t>(k) - 1];
+  stone->setTag(stone->tag() + 1);
+  for (const Crack& crack : kCracks)
+    if (stone->tag() == crack.hits) stone->setPicture(crack.picture);
+  if (stone->tag() == kBreaksAt) {
+    stone->setOpacity(254);
+    stone->setPicture("Stone_4_plinder.png");
+    c.ToolEnd(stone->position());
+    stone->setTag(kStoneFinished);
+    stone->runAction(jelly());
+    ++c.Done_Count;
+  }
+  // The bar clamps at 100, so the float sum does reach it before the fifth stone finishes.
+  if (c.Done_Count != 5 || c.Progress_Bar->percentage() != 100) return;
+  n.tool->setTag(kFinished);
+  c.Done_Count = 100;
+  n.particle->setVisible(false);
+  n.background->stopAllActions();
+  n.tool_use->stopAllActions();
+  n.tool_use->runAction(Sequence::create(MoveTo::create(0.5f, c.Tool_Home_Pos), Hide::create()));
+  n.tool->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
+  // The drill's sound plays out.
+  c.Complete_Chore({.stop_sound = false});
+}
+
+}  // namespace plinder
+
+void Chores_Plinder::Release_157() {
   P(157).tool_use->stopAllActions();
   Drill_Running_P157 = 0;
   // The thumb shows as the drill hides at home, and is ready 0.5 s after that.
@@ -213,16 +215,15 @@ void Chores_Plinder::Build_Net(int chore) {
 
 void Chores_Plinder::chores_161_process() {
   Chore_Nodes& n = P(161);
-  n.tool_use->setPosition(Touch_Pos + Vec2{50, -150});
-  Tool_Probe->setPosition(Touch_Pos + Vec2{-60, -269});
   Tool_Probe->setScale(2.0f);
-  for (std::size_t i = 0; i < n.targets.size(); ++i) {
+  // One piece a move: the first still floating under the net's probe. The pieces bob and jelly, so their boxes
+  // as they stand now are what the probe meets.
+  if (const int k = kit::carryStep(*this, n.tool_use, Tool_Probe, Touch_Pos, n.targets,
+                                   {.tool_offset = {50, -150}, .probe_offset = {-60, -269},
+                                    .area = kit::Hit_Area::Scene_Box})) {
+    const std::size_t i = static_cast<std::size_t>(k) - 1;
     Sprite* piece = n.targets[i];
-    if (!piece->isVisible() || piece->opacity() != 255 ||
-        !piece->boundingBox().intersectsRect(Tool_Probe->boundingBox()))
-      continue;
     ++Done_Count;
-    piece->setOpacity(254);
     piece->stopAllActions();
     piece->runAction(Sequence::create(Spawn::create(Hide::create(), kit::soundStep("bubble_pop.mp3")),
                                       Place::create(kParked)));
@@ -231,7 +232,6 @@ void Chores_Plinder::chores_161_process() {
     caught->runAction(jelly(0.95f, 1.01f, 0.99f));
     kit::addProgress(Progress_Bar, Percent_Label, 20);
     runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] { ToolEnd(Tool_Probe->position()); })));
-    break;
   }
   if (Done_Count != 5) return;
   Mark_Complete();

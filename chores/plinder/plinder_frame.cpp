@@ -57,7 +57,7 @@ Scene* Chores_Plinder::createScene() { return makeScreenScene<Chores_Plinder>("C
 
 Chores_Plinder* Chores_Plinder::create() { return eng::createAutoreleased<Chores_Plinder>(); }
 
-// The overlay globals are cleared by Overlays_ while they still name ours.
+// The overlay globals are cleared by Overlays while they still name ours.
 Chores_Plinder::~Chores_Plinder() = default;
 
 void Chores_Plinder::onExit() {
@@ -74,7 +74,7 @@ bool Chores_Plinder::init() {
   NextName = kit::numbered("ProcessNumber%dNext", whichChores);
 
   // The hint overlay first, then the coin panel at the same z, so the panel is drawn above it.
-  Overlays_.mount(this, {.coin_z = 10, .hand_z = 10, .coin_first = false});
+  Overlays.mount(this, {.coin_z = 10, .hand_z = 10, .coin_first = false});
   Loops.track(Rub_Sound_Id);
 
   for (const plinder::Plinder_Chore& row : plinder::chores()) {

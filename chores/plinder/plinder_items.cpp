@@ -13,23 +13,30 @@
 #include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
+#include "chores/plinder/plinder_drag.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 
 using namespace eng;
 using namespace plinder_tag;
-using plinder::jelly;
-using plinder::numbered;
-using plinder::picture;
-using plinder::snapOnto;
+using namespace plinder;
 
 namespace {
-
-constexpr Vec2 kCentre{384, 512};
 
 constexpr Vec2 kPins[] = {{215, 384}, {547, 463}, {228, 658}, {530, 779}};
 constexpr Vec2 kPinArrows[] = {{191, 393}, {524, 471}, {215, 671}, {521, 790}};
 constexpr Vec2 kHammerAt[] = {{345, 388}, {676, 465}, {353, 669}, {662, 780}};
+
+bool meetsPlace(const Sprite& item, const Sprite* place) { return kit::meets(item, place->boundingBox()); }
+
+// One shoe is in play at a time: the one the index names, once it has slid in.
+const Drag kShoeDrag = itemDrag<127>(
+    [](const C& c, int k, const Sprite& shoe) { return meetsPlace(shoe, c.Targets_P127[static_cast<std::size_t>(k)]); },
+    [](const C& c, int k) { return k == c.Item_Index_P127 && readyItem<127>(c, k); });
+const Drag kKeyDrag = itemDrag<129>(
+    [](const C& c, int k, const Sprite& key) {
+      return meetsPlace(key, c.Key_Places_P129[static_cast<std::size_t>(k)]);
+    });
 
 }  // namespace
 
@@ -45,7 +52,7 @@ void Chores_Plinder::Build_Hammer(int chore) {
   n.tool->setTag(kArriving);
 }
 
-void Chores_Plinder::Pick_Up_P122(int) {
+void Chores_Plinder::Pick_Up_122(int) {
   if (Arrows_Shown_P122 != 0) return;
   Arrows_Shown_P122 = 1;
   for (int k = 1; k <= 4; ++k)
@@ -56,13 +63,12 @@ void Chores_Plinder::Pick_Up_P122(int) {
 void Chores_Plinder::chores_122_process() {
   Chore_Nodes& n = P(122);
   Sprite* hammer = n.tool;
-  hammer->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + Vec2{-97, 19});
-  for (int k = 1; k <= 4; ++k) {
+  // Every pin still up under the head's probe is hit; the pins change their pictures, so their boxes as they
+  // stand are what the probe meets.
+  kit::carryEvery(*this, hammer, Tool_Probe, Touch_Pos, n.targets,
+                  {.probe_offset = {-97, 19}, .area = kit::Hit_Area::Scene_Box}, [&](int k) {
     Sprite* pin = n.targets[static_cast<std::size_t>(k - 1)];
-    if (pin->opacity() != 255 || !Tool_Probe->boundingBox().intersectsRect(pin->boundingBox())) continue;
     Hand().HideArrow2(k);
-    pin->setOpacity(254);
     kit::playOnce("hammer.mp3");
     ++Done_Count;
     hammer->setPosition(kHammerAt[k - 1]);
@@ -86,10 +92,10 @@ void Chores_Plinder::chores_122_process() {
                                 {1.3f, [this] { ViewComplete(0); }}});
     }
     hammer->setTag(kReturning);
-  }
+  });
 }
 
-void Chores_Plinder::Release_P122() {
+void Chores_Plinder::Release_122() {
   Arrows_Shown_P122 = 0;
   for (int k = 1; k <= 4; ++k) Hand().HideArrow2(k);
 }
@@ -130,27 +136,18 @@ void Chores_Plinder::Open_P127(int) {
 }
 
 // The pick-up and dispatch accept an index up to 8 over seven shoes: it is checked before it names one.
-Sprite* Chores_Plinder::Held_P127(int) {
-  return kit::inRange(Item_Index_P127, P(127).targets.size()) ? P(127).targets[static_cast<std::size_t>(Item_Index_P127 - 1)]
-                                                             : nullptr;
+Sprite* Chores_Plinder::Held_P127(int) { return kit::inHand(*this, kShoeDrag, Item_Index_P127); }
+
+bool Chores_Plinder::Pick_Up_127(int) {
+  return P(127).layer->scale() == 1.0f && Drag_Pick_Up(kShoeDrag, Item_Index_P127, Touch_Pos, false);
 }
 
-bool Chores_Plinder::Take_P127(int) {
-  Sprite* shoe = Held_P127(127);
-  if (!shoe || !shoe->boundingBox().containsPoint(Touch_Pos) || shoe->tag() != kReady) return false;
-  if (P(127).layer->scale() != 1.0f) return false;
-  Common_Pick_Up(shoe, false);
-  return true;
-}
-
-void Chores_Plinder::chores_127_process() {
-  if (Sprite* shoe = Held_P127(127)) shoe->setPosition(Touch_Pos);
-}
+void Chores_Plinder::chores_127_process() { Drag_Move(kShoeDrag, Item_Index_P127); }
 
 bool Chores_Plinder::Drop_P127() {
   Sprite* shoe = Held_P127(127);
   const Sprite* place = Targets_P127[static_cast<std::size_t>(Item_Index_P127)];
-  if (!shoe->boundingBox().intersectsRect(place->boundingBox())) return false;
+  if (!kShoeDrag.reached(*this, Item_Index_P127, *shoe)) return false;
   shoe->setTag(kPlaced);
   kit::playOnce("rack.mp3");
   shoe->setPosition(place->position() + Vec2{10, -30});
@@ -181,32 +178,17 @@ void Chores_Plinder::Build_Keys(int chore) {
   }
 }
 
-Sprite* Chores_Plinder::Held_P129(int) {
-  return kit::inRange(Dragged_Index_P129, P(129).targets.size())
-             ? P(129).targets[static_cast<std::size_t>(Dragged_Index_P129 - 1)]
-             : nullptr;
-}
+Sprite* Chores_Plinder::Held_P129(int) { return kit::inHand(*this, kKeyDrag, Dragged_Index_P129); }
 
-bool Chores_Plinder::Take_P129(int) {
-  std::vector<Sprite*>& keys = P(129).targets;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i]->tag() != kReady || !keys[i]->boundingBox().containsPoint(Layer_Touch_Pos_P129)) continue;
-    Dragged_Index_P129 = static_cast<int>(i) + 1;
-    Hand().HideHand();
-    keys[i]->setTag(kInHand);
-    kit::playOnce("touch_.mp3");
-    Tool_Home_Pos = keys[i]->position();
-    return true;
-  }
-  return false;
+// The keys hang in their chore layer: they are taken at the touch in its space.
+bool Chores_Plinder::Pick_Up_129(int) {
+  return Drag_Pick_Up(kKeyDrag, Dragged_Index_P129, Layer_Touch_Pos_P129, false);
 }
 
 void Chores_Plinder::chores_129_process() {
+  if (!Drag_Move(kKeyDrag, Dragged_Index_P129)) return;
   Sprite* key = Held_P129(129);
-  if (!key) return;
-  key->setPosition(Touch_Pos);
   const Sprite* place = Key_Places_P129[static_cast<std::size_t>(Dragged_Index_P129)];
-  if (!key->boundingBox().intersectsRect(place->boundingBox())) return;
   kit::playOnce("intersect.mp3");
   ++Done_Count;
   key->setTag(kFinished);

@@ -1,6 +1,7 @@
 // Chore 33 of the Plinder scene: 40 pairs of fallen leaves gathered with a leaf cleaner, each pair counted once
-// (opacity 254) and flown onto a pile; the progress panel stays hidden for the whole chore.
-// Relies on the frame's completion operations and the kit's progress and sound-throttle pieces.
+// (opacity 254) and flown onto a pile; the progress panel stays hidden for the whole chore. The gathering is a rub
+// row (plinder_rub.cpp) whose finished hook is here.
+// Relies on the frame's completion operations and the rub row.
 #include <iterator>
 
 #include "chores/kit/completion.h"
@@ -8,6 +9,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/plinder/chores_plinder.h"
+#include "chores/plinder/plinder_rub.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
@@ -92,39 +94,33 @@ void Chores_Plinder::Build_Leaves(int chore) {
   addChild(n.tool);
 }
 
-void Chores_Plinder::chores_33_process() {
-  Chore_Nodes& n = P(33);
-  n.tool->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + Vec2{20, -138});
-  for (int k = 1; k <= 40; ++k) {
-    Sprite* a = Leaves_1_P33[static_cast<std::size_t>(k)];
-    Sprite* b = Leaves_2_P33[static_cast<std::size_t>(k)];
-    if (a->opacity() != 255 || !a->boundingBox().intersectsRect(Tool_Probe->boundingBox())) continue;
-    kit::throttledSound(n.background, Rub_Sound_Id, "leaf.mp3", 0.7f);
-    kit::addProgress(Progress_Bar, Percent_Label, 2.5, {.sum = kit::Share_Sum::Float});
-    a->setOpacity(254);
-    b->setOpacity(254);
-    ++Leaf_Count_P33;
-    for (const Flight& f : kFlights) {
-      if (k < f.from || k > f.to) continue;
-      a->runAction(fly(f.jump_first, 10, f.then_move, f.move_first, 0));
-      b->runAction(fly(f.jump_second, 20, f.then_move, f.move_second, f.second_scale));
-    }
-  }
-  if (Leaf_Count_P33 != 40) return;
-  Mark_Complete();
-  for (int k = 1; k <= 40; ++k) {
-    Sprite* a = Leaves_1_P33[static_cast<std::size_t>(k)];
-    Sprite* b = Leaves_2_P33[static_cast<std::size_t>(k)];
-    a->runAction(Sequence::create(DelayTime::create(0.4f), MoveTo::create(0.5f, a->position() + Vec2{1000, 0})));
-    b->runAction(Sequence::create(DelayTime::create(0.4f), MoveTo::create(0.5f, b->position() + Vec2{10000, 0})));
-  }
-  Percent_Label->setString("100%");
-  Progress_Bar->setPercentage(100);
-  kit::Loop_Sounds::stop(Rub_Sound_Id);
-  Leaf_Count_P33 = 100;
-  n.tool->runAction(MoveTo::create(0.5f, Tool_Home_Pos));
-  Tool_Out_Flag = 1;
-  n.tool->setTag(kReturning);
-  kit::runTimedSteps(this, {{0.6f, [this] { ToolOut(0); }}, {1.0f, [this] { ViewComplete(0); }}});
+namespace plinder {
+
+std::span<Sprite* const> leavesOf(const Chores_Plinder& c) {
+  return std::span<Sprite* const>(c.Leaves_1_P33).subspan(1);
 }
+
+void gatherLeaves(Chores_Plinder& c, int k) {
+  Sprite* a = c.Leaves_1_P33[static_cast<std::size_t>(k)];
+  Sprite* b = c.Leaves_2_P33[static_cast<std::size_t>(k)];
+  b->setOpacity(254);
+  for (const Flight& f : kFlights) {
+    if (k < f.from || k > f.to) continue;
+    a->runAction(fly(f.jump_first, 10, f.then_move, f.move_first, 0));
+    b->runAction(fly(f.jump_second, 20, f.then_move, f.move_second, f.second_scale));
+  }
+  if (++c.Leaf_Count_P33 != 40) return;
+  for (std::size_t j = 1; j < c.Leaves_1_P33.size(); ++j) {
+    Sprite* first = c.Leaves_1_P33[j];
+    Sprite* second = c.Leaves_2_P33[j];
+    first->runAction(
+        Sequence::create(DelayTime::create(0.4f), MoveTo::create(0.5f, first->position() + Vec2{1000, 0})));
+    second->runAction(
+        Sequence::create(DelayTime::create(0.4f), MoveTo::create(0.5f, second->position() + Vec2{10000, 0})));
+  }
+  c.Progress_Bar->setPercentage(100);
+  c.Leaf_Count_P33 = 100;
+  c.Complete_Chore({.tool = c.P(33).tool, .panel_go = false});
+}
+
+}  // namespace plinder

@@ -1,7 +1,7 @@
-// The rub chores of the Plinder scene: 26, 27, 29, 32, 125, 134, 135 and the plain rubs 128, 159 and 167. A held
-// tool (or its hit box) over a target takes one step of opacity off it and adds the chore's share to the bar on
-// every qualifying move; the chore ends when every target is faint enough. One row per chore holds what varies;
-// chore 29's plant keeps its look and grows by the count of its steps instead.
+// The rub chores of the Plinder scene: 26, 27, 29, 32, 33, 35, 125, 134, 135, 158 and the plain rubs 128, 159 and
+// 167. A held tool (or its hit box) over a target takes one step of opacity off it (35's bubbles gain it) and adds
+// the chore's share to the bar on every qualifying move; the chore ends when every target is faint enough. One row
+// per chore holds what varies; chore 29's plant and chore 158's dust keep their look and count their steps instead.
 // Relies on the kit's rub-fade, progress and sound-throttle pieces and on the frame's completion steps.
 #include <cstdio>
 #include <iterator>
@@ -30,7 +30,6 @@ using C = Chores_Plinder;
 
 namespace {
 
-constexpr Vec2 kCentre{384, 512};
 constexpr Vec2 kSparkle{331, 515};
 constexpr int kMopAnimationTag = 32;
 
@@ -129,6 +128,19 @@ void finishTeddy(C& c, int k) {
   c.P(167).particle->setVisible(false);
   c.Progress_Bar->setPercentage(100);
   c.Complete_Chore({.tool = c.P(167).tool, .sparkle = &kSparkle, .write_label = false});
+}
+
+// The foam is full at 24 of its 46 bubbles: all of them show full then.
+void finishBubble(C& c, int) {
+  constexpr int kFullBubbles = 24;
+  if (++c.Done_Count != kFullBubbles) return;
+  Chore_Nodes& n = c.P(35);
+  for (Sprite* bubble : n.targets) bubble->setOpacity(255);
+  n.background->stopAllActions();
+  n.particle->setVisible(false);
+  c.Done_Count = 46;
+  c.Progress_Bar->setPercentage(100);
+  c.Complete_Chore({.tool = n.tool});
 }
 
 // --- the plant, watered: it grows by the count of steps, at these counts only
@@ -253,6 +265,13 @@ const Rub_Chore kRubChores[] = {
      .sound = "mop2.mp3", .on_hit = mopHit,
      .rub = {.tool_offset = {-20, -50}, .probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-10, -130},
              .fade = kRubDeep, .share = kShare / 4, .finished = finishPuddle}},
+    // Built by Build_Leaves: each pair goes at its first hit; the panel stays hidden, yet the bar fills.
+    {.chore = 33, .sound = "leaf.mp3", .hold = 0.7f, .sum = kit::Share_Sum::Float,
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .probe_offset = {20, -138}, .targets = leavesOf,
+             .fade = {.delta = -1, .live = 255, .done = 254, .snap = false}, .share = 2.5, .finished = gatherLeaves}},
+    // Built by Build_Foam: the bubbles gain opacity under the sponge's own box.
+    {.chore = 35, .sound = "SC_snd_Soap_Rub.mp3",
+     .rub = {.fade = kit::kFadeIn, .share = 0.011244444444444444, .finished = finishBubble}},
     {.chore = 125, .background = "Process_04_bg_plinder.png", .target = "spider_net_0%d_plinder.png",
      .targets = kWebs, .tool = "spider_remove_tool_plinder.png", .tool_at = {1578, 146},
      .sound = "brush_spider.mp3",
@@ -262,6 +281,10 @@ const Rub_Chore kRubChores[] = {
      .arriving = false, .particle = "tap_water.plist", .particle_at = {1549.799194f, 155.93512f},
      .sound = "shower.mp3", .hold = 3.9f, .on_hit = showerHit, .after_tool = buildDrops,
      .rub = {.fade = kRub, .share = kShare / 8, .finished = finishSpot}},
+    // Built by Build_Dryer: no piece fades by the rub; each hit on one still in place counts.
+    {.chore = 158, .sound = "dryer.mp3", .hold = 5.46f,
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-145, 151}, .fade = kit::kCountOnly,
+             .open = stillDown, .touched = fadeStains, .stepped = blowPiece}},
     {.chore = 134, .background = "Process_014_bgkeyboard_plinder.png", .target = "dust_0%dkeyboard_plinder.png",
      .targets = kKeyboardDust, .tool = "blowers_plinder.png", .tool_at = {1568, 155}, .particle = "Dryer_plinder.plist",
      .particle_at = {5, 53}, .probe_scale = 2, .sound = "dryer.mp3", .loop = true,
@@ -271,6 +294,10 @@ const Rub_Chore kRubChores[] = {
      .targets = kFace, .after_targets = buildClosedEyes, .tool = "Towel_plinder.png", .tool_at = {1657, 125},
      .sound = "towel.mp3", .loop = true,
      .rub = {.fade = kRubEverySecond, .share = kShare, .finished = finishFace}},
+    // Built by Build_Drill: the drill in use and its probe over the stones, which keep their opacity till broken.
+    {.chore = 157, .sound = "drill.mp3",
+     .rub = {.probe = &Chores_Plinder::Tool_Probe, .probe_offset = {-38, -170}, .fade = kit::kCountOnly,
+             .share = 0.1, .open = drillable, .touched = startDrill, .stepped = drillStone}},
     {.chore = 159, .background = "sofa_bg.png", .target = "sofa_liqued%d_plinder.png", .targets = kSofaStains,
      .tool = "sofa_brush_thumb.png", .tool_at = {1679, 104}, .tool_scale = 1.5f,
      .tool_use = "sofa_brush_use_plinder.png", .sound = "brush_spider.mp3", .label = Label_Moment::Before_Adding,
@@ -348,7 +375,10 @@ void Chores_Plinder::Rub_Step(int chore) {
               kit::throttledSound(n.background, Rub_Sound_Id, row.sound, row.hold);
             if (row.on_hit) row.on_hit(*this);
           },
-      .progress = [&](double share) { kit::addProgress(Progress_Bar, Percent_Label, share, {.label = row.label}); },
+      .progress =
+          [&](double share) {
+            if (share != 0) kit::addProgress(Progress_Bar, Percent_Label, share, {.sum = row.sum, .label = row.label});
+          },
       .stepped =
           [&](Sprite*, int) {
             // A chore whose own step completed it has hidden its particle already.
@@ -358,30 +388,23 @@ void Chores_Plinder::Rub_Step(int chore) {
   kit::rubMove(*this, row.rub, frame, Done_Count);
 }
 
-void Chores_Plinder::Pick_Up_Loop(int chore) {
+void Chores_Plinder::Loop_Pick_Up(int chore) {
   kit::startPausedLoop(Loops, Rub_Sound_Id, plinder::rubRow(chore)->sound);
 }
 
-void Chores_Plinder::Pick_Up_P29(int chore) {
+void Chores_Plinder::Pick_Up_29(int chore) {
   P(29).tool->setScale(1);
-  Pick_Up_Loop(chore);
+  Loop_Pick_Up(chore);
   Tool_Probe->setScale(2);
 }
 
-void Chores_Plinder::Pick_Up_P159(int) {
-  Chore_Nodes& n = P(159);
-  n.tool->setVisible(false);
-  n.tool_use->setPosition(Tool_Home_Pos);
-  n.tool_use->setVisible(true);
-}
-
-void Chores_Plinder::Release_P32() {
+void Chores_Plinder::Release_32() {
   Mop_Animating_P32 = 0;
 }
 
 void Chores_Plinder::Rearmed_P32() { P(32).tool->stopActionByTag(plinder::kMopAnimationTag); }
 
-void Chores_Plinder::Release_P159() {
+void Chores_Plinder::Release_159() {
   // The brush in use stays visible at home; the thumb shows over it once it is back.
   P(159).tool->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
 }

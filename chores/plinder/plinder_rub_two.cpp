@@ -1,5 +1,6 @@
-// Two rub chores of the Plinder scene with steps of their own: 35 works foam onto a coffee machine (46 bubbles
-// gain opacity; 24 full ones end it) and 158 blows 23 loose pieces of dust off a house while two stains fade.
+// Two rub chores of the Plinder scene with pictures of their own: 35 works foam onto a coffee machine (46 bubbles
+// gain opacity; 24 full ones end it) and 158 blows 23 loose pieces of dust off a house while two stains fade. Both
+// play through rub rows (plinder_rub.cpp); 158's hooks are here.
 // Relies on the frame's completion operations and the kit's progress and sound-throttle pieces.
 #include <cstdio>
 #include <iterator>
@@ -10,17 +11,14 @@
 #include "chores/kit/sound_throttle.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
+#include "chores/plinder/plinder_rub.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
 using namespace plinder_tag;
-using plinder::jelly;
-using plinder::numbered;
-using plinder::picture;
+using namespace plinder;
 
 namespace {
-
-constexpr Vec2 kCentre{384, 512};
 
 constexpr Vec2 kBubbles[] = {
     {214, 756}, {533, 752}, {427, 755}, {333, 758}, {233, 645}, {315, 658}, {415, 654}, {502, 645}, {502, 515},
@@ -30,7 +28,6 @@ constexpr Vec2 kBubbles[] = {
     {568, 588}, {578, 606}, {578, 530}, {581, 473}, {283, 810}, {165, 647}, {197, 568}, {387, 808}, {596, 719},
     {596, 771}};
 static_assert(std::size(kBubbles) == 46);
-constexpr int kFullBubbles = 24;
 
 constexpr Vec2 kDust[] = {{235, 301}, {221, 759}, {113, 298}, {556, 271}, {424, 41},  {202, 831}, {717, 629},
                           {201, 765}, {158, 722}, {208, 434}, {211, 370}, {141, 401}, {141, 455}, {139, 351},
@@ -53,7 +50,7 @@ ParticleSystem* toolParticle(Sprite* tool, const char* file, Vec2 at) {
 
 }  // namespace
 
-void Chores_Plinder::Pick_Up_Full_Size(int chore) { P(chore).tool->setScale(1.0f); }
+void Chores_Plinder::Full_Size_Pick_Up(int chore) { P(chore).tool->setScale(1.0f); }
 
 // --- 35, the foam
 
@@ -80,36 +77,6 @@ void Chores_Plinder::Build_Foam(int chore) {
   n.particle = toolParticle(n.tool, "bubble_sponge.plist", {0, 0});
 }
 
-void Chores_Plinder::chores_35_process() {
-  Chore_Nodes& n = P(35);
-  n.tool->setPosition(Touch_Pos);
-  for (Sprite* bubble : n.targets) {
-    if (bubble->opacity() > 244 || !bubble->boundingBox().intersectsRect(n.tool->boundingBox())) continue;
-    kit::throttledSound(n.background, Rub_Sound_Id, "SC_snd_Soap_Rub.mp3", 1.0f);
-    n.particle->setVisible(true);
-    kit::addProgress(Progress_Bar, Percent_Label, 0.011244444444444444);
-    bubble->setOpacity(static_cast<uint8_t>(bubble->opacity() + 1));
-    if (bubble->opacity() == 245) {
-      bubble->setOpacity(255);
-      ++Done_Count;
-    }
-    if (Done_Count != kFullBubbles) continue;
-    Mark_Complete();
-    for (Sprite* b : n.targets) b->setOpacity(255);
-    Progress_Go();
-    n.background->stopAllActions();
-    n.particle->setVisible(false);
-    Done_Count = 46;
-    Progress_Bar->setPercentage(100);
-    Percent_Label->setString("100%");
-    kit::Loop_Sounds::stop(Rub_Sound_Id);
-    n.tool->runAction(MoveTo::create(0.5f, Tool_Home_Pos));
-    Tool_Out_Flag = 1;
-    n.tool->setTag(kReturning);
-    kit::runTimedSteps(this, {{0.6f, [this] { ToolOut(0); }}, {1.0f, [this] { ViewComplete(0); }}});
-  }
-}
-
 // --- 158, the dryer
 
 void Chores_Plinder::Build_Dryer(int chore) {
@@ -128,40 +95,35 @@ void Chores_Plinder::Build_Dryer(int chore) {
   n.particle = toolParticle(n.tool, "Home_2_Dryer_plist.plist", {0, 308});
 }
 
-void Chores_Plinder::chores_158_process() {
-  Chore_Nodes& n = P(158);
-  n.tool->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + Vec2{-145, 151});
-  Sprite* stainA = n.targets[kStainA];
-  Sprite* stainB = n.targets[kStainB];
-  for (std::size_t i = 0; i < n.targets.size(); ++i) {
-    Sprite* piece = n.targets[i];
-    if (piece->rotation() != 0 || !piece->boundingBox().intersectsRect(Tool_Probe->boundingBox())) continue;
-    // The stains fade on even counts and stop at 10.
-    if (Done_Count % 2 == 0 && (stainA->opacity() > 10 || stainB->opacity() >= 11)) {
-      if (stainA->opacity() > 10) stainA->setOpacity(static_cast<uint8_t>(stainA->opacity() - 1));
-      if (stainB->opacity() > 10) stainB->setOpacity(static_cast<uint8_t>(stainB->opacity() - 1));
-    }
-    n.particle->setVisible(true);
-    kit::throttledSound(n.background, Rub_Sound_Id, "dryer.mp3", 5.46f);
-    if (i == kStainA || i == kStainB) continue;
-    piece->setRotation(1.0f);
-    piece->runAction(MoveTo::create(2.0f, piece->position() - Vec2{0, 1000}));
-    ++Done_Count;
-    kit::addProgress(Progress_Bar, Percent_Label, 4.3);
-  }
-  if (Done_Count != kLoosePieces) return;
-  Mark_Complete();
-  n.background->stopAllActions();
-  kit::Loop_Sounds::stop(Rub_Sound_Id);
-  Progress_Go();
-  stainA->setPosition(kParked);
-  stainB->setPosition(kParked);
-  Percent_Label->setString("100%");
-  n.tool->setTag(kReturning);
-  n.particle->setVisible(false);
-  Done_Count = 26;
-  n.tool->runAction(MoveTo::create(0.5f, Tool_Home_Pos));
-  Tool_Out_Flag = 1;
-  kit::runTimedSteps(this, {{0.6f, [this] { ToolOut(0); }}, {1.0f, [this] { ViewComplete(0); }}});
+namespace plinder {
+
+bool stillDown(const Chores_Plinder&, const Sprite* piece) { return piece->rotation() == 0; }
+
+// The stains fade on even counts and stop at 10.
+void fadeStains(Chores_Plinder& c, int) {
+  Sprite* stainA = c.P(158).targets[kStainA];
+  Sprite* stainB = c.P(158).targets[kStainB];
+  if (c.Done_Count % 2 != 0 || (stainA->opacity() <= 10 && stainB->opacity() < 11)) return;
+  if (stainA->opacity() > 10) stainA->setOpacity(static_cast<uint8_t>(stainA->opacity() - 1));
+  if (stainB->opacity() > 10) stainB->setOpacity(static_cast<uint8_t>(stainB->opacity() - 1));
 }
+
+void blowPiece(Chores_Plinder& c, int k) {
+  const std::size_t i = static_cast<std::size_t>(k) - 1;
+  if (i == kStainA || i == kStainB) return;
+  Chore_Nodes& n = c.P(158);
+  Sprite* piece = n.targets[i];
+  piece->setRotation(1.0f);
+  piece->runAction(MoveTo::create(2.0f, piece->position() - Vec2{0, 1000}));
+  ++c.Done_Count;
+  kit::addProgress(c.Progress_Bar, c.Percent_Label, 4.3);
+  if (c.Done_Count != kLoosePieces) return;
+  n.background->stopAllActions();
+  n.targets[kStainA]->setPosition(Chores_Plinder::kParked);
+  n.targets[kStainB]->setPosition(Chores_Plinder::kParked);
+  n.particle->setVisible(false);
+  c.Done_Count = 26;
+  c.Complete_Chore({.tool = n.tool});
+}
+
+}  // namespace plinder

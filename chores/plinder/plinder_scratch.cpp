@@ -124,12 +124,12 @@ void Chores_Plinder::Lay_Setup_Markers() {
     if (row.lay_at_setup) plinder::layMarkers(*this, row);
 }
 
-void Chores_Plinder::Pick_Up_Scratch(int chore) {
+void Chores_Plinder::Scratch_Pick_Up(int chore) {
   const auto* row = scratchRow(chore);
   if (!row) return;
   if (!row->lay_at_setup) plinder::layMarkers(*this, *row);
   if (row->probe_scale > 0) Tool_Probe->setScale(row->probe_scale);
-  if (row->use) Pick_Up_In_Use(chore);
+  if (row->use) In_Use_Pick_Up(chore);
 }
 
 void Chores_Plinder::Stop_Tool_Work(int chore) {
@@ -160,7 +160,7 @@ void Chores_Plinder::Scratch_Step(int chore) {
 
 // Chore 156 opens on its drip: the switch is tapped once, which stops the drip and brings the brush in; the brush
 // is then taken by its opacity alone, also while it still slides.
-bool Chores_Plinder::Take_P156(int chore) {
+bool Chores_Plinder::Pick_Up_156(int chore) {
   Chore_Nodes& n = P(chore);
   Sprite* drip_switch = Drip_Switch_P156;
   if (drip_switch && drip_switch->tag() == kReady && n.layer->scale() == 1.0f &&
@@ -186,7 +186,7 @@ bool Chores_Plinder::Take_P156(int chore) {
   kit::playOnce("touch_.mp3");
   Progress_Back->setVisible(true);
   Tool_Home_Pos = n.tool->position();
-  Pick_Up_Scratch(chore);
+  Scratch_Pick_Up(chore);
   return true;
 }
 
@@ -198,9 +198,9 @@ void Chores_Plinder::Open_P156(int) {
 
 // The spot marks blink from the first pick-up on; nothing stops them. Every pick-up starts the blink again on
 // the marks that stand at full opacity just then, in place of the one they run, so blinks never stack.
-void Chores_Plinder::Pick_Up_P160(int chore) {
+void Chores_Plinder::Pick_Up_160(int chore) {
   constexpr int kBlinkTag = 160;
-  Pick_Up_Scratch(chore);
+  Scratch_Pick_Up(chore);
   for (Sprite* mark : Spot_Marks_P160) {
     if (!kit::hasMark(mark, kit::Mark::Fresh)) continue;
     kit::runReplacing(mark, kBlinkTag, RepeatForever::create(Sequence::create(

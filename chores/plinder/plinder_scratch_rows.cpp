@@ -308,7 +308,7 @@ constexpr Scratch_Chore kScratch[] = {
      .particle = "waterCan_Change.plist", .particle_at = {-5, 577}, .particle_scale = {1.1f, 1.1f},
      .particle_behind = false, .scratch = {.probe_offset = {-140, 0}, .dot_offset = {-220, 0}, .dot_size = 30,
      .share = 1.7, .limit = 58, .hide_off_cover = false}, .sound = "shower.mp3", .hold = 4.7f,
-     .markers = kCarpetMarkers, .first_number = 0, .counted = 65, .done_tag = 20, .write_label = false},
+     .markers = kCarpetMarkers, .first_number = 0, .counted = 65, .done_tag = plinder_tag::kCarpetDone, .write_label = false},
     {.chore = 163, .background = "bath_tub_bg_plinder.png", .pieces = kTub, .inverted = true,
      .tool = "Sponge_plinder.png", .tool_at = {1668, 145}, .tool_scale = {0.9f, 0.9f},
      .particle = "bubble_sponge.plist", .scratch = {.dot_size = 30, .share = 1.7, .limit = 58, .hide_off_cover = false},

@@ -13,25 +13,28 @@
 #include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
+#include "chores/plinder/plinder_drag.h"
 #include "engine/actions/actions.h"
 
 using namespace eng;
 using namespace plinder_tag;
-using plinder::jelly;
-using plinder::numbered;
-using plinder::picture;
+using namespace plinder;
 
 namespace {
 
-constexpr Vec2 kCentre{384, 512};
 constexpr int kBlinkTag = 126;
 
-template <std::size_t N>
-Sprite* itemAt(const std::vector<Sprite*>& items, int index) {
-  return kit::inRange(index, N) && static_cast<std::size_t>(index) <= items.size()
-             ? items[static_cast<std::size_t>(index - 1)]
-             : nullptr;
-}
+// One thing is in play at a time: the one the index names, once it has slid in (its opacity then says so).
+const Drag kTableDrag = itemDrag<126>(
+    [](const C& c, int k, const Sprite& item) {
+      return kit::meets(item, c.Targets_P126[static_cast<std::size_t>(k)]->boundingBox());
+    },
+    [](const C& c, int k) {
+      return k == c.Item_Index_P126 && readyItem<126>(c, k) &&
+             itemsOf<126>(c)[static_cast<std::size_t>(k) - 1]->opacity() == 255;
+    });
+const Drag kBinDrag = itemDrag<131>(
+    [](const C& c, int, const Sprite& item) { return kit::meets(item, c.Bin_P131->boundingBox()); });
 
 }  // namespace
 
@@ -75,24 +78,18 @@ void Chores_Plinder::Open_P126(int) {
   Hand().OneWayMove(item->position() + Vec2{-1000, 0}, place->position(), 0, 1.0f, 1.0f, -1);
 }
 
-Sprite* Chores_Plinder::Held_P126(int) { return itemAt<8>(P(126).targets, Item_Index_P126); }
+Sprite* Chores_Plinder::Held_P126(int) { return kit::inHand(*this, kTableDrag, Item_Index_P126); }
 
-bool Chores_Plinder::Take_P126(int) {
-  Sprite* item = Held_P126(126);
-  if (!item || !item->boundingBox().containsPoint(Touch_Pos) || item->tag() != kReady) return false;
-  if (P(126).layer->scale() != 1.0f || item->opacity() != 255) return false;
-  Common_Pick_Up(item, true);
-  return true;
+bool Chores_Plinder::Pick_Up_126(int) {
+  return P(126).layer->scale() == 1.0f && Drag_Pick_Up(kTableDrag, Item_Index_P126, Touch_Pos, true);
 }
 
-void Chores_Plinder::chores_126_process() {
-  if (Sprite* item = Held_P126(126)) item->setPosition(Touch_Pos);
-}
+void Chores_Plinder::chores_126_process() { Drag_Move(kTableDrag, Item_Index_P126); }
 
 bool Chores_Plinder::Drop_P126() {
   Sprite* item = Held_P126(126);
   Sprite* place = Targets_P126[static_cast<std::size_t>(Item_Index_P126)];
-  if (!item->boundingBox().intersectsRect(place->boundingBox())) return false;
+  if (!kTableDrag.reached(*this, Item_Index_P126, *item)) return false;
   kit::addProgress(Progress_Bar, Percent_Label, 12.5);
   place->stopAllActions();
   place->setTag(kFilled);
@@ -145,34 +142,25 @@ void Chores_Plinder::Open_P131(int) {
   scheduleOnce([this](float dt) { object_scalling(dt); }, 1.1f, "object_scalling");
 }
 
-Sprite* Chores_Plinder::Held_P131(int) { return itemAt<7>(P(131).targets, Dragged_Index_P131); }
+Sprite* Chores_Plinder::Held_P131(int) { return kit::inHand(*this, kBinDrag, Dragged_Index_P131); }
 
-bool Chores_Plinder::Take_P131(int) {
-  std::vector<Sprite*>& items = P(131).targets;
+// A taken piece stops the nudges until it lands.
+bool Chores_Plinder::Pick_Up_131(int) {
   if (P(131).layer->scale() != 1.0f || Bin_P131->opacity() != 255) return false;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i]->tag() != kReady || !items[i]->boundingBox().containsPoint(Touch_Pos)) continue;
-    Dragged_Index_P131 = static_cast<int>(i) + 1;
-    Hand().HideHand();
-    items[i]->setTag(kInHand);
-    kit::playOnce("touch_.mp3");
-    Tool_Home_Pos = items[i]->position();
-    unschedule("object_scalling");
-    return true;
-  }
-  return false;
+  if (!Drag_Pick_Up(kBinDrag, Dragged_Index_P131, Touch_Pos, false)) return false;
+  unschedule("object_scalling");
+  return true;
 }
 
+// The piece in hand is drawn above the others.
 void Chores_Plinder::chores_131_process() {
-  if (Sprite* item = Held_P131(131)) {
-    item->setLocalZOrder(1);
-    item->setPosition(Touch_Pos);
-  }
+  if (Sprite* item = Held_P131(131)) item->setLocalZOrder(1);
+  Drag_Move(kBinDrag, Dragged_Index_P131);
 }
 
 bool Chores_Plinder::Drop_P131() {
   Sprite* item = Held_P131(131);
-  if (!item->boundingBox().intersectsRect(Bin_P131->boundingBox())) return false;
+  if (!kBinDrag.reached(*this, Dragged_Index_P131, *item)) return false;
   kit::addProgress(Progress_Bar, Percent_Label, 14.2);
   item->setTag(kFinished);
   item->stopAllActions();

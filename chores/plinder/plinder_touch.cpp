@@ -42,6 +42,18 @@ void Chores_Plinder::Common_Pick_Up(Node* tool, bool show_panel) {
   if (show_panel) Progress_Back->setVisible(true);
 }
 
+bool Chores_Plinder::Drag_Pick_Up(const kit::Drag_Row<Chores_Plinder>& row, int& held, Vec2 touch,
+                                  bool show_panel) {
+  return kit::dragPick(*this, row,
+                       {.touch = touch, .held = held, .home = Tool_Home_Pos, .taken = [&](int k) {
+                          Common_Pick_Up(row.items(*this)[static_cast<std::size_t>(k) - 1], show_panel);
+                        }}) != 0;
+}
+
+bool Chores_Plinder::Drag_Move(const kit::Drag_Row<Chores_Plinder>& row, int& held) {
+  return kit::dragMove(*this, row, {.touch = Touch_Pos, .held = held, .home = Tool_Home_Pos}) != 0;
+}
+
 void Chores_Plinder::onTouchMoved(Touch* touch, Event*) {
   Touch_Pos = convertToNodeSpace(touch->location());
   Cur_Touch_Pos = convertToNodeSpace(touch->location());

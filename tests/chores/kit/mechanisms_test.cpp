@@ -136,6 +136,28 @@ TEST_F(KitMechanismTest, CarryTakesTheFirstFreeTargetTheProbeReaches) {
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {400, 400}, targets, shown), 3);
 }
 
+TEST_F(KitMechanismTest, CarryingEveryTargetTakesAllFreeOnesUnderTheProbeInOrderWhileTheToolMoves) {
+  Sprite* tool = sprite({0, 0});
+  Sprite* probe = sprite({0, 0});
+  Sprite* const targets[] = {sprite({200, 200}), sprite({400, 400}), sprite({204, 200}), sprite({206, 200})};
+  kit::setMark(targets[2], kit::Mark::Placed);  // already served
+  std::vector<int> taken;
+  const kit::Carry carry{.tool_offset = {0, 100}, .area = kit::Hit_Area::Scene_Box};
+  // Each take sends the tool away; the probe stays, so the later targets are still met.
+  const auto take = [&](int k) {
+    taken.push_back(k);
+    tool->setPosition(700, 700);
+  };
+  EXPECT_EQ(kit::carryEvery(*layer_, tool, probe, {202, 200}, targets, carry, take), 2);
+  EXPECT_EQ(taken, (std::vector<int>{1, 4}));
+  EXPECT_TRUE(kit::hasMark(targets[0], kit::Mark::Taken));
+  EXPECT_TRUE(kit::hasMark(targets[3], kit::Mark::Taken));
+  EXPECT_TRUE(kit::hasMark(targets[1], kit::Mark::Fresh));
+  EXPECT_EQ(tool->position(), Vec2(700, 700));
+  EXPECT_EQ(kit::carryEvery(*layer_, tool, probe, {202, 200}, targets, carry, take), 0) << "each is taken once";
+  EXPECT_EQ(tool->position(), Vec2(202, 300));
+}
+
 TEST_F(KitMechanismTest, DragPicksTheLowestFreeItemAndLandsItInItsSlot) {
   Sprite* const items[] = {sprite({100, 100}), sprite({104, 100}), sprite({300, 300})};
   EXPECT_EQ(kit::freeItemAt(std::span<Sprite* const>(items), {102, 100}), 1);

@@ -110,6 +110,17 @@ class Chore_Scene_Test : public testing::Test {
     for (int i = 1; i <= moves; ++i) move(from + (to - from) * (static_cast<float>(i) / moves));
   }
 
+  // A held finger moved to `at(moves)`, one move a frame, while `going()` holds and fewer than `limit` moves are
+  // counted in `moves`, which counts on across calls (a gesture over several targets keeps one count). `each()`
+  // runs before every move: what the gesture reads as it goes.
+  template <class Going, class At, class Each>
+  void moveWhile(int& moves, int limit, Going going, At at, Each each) {
+    for (; going() && moves < limit; ++moves) {
+      each();
+      move(at(moves));
+    }
+  }
+
   // Frames until `done` holds; false if it still does not after `seconds`.
   template <class Done>
   bool waitUntil(Done done, double seconds) {
@@ -178,6 +189,10 @@ class Chore_Scene_Test : public testing::Test {
   eng::Driver driver_;
   uint64_t start_ = 0;
 };
+
+// A unit to the left on even moves and to the right on odd ones: a finger worked over one place never stands still,
+// so that every move is a move.
+inline eng::Vec2 jiggle(int moves) { return {moves % 2 == 0 ? -1.0f : 1.0f, 0}; }
 
 inline bool nearPoint(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) {
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;

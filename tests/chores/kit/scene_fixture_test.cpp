@@ -62,6 +62,25 @@ TEST_F(SceneFixtureTest, ADragMovesOneStepAFrameAndEndsOnItsPoint) {
   EXPECT_TRUE(nearPoint(log->moves.back(), {100, 100}, 0.01f));
 }
 
+TEST_F(SceneFixtureTest, MovesWhileGoingStopAtTheConditionOrTheLimitAndCountOnAcrossCalls) {
+  Touch_Log* log = open(1);
+  ASSERT_NE(log, nullptr);
+  press({100, 100});
+  int moves = 0;
+  int readings = 0;
+  const auto at = [](int m) { return Vec2{200, 200} + jiggle(m); };
+  moveWhile(moves, 100, [&] { return log->moves.size() < 3; }, at, [&] { ++readings; });
+  EXPECT_EQ(moves, 3);
+  EXPECT_EQ(readings, 3) << "one reading before each move";
+  moveWhile(moves, 5, [] { return true; }, at, [] {});
+  EXPECT_EQ(moves, 5) << "the limit counts the moves of both calls";
+  ASSERT_EQ(log->moves.size(), 5u);
+  EXPECT_EQ(log->frames[4], log->frames[0] + 4) << "one move a frame";
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(nearPoint(log->moves[i], {i % 2 == 0 ? 199.0f : 201.0f, 200}, 0.01f)) << i;
+  moveWhile(moves, 5, [] { return true; }, at, [] { ADD_FAILURE() << "no move past the limit"; });
+  EXPECT_EQ(log->moves.size(), 5u);
+}
+
 TEST_F(SceneFixtureTest, AWaitStopsInTheFirstFrameItsConditionHoldsAndGivesUpAfterItsSeconds) {
   ASSERT_NE(open(1), nullptr);
   const uint64_t start = frame();

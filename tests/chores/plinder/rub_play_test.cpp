@@ -23,18 +23,14 @@ int Play_Rub(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std::str
   std::vector<eng::Sprite*> targets = c.P(row.chore).targets;
   if (targets.empty()) targets.push_back(c.Plant_P29);
   int moves = 0;
-  float jiggle = 1;
   for (eng::Sprite* target : targets) {
-    const eng::Vec2 centre = target->position();
-    while (!c.Chore_Complete && (target == c.Plant_P29 || stillOpen(target, row.live)) && moves < 3000) {
-      before = c.Percent_Label->string();
-      jiggle = -jiggle;
-      // At the screen's edge the finger stops, a unit in for the jiggle, and the probe reaches over the target.
-      eng::Vec2 at = nearestOnTheScreen(centre + row.aim);
-      at.x = std::clamp(at.x, 1.0f, 767.0f);
-      t.moveTo(at + eng::Vec2{jiggle, 0});
-      ++moves;
-    }
+    // At the screen's edge the finger stops, a unit in for the jiggle, and the probe reaches over the target.
+    eng::Vec2 at = nearestOnTheScreen(target->position() + row.aim);
+    at.x = std::clamp(at.x, 1.0f, 767.0f);
+    t.moveWhile(
+        moves, 3000,
+        [&] { return !c.Chore_Complete && (target == c.Plant_P29 || stillOpen(target, row.live)); },
+        [&](int m) { return at + jiggle(m); }, [&] { before = c.Percent_Label->string(); });
   }
   return moves;
 }
@@ -42,35 +38,31 @@ int Play_Rub(PlinderTest& t, Chores_Plinder& c, const Playthrough& row, std::str
 // Drills each stone until it is finished; the bar reads 99 % after 1,000 hits and 100 % from hit 1,001.
 int Play_Drill(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
   int moves = 0;
-  float jiggle = 1;
   for (eng::Sprite* stone : c.P(157).targets) {
-    while (!c.Chore_Complete && stone->opacity() == 255 && moves < 1100) {
-      before = c.Percent_Label->string();
-      jiggle = -jiggle;
-      t.moveTo(stone->position() + eng::Vec2{38 + jiggle, 170});
-      ++moves;
-      if (moves == 1000) {
-        EXPECT_EQ(c.Percent_Label->string(), "99%");
-      }
-      if (moves == 1001) {
-        EXPECT_EQ(c.Percent_Label->string(), "100%");
-      }
-    }
+    t.moveWhile(
+        moves, 1100, [&] { return !c.Chore_Complete && stone->opacity() == 255; },
+        [&](int m) { return stone->position() + eng::Vec2{38, 170} + jiggle(m); },
+        [&] {
+          before = c.Percent_Label->string();
+          if (moves == 1000) {
+            EXPECT_EQ(before, "99%") << "after 1,000 hits";
+          }
+          if (moves == 1001) {
+            EXPECT_EQ(before, "100%") << "after 1,001 hits";
+          }
+        });
   }
+  EXPECT_GT(moves, 1001);
   return moves;
 }
 
 // Works the sponge over each bubble until it is full, until 24 are.
 int Play_Foam(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
   int moves = 0;
-  float jiggle = 1;
   for (eng::Sprite* bubble : c.P(35).targets) {
-    while (!c.Chore_Complete && bubble->opacity() <= 244 && moves < 8000) {
-      before = c.Percent_Label->string();
-      jiggle = -jiggle;
-      t.moveTo(bubble->position() + eng::Vec2{jiggle, 0});
-      ++moves;
-    }
+    t.moveWhile(
+        moves, 8000, [&] { return !c.Chore_Complete && bubble->opacity() <= 244; },
+        [&](int m) { return bubble->position() + jiggle(m); }, [&] { before = c.Percent_Label->string(); });
   }
   return moves;
 }

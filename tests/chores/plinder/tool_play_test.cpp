@@ -46,21 +46,29 @@ int Play_Net(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string&
 int Play_Piggy(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
   int moves = 0;
   float x = c.P(166).tool->position().x;
-  while (!c.Chore_Complete && moves < 60 * 60) {
-    for (std::size_t k = 1; k < c.Coins_P166.size(); ++k) {
-      const eng::Sprite* coin = c.Coins_P166[k];
-      if (coin->isVisible() && coin->numberOfRunningActions() > 0 && coin->position().y < 520 &&
-          coin->position().y > 300) {
-        x = coin->position().x;
-        break;
-      }
-    }
-    before = c.Percent_Label->string();
-    t.moveTo({x + static_cast<float>(moves % 2), 300});
-    ++moves;
+  // The bank never leaves its rail, checked after every move.
+  const auto onRail = [&] {
     EXPECT_GE(c.P(166).tool->position().x, 172);
     EXPECT_LE(c.P(166).tool->position().x, 592);
-  }
+  };
+  t.moveWhile(
+      moves, 60 * 60, [&] { return !c.Chore_Complete; },
+      [&](int m) {
+        for (std::size_t k = 1; k < c.Coins_P166.size(); ++k) {
+          const eng::Sprite* coin = c.Coins_P166[k];
+          if (coin->isVisible() && coin->numberOfRunningActions() > 0 && coin->position().y < 520 &&
+              coin->position().y > 300) {
+            x = coin->position().x;
+            break;
+          }
+        }
+        return eng::Vec2{x + static_cast<float>(m % 2), 300};
+      },
+      [&] {
+        if (moves > 0) onRail();
+        before = c.Percent_Label->string();
+      });
+  onRail();
   return moves;
 }
 
