@@ -77,8 +77,7 @@ void chores_Tuglet::Build_T13(int) {
   Blender_Lid_T13 = part("blender-top-part_tg.png", {669, 229});
   Mixer_Button_T13 = part("mixer_btn_tg.png", {603, 347});
   for (int k = 1; k <= kBowlCount_T13; ++k) {
-    Bowls_T13[k] = kit::sprite(kBowls_T13[k - 1].bowl, kBowls_T13[k - 1].start);
-    addChild(Bowls_T13[k], 0);
+    Bowls_T13[k] = Add_Sprite(kBowls_T13[k - 1].bowl, kBowls_T13[k - 1].start);
     Tool_Home_Pos[k] = kBowls_T13[k - 1].home;
   }
 }
@@ -95,7 +94,7 @@ void chores_Tuglet::Arrive_T13(int) {
 
 void chores_Tuglet::Hint_T13(int) { OneWayMove(Bowls_T13[1]->position(), {626, 628}, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T13(int) {
+void chores_Tuglet::Pick_Up_13(int) {
   for (int k = 1; k <= kBowlCount_T13; ++k) {
     if (Bowls_T13[k]->opacity() != 255 || !Bowls_T13[k]->boundingBox().containsPoint(Touch_Pos)) continue;
     Stage_T13 = tuglet::kHeld;
@@ -142,7 +141,7 @@ void chores_Tuglet::choresCall_13(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T13(int) {
+void chores_Tuglet::Release_13(int) {
   if (Dragged_Index < 1 || Dragged_Index > kBowlCount_T13) return;
   Sprite* bowl = Bowls_T13[Dragged_Index];
   // The hint starts again from the bowl that was let go.
@@ -151,7 +150,7 @@ void chores_Tuglet::Release_T13(int) {
   }, /*rehint=*/false);
 }
 
-void chores_Tuglet::Blender_Touch_T13(int) {
+void chores_Tuglet::Blender_Touch_13(int) {
   const Vec2 at = Blender_Layer_T13->convertToNodeSpace(convertToWorldSpace(Touch_Pos));
   if (Blender_Stage_T13 == tuglet::kLidWaitingT13 && Blender_Lid_T13->boundingBox().containsPoint(at)) {
     Blender_Stage_T13 = tuglet::kLidClosingT13;

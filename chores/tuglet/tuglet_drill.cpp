@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
 #include "chores/tuglet/chores_tuglet.h"
@@ -27,12 +28,10 @@ constexpr uint8_t kDriven_T146 = 250;
 
 void chores_Tuglet::Build_T146(int) {
   for (int k = 1; k <= kScrewCount_T146; ++k) {
-    Screw_Holes_T146[k] = kit::sprite("Scrow_holes_tg_146.png", kScrews_T146[k - 1]);
-    addChild(Screw_Holes_T146[k], 0);
+    Screw_Holes_T146[k] = Add_Sprite("Scrow_holes_tg_146.png", kScrews_T146[k - 1]);
   }
   for (int k = 1; k <= kScrewCount_T146; ++k) {
-    Screws_T146[k] = kit::sprite("Scrow_1_tg_146.png", kScrews_T146[k - 1]);
-    addChild(Screws_T146[k], 0);
+    Screws_T146[k] = Add_Sprite("Scrow_1_tg_146.png", kScrews_T146[k - 1]);
   }
   Tool_Thumb_T146 = kit::sprite("Drilling_Thumb_tg_146.png", {632, 300});
   Tool_Thumb_T146->setScale(1.5f);
@@ -55,16 +54,13 @@ void chores_Tuglet::Hint_T146(int) {
   OneWayMove(Tool_Thumb_T146->position(), Screws_T146[1]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T146(int) { Take_Thumb(Tool_Thumb_T146, Tool_Use_T146); }
+void chores_Tuglet::Pick_Up_146(int) { Take_Thumb(Tool_Thumb_T146, Tool_Use_T146); }
 
 void chores_Tuglet::choresCall_146(int) {
   Tool_Use_T146->setPosition(Touch_Pos);
-  const Rect bit = Probe_At(kBit_T146);
-  int k = 1;
-  while (k <= kScrewCount_T146 &&
-         !(Screws_T146[k]->opacity() == 255 && bit.intersectsRect(Screws_T146[k]->boundingBox())))
-    ++k;
-  if (k > kScrewCount_T146) return;
+  const int k = kit::itemMeeting(kit::oneBased(Screws_T146), Probe_At(kBit_T146),
+                                 [](const Sprite& s) { return s.opacity() == 255; });
+  if (k == 0) return;
   Sprite* screw = Screws_T146[k];
   Stage_T146 = tuglet::kBusyT146;
   ++Done_Count;
@@ -92,4 +88,4 @@ void chores_Tuglet::choresCall_146(int) {
 }
 
 // The hand hint shows only until the first pick-up.
-void chores_Tuglet::Release_T146(int) { Send_Thumb_Home(Tool_Use_T146, Tool_Thumb_T146, false); }
+void chores_Tuglet::Release_146(int) { Send_Thumb_Home(Tool_Use_T146, Tool_Thumb_T146, false); }

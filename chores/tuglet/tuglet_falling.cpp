@@ -93,22 +93,18 @@ bool offBand(float y, const Height_Rule& rule) { return y > rule.above || y < ru
 
 void chores_Tuglet::Build_T140(int) {
   for (int k = 0; k < 2; ++k) {
-    Boxes_T140[k] = kit::sprite(kit::numbered("Box_Use_%d_tg_140.png", k + 1), kBox_T140);
-    addChild(Boxes_T140[k], 0);
+    Boxes_T140[k] = Add_Sprite(kit::numbered("Box_Use_%d_tg_140.png", k + 1), kBox_T140);
   }
   for (int i = 0; i < kToyCount_T140; ++i) {
-    Toys_T140[i] = kit::sprite(kit::numbered("Toy_%d_tg_140.png", i + 1), {kToyX_T140[i], kTop});
-    addChild(Toys_T140[i], 0);
+    Toys_T140[i] = Add_Sprite(kit::numbered("Toy_%d_tg_140.png", i + 1), {kToyX_T140[i], kTop});
   }
   for (Sprite* toy : Toys_T140) fallForEver(toy, kToys_T140, false);
 }
 
 void chores_Tuglet::Hint_T140(int) { TapEffect(Boxes_T140[0]->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Pick_Up_T140(int) {
-  if (!Boxes_T140[1]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T140 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_140(int) {
+  if (!Touch_On(Boxes_T140[1], tuglet::kHeld)) return;
   // Over the toys while held.
   Boxes_T140[0]->setGlobalZOrder(1);
   Boxes_T140[1]->setGlobalZOrder(3);
@@ -137,21 +133,18 @@ void chores_Tuglet::choresCall_140(int) {
   }
 }
 
-void chores_Tuglet::Release_T140(int) {
+void chores_Tuglet::Release_140(int) {
   // The box stays held: every later move drags it, wherever the finger comes down. It only draws behind again.
   for (Sprite* box : Boxes_T140) box->setGlobalZOrder(0);
 }
 
 void chores_Tuglet::Build_T153(int) {
-  Flower_T153 = kit::sprite("Flower_1_tg_153.png", kFlower_T153);
-  addChild(Flower_T153, 0);
+  Flower_T153 = Add_Sprite("Flower_1_tg_153.png", kFlower_T153);
   for (std::size_t i = 0; i < std::size(kBagX_T153); ++i) {
-    Fertiliser_Bags_T153[i] = kit::sprite("Khatar_Bag_tg_153.png", {kBagX_T153[i], kTop});
-    addChild(Fertiliser_Bags_T153[i], 0);
+    Fertiliser_Bags_T153[i] = Add_Sprite("Khatar_Bag_tg_153.png", {kBagX_T153[i], kTop});
   }
   for (std::size_t j = 0; j < std::size(kFlyX_T153); ++j) {
-    Flies_T153[j] = kit::sprite("fly_anim_1_tg.png", {kFlyX_T153[j], kTop});
-    addChild(Flies_T153[j], 0);
+    Flies_T153[j] = Add_Sprite("fly_anim_1_tg.png", {kFlyX_T153[j], kTop});
   }
   for (Sprite* bag : Fertiliser_Bags_T153) fallForEver(bag, kBags_T153, false);
   for (Sprite* fly : Flies_T153) fallForEver(fly, kFlies_T153, true);
@@ -159,10 +152,8 @@ void chores_Tuglet::Build_T153(int) {
 
 void chores_Tuglet::Hint_T153(int) { TapEffect(Flower_T153->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Pick_Up_T153(int) {
-  if (!Flower_T153->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T153 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_153(int) {
+  Touch_On(Flower_T153, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_153(int) {

@@ -28,15 +28,11 @@ constexpr uint8_t kMoved_T186 = 250;
 }  // namespace
 
 void chores_Tuglet::Build_T186(int) {
-  Bowl_Back_T186 = kit::sprite("Bowl_Back_tg_186.png", {154, 587});
-  addChild(Bowl_Back_T186, 0);
+  Bowl_Back_T186 = Add_Sprite("Bowl_Back_tg_186.png", {154, 587});
   // The bowl's front and the tank's glass lie above every fish.
-  Bowl_Front_T186 = kit::sprite("Bowl_Frpnt_tg_186.png", {154, 587});
-  addChild(Bowl_Front_T186, 1);
-  Tank_T186 = kit::sprite("Fish-Tank_1_tg_186.png", {497, 680});
-  addChild(Tank_T186, 0);
-  Tank_Glass_T186 = kit::sprite("Glass_tg_186.png", {497, 680});
-  addChild(Tank_Glass_T186, 1);
+  Bowl_Front_T186 = Add_Sprite("Bowl_Frpnt_tg_186.png", {154, 587}, 1);
+  Tank_T186 = Add_Sprite("Fish-Tank_1_tg_186.png", {497, 680});
+  Tank_Glass_T186 = Add_Sprite("Glass_tg_186.png", {497, 680}, 1);
   Splash_T186 = kit::particles("water_splash_186.plist", {464, 768});
   Splash_T186->setVisible(false);
   addChild(Splash_T186, 0);
@@ -49,7 +45,7 @@ void chores_Tuglet::Build_T186(int) {
 
 void chores_Tuglet::Hint_T186(int) { TapEffect(Fish_T186[1]->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Tap_T186(int) {
+void chores_Tuglet::Tap_186(int) {
   // Where fish overlap the lower number is taken, unless it has moved already.
   for (std::size_t k = 1; k <= std::size(kFish_T186); ++k) {
     Sprite* fish = Fish_T186[k];

@@ -50,16 +50,13 @@ constexpr float kTune_T137 = 2.09f;
 }  // namespace
 
 void chores_Tuglet::Build_T136(int) {
-  Panel_T136 = kit::sprite("Panal_tg_136.png", kPanel_T136);
-  addChild(Panel_T136, 0);
+  Panel_T136 = Add_Sprite("Panal_tg_136.png", kPanel_T136);
   for (int k = 1; k <= kPieceCount_T136; ++k) {
-    Thumbs_T136[k] = kit::sprite(kit::numbered("P_Thumb_%d_tg_136.png", k), {});
-    addChild(Thumbs_T136[k], 0);
+    Thumbs_T136[k] = Add_Sprite(kit::numbered("P_Thumb_%d_tg_136.png", k), {});
   }
   for (int k = 1; k <= kPieceCount_T136; ++k) Thumbs_T136[k]->setPosition(kPieces_T136[k - 1].slot);
   for (int k = 1; k <= kPieceCount_T136; ++k) {
-    Thumb_Covers_T136[k] = kit::sprite("For_Thumb_tg_136.png", Thumbs_T136[k]->position());
-    addChild(Thumb_Covers_T136[k], 0);
+    Thumb_Covers_T136[k] = Add_Sprite("For_Thumb_tg_136.png", Thumbs_T136[k]->position());
   }
   // Piece 1 draws on top: the pieces come in from 12 down, each higher in the order than the one before.
   for (int k = kPieceCount_T136; k >= 1; --k) {
@@ -80,7 +77,7 @@ void chores_Tuglet::Hint_T136(int) {
   OneWayMove(Pieces_T136[1]->position(), Thumbs_T136[1]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T136(int) {
+void chores_Tuglet::Pick_Up_136(int) {
   const int k = kit::shownItemAt(kit::oneBased(Pieces_T136), Touch_Pos);
   if (k == 0) return;
   Stage_T136 = tuglet::kHeld;
@@ -127,7 +124,7 @@ void chores_Tuglet::choresCall_136(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T136(int) {
+void chores_Tuglet::Release_136(int) {
   const int d = Dragged_Index;
   if (!kit::inRange(d, kPieceCount_T136)) return;
   Sprite* piece = Pieces_T136[d];
@@ -141,12 +138,10 @@ void chores_Tuglet::Release_T136(int) {
 void chores_Tuglet::Build_T137(int) {
   for (int k = 1; k <= kKeyCount_T137; ++k) Checkpoint_Markers[k - 1]->setPosition(kKeyPlaces_T137[k - 1]);
   for (int k = 1; k <= kKeyCount_T137 + 1; ++k) {
-    Piano_Pictures_T137[k] = kit::sprite(kit::numbered("Piano_%d_tg_137.png", k), kPiano_T137);
-    addChild(Piano_Pictures_T137[k], 0);
+    Piano_Pictures_T137[k] = Add_Sprite(kit::numbered("Piano_%d_tg_137.png", k), kPiano_T137);
   }
   for (int k = 1; k <= kKeyCount_T137; ++k) {
-    Key_Panels_T137[k] = kit::sprite(kit::numbered("pianoKey_panel_%d_tg_137.png", k), {});
-    addChild(Key_Panels_T137[k], 0);
+    Key_Panels_T137[k] = Add_Sprite(kit::numbered("pianoKey_panel_%d_tg_137.png", k), {});
   }
   for (int k = 1; k <= kKeyCount_T137; ++k) Key_Panels_T137[k]->setPosition(kLooseKeys_T137[k - 1]);
   Key_In_Hand_T137 = Add_In_Hand("blackKey_Use_tg_137.png");
@@ -156,7 +151,7 @@ void chores_Tuglet::Hint_T137(int) {
   OneWayMove(Key_Panels_T137[1]->position(), Piano_Pictures_T137[2]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T137(int) {
+void chores_Tuglet::Pick_Up_137(int) {
   const int k = kit::shownItemAt(kit::oneBased(Key_Panels_T137), Touch_Pos);
   if (k == 0) return;
   Stage_T137 = tuglet::kHeld;
@@ -188,7 +183,7 @@ void chores_Tuglet::choresCall_137(int) {
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Stage_T137 = tuglet::kWaiting; })));
 }
 
-void chores_Tuglet::Release_T137(int) {
+void chores_Tuglet::Release_137(int) {
   const int d = Dragged_Index;
   if (!kit::inRange(d, kKeyCount_T137)) return;
   Sprite* key = Key_Panels_T137[d];

@@ -32,30 +32,21 @@ const char* const kTick_T184 = "ArrowTap";
 }  // namespace
 
 void chores_Tuglet::Build_T184(int) {
-  Gauge_T184 = kit::sprite("pizza_Progress.png", {384, 820});
-  addChild(Gauge_T184, 0);
-  Gauge_Needle_T184 = kit::sprite("Arrow_pizza.png", {kGauge_T184.start, kGauge_T184.y});
-  addChild(Gauge_Needle_T184, 0);
-  Stove_Fire_T184 = kit::particles("StoveParticle_tug.plist", {384, 0});
-  addChild(Stove_Fire_T184, 0);
-  Dish_Base_T184 = kit::sprite("Dish_base_tg_184.png", {379, 315});
-  addChild(Dish_Base_T184, 0);
-  Dish_Top_T184 = kit::sprite("Dish_Top_tg_184.png", {379, 315});
-  addChild(Dish_Top_T184, 0);
-  Oven_Fire_T184 = kit::particles("StoveParticle_1_QJ.plist", {380, 238});
-  addChild(Oven_Fire_T184, 0);
-  Pizza_T184 = kit::sprite("Pizza_tg_184.png", kPizzaHome_T184);
-  addChild(Pizza_T184, 0);
+  Gauge_T184 = Add_Sprite("pizza_Progress.png", {384, 820});
+  Gauge_Needle_T184 = Add_Sprite("Arrow_pizza.png", {kGauge_T184.start, kGauge_T184.y});
+  Stove_Fire_T184 = Add_Particles("StoveParticle_tug.plist", {384, 0});
+  Dish_Base_T184 = Add_Sprite("Dish_base_tg_184.png", {379, 315});
+  Dish_Top_T184 = Add_Sprite("Dish_Top_tg_184.png", {379, 315});
+  Oven_Fire_T184 = Add_Particles("StoveParticle_1_QJ.plist", {380, 238});
+  Pizza_T184 = Add_Sprite("Pizza_tg_184.png", kPizzaHome_T184);
   // The fire burns until the departure stops every sound.
   Loops.start(Loop_Sound_Id, "gorvel_fire_burning.mp3");
 }
 
 void chores_Tuglet::Hint_T184(int) { OneWayMove(Pizza_T184->position(), kHintTo_T184, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T184(int) {
-  if (!Pizza_T184->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T184 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_184(int) {
+  Touch_On(Pizza_T184, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_184(int) {
@@ -70,12 +61,10 @@ void chores_Tuglet::choresCall_184(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T184(int) { Send_Home(Pizza_T184, kPizzaHome_T184, nullptr); }
+void chores_Tuglet::Release_184(int) { Send_Home(Pizza_T184, kPizzaHome_T184, nullptr); }
 
-void chores_Tuglet::Press_T184(int) {
-  if (!Pizza_T184->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T184 = tuglet::kPressedT184;
-  TapSound();
+void chores_Tuglet::Press_184(int) {
+  if (!Touch_On(Pizza_T184, tuglet::kPressedT184)) return;
   Pizza_T184->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
                                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
                                          ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f)));
@@ -84,7 +73,7 @@ void chores_Tuglet::Press_T184(int) {
   schedule([this](float dt) { ArrowTap(dt); }, kTick_T184);
 }
 
-void chores_Tuglet::Let_Go_T184(int) {
+void chores_Tuglet::Let_Go_184(int) {
   Stage_T184 = tuglet::kPressWaitingT184;
   unschedule(kTick_T184);
   ArrowRunAction();

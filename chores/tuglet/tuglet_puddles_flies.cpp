@@ -49,19 +49,15 @@ constexpr float kLabelTick_T22 = 0.024f;
 
 void chores_Tuglet::Build_T21(int) {
   for (std::size_t k = 0; k < std::size(kPuddles_T21); ++k) {
-    Puddles_T21[k + 1] = kit::sprite(kit::numbered("water_0%d_tg.png", static_cast<int>(k) + 1), kPuddles_T21[k]);
-    addChild(Puddles_T21[k + 1], 0);
+    Puddles_T21[k + 1] = Add_Sprite(kit::numbered("water_0%d_tg.png", static_cast<int>(k) + 1), kPuddles_T21[k]);
   }
-  Mop_T21 = kit::sprite("water_mop_tg.png", kMopHome_T21);
-  addChild(Mop_T21, 0);
+  Mop_T21 = Add_Sprite("water_mop_tg.png", kMopHome_T21);
 }
 
 void chores_Tuglet::Hint_T21(int) { TapEffect({683, 104}, 0, 1, tuglet::kForever, -140); }
 
-void chores_Tuglet::Pick_Up_T21(int) {
-  if (!Mop_T21->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T21 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_21(int) {
+  Touch_On(Mop_T21, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_21(int) {
@@ -85,11 +81,10 @@ void chores_Tuglet::choresCall_21(int) {
   }
 }
 
-void chores_Tuglet::Release_T21(int) { Send_Home(Mop_T21, kMopHome_T21, nullptr, /*rehint=*/false); }
+void chores_Tuglet::Release_21(int) { Send_Home(Mop_T21, kMopHome_T21, nullptr, /*rehint=*/false); }
 
 void chores_Tuglet::Build_T22(int) {
-  Spray_T22 = kit::sprite("Germs_spray_tg.png", {660, 144});
-  addChild(Spray_T22, 0);
+  Spray_T22 = Add_Sprite("Germs_spray_tg.png", {660, 144});
   Spray_Particle_T22 = kit::particles("TV_Spray.plist", {-200, 100});
   Spray_Particle_T22->setVisible(false);
   addChild(Spray_Particle_T22, 0);
@@ -107,10 +102,8 @@ void chores_Tuglet::Build_T22(int) {
 
 void chores_Tuglet::Hint_T22(int) { OneWayMove(Spray_T22->position(), kSprayHint_T22, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T22(int) {
-  if (!Spray_T22->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T22 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_22(int) {
+  Touch_On(Spray_T22, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_22(int) {
@@ -157,4 +150,4 @@ void chores_Tuglet::choresCall_22(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T22(int) { Send_Home(Spray_T22, kSprayHome_T22, nullptr); }
+void chores_Tuglet::Release_22(int) { Send_Home(Spray_T22, kSprayHome_T22, nullptr); }

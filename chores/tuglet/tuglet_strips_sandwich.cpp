@@ -75,18 +75,16 @@ Action* popIn() {
 
 void chores_Tuglet::Build_T142(int) {
   for (int k = 0; k < kStripCount_T142; ++k) {
-    Hair_Patches_T142[k] = kit::sprite(kit::numbered("Hair_%d_tg_142.png", k + 1), kHair_T142);
-    addChild(Hair_Patches_T142[k], 0);
+    Hair_Patches_T142[k] = Add_Sprite(kit::numbered("Hair_%d_tg_142.png", k + 1), kHair_T142);
   }
   for (int k = 0; k < kStripCount_T142; ++k) {
-    Strips_T142[k] = kit::sprite(kit::numbered("Pati_Use_%d_tg_142.png", k + 1), kStrips_T142[k]);
-    addChild(Strips_T142[k], 0);
+    Strips_T142[k] = Add_Sprite(kit::numbered("Pati_Use_%d_tg_142.png", k + 1), kStrips_T142[k]);
   }
 }
 
 void chores_Tuglet::Hint_T142(int) { TapEffect(Strips_T142[0]->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Tap_T142(int) {
+void chores_Tuglet::Tap_142(int) {
   int k = 0;
   while (k < kStripCount_T142 &&
          !(Strips_T142[k]->opacity() == kOn_T142 && Strips_T142[k]->boundingBox().containsPoint(Touch_Pos)))
@@ -113,8 +111,7 @@ void chores_Tuglet::Tap_T142(int) {
 }
 
 void chores_Tuglet::Build_T143(int) {
-  Plate_T143 = kit::sprite("Plate_tg_143.png", kPlate_T143);
-  addChild(Plate_T143, 0);
+  Plate_T143 = Add_Sprite("Plate_tg_143.png", kPlate_T143);
   Sandwich_Layers_T143[0] = kit::sprite("Bread_tg_143.png", kSandwich_T143);
   for (int k = 1; k <= kFillings_T143; ++k) {
     Sandwich_Layers_T143[k] = kit::sprite(kRecipe_T143[k - 1].layer, kSandwich_T143);
@@ -124,14 +121,11 @@ void chores_Tuglet::Build_T143(int) {
   for (Sprite* layer : Sandwich_Layers_T143) addChild(layer, 0);
   Sandwich_Layers_T143[kFillings_T143 + 1]->setPosition(kTopWaits_T143);
   for (std::size_t i = 0; i < std::size(kIngredients_T143); ++i) {
-    Ingredients_T143[i] = kit::sprite(kIngredients_T143[i].picture, kIngredients_T143[i].at);
-    addChild(Ingredients_T143[i], 0);
+    Ingredients_T143[i] = Add_Sprite(kIngredients_T143[i].picture, kIngredients_T143[i].at);
   }
-  Recipe_Panel_T143 = kit::sprite("Panal_tg_143.png", kPanel_T143);
-  addChild(Recipe_Panel_T143, 0);
+  Recipe_Panel_T143 = Add_Sprite("Panal_tg_143.png", kPanel_T143);
   for (int k = 0; k < kFillings_T143; ++k) {
-    Recipe_Buttons_T143[k] = kit::sprite(kRecipe_T143[k].button, {60 + 90 * static_cast<float>(k), 420});
-    addChild(Recipe_Buttons_T143[k], 0);
+    Recipe_Buttons_T143[k] = Add_Sprite(kRecipe_T143[k].button, {60 + 90 * static_cast<float>(k), 420});
   }
 }
 
@@ -145,11 +139,9 @@ void chores_Tuglet::Hint_T143(int) {
   TapEffect(Ingredients_T143[kRecipe_T143[0].ingredient]->position(), 0, 1, tuglet::kForever, 0);
 }
 
-void chores_Tuglet::Tap_T143(int) {
+void chores_Tuglet::Tap_143(int) {
   // Only the zone over the ingredient that is due is live.
-  if (!Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T143 = tuglet::kTapped;
-  TapSound();
+  if (!Touch_On(Tool_Probe, tuglet::kTapped)) return;
   const int n = ++Done_Count;
   if (!kit::inRange(n, kFillings_T143)) return;
   toolEndParticle(Sandwich_Layers_T143[0]->position());

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
 #include "chores/tuglet/chores_tuglet.h"
@@ -31,8 +32,7 @@ constexpr uint8_t kPicked_T23 = 250;
 void chores_Tuglet::Build_T23(int) {
   Checkpoint_Markers[0]->setPosition(kTapTarget_T23);
   Checkpoint_Markers[0]->setScale(2);
-  Dusty_Background_T23 = kit::sprite("process_23_bg_dust_tg.png", {383, 401});
-  addChild(Dusty_Background_T23, 0);
+  Dusty_Background_T23 = Add_Sprite("process_23_bg_dust_tg.png", {383, 401});
   for (int k = 1; k <= kSpecks_T23; ++k) {
     Dust_T23[k] = Sprite::create(kit::numbered("dust_0%d_tg_23.png", k));
     Dust_T23[k]->setScale(1);
@@ -42,28 +42,21 @@ void chores_Tuglet::Build_T23(int) {
   Tap_Water_Particle = kit::particles("waternul_particle.plist", {392, 551});
   Tap_Water_Particle->setVisible(false);
   addChild(Tap_Water_Particle, 0);
-  Tweezers_T23 = kit::sprite("tweezers_open_tg.png", kTweezersRest_T23);
-  addChild(Tweezers_T23, 0);
+  Tweezers_T23 = Add_Sprite("tweezers_open_tg.png", kTweezersRest_T23);
 }
 
 void chores_Tuglet::Hint_T23(int) { OneWayMove(Tweezers_T23->position(), {450, 327}, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T23(int) {
-  if (!Tweezers_T23->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_23(int) {
+  Touch_On(Tweezers_T23, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_23(int) {
   Tweezers_T23->setPosition(Touch_Pos);
-  const Rect tip = Probe_At(kTip_T23);
-  Sprite* speck = nullptr;
-  for (Sprite* s : kit::oneBased(Dust_T23))
-    if (s->opacity() == 255 && tip.intersectsRect(s->boundingBox())) {
-      speck = s;
-      break;
-    }
-  if (!speck) return;
+  const int k = kit::itemMeeting(kit::oneBased(Dust_T23), Probe_At(kTip_T23),
+                                 [](const Sprite& s) { return s.opacity() == 255; });
+  if (k == 0) return;
+  Sprite* speck = Dust_T23[k];
   Stage_T23 = tuglet::kPlacedT23;
   ++Done_Count;
   speck->setOpacity(kPicked_T23);
@@ -84,10 +77,8 @@ void chores_Tuglet::choresCall_23(int) {
                                            })));
 }
 
-void chores_Tuglet::First_Tap_T23(int) {
-  if (!Checkpoint_Markers[0]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = tuglet::kFirstTapRunningT23;
-  TapSound();
+void chores_Tuglet::First_Tap_23(int) {
+  if (!Touch_On(Checkpoint_Markers[0], tuglet::kFirstTapRunningT23)) return;
   Loops.start(Shower_Sound_Id, "CR_Shower.mp3");
   Tap_Water_Particle->setVisible(true);
   Dusty_Background_T23->runAction(Sequence::create(FadeTo::create(2.64f, 0), CallFunc::create([this] {
@@ -97,10 +88,8 @@ void chores_Tuglet::First_Tap_T23(int) {
                                                    })));
 }
 
-void chores_Tuglet::Second_Tap_T23(int) {
-  if (!Checkpoint_Markers[0]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = tuglet::kDoneT23;
-  TapSound();
+void chores_Tuglet::Second_Tap_23(int) {
+  if (!Touch_On(Checkpoint_Markers[0], tuglet::kDoneT23)) return;
   kit::Loop_Sounds::stop(Shower_Sound_Id);
   AudioEngine::instance().stopAll();
   Tap_Water_Particle->setVisible(false);
@@ -110,4 +99,4 @@ void chores_Tuglet::Second_Tap_T23(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T23(int) { Send_Home(Tweezers_T23, kTweezersHome_T23, nullptr); }
+void chores_Tuglet::Release_23(int) { Send_Home(Tweezers_T23, kTweezersHome_T23, nullptr); }

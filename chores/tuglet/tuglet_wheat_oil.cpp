@@ -60,16 +60,13 @@ void chores_Tuglet::Build_T14(int) {
     addChild(stalk, 0);
     Wheat_T14[i] = stalk;
   }
-  Sickle_T14 = kit::sprite("sickle_tg.png", kSickleHome_T14 + Vec2{1000, 0});
-  addChild(Sickle_T14, 0);
+  Sickle_T14 = Add_Sprite("sickle_tg.png", kSickleHome_T14 + Vec2{1000, 0});
 }
 
 void chores_Tuglet::Hint_T14(int) { OneWayMove(Sickle_T14->position(), {366, 514}, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T14(int) {
-  if (!Sickle_T14->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T14 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_14(int) {
+  if (!Touch_On(Sickle_T14, tuglet::kHeld)) return;
   Sickle_T14->runAction(RepeatForever::create(Sequence::create(RotateTo::create(0.2f, 50), RotateTo::create(0.2f, 0))));
   Tool_Probe->setPosition(Touch_Pos + kSickleEdge_T14);
 }
@@ -99,21 +96,19 @@ void chores_Tuglet::choresCall_14(int) {
   }
 }
 
-void chores_Tuglet::Release_T14(int) {
+void chores_Tuglet::Release_14(int) {
   // The swing stops at whatever angle it had reached.
   Sickle_T14->stopAllActions();
   Send_Home(Sickle_T14, kSickleHome_T14, nullptr);
 }
 
 void chores_Tuglet::Build_T18(int) {
-  Pan_T18 = kit::sprite("Pan_tg.png", {295, 524});
-  addChild(Pan_T18, 0);
+  Pan_T18 = Add_Sprite("Pan_tg.png", {295, 524});
   Oil_T18 = kit::sprite("Oil_01_tg.png", kOilSpot_T18);
   Oil_T18->setScale(0);
   Oil_T18->runAction(RepeatForever::create(Animate::create({"Oil_01_tg.png", "Oil_02_tg.png"}, 0.2f)));
   addChild(Oil_T18, 0);
-  Tool_Thumb_T18 = kit::sprite("Oil_Thumb_tg.png", {710, 510});
-  addChild(Tool_Thumb_T18, 0);
+  Tool_Thumb_T18 = Add_Sprite("Oil_Thumb_tg.png", {710, 510});
   Tool_Use_T18 = Add_In_Hand("Oil_Thumb_use_tg.png");
   Oil_Particle_T18 = kit::particles("oil_particle_chores.plist", {267, 614});
   Oil_Particle_T18->setVisible(false);
@@ -122,7 +117,7 @@ void chores_Tuglet::Build_T18(int) {
 
 void chores_Tuglet::Hint_T18(int) { OneWayMove(Tool_Thumb_T18->position(), kOilHint_T18, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T18(int) {
+void chores_Tuglet::Pick_Up_18(int) {
   Take_Thumb(Tool_Thumb_T18, Tool_Use_T18);
 }
 
@@ -151,7 +146,7 @@ void chores_Tuglet::choresCall_18(int) {
                                            })));
 }
 
-void chores_Tuglet::Release_T18(int) {
+void chores_Tuglet::Release_18(int) {
   Stage_T18 = tuglet::kReturning;
   kit::sendHome(Tool_Use_T18,
                 {.home = Tool_Thumb_T18->position(), .ease = kit::Ease::None, .sound = nullptr, .hide_at_home = true},
