@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "chores/kit/drag_row.h"
 #include "chores/kit/joystick.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
@@ -116,6 +117,9 @@ class chores_Tuglet : public eng::Layer {
   // `file` at `at` on the layer at z `z`.
   eng::Sprite* Add_Sprite(const std::string& file, eng::Vec2 at, int z = 0);
   eng::ParticleSystem* Add_Particles(const std::string& file, eng::Vec2 at, int z = 0);
+  // The drag rows' frame: the finger, the item in hand as Dragged_Index, and at a take the held stage and the
+  // touch sound. Each chore flies its own item home.
+  kit::Drag_Frame Drag_Touch();
 
   // Chores 11 and 12: mopping a floor, washing a plate.
   void Build_T11(int chore);
@@ -603,6 +607,7 @@ class chores_Tuglet : public eng::Layer {
 
   int Done_Count = 0;
   int Dragged_Index = 0;
+  eng::Vec2 Drag_Home{};  // the drag rows name no home: their chores' own flights read theirs
   // Audio ids start invalid: 0 is a real id.
   int Loop_Sound_Id = -1;
   int Rub_Sound_Id = -1;

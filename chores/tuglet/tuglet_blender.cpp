@@ -38,6 +38,14 @@ constexpr Vec2 kButtonHint_T13{653, 313};
 // A poured bowl keeps this opacity and cannot be taken again.
 constexpr uint8_t kPoured_T13 = 250;
 constexpr float kPour_T13 = 3.2f;
+
+// A full bowl is taken where it stands, the lowest-numbered under the finger, and pours over the blender's mouth.
+constexpr kit::Drag_Row<chores_Tuglet> kBowlDrag_T13{
+    .items = [](const chores_Tuglet& t) { return kit::oneBased(t.Bowls_T13); },
+    .free = kit::Free_When::Always,
+    .takes = [](const chores_Tuglet& t, int k) { return t.Bowls_T13[k]->opacity() == 255; },
+    .to_finger = false,
+    .reached = [](const chores_Tuglet&, int, const Sprite& bowl) { return kit::meets(bowl, kMouth_T13); }};
 constexpr float kMix_T13 = 3.2f;
 
 // Shaking for ever around where the node stands.
@@ -95,22 +103,14 @@ void chores_Tuglet::Arrive_T13(int) {
 void chores_Tuglet::Hint_T13(int) { OneWayMove(Bowls_T13[1]->position(), {626, 628}, 0, 0, 1, tuglet::kForever); }
 
 void chores_Tuglet::Pick_Up_13(int) {
-  for (int k = 1; k <= kBowlCount_T13; ++k) {
-    if (Bowls_T13[k]->opacity() != 255 || !Bowls_T13[k]->boundingBox().containsPoint(Touch_Pos)) continue;
-    Stage_T13 = tuglet::kHeld;
-    TapSound();
-    Dragged_Index = k;
-    return;  // the lowest-numbered bowl under the finger
-  }
+  kit::dragPick(*this, kBowlDrag_T13, Drag_Touch());
 }
 
 void chores_Tuglet::choresCall_13(int) {
-  // The index comes from the pick-up; checked before use all the same.
-  if (Dragged_Index < 1 || Dragged_Index > kBowlCount_T13) return;
-  Sprite* bowl = Bowls_T13[Dragged_Index];
-  const Bowl_Row& row = kBowls_T13[Dragged_Index - 1];
-  bowl->setPosition(Touch_Pos);
-  if (!bowl->boundingBox().intersectsRect(kMouth_T13)) return;
+  const int k = kit::dragMove(*this, kBowlDrag_T13, Drag_Touch());
+  if (k == 0) return;
+  Sprite* bowl = Bowls_T13[k];
+  const Bowl_Row& row = kBowls_T13[k - 1];
   Stage_T13 = tuglet::kBowlInT13;
   ++Done_Count;
   bowl->setPosition(kPouring_T13);
@@ -118,7 +118,6 @@ void chores_Tuglet::choresCall_13(int) {
   Blender_Up_T13->setGlobalZOrder(1);
   bowl->runAction(Animate::create(numberedFrames(row.pours, 7), 0.23f));
   bowl->setOpacity(kPoured_T13);
-  const int k = Dragged_Index;
   bowl->runAction(Sequence::create(DelayTime::create(1.7f), CallFunc::create([this, k, bowl] {
                                      Fruit_Pieces_T13[k]->setVisible(true);
                                      toolEndParticle(convertToNodeSpace(Blender_Layer_T13->convertToWorldSpace(
@@ -142,7 +141,7 @@ void chores_Tuglet::choresCall_13(int) {
 }
 
 void chores_Tuglet::Release_13(int) {
-  if (Dragged_Index < 1 || Dragged_Index > kBowlCount_T13) return;
+  if (!kit::inRange(Dragged_Index, kBowlCount_T13)) return;
   Sprite* bowl = Bowls_T13[Dragged_Index];
   // The hint starts again from the bowl that was let go.
   Send_Home(bowl, Tool_Home_Pos[Dragged_Index], [this, bowl] {

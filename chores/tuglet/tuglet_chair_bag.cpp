@@ -50,6 +50,24 @@ constexpr Vec2 kHintTo_T139{438, 727};
 constexpr Vec2 kIntoBag_T139{367, 434};
 constexpr Vec2 kSparkle_T139{372, 768};
 
+// A shown thumbnail is taken; the held picture shows its item and goes into the bag's mouth, once.
+constexpr kit::Drag_Row<chores_Tuglet> kItems_T139{
+    .items = [](const chores_Tuglet& t) { return std::span<Sprite* const>(t.Item_Thumbs_T139); },
+    .free = kit::Free_When::Shown,
+    .held = [](const chores_Tuglet& t, int) { return t.Held_Item_T139; },
+    // An item already on its way into the bag is not dropped twice.
+    .reached = [](const chores_Tuglet&, int, const Sprite& held) {
+      return kit::meets(held, kMouth_T139) && held.scale() == 1.0f;
+    },
+    .picked = [](chores_Tuglet& t, int k) {
+      t.Item_Thumbs_T139[k - 1]->setVisible(false);
+      Sprite* held = t.Held_Item_T139;
+      held->setScale(1);
+      held->setVisible(true);
+      held->setPicture(kit::numbered("O_Use_%d_tg_139.png", k));
+      held->setGlobalZOrder(1);
+    }};
+
 // The bag's wobble as it takes an item.
 Action* wobble() {
   return Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
@@ -121,24 +139,11 @@ void chores_Tuglet::Hint_T139(int) {
 }
 
 void chores_Tuglet::Pick_Up_139(int) {
-  const int k = kit::shownItemAt(std::span<Sprite* const>(Item_Thumbs_T139), Touch_Pos);
-  if (k == 0) return;
-  Stage_T139 = tuglet::kHeld;
-  TapSound();
-  Dragged_Index = k;
-  Item_Thumbs_T139[k - 1]->setVisible(false);
-  Held_Item_T139->setScale(1);
-  Held_Item_T139->setPosition(Touch_Pos);
-  Held_Item_T139->setVisible(true);
-  Held_Item_T139->setPicture(kit::numbered("O_Use_%d_tg_139.png", k));
-  Held_Item_T139->setGlobalZOrder(1);
+  kit::dragPick(*this, kItems_T139, Drag_Touch());
 }
 
 void chores_Tuglet::choresCall_139(int) {
-  Held_Item_T139->setPosition(Touch_Pos);
-  if (!Held_Item_T139->boundingBox().intersectsRect(kMouth_T139)) return;
-  // An item already on its way into the bag is not dropped twice.
-  if (Held_Item_T139->scale() != 1.0f) return;
+  if (kit::dragMove(*this, kItems_T139, Drag_Touch()) == 0) return;
   Stage_T139 = tuglet::kBusyT139;
   ++Done_Count;
   for (Sprite* bag : Bags_T139) bag->runAction(wobble());

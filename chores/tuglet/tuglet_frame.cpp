@@ -55,6 +55,13 @@ Sprite* chores_Tuglet::Add_Sprite(const std::string& file, Vec2 at, int z) {
   return s;
 }
 
+kit::Drag_Frame chores_Tuglet::Drag_Touch() {
+  return {.touch = Touch_Pos, .held = Dragged_Index, .home = Drag_Home, .taken = [this](int) {
+            Stage() = tuglet::kHeld;
+            TapSound();
+          }};
+}
+
 ParticleSystem* chores_Tuglet::Add_Particles(const std::string& file, Vec2 at, int z) {
   ParticleSystem* p = kit::particles(file, at);
   addChild(p, z);

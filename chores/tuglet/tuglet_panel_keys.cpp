@@ -47,6 +47,33 @@ constexpr Vec2 kPiano_T137{384, 676};
 constexpr int kWhiteKeys_T137 = 3;  // keys 1-3 are white, 4 and 5 black
 constexpr float kTune_T137 = 2.09f;
 
+// A shown piece is taken where it lies and stands upright over the others; its slot's cover takes it.
+constexpr kit::Drag_Row<chores_Tuglet> kPieceDrag_T136{
+    .items = [](const chores_Tuglet& t) { return kit::oneBased(t.Pieces_T136); },
+    .free = kit::Free_When::Shown,
+    .to_finger = false,
+    .reached = [](const chores_Tuglet& t, int k, const Sprite& piece) {
+      const Sprite* cover = t.Thumb_Covers_T136[k];
+      return cover->isVisible() && kit::meets(piece, cover->boundingBox());
+    },
+    .picked = [](chores_Tuglet& t, int k) {
+      t.Pieces_T136[k]->setRotation(0);
+      t.Pieces_T136[k]->setGlobalZOrder(1);
+    }};
+// A shown loose key hides; the key in hand, white or black as it is, goes to its own place on the piano.
+constexpr kit::Drag_Row<chores_Tuglet> kKeyDrag_T137{
+    .items = [](const chores_Tuglet& t) { return kit::oneBased(t.Key_Panels_T137); },
+    .free = kit::Free_When::Shown,
+    .held = [](const chores_Tuglet& t, int) { return t.Key_In_Hand_T137; },
+    .reached = [](const chores_Tuglet& t, int k, const Sprite& key) {
+      return kit::meets(key, t.Checkpoint_Markers[k - 1]->boundingBox());
+    },
+    .picked = [](chores_Tuglet& t, int k) {
+      t.Key_Panels_T137[k]->setVisible(false);
+      t.Key_In_Hand_T137->setPicture(k > kWhiteKeys_T137 ? "blackKey_Use_tg_137.png" : "whiteKey_Use_tg_137.png");
+      t.Key_In_Hand_T137->setVisible(true);
+    }};
+
 }  // namespace
 
 void chores_Tuglet::Build_T136(int) {
@@ -78,22 +105,14 @@ void chores_Tuglet::Hint_T136(int) {
 }
 
 void chores_Tuglet::Pick_Up_136(int) {
-  const int k = kit::shownItemAt(kit::oneBased(Pieces_T136), Touch_Pos);
-  if (k == 0) return;
-  Stage_T136 = tuglet::kHeld;
-  TapSound();
-  Dragged_Index = k;
-  Pieces_T136[k]->setRotation(0);
-  Pieces_T136[k]->setGlobalZOrder(1);
+  kit::dragPick(*this, kPieceDrag_T136, Drag_Touch());
 }
 
 void chores_Tuglet::choresCall_136(int) {
-  const int d = Dragged_Index;
-  if (!kit::inRange(d, kPieceCount_T136)) return;
+  const int d = kit::dragMove(*this, kPieceDrag_T136, Drag_Touch());
+  if (d == 0) return;
   Sprite* piece = Pieces_T136[d];
   Sprite* cover = Thumb_Covers_T136[d];
-  piece->setPosition(Touch_Pos);
-  if (!cover->isVisible() || !piece->boundingBox().intersectsRect(cover->boundingBox())) return;
   Stage_T136 = tuglet::kBusyT136;
   ++Done_Count;
   piece->runAction(Sequence::create(JumpTo::create(0.5f, cover->position(), 50, 1), Hide::create(),
@@ -152,23 +171,13 @@ void chores_Tuglet::Hint_T137(int) {
 }
 
 void chores_Tuglet::Pick_Up_137(int) {
-  const int k = kit::shownItemAt(kit::oneBased(Key_Panels_T137), Touch_Pos);
-  if (k == 0) return;
-  Stage_T137 = tuglet::kHeld;
-  TapSound();
-  Dragged_Index = k;
-  Key_Panels_T137[k]->setVisible(false);
-  Key_In_Hand_T137->setPicture(k > kWhiteKeys_T137 ? "blackKey_Use_tg_137.png" : "whiteKey_Use_tg_137.png");
-  Key_In_Hand_T137->setPosition(Touch_Pos);
-  Key_In_Hand_T137->setVisible(true);
+  kit::dragPick(*this, kKeyDrag_T137, Drag_Touch());
 }
 
 void chores_Tuglet::choresCall_137(int) {
-  const int d = Dragged_Index;
-  if (!kit::inRange(d, kKeyCount_T137)) return;
+  const int d = kit::dragMove(*this, kKeyDrag_T137, Drag_Touch());
+  if (d == 0) return;
   Sprite* place = Checkpoint_Markers[d - 1];
-  Key_In_Hand_T137->setPosition(Touch_Pos);
-  if (!Key_In_Hand_T137->boundingBox().intersectsRect(place->boundingBox())) return;
   Stage_T137 = tuglet::kBusyT137;
   ++Done_Count;
   Key_In_Hand_T137->setVisible(false);
