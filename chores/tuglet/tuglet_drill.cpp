@@ -19,10 +19,10 @@ constexpr Vec2 kScrews_T146[] = {{168, 834}, {506, 832}, {169, 463}, {508, 468}}
 static_assert(std::size(kScrews_T146) + 1 == std::extent_v<decltype(chores_Tuglet::Screws_T146)>);
 static_assert(std::size(kScrews_T146) <= tuglet::kArrowCount);
 constexpr int kScrewCount_T146 = static_cast<int>(std::size(kScrews_T146));
-constexpr Vec2 kBit_T146{-157, 125};
 constexpr Vec2 kOnScrew_T146{185, -129};
-// A driven screw keeps this opacity, so it is never driven twice.
-constexpr uint8_t kDriven_T146 = 250;
+// The bit carries the probe; a driven screw keeps opacity 250, so it is never driven twice.
+constexpr kit::Carry kDrill_T146{
+    .probe_offset = {-157, 125}, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Binned};
 
 }  // namespace
 
@@ -57,14 +57,12 @@ void chores_Tuglet::Hint_T146(int) {
 void chores_Tuglet::Pick_Up_146(int) { Take_Thumb(Tool_Thumb_T146, Tool_Use_T146); }
 
 void chores_Tuglet::choresCall_146(int) {
-  Tool_Use_T146->setPosition(Touch_Pos);
-  const int k = kit::itemMeeting(kit::oneBased(Screws_T146), Probe_At(kBit_T146),
-                                 [](const Sprite& s) { return s.opacity() == 255; });
+  const int k =
+      kit::carryStep(*this, Tool_Use_T146, Tool_Probe, Touch_Pos, kit::oneBased(Screws_T146), kDrill_T146);
   if (k == 0) return;
   Sprite* screw = Screws_T146[k];
   Stage_T146 = tuglet::kBusyT146;
   ++Done_Count;
-  screw->setOpacity(kDriven_T146);
   Tool_Use_T146->setPosition(screw->position() + kOnScrew_T146);
   Hint_Arrows[k]->stopAllActions();
   Hint_Arrows[k]->setOpacity(0);

@@ -23,9 +23,9 @@ constexpr int kSpecks_T23 = static_cast<int>(std::size(kDust_T23));
 constexpr Vec2 kTapTarget_T23{387, 705};
 constexpr Vec2 kTweezersRest_T23{660, 144};
 constexpr Vec2 kTweezersHome_T23{667, 141};
-constexpr Vec2 kTip_T23{-68, -24};
-// A picked speck keeps this opacity, so it never counts again.
-constexpr uint8_t kPicked_T23 = 250;
+// The tip carries the probe; a picked speck keeps opacity 250, so it never counts again.
+constexpr kit::Carry kTweezers_T23{
+    .probe_offset = {-68, -24}, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Binned};
 
 }  // namespace
 
@@ -52,14 +52,11 @@ void chores_Tuglet::Pick_Up_23(int) {
 }
 
 void chores_Tuglet::choresCall_23(int) {
-  Tweezers_T23->setPosition(Touch_Pos);
-  const int k = kit::itemMeeting(kit::oneBased(Dust_T23), Probe_At(kTip_T23),
-                                 [](const Sprite& s) { return s.opacity() == 255; });
+  const int k = kit::carryStep(*this, Tweezers_T23, Tool_Probe, Touch_Pos, kit::oneBased(Dust_T23), kTweezers_T23);
   if (k == 0) return;
   Sprite* speck = Dust_T23[k];
   Stage_T23 = tuglet::kPlacedT23;
   ++Done_Count;
-  speck->setOpacity(kPicked_T23);
   kit::playOnce("plucker_pick.mp3");
   toolEndParticle({385, 412});
   Tweezers_T23->runAction(Sequence::create(MoveTo::create(0.5f, {615, 524}), DelayTime::create(0.5f),

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
@@ -34,8 +35,9 @@ static_assert(std::size(kWheat_T14) == std::extent_v<decltype(chores_Tuglet::Whe
 constexpr int kStalks_T14 = static_cast<int>(std::size(kWheat_T14));
 constexpr Vec2 kSickleHome_T14{642, 94};
 constexpr Vec2 kSickleEdge_T14{7, 40};
-// A cut stalk keeps this opacity: it is what marks it cut.
-constexpr uint8_t kCut_T14 = 250;
+// The edge carries the probe; a cut stalk keeps opacity 250: it is what marks it cut.
+constexpr kit::Carry kSickle_T14{
+    .probe_offset = kSickleEdge_T14, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Binned};
 constexpr float kCutterHold_T14 = 0.44f;
 
 // The sway of a stalk, its delay part of every round so the field sways out of step.
@@ -72,28 +74,25 @@ void chores_Tuglet::Pick_Up_14(int) {
 }
 
 void chores_Tuglet::choresCall_14(int) {
-  Sickle_T14->setPosition(Touch_Pos);
-  const Rect edge = Probe_At(kSickleEdge_T14);
-  for (Sprite* stalk : Wheat_T14) {
-    if (stalk->opacity() != 255 || !edge.intersectsRect(stalk->boundingBox())) continue;
-    ++Done_Count;
-    stalk->setOpacity(kCut_T14);
-    stalk->setPicture("wheat_cut_tg.png");
-    // The hop ends the sway: the stalk keeps the scale it had reached.
-    stalk->runAction(Sequence::create(JumpBy::create(0.5f, {0, 0}, 160, 1),
-                                      CallFunc::create([stalk] { stalk->stopAllActions(); })));
-    kit::throttledSound(Tool_Probe, Rub_Sound_Id, "farm_cutter1.mp3", kCutterHold_T14);
-    if (Done_Count < kStalks_T14) return;  // one stalk a move
-    Done_Count = 0;
-    Stage_T14 = tuglet::kDoneT14;
-    toolEndParticle({384, 512});
-    Sickle_T14->stopAllActions();
-    kit::playOnce("ToolsBack.mp3");
-    Sickle_T14->runAction(Sequence::create(MoveTo::create(0.5f, kSickleHome_T14), CallFunc::create([this] {
-                                             toolGo(static_cast<float>(whichChores));
-                                           })));
-    return;
-  }
+  // One stalk a move.
+  const int k = kit::carryStep(*this, Sickle_T14, Tool_Probe, Touch_Pos, std::span(Wheat_T14), kSickle_T14);
+  if (k == 0) return;
+  Sprite* stalk = Wheat_T14[k - 1];
+  ++Done_Count;
+  stalk->setPicture("wheat_cut_tg.png");
+  // The hop ends the sway: the stalk keeps the scale it had reached.
+  stalk->runAction(Sequence::create(JumpBy::create(0.5f, {0, 0}, 160, 1),
+                                    CallFunc::create([stalk] { stalk->stopAllActions(); })));
+  kit::throttledSound(Tool_Probe, Rub_Sound_Id, "farm_cutter1.mp3", kCutterHold_T14);
+  if (Done_Count < kStalks_T14) return;
+  Done_Count = 0;
+  Stage_T14 = tuglet::kDoneT14;
+  toolEndParticle({384, 512});
+  Sickle_T14->stopAllActions();
+  kit::playOnce("ToolsBack.mp3");
+  Sickle_T14->runAction(Sequence::create(MoveTo::create(0.5f, kSickleHome_T14), CallFunc::create([this] {
+                                           toolGo(static_cast<float>(whichChores));
+                                         })));
 }
 
 void chores_Tuglet::Release_14(int) {
