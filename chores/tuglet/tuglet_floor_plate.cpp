@@ -1,6 +1,7 @@
 // Chores 11 and 12: a mop rubbed over dirty water until it has faded (with the progress panel), and a plate dragged
 // under a tap that is tapped on, left to wash, and tapped off.
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -86,9 +87,8 @@ void chores_Tuglet::Pick_Up_12(int) {
 }
 
 void chores_Tuglet::choresCall_12(int) {
-  Plate_T12->setPosition(Touch_Pos);
   Plate_Dust_T12->setPosition(Touch_Pos);
-  if (!Plate_T12->boundingBox().intersectsRect(Tap_T12->boundingBox())) return;
+  if (!kit::dragStep(*this, Plate_T12, Touch_Pos, {}, Tap_T12->boundingBox(), kit::Hit_Area::Scene_Box)) return;
   Stage_T12 = tuglet::kPlacedT12;
   Plate_T12->setPosition(kUnderTap_T12);
   Plate_Dust_T12->setPosition(kUnderTap_T12);

@@ -3,6 +3,7 @@
 // the pizza shows burnt. Let go, the needle falls back at 75 units a second; a new press climbs from where it is.
 // The gauge is driven per frame, not per second, as the scene's frame rate sets it.
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/tuglet/chores_tuglet.h"
@@ -50,8 +51,7 @@ void chores_Tuglet::Pick_Up_184(int) {
 }
 
 void chores_Tuglet::choresCall_184(int) {
-  Pizza_T184->setPosition(Touch_Pos);
-  if (!Pizza_T184->boundingBox().intersectsRect(kDropSpot_T184)) return;
+  if (!kit::dragStep(*this, Pizza_T184, Touch_Pos, {}, kDropSpot_T184, kit::Hit_Area::Scene_Box)) return;
   Stage_T184 = tuglet::kPlacedT184;
   Pizza_T184->setPosition(kOnDish_T184);
   toolEndParticle(Pizza_T184->position());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/held_run.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
@@ -61,8 +62,8 @@ void chores_Tuglet::Pick_Up_17(int) {
 }
 
 void chores_Tuglet::choresCall_17(int) {
-  Scissors_T17->setPosition(Touch_Pos);
-  if (!Scissors_T17->boundingBox().intersectsRect(Cut_Page_T17->boundingBox())) return;
+  if (!kit::dragStep(*this, Scissors_T17, Touch_Pos, {}, Cut_Page_T17->boundingBox(), kit::Hit_Area::Scene_Box))
+    return;
   Stage_T17 = tuglet::kPlacedT17;
   Scissors_T17->setPosition(kCutStart_T17);
   Cut_Particle_T17->setPosition(kCutStart_T17);
