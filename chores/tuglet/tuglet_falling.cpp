@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -170,10 +171,11 @@ void chores_Tuglet::choresCall_153(int) {
   Flower_T153->setPosition(flower);
   Tool_Probe->setPosition(probe);
   const Rect catcher = Tool_Probe->boundingBox();
-  const auto caught = [&catcher](Sprite* item) { return item->isVisible() && catcher.intersectsRect(item->boundingBox()); };
+  const auto shown = [](const Sprite& item) { return item.isVisible(); };
 
-  for (Sprite* bag : Fertiliser_Bags_T153) {
-    if (!caught(bag)) continue;
+  // One bag a move, and a bag caught spares the flies.
+  if (const int k = kit::itemMeeting(std::span<Sprite* const>(Fertiliser_Bags_T153), catcher, shown)) {
+    Sprite* bag = Fertiliser_Bags_T153[k - 1];
     ++Done_Count;
     bag->setVisible(false);
     toolEndParticle(Tool_Probe->position());
@@ -188,14 +190,12 @@ void chores_Tuglet::choresCall_153(int) {
       runAction(Sequence::create(DelayTime::create(1.0f),
                                  CallFunc::create([this] { toolGo(static_cast<float>(whichChores)); })));
     }
-    return;  // one bag a move, and a bag caught spares the flies
+    return;
   }
-  for (Sprite* fly : Flies_T153) {
-    if (!caught(fly)) continue;
-    fly->setVisible(false);
+  if (const int k = kit::itemMeeting(std::span<Sprite* const>(Flies_T153), catcher, shown)) {
+    Flies_T153[k - 1]->setVisible(false);
     kit::playOnce("wrongcookie.mp3");
     const int look = Done_Count >= 1 && Done_Count <= kFlowerLooks_T153 ? Done_Count : 1;
     Flower_T153->setPicture(kit::numbered("bad_Flower_%d_tg_153.png", look));
-    return;
   }
 }
