@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/tuglet/chores_tuglet.h"
@@ -102,7 +103,10 @@ constexpr Scratch_Row kScratch[] = {
 };
 static_assert(std::size(kMarkers_T15) <= tuglet::kMarkerCount && std::size(kMarkers_T20) <= tuglet::kMarkerCount);
 
-const Scratch_Row& scratchRow(int chore) { return chore == kScratch[0].chore ? kScratch[0] : kScratch[1]; }
+const Scratch_Row& scratchRow(int chore) {
+  const Scratch_Row* row = kit::rowOf(kScratch, chore);
+  return row ? *row : kScratch[0];
+}
 
 // A drawn-dot stencil and its clip, holding `picture`, added to the layer.
 ClippingNode* clipOver(Node* layer, DrawNode*& stencil, Sprite* picture, bool inverted) {

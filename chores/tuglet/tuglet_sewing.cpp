@@ -7,6 +7,7 @@
 
 #include "chores/kit/held_run.h"
 #include "chores/kit/layout.h"
+#include "chores/kit/rows.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -62,7 +63,10 @@ constexpr Sewing_Row kSewing[] = {
      .path = kSlipperPath},
 };
 
-const Sewing_Row& sewingRow(int chore) { return chore == kSewing[0].chore ? kSewing[0] : kSewing[1]; }
+const Sewing_Row& sewingRow(int chore) {
+  const Sewing_Row* row = kit::rowOf(kSewing, chore);
+  return row ? *row : kSewing[0];
+}
 
 Action* pathOf(const Sewing_Row& row) {
   std::vector<Action*> steps;
