@@ -8,6 +8,7 @@
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/squash.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "chores/tuglet/tuglet_rub.h"
 #include "engine/actions/actions.h"
@@ -67,13 +68,6 @@ constexpr kit::Drag_Row<chores_Tuglet> kItems_T139{
       held->setPicture(kit::numbered("O_Use_%d_tg_139.png", k));
       held->setGlobalZOrder(1);
     }};
-
-// The bag's wobble as it takes an item.
-Action* wobble() {
-  return Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                          ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f));
-}
 
 }  // namespace
 
@@ -146,7 +140,7 @@ void chores_Tuglet::choresCall_139(int) {
   if (kit::dragMove(*this, kItems_T139, Drag_Touch()) == 0) return;
   Stage_T139 = tuglet::kBusyT139;
   ++Done_Count;
-  for (Sprite* bag : Bags_T139) bag->runAction(wobble());
+  for (Sprite* bag : Bags_T139) bag->runAction(kit::squash());
   // In front of the bag's back, behind its front.
   Held_Item_T139->setGlobalZOrder(2);
   Bags_T139[1]->setGlobalZOrder(3);

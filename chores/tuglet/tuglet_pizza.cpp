@@ -6,6 +6,7 @@
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/squash.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -65,9 +66,7 @@ void chores_Tuglet::Release_184(int) { Send_Home(Pizza_T184, kPizzaHome_T184, nu
 
 void chores_Tuglet::Press_184(int) {
   if (!Touch_On(Pizza_T184, tuglet::kPressedT184)) return;
-  Pizza_T184->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                                         ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                                         ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f)));
+  Pizza_T184->runAction(kit::squash());
   // A fall back still under way stops where the needle is: the climb goes on from there.
   Gauge_Needle_T184->stopAllActions();
   schedule([this](float dt) { ArrowTap(dt); }, kTick_T184);

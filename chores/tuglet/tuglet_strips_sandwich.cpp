@@ -7,6 +7,7 @@
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/squash.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 
@@ -62,13 +63,6 @@ constexpr float kZoneScale_T143 = 1.5f;
 
 Action* pulse() {
   return RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
-}
-
-// A layer pops in from nothing with a squash.
-Action* popIn() {
-  return Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                          ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f));
 }
 
 }  // namespace
@@ -148,7 +142,7 @@ void chores_Tuglet::Tap_143(int) {
   if (n < kFillings_T143) Tool_Probe->setPosition(kIngredients_T143[kRecipe_T143[n].ingredient].zone);
   // Its pulse ends wherever it stands, up to 1.1.
   Recipe_Buttons_T143[n - 1]->stopAllActions();
-  Sandwich_Layers_T143[n]->runAction(popIn());
+  Sandwich_Layers_T143[n]->runAction(kit::squash());  // it pops in from nothing
   if (n < kFillings_T143) {
     Recipe_Buttons_T143[n]->runAction(pulse());
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Stage_T143 = tuglet::kWaiting; })));
