@@ -108,6 +108,8 @@ class chores_Tuglet : public eng::Layer {
   // empty), the arrival hint starts again (unless `rehint` is false) and the stage is 1 once more, unless the
   // chore has completed meanwhile.
   void Send_Home(eng::Node* tool, eng::Vec2 home, std::function<void()> at_home, bool rehint = true);
+  // After `delay` s the chore leaves when `last`; else its stage is 1 again, for the next touch.
+  void Rearm_Or_Leave(float delay, bool last);
   // The probe at the finger plus `offset`, and its box in the layer's space.
   eng::Rect Probe_At(eng::Vec2 offset);
   // The running chore's stage (0 when none is built).

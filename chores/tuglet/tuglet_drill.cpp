@@ -76,13 +76,7 @@ void chores_Tuglet::choresCall_146(int) {
                                             CallFunc::create([this, screw] { toolEndParticle(screw->position()); }),
                                             MoveTo::create(0.5f, Tool_Thumb_T146->position()), Hide::create(),
                                             CallFunc::create([this] { Tool_Thumb_T146->setVisible(true); })));
-  runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
-                               if (Done_Count >= kScrewCount_T146) {
-                                 toolGo(static_cast<float>(whichChores));
-                               } else {
-                                 Stage_T146 = tuglet::kWaiting;
-                               }
-                             })));
+  Rearm_Or_Leave(1.5f, Done_Count >= kScrewCount_T146);
 }
 
 // The hand hint shows only until the first pick-up.

@@ -66,8 +66,5 @@ void chores_Tuglet::Tap_186(int) {
       DelayTime::create(0.25f), CallFunc::create([this] { Splash_T186->setVisible(false); })));
   // Chosen now: the third tap ends the chore as its fish lands.
   const bool last = Done_Count >= kFishTotal_T186;
-  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, last] {
-                               if (last) toolGo(static_cast<float>(whichChores));
-                               else Stage_T186 = tuglet::kWaiting;
-                             })));
+  Rearm_Or_Leave(1.0f, last);
 }

@@ -42,6 +42,16 @@ void chores_Tuglet::onExit() {
 
 int& chores_Tuglet::Stage() { return Row ? this->*(Row->stage) : No_Stage; }
 
+void chores_Tuglet::Rearm_Or_Leave(float delay, bool last) {
+  runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this, last] {
+                               if (last) {
+                                 toolGo(static_cast<float>(whichChores));
+                               } else {
+                                 Stage() = tuglet::kWaiting;
+                               }
+                             })));
+}
+
 bool chores_Tuglet::Touch_On(Node* node, int stage) {
   if (!node->boundingBox().containsPoint(Touch_Pos)) return false;
   Stage() = stage;

@@ -134,13 +134,7 @@ void chores_Tuglet::choresCall_136(int) {
       slide(j + kRow_T136, 2.6f, Thumb_Home_Pos_T136[j]);
     }
   }
-  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
-                               if (Done_Count >= kPieceCount_T136) {
-                                 toolGo(static_cast<float>(whichChores));
-                               } else {
-                                 Stage_T136 = tuglet::kWaiting;
-                               }
-                             })));
+  Rearm_Or_Leave(1.0f, Done_Count >= kPieceCount_T136);
 }
 
 void chores_Tuglet::Release_136(int) {
@@ -183,13 +177,9 @@ void chores_Tuglet::choresCall_137(int) {
   Key_In_Hand_T137->setVisible(false);
   Piano_Pictures_T137[d + 1]->setVisible(false);
   toolEndParticle(place->position());
-  if (Done_Count >= kKeyCount_T137) {
-    kit::playOnce("piano_sound1.mp3");
-    runAction(Sequence::create(DelayTime::create(kTune_T137),
-                               CallFunc::create([this] { toolGo(static_cast<float>(whichChores)); })));
-    return;
-  }
-  runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Stage_T137 = tuglet::kWaiting; })));
+  const bool last = Done_Count >= kKeyCount_T137;
+  if (last) kit::playOnce("piano_sound1.mp3");  // the tune plays out before the chore leaves
+  Rearm_Or_Leave(last ? kTune_T137 : 0.5f, last);
 }
 
 void chores_Tuglet::Release_137(int) {

@@ -91,7 +91,7 @@ void chores_Tuglet::choresCall_145(int) {
         Tool_Thumb_T145->setVisible(true);
       })));
   if (cutOfLog < kCutsPerLog_T145) {
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T145 = tuglet::kWaiting; })));
+    Rearm_Or_Leave(1.5f, false);
     return;
   }
   // This log is used up: its pile is complete, and the second log comes up in its place.
@@ -101,12 +101,8 @@ void chores_Tuglet::choresCall_145(int) {
                              })));
   if (log == 1) {
     Logs_T145[2]->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, kLogAt_T145)));
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T145 = tuglet::kWaiting; })));
-    return;
   }
-  runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
-                               toolGo(static_cast<float>(whichChores));
-                             })));
+  Rearm_Or_Leave(1.5f, log != 1);
 }
 
 void chores_Tuglet::Release_145(int) {

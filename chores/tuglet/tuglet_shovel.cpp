@@ -114,13 +114,7 @@ void chores_Tuglet::choresCall_144_1(int) {
                                                CallFunc::create([this] { Sand_Particle_T144->setVisible(true); }),
                                                DelayTime::create(0.3f),
                                                CallFunc::create([this] { Sand_Particle_T144->setVisible(false); })));
-  runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
-                               if (Done_Count >= kLoads_T144) {
-                                 toolGo(static_cast<float>(whichChores));
-                               } else {
-                                 Stage_T144 = tuglet::kWaiting;
-                               }
-                             })));
+  Rearm_Or_Leave(1.5f, Done_Count >= kLoads_T144);
 }
 
 void chores_Tuglet::Release_144(int) { Send_Thumb_Home(Tool_Use_T144, Tool_Thumb_T144, Done_Count == 0); }

@@ -95,13 +95,7 @@ void chores_Tuglet::Tap_142(int) {
   strip->runAction(Sequence::create(RotateTo::create(0.5f, 180, 90),
                                     CallFunc::create([this, strip] { toolEndParticle(strip->position()); }),
                                     RotateTo::create(0, 0), MoveTo::create(0.5f, {strip->position().x, -500})));
-  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, last] {
-                               if (last) {
-                                 toolGo(static_cast<float>(whichChores));
-                               } else {
-                                 Stage_T142 = tuglet::kWaiting;
-                               }
-                             })));
+  Rearm_Or_Leave(1.0f, last);
 }
 
 void chores_Tuglet::Build_T143(int) {
