@@ -119,10 +119,11 @@ void chores_Tuglet::choresCall_140(int) {
   for (Sprite* box : Boxes_T140) box->setPosition(at);
   // The back picture catches; the front one is what the finger takes.
   const Rect catcher = Boxes_T140[0]->boundingBox();
-  for (Sprite* toy : Toys_T140) {
-    if (!toy->isVisible() || !catcher.intersectsRect(toy->boundingBox())) continue;
+  // Every toy in the box is caught; a caught one hides.
+  const auto shown = [](const Sprite& toy) { return toy.isVisible(); };
+  while (const int k = kit::itemMeeting(std::span<Sprite* const>(Toys_T140), catcher, shown)) {
     ++Done_Count;
-    toy->setVisible(false);
+    Toys_T140[k - 1]->setVisible(false);
     toolEndParticle(Boxes_T140[1]->position());
     kit::addProgress(Progress_Bar, Percent_Label, kShare_T140);
     if (Done_Count != kToyCount_T140) continue;
