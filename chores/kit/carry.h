@@ -48,6 +48,15 @@ int itemAt(std::span<T* const> items, eng::Vec2 point, Takes&& takes, Pick_From 
   return 0;
 }
 
+// The number (from 1) of the first item that `takes` and whose box meets `area` (a tool's probe box); 0: none
+// (null entries never count).
+template <class T, class Takes>
+int itemMeeting(std::span<T* const> items, eng::Rect area, Takes&& takes) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] && takes(*items[i]) && area.intersectsRect(items[i]->boundingBox())) return static_cast<int>(i) + 1;
+  return 0;
+}
+
 // The number (from 1) of the first Fresh item whose box holds `point`; the lower number wins where items
 // overlap. 0: none.
 template <class T>

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "chores/kit/drag_row.h"
 #include "chores/kit/joystick.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
@@ -107,147 +108,157 @@ class chores_Tuglet : public eng::Layer {
   // empty), the arrival hint starts again (unless `rehint` is false) and the stage is 1 once more, unless the
   // chore has completed meanwhile.
   void Send_Home(eng::Node* tool, eng::Vec2 home, std::function<void()> at_home, bool rehint = true);
+  // After `delay` s the chore leaves when `last`; else its stage is 1 again, for the next touch.
+  void Rearm_Or_Leave(float delay, bool last);
   // The probe at the finger plus `offset`, and its box in the layer's space.
   eng::Rect Probe_At(eng::Vec2 offset);
   // The running chore's stage (0 when none is built).
   int& Stage();
+  // A touch on `node`: the running chore's stage becomes `stage` and the touch sound plays. False on a miss.
+  bool Touch_On(eng::Node* node, int stage);
+  // `file` at `at` on the layer at z `z`.
+  eng::Sprite* Add_Sprite(const std::string& file, eng::Vec2 at, int z = 0);
+  eng::ParticleSystem* Add_Particles(const std::string& file, eng::Vec2 at, int z = 0);
+  // The drag rows' frame: the finger, the item in hand as Dragged_Index, and at a take the held stage and the
+  // touch sound. Each chore flies its own item home.
+  kit::Drag_Frame Drag_Touch();
 
   // Chores 11 and 12: mopping a floor, washing a plate.
   void Build_T11(int chore);
   void Hint_T11(int chore);
-  void Pick_Up_T11(int chore);
+  void Pick_Up_11(int chore);
   void choresCall_11(int chore);
-  void Release_T11(int chore);
+  void Release_11(int chore);
   void Build_T12(int chore);
   void Hint_T12(int chore);
-  void Pick_Up_T12(int chore);
-  void First_Tap_T12(int chore);
-  void Second_Tap_T12(int chore);
+  void Pick_Up_12(int chore);
+  void First_Tap_12(int chore);
+  void Second_Tap_12(int chore);
   void choresCall_12(int chore);
-  void Release_T12(int chore);
+  void Release_12(int chore);
   // Chores 16 and 151: sewing, held to run.
   void Build_Sewing(int chore);
   void Hint_Sewing(int chore);
-  void Press_Sewing(int chore);
-  void Move_Sewing(int chore);
-  void Release_Sewing(int chore);
+  void Sewing_Pick_Up(int chore);
+  void Sewing_Move(int chore);
+  void Sewing_Release(int chore);
 
   // Chore 17: cutting paper with scissors.
   void Build_T17(int chore);
   void Hint_T17(int chore);
   void Tap_Hint_T17();
-  void Pick_Up_T17(int chore);
+  void Pick_Up_17(int chore);
   void choresCall_17(int chore);
-  void Press_T17(int chore);
-  void Release_T17(int chore);
+  void Press_17(int chore);
+  void Release_17(int chore);
   void choresCall_17_1(int chore);
   // Chore 13: making a smoothie in a blender.
   void Build_T13(int chore);
   void Arrive_T13(int chore);
   void Hint_T13(int chore);
-  void Pick_Up_T13(int chore);
+  void Pick_Up_13(int chore);
   void choresCall_13(int chore);
-  void Release_T13(int chore);
-  void Blender_Touch_T13(int chore);
+  void Release_13(int chore);
+  void Blender_Touch_13(int chore);
   void Depart_T13(int chore);
   // Chore 14: cutting wheat; chore 18: pouring oil.
   void Build_T14(int chore);
   void Hint_T14(int chore);
-  void Pick_Up_T14(int chore);
+  void Pick_Up_14(int chore);
   void choresCall_14(int chore);
-  void Release_T14(int chore);
+  void Release_14(int chore);
   void Build_T18(int chore);
   void Hint_T18(int chore);
-  void Pick_Up_T18(int chore);
+  void Pick_Up_18(int chore);
   void choresCall_18(int chore);
-  void Release_T18(int chore);
+  void Release_18(int chore);
   // The scratch chores: 15, cleaning a toilet, and 20, painting a roof.
   void Build_T15(int chore);
   void Build_T20(int chore);
   void Hint_Scratch(int chore);
-  void Pick_Up_Scratch(int chore);
-  void Scratch_Step(int chore);
-  void Release_Scratch(int chore);
+  void Scratch_Pick_Up(int chore);
+  void Scratch_Move(int chore);
+  void Scratch_Release(int chore);
   // Chore 21: mopping puddles; chore 22: spraying flies.
   void Build_T21(int chore);
   void Hint_T21(int chore);
-  void Pick_Up_T21(int chore);
+  void Pick_Up_21(int chore);
   void choresCall_21(int chore);
-  void Release_T21(int chore);
+  void Release_21(int chore);
   void Build_T22(int chore);
   void Hint_T22(int chore);
-  void Pick_Up_T22(int chore);
+  void Pick_Up_22(int chore);
   void choresCall_22(int chore);
-  void Release_T22(int chore);
+  void Release_22(int chore);
   // Chore 23: picking dust with tweezers and rinsing.
   void Build_T23(int chore);
   void Hint_T23(int chore);
-  void Pick_Up_T23(int chore);
+  void Pick_Up_23(int chore);
   void choresCall_23(int chore);
-  void Release_T23(int chore);
-  void First_Tap_T23(int chore);
-  void Second_Tap_T23(int chore);
+  void Release_23(int chore);
+  void First_Tap_23(int chore);
+  void Second_Tap_23(int chore);
   // Chore 24: sowing seeds.
   void Build_T24(int chore);
   void Hint_T24(int chore);
-  void Pick_Up_T24(int chore);
+  void Pick_Up_24(int chore);
   void choresCall_24(int chore);
-  void Release_T24(int chore);
+  void Release_24(int chore);
   // Chore 25: perfuming a dress.
   void Build_T25(int chore);
   void Hint_T25(int chore);
-  void Pick_Up_T25(int chore);
+  void Pick_Up_25(int chore);
   void choresCall_25(int chore);
-  void Release_T25(int chore);
+  void Release_25(int chore);
 
   // Chore 136: fitting pieces into the picture panel; chore 137: putting the piano keys back.
   void Build_T136(int chore);
   void Hint_T136(int chore);
-  void Pick_Up_T136(int chore);
+  void Pick_Up_136(int chore);
   void choresCall_136(int chore);
-  void Release_T136(int chore);
+  void Release_136(int chore);
   void Build_T137(int chore);
   void Hint_T137(int chore);
-  void Pick_Up_T137(int chore);
+  void Pick_Up_137(int chore);
   void choresCall_137(int chore);
-  void Release_T137(int chore);
+  void Release_137(int chore);
   // Chore 138: cutting the extra wood off a chair.
   void Build_T138(int chore);
   void Hint_T138(int chore);
-  void Pick_Up_T138(int chore);
+  void Pick_Up_138(int chore);
   void choresCall_138(int chore);
-  void Release_T138(int chore);
+  void Release_138(int chore);
   // Chore 139: packing ten items into a bag.
   void Build_T139(int chore);
   void Hint_T139(int chore);
-  void Pick_Up_T139(int chore);
+  void Pick_Up_139(int chore);
   void choresCall_139(int chore);
-  void Release_T139(int chore);
+  void Release_139(int chore);
   // Chores 140 and 153: catching falling items.
   void Build_T140(int chore);
   void Hint_T140(int chore);
-  void Pick_Up_T140(int chore);
+  void Pick_Up_140(int chore);
   void choresCall_140(int chore);
-  void Release_T140(int chore);
+  void Release_140(int chore);
   void Build_T153(int chore);
   void Hint_T153(int chore);
-  void Pick_Up_T153(int chore);
+  void Pick_Up_153(int chore);
   void choresCall_153(int chore);
   // Chore 142: tearing off three strips; chore 143: making a sandwich by recipe.
   void Build_T142(int chore);
   void Hint_T142(int chore);
-  void Tap_T142(int chore);
+  void Tap_142(int chore);
   void Build_T143(int chore);
   void Arrive_T143(int chore);
   void Hint_T143(int chore);
-  void Tap_T143(int chore);
+  void Tap_143(int chore);
 
   // Chore 147: sprinkling spice.
   void Build_T147(int chore);
   void Hint_T147(int chore);
-  void Pick_Up_T147(int chore);
+  void Pick_Up_147(int chore);
   void choresCall_147(int chore);
-  void Release_T147(int chore);
+  void Release_147(int chore);
 
   // Two-picture tools: a resting thumb, and the picture that shows in the hand while the thumb hides.
   // The in-hand picture, hidden on the layer until a pick-up places it.
@@ -262,60 +273,60 @@ class chores_Tuglet : public eng::Layer {
   // Chore 144: shovelling sand into a trolley.
   void Build_T144(int chore);
   void Hint_T144(int chore);
-  void Pick_Up_T144(int chore);
+  void Pick_Up_144(int chore);
   void choresCall_144(int chore);
-  void Tap_T144(int chore);
+  void Tap_144(int chore);
   void choresCall_144_1(int chore);
-  void Release_T144(int chore);
+  void Release_144(int chore);
   // Chore 145: sawing logs.
   void Build_T145(int chore);
   void Hint_T145(int chore);
-  void Pick_Up_T145(int chore);
+  void Pick_Up_145(int chore);
   void choresCall_145(int chore);
-  void Release_T145(int chore);
+  void Release_145(int chore);
   // Chore 146: drilling screws.
   void Build_T146(int chore);
   void Arrive_T146(int chore);
   void Hint_T146(int chore);
-  void Pick_Up_T146(int chore);
+  void Pick_Up_146(int chore);
   void choresCall_146(int chore);
-  void Release_T146(int chore);
+  void Release_146(int chore);
   // Chores 148, 149 and 185, dusting with a towel, 152, drawing a glue line, and 141, shaving with a razor: strokes
   // drawn into a stencil.
   void Build_Stroke(int chore);
   void Hint_Stroke(int chore);
-  void Pick_Up_Stroke(int chore);
-  void Stroke_Step(int chore);
-  void Release_Stroke(int chore);
+  void Stroke_Pick_Up(int chore);
+  void Stroke_Move(int chore);
+  void Stroke_Release(int chore);
   // Chores 154, brushing away a spider web, and 187, scrubbing oil: one target rubbed out.
   void Build_Rub(int chore);
   void Hint_Rub(int chore);
-  void Pick_Up_Rub(int chore);
-  void Rub_Step(int chore);
-  void Release_Rub(int chore);
+  void Rub_Pick_Up(int chore);
+  void Rub_Move(int chore);
+  void Rub_Release(int chore);
 
   // Chore 150: mowing a lawn with a joystick.
   void Build_T150(int chore);
   void Hint_T150(int chore);
-  void Pick_Up_T150(int chore);
+  void Pick_Up_150(int chore);
   void choresCall_150(int chore);
-  void Release_T150(int chore);
+  void Release_150(int chore);
 
   // Chore 155: trimming grass with scissors.
   void Build_T155(int chore);
   void Hint_T155(int chore);
-  void Pick_Up_T155(int chore);
+  void Pick_Up_155(int chore);
   void choresCall_155(int chore);
-  void Release_T155(int chore);
+  void Release_155(int chore);
 
   // Chore 184: baking a pizza with a heat gauge.
   void Build_T184(int chore);
   void Hint_T184(int chore);
-  void Pick_Up_T184(int chore);
+  void Pick_Up_184(int chore);
   void choresCall_184(int chore);
-  void Release_T184(int chore);
-  void Press_T184(int chore);
-  void Let_Go_T184(int chore);
+  void Release_184(int chore);
+  void Press_184(int chore);
+  void Let_Go_184(int chore);
   void ArrowTap(float dt);
   void ArrowRunAction();
   void Depart_T184(int chore);
@@ -323,14 +334,14 @@ class chores_Tuglet : public eng::Layer {
   // Chore 186: moving fish from a bowl to a tank.
   void Build_T186(int chore);
   void Hint_T186(int chore);
-  void Tap_T186(int chore);
+  void Tap_186(int chore);
 
   // Chore 188: wiping water spots, the last chore of the sequence.
   void Build_T188(int chore);
   void Hint_T188(int chore);
-  void Pick_Up_T188(int chore);
+  void Pick_Up_188(int chore);
   void choresCall_188(int chore);
-  void Release_T188(int chore);
+  void Release_188(int chore);
 
   // The frame.
   eng::Vec2 Touch_Pos{};
@@ -598,6 +609,7 @@ class chores_Tuglet : public eng::Layer {
 
   int Done_Count = 0;
   int Dragged_Index = 0;
+  eng::Vec2 Drag_Home{};  // the drag rows name no home: their chores' own flights read theirs
   // Audio ids start invalid: 0 is a real id.
   int Loop_Sound_Id = -1;
   int Rub_Sound_Id = -1;

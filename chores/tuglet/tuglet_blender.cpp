@@ -38,6 +38,14 @@ constexpr Vec2 kButtonHint_T13{653, 313};
 // A poured bowl keeps this opacity and cannot be taken again.
 constexpr uint8_t kPoured_T13 = 250;
 constexpr float kPour_T13 = 3.2f;
+
+// A full bowl is taken where it stands, the lowest-numbered under the finger, and pours over the blender's mouth.
+constexpr kit::Drag_Row<chores_Tuglet> kBowlDrag_T13{
+    .items = [](const chores_Tuglet& t) { return kit::oneBased(t.Bowls_T13); },
+    .free = kit::Free_When::Always,
+    .takes = [](const chores_Tuglet& t, int k) { return t.Bowls_T13[k]->opacity() == 255; },
+    .to_finger = false,
+    .reached = [](const chores_Tuglet&, int, const Sprite& bowl) { return kit::meets(bowl, kMouth_T13); }};
 constexpr float kMix_T13 = 3.2f;
 
 // Shaking for ever around where the node stands.
@@ -77,8 +85,7 @@ void chores_Tuglet::Build_T13(int) {
   Blender_Lid_T13 = part("blender-top-part_tg.png", {669, 229});
   Mixer_Button_T13 = part("mixer_btn_tg.png", {603, 347});
   for (int k = 1; k <= kBowlCount_T13; ++k) {
-    Bowls_T13[k] = kit::sprite(kBowls_T13[k - 1].bowl, kBowls_T13[k - 1].start);
-    addChild(Bowls_T13[k], 0);
+    Bowls_T13[k] = Add_Sprite(kBowls_T13[k - 1].bowl, kBowls_T13[k - 1].start);
     Tool_Home_Pos[k] = kBowls_T13[k - 1].home;
   }
 }
@@ -95,23 +102,15 @@ void chores_Tuglet::Arrive_T13(int) {
 
 void chores_Tuglet::Hint_T13(int) { OneWayMove(Bowls_T13[1]->position(), {626, 628}, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T13(int) {
-  for (int k = 1; k <= kBowlCount_T13; ++k) {
-    if (Bowls_T13[k]->opacity() != 255 || !Bowls_T13[k]->boundingBox().containsPoint(Touch_Pos)) continue;
-    Stage_T13 = tuglet::kHeld;
-    TapSound();
-    Dragged_Index = k;
-    return;  // the lowest-numbered bowl under the finger
-  }
+void chores_Tuglet::Pick_Up_13(int) {
+  kit::dragPick(*this, kBowlDrag_T13, Drag_Touch());
 }
 
 void chores_Tuglet::choresCall_13(int) {
-  // The index comes from the pick-up; checked before use all the same.
-  if (Dragged_Index < 1 || Dragged_Index > kBowlCount_T13) return;
-  Sprite* bowl = Bowls_T13[Dragged_Index];
-  const Bowl_Row& row = kBowls_T13[Dragged_Index - 1];
-  bowl->setPosition(Touch_Pos);
-  if (!bowl->boundingBox().intersectsRect(kMouth_T13)) return;
+  const int k = kit::dragMove(*this, kBowlDrag_T13, Drag_Touch());
+  if (k == 0) return;
+  Sprite* bowl = Bowls_T13[k];
+  const Bowl_Row& row = kBowls_T13[k - 1];
   Stage_T13 = tuglet::kBowlInT13;
   ++Done_Count;
   bowl->setPosition(kPouring_T13);
@@ -119,7 +118,6 @@ void chores_Tuglet::choresCall_13(int) {
   Blender_Up_T13->setGlobalZOrder(1);
   bowl->runAction(Animate::create(numberedFrames(row.pours, 7), 0.23f));
   bowl->setOpacity(kPoured_T13);
-  const int k = Dragged_Index;
   bowl->runAction(Sequence::create(DelayTime::create(1.7f), CallFunc::create([this, k, bowl] {
                                      Fruit_Pieces_T13[k]->setVisible(true);
                                      toolEndParticle(convertToNodeSpace(Blender_Layer_T13->convertToWorldSpace(
@@ -142,8 +140,8 @@ void chores_Tuglet::choresCall_13(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T13(int) {
-  if (Dragged_Index < 1 || Dragged_Index > kBowlCount_T13) return;
+void chores_Tuglet::Release_13(int) {
+  if (!kit::inRange(Dragged_Index, kBowlCount_T13)) return;
   Sprite* bowl = Bowls_T13[Dragged_Index];
   // The hint starts again from the bowl that was let go.
   Send_Home(bowl, Tool_Home_Pos[Dragged_Index], [this, bowl] {
@@ -151,7 +149,7 @@ void chores_Tuglet::Release_T13(int) {
   }, /*rehint=*/false);
 }
 
-void chores_Tuglet::Blender_Touch_T13(int) {
+void chores_Tuglet::Blender_Touch_13(int) {
   const Vec2 at = Blender_Layer_T13->convertToNodeSpace(convertToWorldSpace(Touch_Pos));
   if (Blender_Stage_T13 == tuglet::kLidWaitingT13 && Blender_Lid_T13->boundingBox().containsPoint(at)) {
     Blender_Stage_T13 = tuglet::kLidClosingT13;

@@ -8,6 +8,7 @@
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/squash.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "chores/tuglet/tuglet_rub.h"
 #include "engine/actions/actions.h"
@@ -50,34 +51,41 @@ constexpr Vec2 kHintTo_T139{438, 727};
 constexpr Vec2 kIntoBag_T139{367, 434};
 constexpr Vec2 kSparkle_T139{372, 768};
 
-// The bag's wobble as it takes an item.
-Action* wobble() {
-  return Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                          ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f));
-}
+// A shown thumbnail is taken; the held picture shows its item and goes into the bag's mouth, once.
+constexpr kit::Drag_Row<chores_Tuglet> kItems_T139{
+    .items = [](const chores_Tuglet& t) { return std::span<Sprite* const>(t.Item_Thumbs_T139); },
+    .free = kit::Free_When::Shown,
+    .held = [](const chores_Tuglet& t, int) { return t.Held_Item_T139; },
+    // An item already on its way into the bag is not dropped twice.
+    .reached = [](const chores_Tuglet&, int, const Sprite& held) {
+      return kit::meets(held, kMouth_T139) && held.scale() == 1.0f;
+    },
+    .picked = [](chores_Tuglet& t, int k) {
+      t.Item_Thumbs_T139[k - 1]->setVisible(false);
+      Sprite* held = t.Held_Item_T139;
+      held->setScale(1);
+      held->setVisible(true);
+      held->setPicture(kit::numbered("O_Use_%d_tg_139.png", k));
+      held->setGlobalZOrder(1);
+    }};
 
 }  // namespace
 
 void chores_Tuglet::Build_T138(int) {
-  Chair_T138 = kit::sprite("Chair_tg_138.png", kChair_T138);
-  addChild(Chair_T138, 0);
+  Chair_T138 = Add_Sprite("Chair_tg_138.png", kChair_T138);
   for (int i = 0; i < kWoodCount_T138; ++i) {
-    Wood_Pieces_T138[i] = kit::sprite(kit::numbered("Wood_Exra_%d_tg_138.png", i + 1), kWood_T138[i]);
-    addChild(Wood_Pieces_T138[i], 0);
+    Wood_Pieces_T138[i] = Add_Sprite(kit::numbered("Wood_Exra_%d_tg_138.png", i + 1), kWood_T138[i]);
   }
-  Tool_Thumb_T138 = kit::sprite("Tool_Use_2_tg_138.png", kToolRest_T138);
-  addChild(Tool_Thumb_T138, 0);
+  Tool_Thumb_T138 = Add_Sprite("Tool_Use_2_tg_138.png", kToolRest_T138);
   Tool_Use_T138 = Add_In_Hand("Tool_Use_2_tg_138.png");
-  Cut_Particle_T138 = kit::particles("scisser_cutting_particle.plist", {-267, 614});
-  addChild(Cut_Particle_T138, 0);
+  Cut_Particle_T138 = Add_Particles("scisser_cutting_particle.plist", {-267, 614});
 }
 
 void chores_Tuglet::Hint_T138(int) {
   OneWayMove(Tool_Thumb_T138->position(), Wood_Pieces_T138[0]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T138(int) { Take_Thumb(Tool_Thumb_T138, Tool_Use_T138); }
+void chores_Tuglet::Pick_Up_138(int) { Take_Thumb(Tool_Thumb_T138, Tool_Use_T138); }
 
 void chores_Tuglet::choresCall_138(int) {
   kit::Rub_Frame frame = tuglet::rubFrame(*this, kCutter_T138);
@@ -95,7 +103,7 @@ void chores_Tuglet::choresCall_138(int) {
   kit::rubMove(*this, kCutter_T138.row, frame, Done_Count);
 }
 
-void chores_Tuglet::Release_T138(int) {
+void chores_Tuglet::Release_138(int) {
   Cut_Particle_T138->setVisible(false);
   Tool_Probe->setPosition(kProbeParked_T138);
   Cut_Particle_T138->setPosition(kDustParked_T138);
@@ -107,14 +115,11 @@ void chores_Tuglet::Release_T138(int) {
 
 void chores_Tuglet::Build_T139(int) {
   for (int k = 0; k < 2; ++k) {
-    Bags_T139[k] = kit::sprite(kit::numbered("Bag_%d_tg_139.png", k + 1), kBag_T139);
-    addChild(Bags_T139[k], 0);
+    Bags_T139[k] = Add_Sprite(kit::numbered("Bag_%d_tg_139.png", k + 1), kBag_T139);
   }
-  Item_Panel_T139 = kit::sprite("Panal_tg_139.png", kPanel_T139);
-  addChild(Item_Panel_T139, 0);
+  Item_Panel_T139 = Add_Sprite("Panal_tg_139.png", kPanel_T139);
   for (int i = 0; i < kItemCount_T139; ++i) {
-    Item_Thumbs_T139[i] = kit::sprite(kit::numbered("O_THumb_%d_tg_139.png", i + 1), {});
-    addChild(Item_Thumbs_T139[i], 0);
+    Item_Thumbs_T139[i] = Add_Sprite(kit::numbered("O_THumb_%d_tg_139.png", i + 1), {});
   }
   for (int i = 0; i < kItemCount_T139; ++i)
     Item_Thumbs_T139[i]->setPosition(panelSlot(i % kPanelSlots_T139, i < kPanelSlots_T139 ? 115 : -115));
@@ -127,28 +132,15 @@ void chores_Tuglet::Hint_T139(int) {
   OneWayMove(Item_Thumbs_T139[0]->position(), kHintTo_T139, 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T139(int) {
-  const int k = kit::shownItemAt(std::span<Sprite* const>(Item_Thumbs_T139), Touch_Pos);
-  if (k == 0) return;
-  Stage_T139 = tuglet::kHeld;
-  TapSound();
-  Dragged_Index = k;
-  Item_Thumbs_T139[k - 1]->setVisible(false);
-  Held_Item_T139->setScale(1);
-  Held_Item_T139->setPosition(Touch_Pos);
-  Held_Item_T139->setVisible(true);
-  Held_Item_T139->setPicture(kit::numbered("O_Use_%d_tg_139.png", k));
-  Held_Item_T139->setGlobalZOrder(1);
+void chores_Tuglet::Pick_Up_139(int) {
+  kit::dragPick(*this, kItems_T139, Drag_Touch());
 }
 
 void chores_Tuglet::choresCall_139(int) {
-  Held_Item_T139->setPosition(Touch_Pos);
-  if (!Held_Item_T139->boundingBox().intersectsRect(kMouth_T139)) return;
-  // An item already on its way into the bag is not dropped twice.
-  if (Held_Item_T139->scale() != 1.0f) return;
+  if (kit::dragMove(*this, kItems_T139, Drag_Touch()) == 0) return;
   Stage_T139 = tuglet::kBusyT139;
   ++Done_Count;
-  for (Sprite* bag : Bags_T139) bag->runAction(wobble());
+  for (Sprite* bag : Bags_T139) bag->runAction(kit::squash());
   // In front of the bag's back, behind its front.
   Held_Item_T139->setGlobalZOrder(2);
   Bags_T139[1]->setGlobalZOrder(3);
@@ -175,7 +167,7 @@ void chores_Tuglet::choresCall_139(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T139(int) {
+void chores_Tuglet::Release_139(int) {
   if (!kit::inRange(Dragged_Index, kItemCount_T139)) return;
   Sprite* thumb = Item_Thumbs_T139[Dragged_Index - 1];
   Send_Thumb_Home(Held_Item_T139, thumb, /*rehint=*/false,

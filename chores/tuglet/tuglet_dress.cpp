@@ -19,22 +19,16 @@ constexpr float kShrink_T25 = 1.0f;
 }  // namespace
 
 void chores_Tuglet::Build_T25(int) {
-  Dress_T25 = kit::sprite("dress_tg.png", kDress_T25);
-  addChild(Dress_T25, 0);
-  Smell_Particle_T25 = kit::particles("dress_smell_particle1.plist", {372, 394});
-  addChild(Smell_Particle_T25, 0);
-  Perfume_T25 = kit::sprite("parfum_spray_tg.png", {660, 144});
-  addChild(Perfume_T25, 0);
-  Spray_Particle_T25 = kit::particles("TV_Spray.plist", kSprayParked_T25);
-  addChild(Spray_Particle_T25, 0);
+  Dress_T25 = Add_Sprite("dress_tg.png", kDress_T25);
+  Smell_Particle_T25 = Add_Particles("dress_smell_particle1.plist", {372, 394});
+  Perfume_T25 = Add_Sprite("parfum_spray_tg.png", {660, 144});
+  Spray_Particle_T25 = Add_Particles("TV_Spray.plist", kSprayParked_T25);
 }
 
 void chores_Tuglet::Hint_T25(int) { OneWayMove(Perfume_T25->position(), kDress_T25, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T25(int) {
-  if (!Perfume_T25->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T25 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_25(int) {
+  if (!Touch_On(Perfume_T25, tuglet::kHeld)) return;
   Tool_Probe->setPosition(Touch_Pos + kSprayAbove_T25);
   Spray_Particle_T25->setPosition(Touch_Pos + kSprayAbove_T25);
   Loops.start(Spray_Sound_Id, "cleaningSpray.mp3");
@@ -59,7 +53,7 @@ void chores_Tuglet::choresCall_25(int) {
                                           })));
 }
 
-void chores_Tuglet::Release_T25(int) {
+void chores_Tuglet::Release_25(int) {
   Spray_Particle_T25->setPosition(kSprayParked_T25);
   kit::Loop_Sounds::stop(Spray_Sound_Id);
   AudioEngine::instance().stopAll();

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
 #include "chores/tuglet/chores_tuglet.h"
@@ -18,21 +19,19 @@ constexpr Vec2 kScrews_T146[] = {{168, 834}, {506, 832}, {169, 463}, {508, 468}}
 static_assert(std::size(kScrews_T146) + 1 == std::extent_v<decltype(chores_Tuglet::Screws_T146)>);
 static_assert(std::size(kScrews_T146) <= tuglet::kArrowCount);
 constexpr int kScrewCount_T146 = static_cast<int>(std::size(kScrews_T146));
-constexpr Vec2 kBit_T146{-157, 125};
 constexpr Vec2 kOnScrew_T146{185, -129};
-// A driven screw keeps this opacity, so it is never driven twice.
-constexpr uint8_t kDriven_T146 = 250;
+// The bit carries the probe; a driven screw keeps opacity 250, so it is never driven twice.
+constexpr kit::Carry kDrill_T146{
+    .probe_offset = {-157, 125}, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Binned};
 
 }  // namespace
 
 void chores_Tuglet::Build_T146(int) {
   for (int k = 1; k <= kScrewCount_T146; ++k) {
-    Screw_Holes_T146[k] = kit::sprite("Scrow_holes_tg_146.png", kScrews_T146[k - 1]);
-    addChild(Screw_Holes_T146[k], 0);
+    Screw_Holes_T146[k] = Add_Sprite("Scrow_holes_tg_146.png", kScrews_T146[k - 1]);
   }
   for (int k = 1; k <= kScrewCount_T146; ++k) {
-    Screws_T146[k] = kit::sprite("Scrow_1_tg_146.png", kScrews_T146[k - 1]);
-    addChild(Screws_T146[k], 0);
+    Screws_T146[k] = Add_Sprite("Scrow_1_tg_146.png", kScrews_T146[k - 1]);
   }
   Tool_Thumb_T146 = kit::sprite("Drilling_Thumb_tg_146.png", {632, 300});
   Tool_Thumb_T146->setScale(1.5f);
@@ -55,20 +54,15 @@ void chores_Tuglet::Hint_T146(int) {
   OneWayMove(Tool_Thumb_T146->position(), Screws_T146[1]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T146(int) { Take_Thumb(Tool_Thumb_T146, Tool_Use_T146); }
+void chores_Tuglet::Pick_Up_146(int) { Take_Thumb(Tool_Thumb_T146, Tool_Use_T146); }
 
 void chores_Tuglet::choresCall_146(int) {
-  Tool_Use_T146->setPosition(Touch_Pos);
-  const Rect bit = Probe_At(kBit_T146);
-  int k = 1;
-  while (k <= kScrewCount_T146 &&
-         !(Screws_T146[k]->opacity() == 255 && bit.intersectsRect(Screws_T146[k]->boundingBox())))
-    ++k;
-  if (k > kScrewCount_T146) return;
+  const int k =
+      kit::carryStep(*this, Tool_Use_T146, Tool_Probe, Touch_Pos, kit::oneBased(Screws_T146), kDrill_T146);
+  if (k == 0) return;
   Sprite* screw = Screws_T146[k];
   Stage_T146 = tuglet::kBusyT146;
   ++Done_Count;
-  screw->setOpacity(kDriven_T146);
   Tool_Use_T146->setPosition(screw->position() + kOnScrew_T146);
   Hint_Arrows[k]->stopAllActions();
   Hint_Arrows[k]->setOpacity(0);
@@ -82,14 +76,8 @@ void chores_Tuglet::choresCall_146(int) {
                                             CallFunc::create([this, screw] { toolEndParticle(screw->position()); }),
                                             MoveTo::create(0.5f, Tool_Thumb_T146->position()), Hide::create(),
                                             CallFunc::create([this] { Tool_Thumb_T146->setVisible(true); })));
-  runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
-                               if (Done_Count >= kScrewCount_T146) {
-                                 toolGo(static_cast<float>(whichChores));
-                               } else {
-                                 Stage_T146 = tuglet::kWaiting;
-                               }
-                             })));
+  Rearm_Or_Leave(1.5f, Done_Count >= kScrewCount_T146);
 }
 
 // The hand hint shows only until the first pick-up.
-void chores_Tuglet::Release_T146(int) { Send_Thumb_Home(Tool_Use_T146, Tool_Thumb_T146, false); }
+void chores_Tuglet::Release_146(int) { Send_Thumb_Home(Tool_Use_T146, Tool_Thumb_T146, false); }

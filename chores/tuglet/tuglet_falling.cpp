@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -93,22 +94,18 @@ bool offBand(float y, const Height_Rule& rule) { return y > rule.above || y < ru
 
 void chores_Tuglet::Build_T140(int) {
   for (int k = 0; k < 2; ++k) {
-    Boxes_T140[k] = kit::sprite(kit::numbered("Box_Use_%d_tg_140.png", k + 1), kBox_T140);
-    addChild(Boxes_T140[k], 0);
+    Boxes_T140[k] = Add_Sprite(kit::numbered("Box_Use_%d_tg_140.png", k + 1), kBox_T140);
   }
   for (int i = 0; i < kToyCount_T140; ++i) {
-    Toys_T140[i] = kit::sprite(kit::numbered("Toy_%d_tg_140.png", i + 1), {kToyX_T140[i], kTop});
-    addChild(Toys_T140[i], 0);
+    Toys_T140[i] = Add_Sprite(kit::numbered("Toy_%d_tg_140.png", i + 1), {kToyX_T140[i], kTop});
   }
   for (Sprite* toy : Toys_T140) fallForEver(toy, kToys_T140, false);
 }
 
 void chores_Tuglet::Hint_T140(int) { TapEffect(Boxes_T140[0]->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Pick_Up_T140(int) {
-  if (!Boxes_T140[1]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T140 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_140(int) {
+  if (!Touch_On(Boxes_T140[1], tuglet::kHeld)) return;
   // Over the toys while held.
   Boxes_T140[0]->setGlobalZOrder(1);
   Boxes_T140[1]->setGlobalZOrder(3);
@@ -122,10 +119,11 @@ void chores_Tuglet::choresCall_140(int) {
   for (Sprite* box : Boxes_T140) box->setPosition(at);
   // The back picture catches; the front one is what the finger takes.
   const Rect catcher = Boxes_T140[0]->boundingBox();
-  for (Sprite* toy : Toys_T140) {
-    if (!toy->isVisible() || !catcher.intersectsRect(toy->boundingBox())) continue;
+  // Every toy in the box is caught; a caught one hides.
+  const auto shown = [](const Sprite& toy) { return toy.isVisible(); };
+  while (const int k = kit::itemMeeting(std::span<Sprite* const>(Toys_T140), catcher, shown)) {
     ++Done_Count;
-    toy->setVisible(false);
+    Toys_T140[k - 1]->setVisible(false);
     toolEndParticle(Boxes_T140[1]->position());
     kit::addProgress(Progress_Bar, Percent_Label, kShare_T140);
     if (Done_Count != kToyCount_T140) continue;
@@ -137,21 +135,18 @@ void chores_Tuglet::choresCall_140(int) {
   }
 }
 
-void chores_Tuglet::Release_T140(int) {
+void chores_Tuglet::Release_140(int) {
   // The box stays held: every later move drags it, wherever the finger comes down. It only draws behind again.
   for (Sprite* box : Boxes_T140) box->setGlobalZOrder(0);
 }
 
 void chores_Tuglet::Build_T153(int) {
-  Flower_T153 = kit::sprite("Flower_1_tg_153.png", kFlower_T153);
-  addChild(Flower_T153, 0);
+  Flower_T153 = Add_Sprite("Flower_1_tg_153.png", kFlower_T153);
   for (std::size_t i = 0; i < std::size(kBagX_T153); ++i) {
-    Fertiliser_Bags_T153[i] = kit::sprite("Khatar_Bag_tg_153.png", {kBagX_T153[i], kTop});
-    addChild(Fertiliser_Bags_T153[i], 0);
+    Fertiliser_Bags_T153[i] = Add_Sprite("Khatar_Bag_tg_153.png", {kBagX_T153[i], kTop});
   }
   for (std::size_t j = 0; j < std::size(kFlyX_T153); ++j) {
-    Flies_T153[j] = kit::sprite("fly_anim_1_tg.png", {kFlyX_T153[j], kTop});
-    addChild(Flies_T153[j], 0);
+    Flies_T153[j] = Add_Sprite("fly_anim_1_tg.png", {kFlyX_T153[j], kTop});
   }
   for (Sprite* bag : Fertiliser_Bags_T153) fallForEver(bag, kBags_T153, false);
   for (Sprite* fly : Flies_T153) fallForEver(fly, kFlies_T153, true);
@@ -159,10 +154,8 @@ void chores_Tuglet::Build_T153(int) {
 
 void chores_Tuglet::Hint_T153(int) { TapEffect(Flower_T153->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Pick_Up_T153(int) {
-  if (!Flower_T153->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T153 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_153(int) {
+  Touch_On(Flower_T153, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_153(int) {
@@ -179,10 +172,11 @@ void chores_Tuglet::choresCall_153(int) {
   Flower_T153->setPosition(flower);
   Tool_Probe->setPosition(probe);
   const Rect catcher = Tool_Probe->boundingBox();
-  const auto caught = [&catcher](Sprite* item) { return item->isVisible() && catcher.intersectsRect(item->boundingBox()); };
+  const auto shown = [](const Sprite& item) { return item.isVisible(); };
 
-  for (Sprite* bag : Fertiliser_Bags_T153) {
-    if (!caught(bag)) continue;
+  // One bag a move, and a bag caught spares the flies.
+  if (const int k = kit::itemMeeting(std::span<Sprite* const>(Fertiliser_Bags_T153), catcher, shown)) {
+    Sprite* bag = Fertiliser_Bags_T153[k - 1];
     ++Done_Count;
     bag->setVisible(false);
     toolEndParticle(Tool_Probe->position());
@@ -197,14 +191,12 @@ void chores_Tuglet::choresCall_153(int) {
       runAction(Sequence::create(DelayTime::create(1.0f),
                                  CallFunc::create([this] { toolGo(static_cast<float>(whichChores)); })));
     }
-    return;  // one bag a move, and a bag caught spares the flies
+    return;
   }
-  for (Sprite* fly : Flies_T153) {
-    if (!caught(fly)) continue;
-    fly->setVisible(false);
+  if (const int k = kit::itemMeeting(std::span<Sprite* const>(Flies_T153), catcher, shown)) {
+    Flies_T153[k - 1]->setVisible(false);
     kit::playOnce("wrongcookie.mp3");
     const int look = Done_Count >= 1 && Done_Count <= kFlowerLooks_T153 ? Done_Count : 1;
     Flower_T153->setPicture(kit::numbered("bad_Flower_%d_tg_153.png", look));
-    return;
   }
 }

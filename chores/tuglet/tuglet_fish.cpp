@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
 #include "chores/kit/sounds.h"
@@ -28,15 +29,11 @@ constexpr uint8_t kMoved_T186 = 250;
 }  // namespace
 
 void chores_Tuglet::Build_T186(int) {
-  Bowl_Back_T186 = kit::sprite("Bowl_Back_tg_186.png", {154, 587});
-  addChild(Bowl_Back_T186, 0);
+  Bowl_Back_T186 = Add_Sprite("Bowl_Back_tg_186.png", {154, 587});
   // The bowl's front and the tank's glass lie above every fish.
-  Bowl_Front_T186 = kit::sprite("Bowl_Frpnt_tg_186.png", {154, 587});
-  addChild(Bowl_Front_T186, 1);
-  Tank_T186 = kit::sprite("Fish-Tank_1_tg_186.png", {497, 680});
-  addChild(Tank_T186, 0);
-  Tank_Glass_T186 = kit::sprite("Glass_tg_186.png", {497, 680});
-  addChild(Tank_Glass_T186, 1);
+  Bowl_Front_T186 = Add_Sprite("Bowl_Frpnt_tg_186.png", {154, 587}, 1);
+  Tank_T186 = Add_Sprite("Fish-Tank_1_tg_186.png", {497, 680});
+  Tank_Glass_T186 = Add_Sprite("Glass_tg_186.png", {497, 680}, 1);
   Splash_T186 = kit::particles("water_splash_186.plist", {464, 768});
   Splash_T186->setVisible(false);
   addChild(Splash_T186, 0);
@@ -49,30 +46,25 @@ void chores_Tuglet::Build_T186(int) {
 
 void chores_Tuglet::Hint_T186(int) { TapEffect(Fish_T186[1]->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Tap_T186(int) {
+void chores_Tuglet::Tap_186(int) {
   // Where fish overlap the lower number is taken, unless it has moved already.
-  for (std::size_t k = 1; k <= std::size(kFish_T186); ++k) {
-    Sprite* fish = Fish_T186[k];
-    if (!kit::hasMark(fish, kit::Mark::Fresh) || !fish->boundingBox().containsPoint(Touch_Pos)) continue;
-    Stage_T186 = tuglet::kTapped;
-    TapSound();
-    ++Done_Count;
-    fish->setOpacity(kMoved_T186);
-    toolEndParticle(fish->position());
-    const Vec2 target = kFish_T186[k - 1].in_tank;
-    fish->runAction(Sequence::create(
-        Spawn::create(JumpTo::create(1.0f, target, 320, 1), ScaleTo::create(1.0f, 1.0f)), CallFunc::create([this, target] {
-          Splash_T186->setVisible(true);
-          kit::playOnce("water_Splash.mp3");
-          toolEndParticle(target);
-        }),
-        DelayTime::create(0.25f), CallFunc::create([this] { Splash_T186->setVisible(false); })));
-    // Chosen now: the third tap ends the chore as its fish lands.
-    const bool last = Done_Count >= kFishTotal_T186;
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, last] {
-                                 if (last) toolGo(static_cast<float>(whichChores));
-                                 else Stage_T186 = tuglet::kWaiting;
-                               })));
-    return;
-  }
+  const int k = kit::freeItemAt(kit::oneBased(Fish_T186), Touch_Pos);
+  if (k == 0) return;
+  Sprite* fish = Fish_T186[k];
+  Stage_T186 = tuglet::kTapped;
+  TapSound();
+  ++Done_Count;
+  fish->setOpacity(kMoved_T186);
+  toolEndParticle(fish->position());
+  const Vec2 target = kFish_T186[k - 1].in_tank;
+  fish->runAction(Sequence::create(
+      Spawn::create(JumpTo::create(1.0f, target, 320, 1), ScaleTo::create(1.0f, 1.0f)), CallFunc::create([this, target] {
+        Splash_T186->setVisible(true);
+        kit::playOnce("water_Splash.mp3");
+        toolEndParticle(target);
+      }),
+      DelayTime::create(0.25f), CallFunc::create([this] { Splash_T186->setVisible(false); })));
+  // Chosen now: the third tap ends the chore as its fish lands.
+  const bool last = Done_Count >= kFishTotal_T186;
+  Rearm_Or_Leave(1.0f, last);
 }

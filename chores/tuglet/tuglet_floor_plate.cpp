@@ -1,6 +1,7 @@
 // Chores 11 and 12: a mop rubbed over dirty water until it has faded (with the progress panel), and a plate dragged
 // under a tap that is tapped on, left to wash, and tapped off.
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -41,18 +42,14 @@ Action* shake(Node* node) {
 }  // namespace
 
 void chores_Tuglet::Build_T11(int) {
-  Dust_T11 = kit::sprite("water_dust_tg.png", kWater_T11);
-  addChild(Dust_T11, 0);
-  Mop_T11 = kit::sprite("Mop_Handle_1_tg.png", kMopHome_T11 + Vec2{1000, 0});
-  addChild(Mop_T11, 0);
+  Dust_T11 = Add_Sprite("water_dust_tg.png", kWater_T11);
+  Mop_T11 = Add_Sprite("Mop_Handle_1_tg.png", kMopHome_T11 + Vec2{1000, 0});
 }
 
 void chores_Tuglet::Hint_T11(int) { OneWayMove(kMopHint_T11[0], kMopHint_T11[1], 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T11(int) {
-  if (!Mop_T11->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T11 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_11(int) {
+  if (!Touch_On(Mop_T11, tuglet::kHeld)) return;
   Mop_T11->runAction(
       RepeatForever::create(Animate::create({"Mop_Handle_1_tg.png", "Mop_Handle_2_tg.png"}, 0.5f)));
 }
@@ -70,7 +67,7 @@ void chores_Tuglet::choresCall_11(int) {
   kit::rubMove(*this, kMop_T11.row, frame, Done_Count);
 }
 
-void chores_Tuglet::Release_T11(int) {
+void chores_Tuglet::Release_11(int) {
   Send_Home(Mop_T11, kMopHome_T11, [this] { Mop_T11->stopAllActions(); });
 }
 
@@ -78,26 +75,20 @@ void chores_Tuglet::Build_T12(int) {
   Tap_Water_Particle = kit::particles("waternul_particle.plist", {393, 582});
   Tap_Water_Particle->setVisible(false);
   addChild(Tap_Water_Particle, 0);
-  Tap_T12 = kit::sprite("water_nal_tg.png", kTap_T12);
-  addChild(Tap_T12, 0);
-  Plate_T12 = kit::sprite("plate_tg.png", kPlateHome_T12);
-  addChild(Plate_T12, 0);
-  Plate_Dust_T12 = kit::sprite("plate_dust_tg.png", kPlateHome_T12);
-  addChild(Plate_Dust_T12, 0);
+  Tap_T12 = Add_Sprite("water_nal_tg.png", kTap_T12);
+  Plate_T12 = Add_Sprite("plate_tg.png", kPlateHome_T12);
+  Plate_Dust_T12 = Add_Sprite("plate_dust_tg.png", kPlateHome_T12);
 }
 
 void chores_Tuglet::Hint_T12(int) { OneWayMove(kPlateHome_T12, kTap_T12, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T12(int) {
-  if (!Plate_T12->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T12 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_12(int) {
+  Touch_On(Plate_T12, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_12(int) {
-  Plate_T12->setPosition(Touch_Pos);
   Plate_Dust_T12->setPosition(Touch_Pos);
-  if (!Plate_T12->boundingBox().intersectsRect(Tap_T12->boundingBox())) return;
+  if (!kit::dragStep(*this, Plate_T12, Touch_Pos, {}, Tap_T12->boundingBox(), kit::Hit_Area::Scene_Box)) return;
   Stage_T12 = tuglet::kPlacedT12;
   Plate_T12->setPosition(kUnderTap_T12);
   Plate_Dust_T12->setPosition(kUnderTap_T12);
@@ -108,10 +99,8 @@ void chores_Tuglet::choresCall_12(int) {
                              })));
 }
 
-void chores_Tuglet::First_Tap_T12(int) {
-  if (!Tap_T12->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T12 = tuglet::kWashingT12;
-  TapSound();
+void chores_Tuglet::First_Tap_12(int) {
+  if (!Touch_On(Tap_T12, tuglet::kWashingT12)) return;
   Tap_T12->setGlobalZOrder(2);
   Tap_Water_Particle->setVisible(true);
   Tap_Water_Particle->setGlobalZOrder(1);
@@ -128,10 +117,8 @@ void chores_Tuglet::First_Tap_T12(int) {
                              })));
 }
 
-void chores_Tuglet::Second_Tap_T12(int) {
-  if (!Tap_T12->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T12 = tuglet::kDoneT12;
-  TapSound();
+void chores_Tuglet::Second_Tap_12(int) {
+  if (!Touch_On(Tap_T12, tuglet::kDoneT12)) return;
   toolEndParticle(Tap_T12->position());
   // Every sound stops here, the sparkle's just started ones too; the music comes back with the banner check.
   kit::Loop_Sounds::stop(Shower_Sound_Id);
@@ -144,7 +131,7 @@ void chores_Tuglet::Second_Tap_T12(int) {
                                         })));
 }
 
-void chores_Tuglet::Release_T12(int) {
+void chores_Tuglet::Release_12(int) {
   Plate_T12->runAction(MoveTo::create(0.5f, kPlateHome_T12));
   Send_Home(Plate_Dust_T12, kPlateHome_T12, nullptr);
 }

@@ -42,6 +42,42 @@ void chores_Tuglet::onExit() {
 
 int& chores_Tuglet::Stage() { return Row ? this->*(Row->stage) : No_Stage; }
 
+void chores_Tuglet::Rearm_Or_Leave(float delay, bool last) {
+  runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this, last] {
+                               if (last) {
+                                 toolGo(static_cast<float>(whichChores));
+                               } else {
+                                 Stage() = tuglet::kWaiting;
+                               }
+                             })));
+}
+
+bool chores_Tuglet::Touch_On(Node* node, int stage) {
+  if (!node->boundingBox().containsPoint(Touch_Pos)) return false;
+  Stage() = stage;
+  TapSound();
+  return true;
+}
+
+Sprite* chores_Tuglet::Add_Sprite(const std::string& file, Vec2 at, int z) {
+  Sprite* s = kit::sprite(file, at);
+  addChild(s, z);
+  return s;
+}
+
+kit::Drag_Frame chores_Tuglet::Drag_Touch() {
+  return {.touch = Touch_Pos, .held = Dragged_Index, .home = Drag_Home, .taken = [this](int) {
+            Stage() = tuglet::kHeld;
+            TapSound();
+          }};
+}
+
+ParticleSystem* chores_Tuglet::Add_Particles(const std::string& file, Vec2 at, int z) {
+  ParticleSystem* p = kit::particles(file, at);
+  addChild(p, z);
+  return p;
+}
+
 bool chores_Tuglet::init() {
   if (!Layer::init()) return false;
   Loops.track(Rub_Sound_Id);
@@ -60,8 +96,7 @@ bool chores_Tuglet::init() {
   Overlays.mount(this, {.coin_z = kCoinPanelZ, .with_hand = false});
 
   // A fixed "0" before the number, also for three-digit chores: 011, 0136.
-  Background = kit::sprite(kit::numbered("process_0%d_bg_tg.png", whichChores), {384, 512});
-  addChild(Background, 0);
+  Background = Add_Sprite(kit::numbered("process_0%d_bg_tg.png", whichChores), {384, 512});
 
   for (Sprite*& marker : Checkpoint_Markers) {
     marker = Sprite::create("CloseNormal.png");

@@ -87,17 +87,14 @@ void chores_Tuglet::Build_T150(int) {
   Grass_Particle_T150 = kit::particles("grass_cut particles_machine.plist", {352, 515});
   Grass_Particle_T150->setVisible(false);
   addChild(Grass_Particle_T150, 0);
-  Cutter_T150 = kit::sprite("Grass_Cutter_tg_150.png", {352, 280});
-  addChild(Cutter_T150, 0);
-  Stick_Base_T150 = kit::sprite("Button_1_tg_150.png", kStickCentre_T150);
-  addChild(Stick_Base_T150, 0);
-  Stick_Knob_T150 = kit::sprite("Button_2_tg_150.png", kStickCentre_T150);
-  addChild(Stick_Knob_T150, 0);
+  Cutter_T150 = Add_Sprite("Grass_Cutter_tg_150.png", {352, 280});
+  Stick_Base_T150 = Add_Sprite("Button_1_tg_150.png", kStickCentre_T150);
+  Stick_Knob_T150 = Add_Sprite("Button_2_tg_150.png", kStickCentre_T150);
 }
 
 void chores_Tuglet::Hint_T150(int) { TapEffect(Stick_Knob_T150->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Pick_Up_T150(int) {
+void chores_Tuglet::Pick_Up_150(int) {
   if (!kit::grabsKnob({.base = Stick_Base_T150, .knob = Stick_Knob_T150}, Touch_Pos)) return;
   Stage_T150 = tuglet::kHeld;
   TapSound();
@@ -157,7 +154,7 @@ void chores_Tuglet::choresCall_150(int) {
   });
 }
 
-void chores_Tuglet::Release_T150(int) {
+void chores_Tuglet::Release_150(int) {
   Stage_T150 = tuglet::kReturning;
   Grass_Particle_T150->setVisible(false);
   AudioEngine::instance().stopAll();
@@ -186,18 +183,16 @@ void chores_Tuglet::Build_T155(int) {
     Grass_Patches_T155[k + 1] = kit::sprite(kit::numbered("Grass_%d_tg_155.png", static_cast<int>(k) + 1), kPatches_T155[k]);
     Scratch_Clips_T155[k + 1] = invertedClip(this, Scratch_Stencil_T155, Grass_Patches_T155[k + 1]);
   }
-  Tool_Thumb_T155 = kit::sprite("Grass_C_1_tg_155.png", {640, 130});
-  addChild(Tool_Thumb_T155, 0);
+  Tool_Thumb_T155 = Add_Sprite("Grass_C_1_tg_155.png", {640, 130});
   Tool_Use_T155 = Add_In_Hand("Grass_C_1_tg_155.png");
-  Cut_Particle_T155 = kit::particles("grass_sci_cutting_particle.plist", {-352, 515});
-  addChild(Cut_Particle_T155, 0);
+  Cut_Particle_T155 = Add_Particles("grass_sci_cutting_particle.plist", {-352, 515});
 }
 
 void chores_Tuglet::Hint_T155(int) {
   OneWayMove(Tool_Thumb_T155->position(), Grass_Patches_T155[1]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T155(int) {
+void chores_Tuglet::Pick_Up_155(int) {
   if (!Take_Thumb(Tool_Thumb_T155, Tool_Use_T155)) return;
   Action* snip = RepeatForever::create(Animate::create({"Grass_C_1_tg_155.png", "Grass_C_2_tg_155.png"}, 0.2f));
   snip->setTag(kSnipTag_T155);
@@ -227,7 +222,7 @@ void chores_Tuglet::choresCall_155(int) {
                     }});
 }
 
-void chores_Tuglet::Release_T155(int) {
+void chores_Tuglet::Release_155(int) {
   AudioEngine::instance().stopAll();
   Cut_Particle_T155->setPosition(kParticleParked_T155);
   // Home, the snipping stops with the hidden scissors, so a new pick-up never runs two snips at once.

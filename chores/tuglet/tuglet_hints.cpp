@@ -85,8 +85,7 @@ void chores_Tuglet::toolEndParticle(Vec2 p) {
 }
 
 void chores_Tuglet::ViewEndParticle(float) {
-  End_Particle = kit::particles("View_End.plist", {512, 384});
-  addChild(End_Particle, 0);
+  End_Particle = Add_Particles("View_End.plist", {512, 384});
   kit::playOnce("cheer.mp3");
   if (chores_TugletCoin) chores_TugletCoin->ViewCompleteText();
   kit::runTimedSteps(this, {{1.5f, [] {

@@ -47,19 +47,43 @@ constexpr Vec2 kPiano_T137{384, 676};
 constexpr int kWhiteKeys_T137 = 3;  // keys 1-3 are white, 4 and 5 black
 constexpr float kTune_T137 = 2.09f;
 
+// A shown piece is taken where it lies and stands upright over the others; its slot's cover takes it.
+constexpr kit::Drag_Row<chores_Tuglet> kPieceDrag_T136{
+    .items = [](const chores_Tuglet& t) { return kit::oneBased(t.Pieces_T136); },
+    .free = kit::Free_When::Shown,
+    .to_finger = false,
+    .reached = [](const chores_Tuglet& t, int k, const Sprite& piece) {
+      const Sprite* cover = t.Thumb_Covers_T136[k];
+      return cover->isVisible() && kit::meets(piece, cover->boundingBox());
+    },
+    .picked = [](chores_Tuglet& t, int k) {
+      t.Pieces_T136[k]->setRotation(0);
+      t.Pieces_T136[k]->setGlobalZOrder(1);
+    }};
+// A shown loose key hides; the key in hand, white or black as it is, goes to its own place on the piano.
+constexpr kit::Drag_Row<chores_Tuglet> kKeyDrag_T137{
+    .items = [](const chores_Tuglet& t) { return kit::oneBased(t.Key_Panels_T137); },
+    .free = kit::Free_When::Shown,
+    .held = [](const chores_Tuglet& t, int) { return t.Key_In_Hand_T137; },
+    .reached = [](const chores_Tuglet& t, int k, const Sprite& key) {
+      return kit::meets(key, t.Checkpoint_Markers[k - 1]->boundingBox());
+    },
+    .picked = [](chores_Tuglet& t, int k) {
+      t.Key_Panels_T137[k]->setVisible(false);
+      t.Key_In_Hand_T137->setPicture(k > kWhiteKeys_T137 ? "blackKey_Use_tg_137.png" : "whiteKey_Use_tg_137.png");
+      t.Key_In_Hand_T137->setVisible(true);
+    }};
+
 }  // namespace
 
 void chores_Tuglet::Build_T136(int) {
-  Panel_T136 = kit::sprite("Panal_tg_136.png", kPanel_T136);
-  addChild(Panel_T136, 0);
+  Panel_T136 = Add_Sprite("Panal_tg_136.png", kPanel_T136);
   for (int k = 1; k <= kPieceCount_T136; ++k) {
-    Thumbs_T136[k] = kit::sprite(kit::numbered("P_Thumb_%d_tg_136.png", k), {});
-    addChild(Thumbs_T136[k], 0);
+    Thumbs_T136[k] = Add_Sprite(kit::numbered("P_Thumb_%d_tg_136.png", k), {});
   }
   for (int k = 1; k <= kPieceCount_T136; ++k) Thumbs_T136[k]->setPosition(kPieces_T136[k - 1].slot);
   for (int k = 1; k <= kPieceCount_T136; ++k) {
-    Thumb_Covers_T136[k] = kit::sprite("For_Thumb_tg_136.png", Thumbs_T136[k]->position());
-    addChild(Thumb_Covers_T136[k], 0);
+    Thumb_Covers_T136[k] = Add_Sprite("For_Thumb_tg_136.png", Thumbs_T136[k]->position());
   }
   // Piece 1 draws on top: the pieces come in from 12 down, each higher in the order than the one before.
   for (int k = kPieceCount_T136; k >= 1; --k) {
@@ -80,23 +104,15 @@ void chores_Tuglet::Hint_T136(int) {
   OneWayMove(Pieces_T136[1]->position(), Thumbs_T136[1]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T136(int) {
-  const int k = kit::shownItemAt(kit::oneBased(Pieces_T136), Touch_Pos);
-  if (k == 0) return;
-  Stage_T136 = tuglet::kHeld;
-  TapSound();
-  Dragged_Index = k;
-  Pieces_T136[k]->setRotation(0);
-  Pieces_T136[k]->setGlobalZOrder(1);
+void chores_Tuglet::Pick_Up_136(int) {
+  kit::dragPick(*this, kPieceDrag_T136, Drag_Touch());
 }
 
 void chores_Tuglet::choresCall_136(int) {
-  const int d = Dragged_Index;
-  if (!kit::inRange(d, kPieceCount_T136)) return;
+  const int d = kit::dragMove(*this, kPieceDrag_T136, Drag_Touch());
+  if (d == 0) return;
   Sprite* piece = Pieces_T136[d];
   Sprite* cover = Thumb_Covers_T136[d];
-  piece->setPosition(Touch_Pos);
-  if (!cover->isVisible() || !piece->boundingBox().intersectsRect(cover->boundingBox())) return;
   Stage_T136 = tuglet::kBusyT136;
   ++Done_Count;
   piece->runAction(Sequence::create(JumpTo::create(0.5f, cover->position(), 50, 1), Hide::create(),
@@ -118,16 +134,10 @@ void chores_Tuglet::choresCall_136(int) {
       slide(j + kRow_T136, 2.6f, Thumb_Home_Pos_T136[j]);
     }
   }
-  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
-                               if (Done_Count >= kPieceCount_T136) {
-                                 toolGo(static_cast<float>(whichChores));
-                               } else {
-                                 Stage_T136 = tuglet::kWaiting;
-                               }
-                             })));
+  Rearm_Or_Leave(1.0f, Done_Count >= kPieceCount_T136);
 }
 
-void chores_Tuglet::Release_T136(int) {
+void chores_Tuglet::Release_136(int) {
   const int d = Dragged_Index;
   if (!kit::inRange(d, kPieceCount_T136)) return;
   Sprite* piece = Pieces_T136[d];
@@ -141,12 +151,10 @@ void chores_Tuglet::Release_T136(int) {
 void chores_Tuglet::Build_T137(int) {
   for (int k = 1; k <= kKeyCount_T137; ++k) Checkpoint_Markers[k - 1]->setPosition(kKeyPlaces_T137[k - 1]);
   for (int k = 1; k <= kKeyCount_T137 + 1; ++k) {
-    Piano_Pictures_T137[k] = kit::sprite(kit::numbered("Piano_%d_tg_137.png", k), kPiano_T137);
-    addChild(Piano_Pictures_T137[k], 0);
+    Piano_Pictures_T137[k] = Add_Sprite(kit::numbered("Piano_%d_tg_137.png", k), kPiano_T137);
   }
   for (int k = 1; k <= kKeyCount_T137; ++k) {
-    Key_Panels_T137[k] = kit::sprite(kit::numbered("pianoKey_panel_%d_tg_137.png", k), {});
-    addChild(Key_Panels_T137[k], 0);
+    Key_Panels_T137[k] = Add_Sprite(kit::numbered("pianoKey_panel_%d_tg_137.png", k), {});
   }
   for (int k = 1; k <= kKeyCount_T137; ++k) Key_Panels_T137[k]->setPosition(kLooseKeys_T137[k - 1]);
   Key_In_Hand_T137 = Add_In_Hand("blackKey_Use_tg_137.png");
@@ -156,39 +164,25 @@ void chores_Tuglet::Hint_T137(int) {
   OneWayMove(Key_Panels_T137[1]->position(), Piano_Pictures_T137[2]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T137(int) {
-  const int k = kit::shownItemAt(kit::oneBased(Key_Panels_T137), Touch_Pos);
-  if (k == 0) return;
-  Stage_T137 = tuglet::kHeld;
-  TapSound();
-  Dragged_Index = k;
-  Key_Panels_T137[k]->setVisible(false);
-  Key_In_Hand_T137->setPicture(k > kWhiteKeys_T137 ? "blackKey_Use_tg_137.png" : "whiteKey_Use_tg_137.png");
-  Key_In_Hand_T137->setPosition(Touch_Pos);
-  Key_In_Hand_T137->setVisible(true);
+void chores_Tuglet::Pick_Up_137(int) {
+  kit::dragPick(*this, kKeyDrag_T137, Drag_Touch());
 }
 
 void chores_Tuglet::choresCall_137(int) {
-  const int d = Dragged_Index;
-  if (!kit::inRange(d, kKeyCount_T137)) return;
+  const int d = kit::dragMove(*this, kKeyDrag_T137, Drag_Touch());
+  if (d == 0) return;
   Sprite* place = Checkpoint_Markers[d - 1];
-  Key_In_Hand_T137->setPosition(Touch_Pos);
-  if (!Key_In_Hand_T137->boundingBox().intersectsRect(place->boundingBox())) return;
   Stage_T137 = tuglet::kBusyT137;
   ++Done_Count;
   Key_In_Hand_T137->setVisible(false);
   Piano_Pictures_T137[d + 1]->setVisible(false);
   toolEndParticle(place->position());
-  if (Done_Count >= kKeyCount_T137) {
-    kit::playOnce("piano_sound1.mp3");
-    runAction(Sequence::create(DelayTime::create(kTune_T137),
-                               CallFunc::create([this] { toolGo(static_cast<float>(whichChores)); })));
-    return;
-  }
-  runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Stage_T137 = tuglet::kWaiting; })));
+  const bool last = Done_Count >= kKeyCount_T137;
+  if (last) kit::playOnce("piano_sound1.mp3");  // the tune plays out before the chore leaves
+  Rearm_Or_Leave(last ? kTune_T137 : 0.5f, last);
 }
 
-void chores_Tuglet::Release_T137(int) {
+void chores_Tuglet::Release_137(int) {
   const int d = Dragged_Index;
   if (!kit::inRange(d, kKeyCount_T137)) return;
   Sprite* key = Key_Panels_T137[d];

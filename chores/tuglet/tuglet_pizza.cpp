@@ -3,8 +3,10 @@
 // the pizza shows burnt. Let go, the needle falls back at 75 units a second; a new press climbs from where it is.
 // The gauge is driven per frame, not per second, as the scene's frame rate sets it.
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/squash.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -32,35 +34,25 @@ const char* const kTick_T184 = "ArrowTap";
 }  // namespace
 
 void chores_Tuglet::Build_T184(int) {
-  Gauge_T184 = kit::sprite("pizza_Progress.png", {384, 820});
-  addChild(Gauge_T184, 0);
-  Gauge_Needle_T184 = kit::sprite("Arrow_pizza.png", {kGauge_T184.start, kGauge_T184.y});
-  addChild(Gauge_Needle_T184, 0);
-  Stove_Fire_T184 = kit::particles("StoveParticle_tug.plist", {384, 0});
-  addChild(Stove_Fire_T184, 0);
-  Dish_Base_T184 = kit::sprite("Dish_base_tg_184.png", {379, 315});
-  addChild(Dish_Base_T184, 0);
-  Dish_Top_T184 = kit::sprite("Dish_Top_tg_184.png", {379, 315});
-  addChild(Dish_Top_T184, 0);
-  Oven_Fire_T184 = kit::particles("StoveParticle_1_QJ.plist", {380, 238});
-  addChild(Oven_Fire_T184, 0);
-  Pizza_T184 = kit::sprite("Pizza_tg_184.png", kPizzaHome_T184);
-  addChild(Pizza_T184, 0);
+  Gauge_T184 = Add_Sprite("pizza_Progress.png", {384, 820});
+  Gauge_Needle_T184 = Add_Sprite("Arrow_pizza.png", {kGauge_T184.start, kGauge_T184.y});
+  Stove_Fire_T184 = Add_Particles("StoveParticle_tug.plist", {384, 0});
+  Dish_Base_T184 = Add_Sprite("Dish_base_tg_184.png", {379, 315});
+  Dish_Top_T184 = Add_Sprite("Dish_Top_tg_184.png", {379, 315});
+  Oven_Fire_T184 = Add_Particles("StoveParticle_1_QJ.plist", {380, 238});
+  Pizza_T184 = Add_Sprite("Pizza_tg_184.png", kPizzaHome_T184);
   // The fire burns until the departure stops every sound.
   Loops.start(Loop_Sound_Id, "gorvel_fire_burning.mp3");
 }
 
 void chores_Tuglet::Hint_T184(int) { OneWayMove(Pizza_T184->position(), kHintTo_T184, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T184(int) {
-  if (!Pizza_T184->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T184 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_184(int) {
+  Touch_On(Pizza_T184, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_184(int) {
-  Pizza_T184->setPosition(Touch_Pos);
-  if (!Pizza_T184->boundingBox().intersectsRect(kDropSpot_T184)) return;
+  if (!kit::dragStep(*this, Pizza_T184, Touch_Pos, {}, kDropSpot_T184, kit::Hit_Area::Scene_Box)) return;
   Stage_T184 = tuglet::kPlacedT184;
   Pizza_T184->setPosition(kOnDish_T184);
   toolEndParticle(Pizza_T184->position());
@@ -70,21 +62,17 @@ void chores_Tuglet::choresCall_184(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T184(int) { Send_Home(Pizza_T184, kPizzaHome_T184, nullptr); }
+void chores_Tuglet::Release_184(int) { Send_Home(Pizza_T184, kPizzaHome_T184, nullptr); }
 
-void chores_Tuglet::Press_T184(int) {
-  if (!Pizza_T184->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T184 = tuglet::kPressedT184;
-  TapSound();
-  Pizza_T184->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                                         ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                                         ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f)));
+void chores_Tuglet::Press_184(int) {
+  if (!Touch_On(Pizza_T184, tuglet::kPressedT184)) return;
+  Pizza_T184->runAction(kit::squash());
   // A fall back still under way stops where the needle is: the climb goes on from there.
   Gauge_Needle_T184->stopAllActions();
   schedule([this](float dt) { ArrowTap(dt); }, kTick_T184);
 }
 
-void chores_Tuglet::Let_Go_T184(int) {
+void chores_Tuglet::Let_Go_184(int) {
   Stage_T184 = tuglet::kPressWaitingT184;
   unschedule(kTick_T184);
   ArrowRunAction();

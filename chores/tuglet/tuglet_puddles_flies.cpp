@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
-#include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/tuglet/chores_tuglet.h"
+#include "chores/tuglet/tuglet_rub.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 
@@ -29,6 +30,16 @@ constexpr float kMopHold_T21 = 0.79f;
 
 // A puddle pushed up to the right or bottom border no longer counts.
 bool pushable(const Node* puddle) { return puddle->position().x < 750 && puddle->position().y > 30; }
+
+// The probe is the mop's head; a puddle keeps its look and moves on with every step.
+constexpr tuglet::Rub kMop_T21{
+    .row = {.tool = &chores_Tuglet::Mop_T21, .probe = &chores_Tuglet::Tool_Probe, .probe_offset = kMopHead_T21,
+            .targets = [](const chores_Tuglet& t) { return kit::oneBased(t.Puddles_T21); }, .fade = kit::kCountOnly,
+            .share = kShare_T21, .open = [](const chores_Tuglet&, const Sprite* puddle) { return pushable(puddle); },
+            // Pushes of successive hits run side by side and add up.
+            .stepped = [](chores_Tuglet& t, int k) { t.Puddles_T21[k]->runAction(MoveBy::create(1.0f, kPush_T21)); }},
+    .sound = "mop.mp3",
+    .hold = kMopHold_T21};
 
 struct Fly_Leg {
   Vec2 to;
@@ -49,31 +60,24 @@ constexpr float kLabelTick_T22 = 0.024f;
 
 void chores_Tuglet::Build_T21(int) {
   for (std::size_t k = 0; k < std::size(kPuddles_T21); ++k) {
-    Puddles_T21[k + 1] = kit::sprite(kit::numbered("water_0%d_tg.png", static_cast<int>(k) + 1), kPuddles_T21[k]);
-    addChild(Puddles_T21[k + 1], 0);
+    Puddles_T21[k + 1] = Add_Sprite(kit::numbered("water_0%d_tg.png", static_cast<int>(k) + 1), kPuddles_T21[k]);
   }
-  Mop_T21 = kit::sprite("water_mop_tg.png", kMopHome_T21);
-  addChild(Mop_T21, 0);
+  Mop_T21 = Add_Sprite("water_mop_tg.png", kMopHome_T21);
 }
 
 void chores_Tuglet::Hint_T21(int) { TapEffect({683, 104}, 0, 1, tuglet::kForever, -140); }
 
-void chores_Tuglet::Pick_Up_T21(int) {
-  if (!Mop_T21->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T21 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_21(int) {
+  Touch_On(Mop_T21, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_21(int) {
-  Mop_T21->setPosition(Touch_Pos);
-  const Rect head = Probe_At(kMopHead_T21);
-  for (Sprite* puddle : kit::oneBased(Puddles_T21)) {
-    if (!head.intersectsRect(puddle->boundingBox()) || !pushable(puddle)) continue;
-    kit::addProgress(Progress_Bar, Percent_Label, kShare_T21);
-    kit::throttledSound(Tool_Probe, Rub_Sound_Id, "mop.mp3", kMopHold_T21);
-    // Pushes of successive hits run side by side and add up.
-    puddle->runAction(MoveBy::create(1.0f, kPush_T21));
-    if (Progress_Bar->percentage() < 100) continue;
+  kit::Rub_Frame frame = tuglet::rubFrame(*this, kMop_T21);
+  // The finish runs once: later puddles of this move are not counted.
+  frame.working = [this] { return Stage_T21 != tuglet::kDoneT21; };
+  frame.stepped = [this, sound = frame.stepped](Sprite* puddle, int k) {
+    sound(puddle, k);
+    if (Progress_Bar->percentage() < 100) return;
     Stage_T21 = tuglet::kDoneT21;
     for (Sprite* p : kit::oneBased(Puddles_T21))
       p->runAction(Spawn::create(MoveTo::create(1.0f, kCorner_T21), ScaleTo::create(1.0f, 0)));
@@ -81,15 +85,14 @@ void chores_Tuglet::choresCall_21(int) {
     Mop_T21->runAction(Sequence::create(MoveTo::create(0.5f, kMopHome_T21), CallFunc::create([this] {
                                           toolGo(static_cast<float>(whichChores));
                                         })));
-    return;  // the finish runs once: later puddles of this move are not counted
-  }
+  };
+  kit::rubMove(*this, kMop_T21.row, frame, Done_Count);
 }
 
-void chores_Tuglet::Release_T21(int) { Send_Home(Mop_T21, kMopHome_T21, nullptr, /*rehint=*/false); }
+void chores_Tuglet::Release_21(int) { Send_Home(Mop_T21, kMopHome_T21, nullptr, /*rehint=*/false); }
 
 void chores_Tuglet::Build_T22(int) {
-  Spray_T22 = kit::sprite("Germs_spray_tg.png", {660, 144});
-  addChild(Spray_T22, 0);
+  Spray_T22 = Add_Sprite("Germs_spray_tg.png", {660, 144});
   Spray_Particle_T22 = kit::particles("TV_Spray.plist", {-200, 100});
   Spray_Particle_T22->setVisible(false);
   addChild(Spray_Particle_T22, 0);
@@ -107,21 +110,17 @@ void chores_Tuglet::Build_T22(int) {
 
 void chores_Tuglet::Hint_T22(int) { OneWayMove(Spray_T22->position(), kSprayHint_T22, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T22(int) {
-  if (!Spray_T22->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T22 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_22(int) {
+  Touch_On(Spray_T22, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_22(int) {
   Spray_T22->setPosition(Touch_Pos);
-  Sprite* fly = nullptr;
-  for (Sprite* f : kit::oneBased(Flies_T22))
-    if (f->scale() == 1.0f && f->boundingBox().intersectsRect(Spray_T22->boundingBox())) {
-      fly = f;
-      break;
-    }
-  if (!fly) return;
+  // A fly still at full size under the spray; a sprayed one shrinks away.
+  const int k = kit::itemMeeting(kit::oneBased(Flies_T22), Spray_T22->boundingBox(),
+                                 [](const Sprite& f) { return f.scale() == 1.0f; });
+  if (k == 0) return;
+  Sprite* fly = Flies_T22[k];
   Stage_T22 = tuglet::kBusyT22;
   ++Done_Count;
   const float p = Progress_Bar->percentage();
@@ -157,4 +156,4 @@ void chores_Tuglet::choresCall_22(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T22(int) { Send_Home(Spray_T22, kSprayHome_T22, nullptr); }
+void chores_Tuglet::Release_22(int) { Send_Home(Spray_T22, kSprayHome_T22, nullptr); }

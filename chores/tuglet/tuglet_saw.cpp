@@ -38,14 +38,11 @@ void chores_Tuglet::Build_T145(int) {
   }
   for (int k = 1; k <= 2; ++k) {
     // The second log waits below the screen.
-    Logs_T145[k] = kit::sprite("Wood_1_tg_145.png", k == 1 ? kLogAt_T145 : Vec2{kLogAt_T145.x, -kLogAt_T145.y});
-    addChild(Logs_T145[k], 0);
+    Logs_T145[k] = Add_Sprite("Wood_1_tg_145.png", k == 1 ? kLogAt_T145 : Vec2{kLogAt_T145.x, -kLogAt_T145.y});
   }
-  Tool_Thumb_T145 = kit::sprite("Chain_Saw_tg_145.png", {682, 101});
-  addChild(Tool_Thumb_T145, 0);
+  Tool_Thumb_T145 = Add_Sprite("Chain_Saw_tg_145.png", {682, 101});
   Tool_Use_T145 = Add_In_Hand("Chain_Saw_Use_1_tg_145.png");
-  Sawdust_Particle_T145 = kit::particles("scisser_cutting_particle.plist", kDustParked_T145);
-  addChild(Sawdust_Particle_T145, 0);
+  Sawdust_Particle_T145 = Add_Particles("scisser_cutting_particle.plist", kDustParked_T145);
 }
 
 void chores_Tuglet::Hint_T145(int) {
@@ -54,7 +51,7 @@ void chores_Tuglet::Hint_T145(int) {
   OneWayMove(Tool_Thumb_T145->position(), to, 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T145(int) {
+void chores_Tuglet::Pick_Up_145(int) {
   if (!Take_Thumb(Tool_Thumb_T145, Tool_Use_T145)) return;
   Tool_Use_T145->stopActionByTag(kRunning_T145);
   Action* running =
@@ -94,7 +91,7 @@ void chores_Tuglet::choresCall_145(int) {
         Tool_Thumb_T145->setVisible(true);
       })));
   if (cutOfLog < kCutsPerLog_T145) {
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T145 = tuglet::kWaiting; })));
+    Rearm_Or_Leave(1.5f, false);
     return;
   }
   // This log is used up: its pile is complete, and the second log comes up in its place.
@@ -104,15 +101,11 @@ void chores_Tuglet::choresCall_145(int) {
                              })));
   if (log == 1) {
     Logs_T145[2]->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, kLogAt_T145)));
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { Stage_T145 = tuglet::kWaiting; })));
-    return;
   }
-  runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
-                               toolGo(static_cast<float>(whichChores));
-                             })));
+  Rearm_Or_Leave(1.5f, log != 1);
 }
 
-void chores_Tuglet::Release_T145(int) {
+void chores_Tuglet::Release_145(int) {
   Sawdust_Particle_T145->setPosition(kDustAway_T145);
   kit::Loop_Sounds::stop(Machine_Sound_Id);
   AudioEngine::instance().stopAll();

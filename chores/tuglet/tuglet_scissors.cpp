@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/held_run.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
@@ -44,30 +45,25 @@ std::vector<Action*> cutLegs() {
 }  // namespace
 
 void chores_Tuglet::Build_T17(int) {
-  Page_T17 = kit::sprite("17_page_tg.png", {384, 500});
-  addChild(Page_T17, 0);
-  Cut_Page_T17 = kit::sprite("cut_page_01_tg.png", {384, 500});
-  addChild(Cut_Page_T17, 0);
+  Page_T17 = Add_Sprite("17_page_tg.png", {384, 500});
+  Cut_Page_T17 = Add_Sprite("cut_page_01_tg.png", {384, 500});
   Cut_Particle_T17 = kit::particles("scisser_cutting_particle.plist", {-267, 614});
   Cut_Particle_T17->setVisible(false);
   addChild(Cut_Particle_T17, 0);
-  Scissors_T17 = kit::sprite("Scissor_use_02_tg.png", kScissorsHome_T17 + Vec2{1000, 0});
-  addChild(Scissors_T17, 0);
+  Scissors_T17 = Add_Sprite("Scissor_use_02_tg.png", kScissorsHome_T17 + Vec2{1000, 0});
 }
 
 void chores_Tuglet::Hint_T17(int) { OneWayMove(Scissors_T17->position(), kHintTo_T17, 0, 0, 1, tuglet::kForever); }
 
 void chores_Tuglet::Tap_Hint_T17() { TapEffect(Scissors_T17->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Pick_Up_T17(int) {
-  if (!Scissors_T17->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T17 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_17(int) {
+  Touch_On(Scissors_T17, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_17(int) {
-  Scissors_T17->setPosition(Touch_Pos);
-  if (!Scissors_T17->boundingBox().intersectsRect(Cut_Page_T17->boundingBox())) return;
+  if (!kit::dragStep(*this, Scissors_T17, Touch_Pos, {}, Cut_Page_T17->boundingBox(), kit::Hit_Area::Scene_Box))
+    return;
   Stage_T17 = tuglet::kPlacedT17;
   Scissors_T17->setPosition(kCutStart_T17);
   Cut_Particle_T17->setPosition(kCutStart_T17);
@@ -78,10 +74,8 @@ void chores_Tuglet::choresCall_17(int) {
                              })));
 }
 
-void chores_Tuglet::Press_T17(int) {
-  if (!Scissors_T17->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T17 = tuglet::kCuttingT17;
-  TapSound();
+void chores_Tuglet::Press_17(int) {
+  if (!Touch_On(Scissors_T17, tuglet::kCuttingT17)) return;
   Scissors_T17->runAction(
       RepeatForever::create(Animate::create({"Scissor_use_01_tg.png", "Scissor_use_02_tg.png"}, 0.2f)));
   Loops.start(Cut_Sound_Id, "art_paper_scissors.mp3");
@@ -95,7 +89,7 @@ void chores_Tuglet::Press_T17(int) {
   });
 }
 
-void chores_Tuglet::Release_T17(int) {
+void chores_Tuglet::Release_17(int) {
   if (Stage_T17 == tuglet::kHeld) {
     Stage_T17 = tuglet::kReturning;
     kit::sendHome(Scissors_T17, {.home = kScissorsHome_T17, .ease = kit::Ease::None, .sound = nullptr},

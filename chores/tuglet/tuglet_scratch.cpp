@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/tuglet/chores_tuglet.h"
@@ -102,7 +103,10 @@ constexpr Scratch_Row kScratch[] = {
 };
 static_assert(std::size(kMarkers_T15) <= tuglet::kMarkerCount && std::size(kMarkers_T20) <= tuglet::kMarkerCount);
 
-const Scratch_Row& scratchRow(int chore) { return chore == kScratch[0].chore ? kScratch[0] : kScratch[1]; }
+const Scratch_Row& scratchRow(int chore) {
+  const Scratch_Row* row = kit::rowOf(kScratch, chore);
+  return row ? *row : kScratch[0];
+}
 
 // A drawn-dot stencil and its clip, holding `picture`, added to the layer.
 ClippingNode* clipOver(Node* layer, DrawNode*& stencil, Sprite* picture, bool inverted) {
@@ -118,22 +122,18 @@ ClippingNode* clipOver(Node* layer, DrawNode*& stencil, Sprite* picture, bool in
 
 void chores_Tuglet::Build_T15(int) {
   for (std::size_t k = 0; k < std::size(kMarkers_T15); ++k) Checkpoint_Markers[k]->setPosition(kMarkers_T15[k]);
-  Toilet_T15 = kit::sprite("toilet_tg.png", {383, 541});
-  addChild(Toilet_T15, 0);
+  Toilet_T15 = Add_Sprite("toilet_tg.png", {383, 541});
   Toilet_Dust_T15 = kit::sprite("toilet_dust_tg.png", {385, 500});
   Scratch_Clip_T15 = clipOver(this, Scratch_Stencil_T15, Toilet_Dust_T15, /*inverted=*/true);
-  Dust_Tool_T15 = kit::sprite("toilet_dust_tool_tg.png", scratchRow(15).home + Vec2{1000, 0});
-  addChild(Dust_Tool_T15, 20);
+  Dust_Tool_T15 = Add_Sprite("toilet_dust_tool_tg.png", scratchRow(15).home + Vec2{1000, 0}, 20);
 }
 
 void chores_Tuglet::Build_T20(int) {
   for (std::size_t k = 0; k < std::size(kMarkers_T20); ++k) Checkpoint_Markers[k]->setPosition(kMarkers_T20[k]);
-  Black_Roof_T20 = kit::sprite("black_roof_tg.png", {384, 512});
-  addChild(Black_Roof_T20, 0);
+  Black_Roof_T20 = Add_Sprite("black_roof_tg.png", {384, 512});
   Colour_Roof_T20 = kit::sprite("colour_roof_tg.png", {384, 512});
   Scratch_Clip_T20 = clipOver(this, Scratch_Stencil_T20, Colour_Roof_T20, /*inverted=*/false);
-  Brush_T20 = kit::sprite("colour_brush_tool_tg.png", scratchRow(20).home);
-  addChild(Brush_T20, 20);
+  Brush_T20 = Add_Sprite("colour_brush_tool_tg.png", scratchRow(20).home, 20);
 }
 
 void chores_Tuglet::Hint_Scratch(int chore) {
@@ -141,12 +141,10 @@ void chores_Tuglet::Hint_Scratch(int chore) {
   OneWayMove((this->*(row.tool))->position(), row.hint_to, 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_Scratch(int chore) {
+void chores_Tuglet::Scratch_Pick_Up(int chore) {
   const Scratch_Row& row = scratchRow(chore);
   Sprite* tool = this->*(row.tool);
-  if (!tool->boundingBox().containsPoint(Touch_Pos)) return;
-  this->*(row.stage) = 2;
-  TapSound();
+  if (!Touch_On(tool, tuglet::kHeld)) return;
   if (row.tool_to_finger) {
     tool->setVisible(true);
     tool->setPosition(Touch_Pos);
@@ -154,7 +152,7 @@ void chores_Tuglet::Pick_Up_Scratch(int chore) {
   Tool_Probe->setPosition(Touch_Pos + row.scratch.probe_offset);
 }
 
-void chores_Tuglet::Scratch_Step(int chore) {
+void chores_Tuglet::Scratch_Move(int chore) {
   const Scratch_Row& row = scratchRow(chore);
   Sprite* tool = this->*(row.tool);
   Sprite* cover = this->*(row.scratch.cover);
@@ -167,7 +165,7 @@ void chores_Tuglet::Scratch_Step(int chore) {
                     .contact = [&] { kit::throttledSound(Tool_Probe, Rub_Sound_Id, row.sound, row.hold); },
                     .progress = [this](double share) { kit::addProgress(Progress_Bar, Percent_Label, share); },
                     .complete = [&] {
-                      this->*(row.stage) = 3;
+                      this->*(row.stage) = tuglet::kDoneScratch;
                       // The rest of the cover goes at once, worked or not.
                       if (row.under) (this->*(row.under))->setPicture(row.under_done);
                       cover->setVisible(false);
@@ -178,7 +176,7 @@ void chores_Tuglet::Scratch_Step(int chore) {
                     }});
 }
 
-void chores_Tuglet::Release_Scratch(int chore) {
+void chores_Tuglet::Scratch_Release(int chore) {
   const Scratch_Row& row = scratchRow(chore);
   Sprite* tool = this->*(row.tool);
   Send_Home(tool, row.home, [this, &row, tool] {

@@ -45,18 +45,14 @@ void chores_Tuglet::Build_T24(int) {
     addChild(seed, 0);
   }
   for (int k = 0; k < kSeedCount_T24; ++k) Seeds_T24[k]->setPosition(kSeeds_T24[k]);
-  Seed_Box_T24 = kit::sprite("seed_box_tg.png", {660, 144});
-  addChild(Seed_Box_T24, 0);
-  Seed_Particle_T24 = kit::particles("seed_particle.plist", {-392, 551});
-  addChild(Seed_Particle_T24, 0);
+  Seed_Box_T24 = Add_Sprite("seed_box_tg.png", {660, 144});
+  Seed_Particle_T24 = Add_Particles("seed_particle.plist", {-392, 551});
 }
 
 void chores_Tuglet::Hint_T24(int) { OneWayMove(Seed_Box_T24->position(), {450, 327}, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T24(int) {
-  if (!Seed_Box_T24->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T24 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_24(int) {
+  if (!Touch_On(Seed_Box_T24, tuglet::kHeld)) return;
   Seed_Particle_T24->setPosition(Touch_Pos + kStream_T24);
   Tool_Probe->setPosition(Touch_Pos + kLanding_T24);
   Loops.start(Seed_Sound_Id, "pour_seeds.mp3");
@@ -88,7 +84,7 @@ void chores_Tuglet::choresCall_24(int) {
                     }});
 }
 
-void chores_Tuglet::Release_T24(int) {
+void chores_Tuglet::Release_24(int) {
   Seed_Particle_T24->setPosition(kStreamParked_T24);
   kit::Loop_Sounds::stop(Seed_Sound_Id);
   AudioEngine::instance().stopAll();

@@ -7,6 +7,7 @@
 
 #include "chores/kit/held_run.h"
 #include "chores/kit/layout.h"
+#include "chores/kit/rows.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -62,7 +63,10 @@ constexpr Sewing_Row kSewing[] = {
      .path = kSlipperPath},
 };
 
-const Sewing_Row& sewingRow(int chore) { return chore == kSewing[0].chore ? kSewing[0] : kSewing[1]; }
+const Sewing_Row& sewingRow(int chore) {
+  const Sewing_Row* row = kit::rowOf(kSewing, chore);
+  return row ? *row : kSewing[0];
+}
 
 Action* pathOf(const Sewing_Row& row) {
   std::vector<Action*> steps;
@@ -87,20 +91,19 @@ void chores_Tuglet::Build_Sewing(int chore) {
   addChild(line, 0);
   this->*(row.piece) = piece;
   this->*(row.line) = line;
-  Sewing_Machine = kit::sprite("stitching_machine_use_01_tg.png", {372, 846});
-  addChild(Sewing_Machine, 0);
+  Sewing_Machine = Add_Sprite("stitching_machine_use_01_tg.png", {372, 846});
 }
 
 void chores_Tuglet::Hint_Sewing(int chore) {
   TapEffect((this->*(sewingRow(chore).piece))->position(), 0, 1, tuglet::kForever, 0);
 }
 
-void chores_Tuglet::Press_Sewing(int chore) {
+void chores_Tuglet::Sewing_Pick_Up(int chore) {
   const Sewing_Row& row = sewingRow(chore);
   Sprite* piece = this->*(row.piece);
   ProgressSprite* line = this->*(row.line);
   if (!piece->boundingBox().containsPoint(Touch_Pos) || line->percentage() >= 100) return;
-  this->*(row.stage) = 2;
+  this->*(row.stage) = tuglet::kHeld;
   TapSound();
   Sewing_Machine->runAction(RepeatForever::create(
       Animate::create({"stitching_machine_use_01_tg.png", "stitching_machine_use_02_tg.png"}, kMachineFrame)));
@@ -112,11 +115,11 @@ void chores_Tuglet::Press_Sewing(int chore) {
   });
 }
 
-void chores_Tuglet::Move_Sewing(int chore) {
+void chores_Tuglet::Sewing_Move(int chore) {
   const Sewing_Row& row = sewingRow(chore);
   // The fill action ends exactly on 100, so this test is met.
   if ((this->*(row.line))->percentage() != 100) return;
-  this->*(row.stage) = 100;
+  this->*(row.stage) = tuglet::kSewn;
   kit::Loop_Sounds::stop(Machine_Sound_Id);
   AudioEngine::instance().stopAll();
   Sewing_Machine->stopAllActions();
@@ -124,7 +127,7 @@ void chores_Tuglet::Move_Sewing(int chore) {
   toolGo(static_cast<float>(chore));
 }
 
-void chores_Tuglet::Release_Sewing(int chore) {
+void chores_Tuglet::Sewing_Release(int chore) {
   const Sewing_Row& row = sewingRow(chore);
   int& stage = this->*(row.stage);
   stage = 100;

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
 #include "chores/tuglet/chores_tuglet.h"
@@ -33,18 +34,15 @@ Action* rock(float first) {
 
 void chores_Tuglet::Build_T144(int) {
   for (int k = 1; k <= kLoads_T144; ++k) {
-    Sand_Heaps_T144[k] = kit::sprite(kit::numbered("Sand_%d_tg_144.png", k), kHeaps_T144[k - 1]);
-    addChild(Sand_Heaps_T144[k], 0);
+    Sand_Heaps_T144[k] = Add_Sprite(kit::numbered("Sand_%d_tg_144.png", k), kHeaps_T144[k - 1]);
   }
   for (int k = 1; k <= 2; ++k) {
-    Trolley_T144[k] = kit::sprite(kit::numbered("Trolly_%d_tg_144.png", k), kTrolley_T144);
-    addChild(Trolley_T144[k], 0);
+    Trolley_T144[k] = Add_Sprite(kit::numbered("Trolly_%d_tg_144.png", k), kTrolley_T144);
   }
   Sand_Particle_T144 = kit::particles("sand_particle.plist", {437, 396});
   Sand_Particle_T144->setVisible(false);
   addChild(Sand_Particle_T144, 0);
-  Tool_Thumb_T144 = kit::sprite("Shovel_Thumb_tg_144.png", {682, 101});
-  addChild(Tool_Thumb_T144, 0);
+  Tool_Thumb_T144 = Add_Sprite("Shovel_Thumb_tg_144.png", {682, 101});
   Tool_Use_T144 = Add_In_Hand("Shovel_Use_1_tg_144.png");
   Tool_Loaded_T144 = Add_In_Hand("Shovel_Use_2_tg_144.png");
   // The trolley's drop zone: a wide, flat marker.
@@ -57,7 +55,7 @@ void chores_Tuglet::Hint_T144(int) {
   OneWayMove(Tool_Thumb_T144->position(), Sand_Heaps_T144[1]->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T144(int) {
+void chores_Tuglet::Pick_Up_144(int) {
   // The empty shovel may still be on its last 0.1 s home from a dump: that flight would hide it in the hand.
   if (Tool_Thumb_T144->boundingBox().containsPoint(Touch_Pos)) Tool_Use_T144->stopAllActions();
   if (!Take_Thumb(Tool_Thumb_T144, Tool_Use_T144)) return;
@@ -66,14 +64,10 @@ void chores_Tuglet::Pick_Up_T144(int) {
 
 void chores_Tuglet::choresCall_144(int) {
   Tool_Use_T144->setPosition(Touch_Pos);
-  const Rect blade = Probe_At(kBlade_T144);
-  Sprite* heap = nullptr;
-  for (Sprite* h : kit::oneBased(Sand_Heaps_T144))
-    if (h->scale() == 1.0f && blade.intersectsRect(h->boundingBox())) {
-      heap = h;
-      break;
-    }
-  if (!heap) return;
+  const int k = kit::itemMeeting(kit::oneBased(Sand_Heaps_T144), Probe_At(kBlade_T144),
+                                 [](const Sprite& h) { return h.scale() == 1.0f; });
+  if (k == 0) return;
+  Sprite* heap = Sand_Heaps_T144[k];
   Stage_T144 = tuglet::kPlacedT144;
   heap->setGlobalZOrder(2);
   Tool_Use_T144->setPosition(heap->position() + kOnHeap_T144);
@@ -90,10 +84,8 @@ void chores_Tuglet::choresCall_144(int) {
                                    ScaleTo::create(0.1f, 0)));
 }
 
-void chores_Tuglet::Tap_T144(int) {
-  if (!Tool_Use_T144->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T144 = tuglet::kTappedT144;
-  TapSound();
+void chores_Tuglet::Tap_144(int) {
+  Touch_On(Tool_Use_T144, tuglet::kTappedT144);
 }
 
 void chores_Tuglet::choresCall_144_1(int) {
@@ -122,13 +114,7 @@ void chores_Tuglet::choresCall_144_1(int) {
                                                CallFunc::create([this] { Sand_Particle_T144->setVisible(true); }),
                                                DelayTime::create(0.3f),
                                                CallFunc::create([this] { Sand_Particle_T144->setVisible(false); })));
-  runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
-                               if (Done_Count >= kLoads_T144) {
-                                 toolGo(static_cast<float>(whichChores));
-                               } else {
-                                 Stage_T144 = tuglet::kWaiting;
-                               }
-                             })));
+  Rearm_Or_Leave(1.5f, Done_Count >= kLoads_T144);
 }
 
-void chores_Tuglet::Release_T144(int) { Send_Thumb_Home(Tool_Use_T144, Tool_Thumb_T144, Done_Count == 0); }
+void chores_Tuglet::Release_144(int) { Send_Thumb_Home(Tool_Use_T144, Tool_Thumb_T144, Done_Count == 0); }

@@ -33,8 +33,7 @@ void chores_Tuglet::Build_T147(int) {
   Spice_Layer_T147 = kit::sprite("Masala_Use_tg_147.png", {367, 542});
   Spice_Layer_T147->setOpacity(0);
   addChild(Spice_Layer_T147, 0);
-  Tool_Thumb_T147 = kit::sprite("Masala_Box_Use_tg_147.png", {670, 130});
-  addChild(Tool_Thumb_T147, 0);
+  Tool_Thumb_T147 = Add_Sprite("Masala_Box_Use_tg_147.png", {670, 130});
   Powder_Particle_T147 = kit::particles("powder_particle_chores.plist", {494, 726});
   Powder_Particle_T147->setVisible(false);
   addChild(Powder_Particle_T147, 0);
@@ -45,7 +44,7 @@ void chores_Tuglet::Hint_T147(int) {
   OneWayMove(Tool_Thumb_T147->position(), Spice_Layer_T147->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_T147(int) {
+void chores_Tuglet::Pick_Up_147(int) {
   if (Take_Thumb(Tool_Thumb_T147, Tool_Use_T147)) Tool_Use_T147->setRotation(-130);
 }
 
@@ -64,7 +63,7 @@ void chores_Tuglet::choresCall_147(int) {
   if (!r.hit_any) Powder_Particle_T147->setPosition(kPowderParked_T147);
 }
 
-void chores_Tuglet::Release_T147(int) {
+void chores_Tuglet::Release_147(int) {
   Powder_Particle_T147->setPosition(kPowderParked_T147);
   Send_Thumb_Home(Tool_Use_T147, Tool_Thumb_T147, true);
 }

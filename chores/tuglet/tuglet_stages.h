@@ -35,5 +35,12 @@ inline constexpr int kDoneT153 = 3;
 inline constexpr int kDoneT155 = 3;
 inline constexpr int kPlacedT184 = 3, kPressWaitingT184 = 4, kPressedT184 = 5;
 inline constexpr int kDoneT188 = 3;
+// The families' rows share their one stage after the work: the scratch chores (15, 20), the strokes (141, 148,
+// 149, 152, 185) and the one-target rubs (154, 187). The sewn piece (16, 151) stands at 100, the common
+// release's value, so that no route answers it.
+inline constexpr int kDoneScratch = 3;
+inline constexpr int kDoneStroke = 3;
+inline constexpr int kDoneRub = 3;
+inline constexpr int kSewn = 100;
 
 }  // namespace tuglet

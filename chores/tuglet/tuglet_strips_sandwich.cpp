@@ -7,6 +7,7 @@
 #include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/squash.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 
@@ -64,29 +65,20 @@ Action* pulse() {
   return RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
 }
 
-// A layer pops in from nothing with a squash.
-Action* popIn() {
-  return Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                          ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                          ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f));
-}
-
 }  // namespace
 
 void chores_Tuglet::Build_T142(int) {
   for (int k = 0; k < kStripCount_T142; ++k) {
-    Hair_Patches_T142[k] = kit::sprite(kit::numbered("Hair_%d_tg_142.png", k + 1), kHair_T142);
-    addChild(Hair_Patches_T142[k], 0);
+    Hair_Patches_T142[k] = Add_Sprite(kit::numbered("Hair_%d_tg_142.png", k + 1), kHair_T142);
   }
   for (int k = 0; k < kStripCount_T142; ++k) {
-    Strips_T142[k] = kit::sprite(kit::numbered("Pati_Use_%d_tg_142.png", k + 1), kStrips_T142[k]);
-    addChild(Strips_T142[k], 0);
+    Strips_T142[k] = Add_Sprite(kit::numbered("Pati_Use_%d_tg_142.png", k + 1), kStrips_T142[k]);
   }
 }
 
 void chores_Tuglet::Hint_T142(int) { TapEffect(Strips_T142[0]->position(), 0, 1, tuglet::kForever, 0); }
 
-void chores_Tuglet::Tap_T142(int) {
+void chores_Tuglet::Tap_142(int) {
   int k = 0;
   while (k < kStripCount_T142 &&
          !(Strips_T142[k]->opacity() == kOn_T142 && Strips_T142[k]->boundingBox().containsPoint(Touch_Pos)))
@@ -103,18 +95,11 @@ void chores_Tuglet::Tap_T142(int) {
   strip->runAction(Sequence::create(RotateTo::create(0.5f, 180, 90),
                                     CallFunc::create([this, strip] { toolEndParticle(strip->position()); }),
                                     RotateTo::create(0, 0), MoveTo::create(0.5f, {strip->position().x, -500})));
-  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, last] {
-                               if (last) {
-                                 toolGo(static_cast<float>(whichChores));
-                               } else {
-                                 Stage_T142 = tuglet::kWaiting;
-                               }
-                             })));
+  Rearm_Or_Leave(1.0f, last);
 }
 
 void chores_Tuglet::Build_T143(int) {
-  Plate_T143 = kit::sprite("Plate_tg_143.png", kPlate_T143);
-  addChild(Plate_T143, 0);
+  Plate_T143 = Add_Sprite("Plate_tg_143.png", kPlate_T143);
   Sandwich_Layers_T143[0] = kit::sprite("Bread_tg_143.png", kSandwich_T143);
   for (int k = 1; k <= kFillings_T143; ++k) {
     Sandwich_Layers_T143[k] = kit::sprite(kRecipe_T143[k - 1].layer, kSandwich_T143);
@@ -124,14 +109,11 @@ void chores_Tuglet::Build_T143(int) {
   for (Sprite* layer : Sandwich_Layers_T143) addChild(layer, 0);
   Sandwich_Layers_T143[kFillings_T143 + 1]->setPosition(kTopWaits_T143);
   for (std::size_t i = 0; i < std::size(kIngredients_T143); ++i) {
-    Ingredients_T143[i] = kit::sprite(kIngredients_T143[i].picture, kIngredients_T143[i].at);
-    addChild(Ingredients_T143[i], 0);
+    Ingredients_T143[i] = Add_Sprite(kIngredients_T143[i].picture, kIngredients_T143[i].at);
   }
-  Recipe_Panel_T143 = kit::sprite("Panal_tg_143.png", kPanel_T143);
-  addChild(Recipe_Panel_T143, 0);
+  Recipe_Panel_T143 = Add_Sprite("Panal_tg_143.png", kPanel_T143);
   for (int k = 0; k < kFillings_T143; ++k) {
-    Recipe_Buttons_T143[k] = kit::sprite(kRecipe_T143[k].button, {60 + 90 * static_cast<float>(k), 420});
-    addChild(Recipe_Buttons_T143[k], 0);
+    Recipe_Buttons_T143[k] = Add_Sprite(kRecipe_T143[k].button, {60 + 90 * static_cast<float>(k), 420});
   }
 }
 
@@ -145,18 +127,16 @@ void chores_Tuglet::Hint_T143(int) {
   TapEffect(Ingredients_T143[kRecipe_T143[0].ingredient]->position(), 0, 1, tuglet::kForever, 0);
 }
 
-void chores_Tuglet::Tap_T143(int) {
+void chores_Tuglet::Tap_143(int) {
   // Only the zone over the ingredient that is due is live.
-  if (!Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T143 = tuglet::kTapped;
-  TapSound();
+  if (!Touch_On(Tool_Probe, tuglet::kTapped)) return;
   const int n = ++Done_Count;
   if (!kit::inRange(n, kFillings_T143)) return;
   toolEndParticle(Sandwich_Layers_T143[0]->position());
   if (n < kFillings_T143) Tool_Probe->setPosition(kIngredients_T143[kRecipe_T143[n].ingredient].zone);
   // Its pulse ends wherever it stands, up to 1.1.
   Recipe_Buttons_T143[n - 1]->stopAllActions();
-  Sandwich_Layers_T143[n]->runAction(popIn());
+  Sandwich_Layers_T143[n]->runAction(kit::squash());  // it pops in from nothing
   if (n < kFillings_T143) {
     Recipe_Buttons_T143[n]->runAction(pulse());
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Stage_T143 = tuglet::kWaiting; })));

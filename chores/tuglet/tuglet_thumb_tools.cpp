@@ -16,9 +16,7 @@ Sprite* chores_Tuglet::Add_In_Hand(const std::string& file) {
 }
 
 bool chores_Tuglet::Take_Thumb(Sprite* thumb, Sprite* use) {
-  if (!thumb->boundingBox().containsPoint(Touch_Pos)) return false;
-  Stage() = tuglet::kHeld;
-  TapSound();
+  if (!Touch_On(thumb, tuglet::kHeld)) return false;
   thumb->setVisible(false);
   use->setPosition(Touch_Pos);
   use->setVisible(true);

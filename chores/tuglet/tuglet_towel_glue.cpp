@@ -244,12 +244,12 @@ void chores_Tuglet::Hint_Stroke(int chore) {
   OneWayMove((this->*(row.thumb))->position(), to, 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_Stroke(int chore) {
+void chores_Tuglet::Stroke_Pick_Up(int chore) {
   const Stroke_Row& row = strokeRow(chore);
   Take_Thumb(this->*(row.thumb), this->*(row.use));
 }
 
-void chores_Tuglet::Stroke_Step(int chore) {
+void chores_Tuglet::Stroke_Move(int chore) {
   const Stroke_Row& row = strokeRow(chore);
   Sprite* cover = this->*(row.cover);
   (this->*(row.use))->setPosition(Touch_Pos);
@@ -266,7 +266,7 @@ void chores_Tuglet::Stroke_Step(int chore) {
        .contact = [&] { kit::throttledSound(Tool_Probe, Rub_Sound_Id, row.sound, row.hold); },
        .progress = [&](double share) { kit::addProgress(Progress_Bar, Percent_Label, share, row.progress); },
        .complete = [&] {
-         this->*(row.stage) = 3;
+         this->*(row.stage) = tuglet::kDoneStroke;
          // What was never worked goes (or shows) at once with the rest.
          if (row.wipe) {
            cover->setVisible(false);
@@ -280,7 +280,7 @@ void chores_Tuglet::Stroke_Step(int chore) {
        }});
 }
 
-void chores_Tuglet::Release_Stroke(int chore) {
+void chores_Tuglet::Stroke_Release(int chore) {
   const Stroke_Row& row = strokeRow(chore);
   Send_Thumb_Home(this->*(row.use), this->*(row.thumb), true);
 }

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
 #include "chores/tuglet/chores_tuglet.h"
@@ -22,17 +23,16 @@ constexpr int kSpecks_T23 = static_cast<int>(std::size(kDust_T23));
 constexpr Vec2 kTapTarget_T23{387, 705};
 constexpr Vec2 kTweezersRest_T23{660, 144};
 constexpr Vec2 kTweezersHome_T23{667, 141};
-constexpr Vec2 kTip_T23{-68, -24};
-// A picked speck keeps this opacity, so it never counts again.
-constexpr uint8_t kPicked_T23 = 250;
+// The tip carries the probe; a picked speck keeps opacity 250, so it never counts again.
+constexpr kit::Carry kTweezers_T23{
+    .probe_offset = {-68, -24}, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Binned};
 
 }  // namespace
 
 void chores_Tuglet::Build_T23(int) {
   Checkpoint_Markers[0]->setPosition(kTapTarget_T23);
   Checkpoint_Markers[0]->setScale(2);
-  Dusty_Background_T23 = kit::sprite("process_23_bg_dust_tg.png", {383, 401});
-  addChild(Dusty_Background_T23, 0);
+  Dusty_Background_T23 = Add_Sprite("process_23_bg_dust_tg.png", {383, 401});
   for (int k = 1; k <= kSpecks_T23; ++k) {
     Dust_T23[k] = Sprite::create(kit::numbered("dust_0%d_tg_23.png", k));
     Dust_T23[k]->setScale(1);
@@ -42,31 +42,21 @@ void chores_Tuglet::Build_T23(int) {
   Tap_Water_Particle = kit::particles("waternul_particle.plist", {392, 551});
   Tap_Water_Particle->setVisible(false);
   addChild(Tap_Water_Particle, 0);
-  Tweezers_T23 = kit::sprite("tweezers_open_tg.png", kTweezersRest_T23);
-  addChild(Tweezers_T23, 0);
+  Tweezers_T23 = Add_Sprite("tweezers_open_tg.png", kTweezersRest_T23);
 }
 
 void chores_Tuglet::Hint_T23(int) { OneWayMove(Tweezers_T23->position(), {450, 327}, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T23(int) {
-  if (!Tweezers_T23->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_23(int) {
+  Touch_On(Tweezers_T23, tuglet::kHeld);
 }
 
 void chores_Tuglet::choresCall_23(int) {
-  Tweezers_T23->setPosition(Touch_Pos);
-  const Rect tip = Probe_At(kTip_T23);
-  Sprite* speck = nullptr;
-  for (Sprite* s : kit::oneBased(Dust_T23))
-    if (s->opacity() == 255 && tip.intersectsRect(s->boundingBox())) {
-      speck = s;
-      break;
-    }
-  if (!speck) return;
+  const int k = kit::carryStep(*this, Tweezers_T23, Tool_Probe, Touch_Pos, kit::oneBased(Dust_T23), kTweezers_T23);
+  if (k == 0) return;
+  Sprite* speck = Dust_T23[k];
   Stage_T23 = tuglet::kPlacedT23;
   ++Done_Count;
-  speck->setOpacity(kPicked_T23);
   kit::playOnce("plucker_pick.mp3");
   toolEndParticle({385, 412});
   Tweezers_T23->runAction(Sequence::create(MoveTo::create(0.5f, {615, 524}), DelayTime::create(0.5f),
@@ -84,10 +74,8 @@ void chores_Tuglet::choresCall_23(int) {
                                            })));
 }
 
-void chores_Tuglet::First_Tap_T23(int) {
-  if (!Checkpoint_Markers[0]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = tuglet::kFirstTapRunningT23;
-  TapSound();
+void chores_Tuglet::First_Tap_23(int) {
+  if (!Touch_On(Checkpoint_Markers[0], tuglet::kFirstTapRunningT23)) return;
   Loops.start(Shower_Sound_Id, "CR_Shower.mp3");
   Tap_Water_Particle->setVisible(true);
   Dusty_Background_T23->runAction(Sequence::create(FadeTo::create(2.64f, 0), CallFunc::create([this] {
@@ -97,10 +85,8 @@ void chores_Tuglet::First_Tap_T23(int) {
                                                    })));
 }
 
-void chores_Tuglet::Second_Tap_T23(int) {
-  if (!Checkpoint_Markers[0]->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T23 = tuglet::kDoneT23;
-  TapSound();
+void chores_Tuglet::Second_Tap_23(int) {
+  if (!Touch_On(Checkpoint_Markers[0], tuglet::kDoneT23)) return;
   kit::Loop_Sounds::stop(Shower_Sound_Id);
   AudioEngine::instance().stopAll();
   Tap_Water_Particle->setVisible(false);
@@ -110,4 +96,4 @@ void chores_Tuglet::Second_Tap_T23(int) {
                              })));
 }
 
-void chores_Tuglet::Release_T23(int) { Send_Home(Tweezers_T23, kTweezersHome_T23, nullptr); }
+void chores_Tuglet::Release_23(int) { Send_Home(Tweezers_T23, kTweezersHome_T23, nullptr); }

@@ -98,16 +98,16 @@ void chores_Tuglet::Hint_Rub(int chore) {
   OneWayMove((this->*(row.thumb))->position(), (this->*(row.target))->position(), 0, 0, 1, tuglet::kForever);
 }
 
-void chores_Tuglet::Pick_Up_Rub(int chore) {
+void chores_Tuglet::Rub_Pick_Up(int chore) {
   const Web_Oil_Row& row = rubRow(chore);
   Take_Thumb(this->*(row.thumb), this->*(row.rub.row.tool));
 }
 
-void chores_Tuglet::Rub_Step(int chore) {
+void chores_Tuglet::Rub_Move(int chore) {
   const Web_Oil_Row& row = rubRow(chore);
   kit::Rub_Frame frame = tuglet::rubFrame(*this, row.rub);
   frame.finished = [this, &row](int) {
-    this->*(row.stage) = 3;
+    this->*(row.stage) = tuglet::kDoneRub;
     if (row.bits) (this->*(row.bits))->setPosition(kBitsAway);
     toolEndParticle((this->*(row.target))->position());
     Thumb_Finish(this->*(row.rub.row.tool), this->*(row.thumb));
@@ -116,7 +116,7 @@ void chores_Tuglet::Rub_Step(int chore) {
   if (!r.hit_any && row.bits) (this->*(row.bits))->setPosition(kBitsAway);
 }
 
-void chores_Tuglet::Release_Rub(int chore) {
+void chores_Tuglet::Rub_Release(int chore) {
   const Web_Oil_Row& row = rubRow(chore);
   if (row.bits) (this->*(row.bits))->setPosition(kBitsAway);
   Send_Thumb_Home(this->*(row.rub.row.tool), this->*(row.thumb), true);

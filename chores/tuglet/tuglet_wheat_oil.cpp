@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "game/globals.h"
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
@@ -34,8 +35,9 @@ static_assert(std::size(kWheat_T14) == std::extent_v<decltype(chores_Tuglet::Whe
 constexpr int kStalks_T14 = static_cast<int>(std::size(kWheat_T14));
 constexpr Vec2 kSickleHome_T14{642, 94};
 constexpr Vec2 kSickleEdge_T14{7, 40};
-// A cut stalk keeps this opacity: it is what marks it cut.
-constexpr uint8_t kCut_T14 = 250;
+// The edge carries the probe; a cut stalk keeps opacity 250: it is what marks it cut.
+constexpr kit::Carry kSickle_T14{
+    .probe_offset = kSickleEdge_T14, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Binned};
 constexpr float kCutterHold_T14 = 0.44f;
 
 // The sway of a stalk, its delay part of every round so the field sways out of step.
@@ -60,60 +62,52 @@ void chores_Tuglet::Build_T14(int) {
     addChild(stalk, 0);
     Wheat_T14[i] = stalk;
   }
-  Sickle_T14 = kit::sprite("sickle_tg.png", kSickleHome_T14 + Vec2{1000, 0});
-  addChild(Sickle_T14, 0);
+  Sickle_T14 = Add_Sprite("sickle_tg.png", kSickleHome_T14 + Vec2{1000, 0});
 }
 
 void chores_Tuglet::Hint_T14(int) { OneWayMove(Sickle_T14->position(), {366, 514}, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T14(int) {
-  if (!Sickle_T14->boundingBox().containsPoint(Touch_Pos)) return;
-  Stage_T14 = tuglet::kHeld;
-  TapSound();
+void chores_Tuglet::Pick_Up_14(int) {
+  if (!Touch_On(Sickle_T14, tuglet::kHeld)) return;
   Sickle_T14->runAction(RepeatForever::create(Sequence::create(RotateTo::create(0.2f, 50), RotateTo::create(0.2f, 0))));
   Tool_Probe->setPosition(Touch_Pos + kSickleEdge_T14);
 }
 
 void chores_Tuglet::choresCall_14(int) {
-  Sickle_T14->setPosition(Touch_Pos);
-  const Rect edge = Probe_At(kSickleEdge_T14);
-  for (Sprite* stalk : Wheat_T14) {
-    if (stalk->opacity() != 255 || !edge.intersectsRect(stalk->boundingBox())) continue;
-    ++Done_Count;
-    stalk->setOpacity(kCut_T14);
-    stalk->setPicture("wheat_cut_tg.png");
-    // The hop ends the sway: the stalk keeps the scale it had reached.
-    stalk->runAction(Sequence::create(JumpBy::create(0.5f, {0, 0}, 160, 1),
-                                      CallFunc::create([stalk] { stalk->stopAllActions(); })));
-    kit::throttledSound(Tool_Probe, Rub_Sound_Id, "farm_cutter1.mp3", kCutterHold_T14);
-    if (Done_Count < kStalks_T14) return;  // one stalk a move
-    Done_Count = 0;
-    Stage_T14 = tuglet::kDoneT14;
-    toolEndParticle({384, 512});
-    Sickle_T14->stopAllActions();
-    kit::playOnce("ToolsBack.mp3");
-    Sickle_T14->runAction(Sequence::create(MoveTo::create(0.5f, kSickleHome_T14), CallFunc::create([this] {
-                                             toolGo(static_cast<float>(whichChores));
-                                           })));
-    return;
-  }
+  // One stalk a move.
+  const int k = kit::carryStep(*this, Sickle_T14, Tool_Probe, Touch_Pos, std::span(Wheat_T14), kSickle_T14);
+  if (k == 0) return;
+  Sprite* stalk = Wheat_T14[k - 1];
+  ++Done_Count;
+  stalk->setPicture("wheat_cut_tg.png");
+  // The hop ends the sway: the stalk keeps the scale it had reached.
+  stalk->runAction(Sequence::create(JumpBy::create(0.5f, {0, 0}, 160, 1),
+                                    CallFunc::create([stalk] { stalk->stopAllActions(); })));
+  kit::throttledSound(Tool_Probe, Rub_Sound_Id, "farm_cutter1.mp3", kCutterHold_T14);
+  if (Done_Count < kStalks_T14) return;
+  Done_Count = 0;
+  Stage_T14 = tuglet::kDoneT14;
+  toolEndParticle({384, 512});
+  Sickle_T14->stopAllActions();
+  kit::playOnce("ToolsBack.mp3");
+  Sickle_T14->runAction(Sequence::create(MoveTo::create(0.5f, kSickleHome_T14), CallFunc::create([this] {
+                                           toolGo(static_cast<float>(whichChores));
+                                         })));
 }
 
-void chores_Tuglet::Release_T14(int) {
+void chores_Tuglet::Release_14(int) {
   // The swing stops at whatever angle it had reached.
   Sickle_T14->stopAllActions();
   Send_Home(Sickle_T14, kSickleHome_T14, nullptr);
 }
 
 void chores_Tuglet::Build_T18(int) {
-  Pan_T18 = kit::sprite("Pan_tg.png", {295, 524});
-  addChild(Pan_T18, 0);
+  Pan_T18 = Add_Sprite("Pan_tg.png", {295, 524});
   Oil_T18 = kit::sprite("Oil_01_tg.png", kOilSpot_T18);
   Oil_T18->setScale(0);
   Oil_T18->runAction(RepeatForever::create(Animate::create({"Oil_01_tg.png", "Oil_02_tg.png"}, 0.2f)));
   addChild(Oil_T18, 0);
-  Tool_Thumb_T18 = kit::sprite("Oil_Thumb_tg.png", {710, 510});
-  addChild(Tool_Thumb_T18, 0);
+  Tool_Thumb_T18 = Add_Sprite("Oil_Thumb_tg.png", {710, 510});
   Tool_Use_T18 = Add_In_Hand("Oil_Thumb_use_tg.png");
   Oil_Particle_T18 = kit::particles("oil_particle_chores.plist", {267, 614});
   Oil_Particle_T18->setVisible(false);
@@ -122,7 +116,7 @@ void chores_Tuglet::Build_T18(int) {
 
 void chores_Tuglet::Hint_T18(int) { OneWayMove(Tool_Thumb_T18->position(), kOilHint_T18, 0, 0, 1, tuglet::kForever); }
 
-void chores_Tuglet::Pick_Up_T18(int) {
+void chores_Tuglet::Pick_Up_18(int) {
   Take_Thumb(Tool_Thumb_T18, Tool_Use_T18);
 }
 
@@ -151,7 +145,7 @@ void chores_Tuglet::choresCall_18(int) {
                                            })));
 }
 
-void chores_Tuglet::Release_T18(int) {
+void chores_Tuglet::Release_18(int) {
   Stage_T18 = tuglet::kReturning;
   kit::sendHome(Tool_Use_T18,
                 {.home = Tool_Thumb_T18->position(), .ease = kit::Ease::None, .sound = nullptr, .hide_at_home = true},

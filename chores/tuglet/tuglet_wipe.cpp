@@ -37,11 +37,9 @@ bool wet(const Sprite* puddle) { return puddle->opacity() > kWipe_T188.done; }
 
 void chores_Tuglet::Build_T188(int) {
   for (std::size_t k = 0; k < std::size(kPuddles_T188); ++k) {
-    Water_Spots_T188[k + 1] = kit::sprite(kit::numbered("water_%d_tg_188.png", static_cast<int>(k) + 1), kPuddles_T188[k]);
-    addChild(Water_Spots_T188[k + 1], 0);
+    Water_Spots_T188[k + 1] = Add_Sprite(kit::numbered("water_%d_tg_188.png", static_cast<int>(k) + 1), kPuddles_T188[k]);
   }
-  Tool_Thumb_T188 = kit::sprite("Wiper_tg_188.png", {670, 130});
-  addChild(Tool_Thumb_T188, 0);
+  Tool_Thumb_T188 = Add_Sprite("Wiper_tg_188.png", {670, 130});
   Tool_Use_T188 = Add_In_Hand("Wiper_tg_188.png");
 }
 
@@ -54,7 +52,7 @@ void chores_Tuglet::Hint_T188(int) {
   }
 }
 
-void chores_Tuglet::Pick_Up_T188(int) {
+void chores_Tuglet::Pick_Up_188(int) {
   Take_Thumb(Tool_Thumb_T188, Tool_Use_T188);
 }
 
@@ -74,4 +72,4 @@ void chores_Tuglet::choresCall_188(int) {
   kit::rubMove(*this, kWiper_T188.row, frame, Done_Count);
 }
 
-void chores_Tuglet::Release_T188(int) { Send_Thumb_Home(Tool_Use_T188, Tool_Thumb_T188, /*rehint=*/true); }
+void chores_Tuglet::Release_188(int) { Send_Thumb_Home(Tool_Use_T188, Tool_Thumb_T188, /*rehint=*/true); }

@@ -196,6 +196,20 @@ TEST_F(KitMechanismTest, APickTakesTheItemItsRuleAllowsFromEitherEndOfTheSpan) {
   EXPECT_EQ(kit::itemAt(span, {900, 900}, visible), 0);
 }
 
+TEST_F(KitMechanismTest, AProbeBoxMeetsTheFirstItemItsRuleAllows) {
+  Sprite* const items[] = {sprite({100, 100}), nullptr, sprite({130, 100}), sprite({500, 500})};
+  const std::span<Sprite* const> span(items);
+  const auto full = [](const Sprite& s) { return s.opacity() == 255; };
+  const eng::Rect probe = items[2]->boundingBox();
+  // A box that meets the first and the third: the first wins, until it is used up.
+  const eng::Rect both{items[0]->boundingBox().maxX() - 1, 100, 31, 1};
+  EXPECT_EQ(kit::itemMeeting(span, both, full), 1);
+  items[0]->setOpacity(250);
+  EXPECT_EQ(kit::itemMeeting(span, both, full), 3);
+  EXPECT_EQ(kit::itemMeeting(span, probe, full), 3);
+  EXPECT_EQ(kit::itemMeeting(span, eng::Rect{900, 900, 3, 3}, full), 0);
+}
+
 TEST_F(KitMechanismTest, TimingBarIsInItsBandOnlyStrictlyInsideAndStopsAtItsEnd) {
   Sprite* arrow = sprite({170, 800});
   const kit::Timing_Bar bar{.start = {170, 800}, .step = 2, .stop = 600, .band_from = 412, .band_to = 493};

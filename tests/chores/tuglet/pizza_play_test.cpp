@@ -34,7 +34,7 @@ uint64_t Play_Pizza(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(needle->position().x, 175);
   EXPECT_EQ(c.Pizza_T184->resourceName(), "Bakes_tg_184.png");  // the first tick already shows it baked
   // One climb from the start fills 16: the positions 415 to 490.
-  while (needle->position().x < 600) t.frames();
+  EXPECT_TRUE(t.waitUntil([&] { return needle->position().x >= 600; }, 3));
   EXPECT_EQ(c.Progress_Bar->percentage(), 16);
   EXPECT_EQ(c.Pizza_T184->resourceName(), "Bakes_3_tg_184.png");
   t.frames(10);
@@ -46,10 +46,10 @@ uint64_t Play_Pizza(TugletPlaythrough& t, chores_Tuglet& c) {
   EXPECT_EQ(c.Pizza_T184->resourceName(), "Bakes_3_tg_184.png");
   uint64_t done = 0;
   for (int hold = 0; hold < 20 && !done; ++hold) {
-    while (needle->position().x > 412) t.frames();
+    EXPECT_TRUE(t.waitUntil([&] { return needle->position().x <= 412; }, 4));
     t.press({362, 322});
     const float bar = c.Progress_Bar->percentage();
-    while (c.Stage_T184 == 5 && needle->position().x < 493) t.frames();
+    EXPECT_TRUE(t.waitUntil([&] { return c.Stage_T184 != 5 || needle->position().x >= 493; }, 2));
     if (c.Stage_T184 == 100) {
       done = t.now();
       break;
