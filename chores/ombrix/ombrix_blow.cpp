@@ -11,6 +11,7 @@
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -53,12 +54,10 @@ void Chores_ombrix::Blow_Build(int) {
   OneWayHand(kBlowHint);
 }
 
-void Chores_ombrix::Blow_Began(int) { Pick_Up(Leaf_Blower_P43, false); }
+void Chores_ombrix::Blow_Pick_Up(int) { Pick_Up(Leaf_Blower_P43, false); }
 
-void Chores_ombrix::Blow_Moved(int) {
-  if (Stage != 1) return;
-  Leaf_Blower_P43->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + kNozzle);
+void Chores_ombrix::Blow_Move(int) {
+  if (!Follow_Finger(Leaf_Blower_P43, kNozzle)) return;
   const Rect nozzle = Tool_Probe->boundingBox();
   for (int n = 1; n <= kLeafCount; ++n) {
     Sprite* leaf = Leaves_P43[n];
@@ -82,13 +81,13 @@ void Chores_ombrix::Leaf_Landed(int n) {
 
   // The last leaf may land while the blower is held or after it was let go: either way it goes home and out.
   Done_Count_P43 = kLeafCount + 1;
-  Stage = 2;
+  Stage = kDone;
   Chore_Complete = true;
   Leaf_Blower_P43->runAction(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out));
   Finish_After(0.5f, kBlowerOut, false);
 }
 
-void Chores_ombrix::Blow_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
+void Chores_ombrix::Blow_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
   Send_Home(Leaf_Blower_P43, kBlowHint);
 }

@@ -20,6 +20,7 @@
 #include "services/coin_panal.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -167,7 +168,7 @@ void completeCatch(C& c, const Catch_Chore& row) {
     c.Spray_Particle_P45->setVisible(false);
   }
   c.*(row.done) = 6;
-  c.Stage = 2;
+  c.Stage = kDone;
   c.Chore_Complete = true;
   std::vector<Action*> home{DelayTime::create(0.3f)};
   if (row.spray && row.spray_stops_late)
@@ -198,12 +199,10 @@ void Chores_ombrix::Grate_Build(int) {
   OneWayHand(kGrateHint);
 }
 
-void Chores_ombrix::Grate_Began(int) { Pick_Up(Cheese_P92, true); }
+void Chores_ombrix::Grate_Pick_Up(int) { Pick_Up(Cheese_P92, true); }
 
-void Chores_ombrix::Grate_Moved(int) {
-  if (Stage != 1) return;
-  Cheese_P92->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos);
+void Chores_ombrix::Grate_Move(int) {
+  if (!Follow_Finger(Cheese_P92)) return;
   if (!Tool_Probe->boundingBox().intersectsRect(Sieve_P92->boundingBox())) return;
   if (Cheese_Spread_P92->scale() >= 0.99f) return;
   Cheese_Particle_P92->setVisible(true);
@@ -220,8 +219,8 @@ void Chores_ombrix::Grate_Moved(int) {
   Complete(Cheese_P92, kCheeseOut);
 }
 
-void Chores_ombrix::Grate_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
+void Chores_ombrix::Grate_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
   Cheese_Particle_P92->setVisible(false);
   kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
   Send_Home(Cheese_P92, kGrateHint);
@@ -253,24 +252,23 @@ void Chores_ombrix::Catch_Build(int chore) {
   if (row->ambient) Loops.start(Loop_Sound_Id_P44, row->ambient);
 }
 
-void Chores_ombrix::Catch_Began(int chore) {
+void Chores_ombrix::Catch_Pick_Up(int chore) {
   const Catch_Chore* row = catchOf(chore);
   if (!row || !Pick_Up(this->*(row->tool), false) || !row->spray) return;
   Spray_Particle_P45->setVisible(true);
   Loops.start(Loop_Sound_Id_P45, "Gorvel_spray.mp3");
 }
 
-void Chores_ombrix::Catch_Moved(int chore) {
+void Chores_ombrix::Catch_Move(int chore) {
   const Catch_Chore* row = catchOf(chore);
-  if (!row || Stage != 1) return;
+  if (!row) return;
   Sprite* tool = this->*(row->tool);
+  if (!Follow_Finger(tool, row->probe)) return;
   int& done = this->*(row->done);
-  tool->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + row->probe);
   for (Sprite* pest : kit::oneBased(this->*(row->pests))) {
     if (pest->opacity() != kCatchable || !Tool_Probe->boundingBox().intersectsRect(pest->boundingBox())) continue;
     kit::playOnce("fly_catch.mp3");
-    if (row->swing_and_return) Stage = 2;
+    if (row->swing_and_return) Stage = kWorking;
     pest->setOpacity(kCaught);
     ++done;
     if (row->swing_and_return)
@@ -292,15 +290,15 @@ void Chores_ombrix::Catch_Moved(int chore) {
                                                 kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
                                                 kit::unlessComplete(Chore_Complete, [this] {
                                                   Busy_Flag = 0;
-                                                  Stage = 0;
+                                                  Stage = kWaiting;
                                                 })));
     }
   }
 }
 
-void Chores_ombrix::Catch_Ended(int chore) {
+void Chores_ombrix::Catch_Release(int chore) {
   const Catch_Chore* row = catchOf(chore);
-  if (!row || Stage != 1 || Busy_Flag != 1) return;
+  if (!row || Stage != kHeld || Busy_Flag != 1) return;
   if (row->spray) {
     kit::Loop_Sounds::stop(Loop_Sound_Id_P45);
     Spray_Particle_P45->setVisible(false);

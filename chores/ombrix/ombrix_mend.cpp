@@ -18,6 +18,7 @@
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -55,8 +56,7 @@ constexpr int kSewHint = 7;
 constexpr int kNeedleOut = 24;
 constexpr uint8_t kOpenTear = 255, kSewnTear = 253;
 
-// --- chore 96: stages of its three steps; piece k is waiting at 2k and held at 2k + 1.
-constexpr int kGluing = 1, kGlued = 2, kMended = 6;
+// --- chore 96
 constexpr int kPieceCount = 2;
 static_assert(kPieceCount + 1 == sizeof(C::Pieces_P96) / sizeof(Sprite*));
 constexpr Vec2 kGlueAt[] = {{402, 358}, {492, 562}};  // edge 1 takes piece 2, edge 2 piece 1
@@ -67,12 +67,10 @@ constexpr int kGlueHint = 17;
 constexpr int kBottleOut = 18;
 constexpr uint8_t kOpenShadow = 255, kFilledShadow = 254;
 
-int waitingFor(int piece) { return 2 * piece; }
-int holding(int piece) { return 2 * piece + 1; }
 // The piece held at `stage`; 0 when none is.
 int pieceHeldAt(int stage) {
   for (int k = 1; k <= kPieceCount; ++k)
-    if (stage == holding(k)) return k;
+    if (stage == pieceHeldP96(k)) return k;
   return 0;
 }
 
@@ -91,12 +89,10 @@ void Chores_ombrix::Sew_Build(int) {
   OneWayHand(kSewHint);
 }
 
-void Chores_ombrix::Sew_Began(int) { Pick_Up(Needle_P95, true); }
+void Chores_ombrix::Sew_Pick_Up(int) { Pick_Up(Needle_P95, true); }
 
-void Chores_ombrix::Sew_Moved(int) {
-  if (Stage != 1) return;
-  Needle_P95->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + kNeedlePoint);
+void Chores_ombrix::Sew_Move(int) {
+  if (!Follow_Finger(Needle_P95, kNeedlePoint)) return;
   int j = 1;
   while (j <= kTearCount && !(Tears_P95[j]->opacity() == kOpenTear &&
                               Tool_Probe->boundingBox().intersectsRect(Tears_P95[j]->boundingBox())))
@@ -107,7 +103,7 @@ void Chores_ombrix::Sew_Moved(int) {
   Sprite* tear = Tears_P95[j];
   const int sewn = ++Sewn_Count_P95;
   tear->setOpacity(kSewnTear);
-  Stage = 2;
+  Stage = kWorking;
   Intersects_Sound();
 
   // The sewing sound from 0.5 s to 3.5 s.
@@ -142,7 +138,7 @@ void Chores_ombrix::Sew_Moved(int) {
                                            kit::unlessComplete(Chore_Complete, [this] {
                                              OneWayHand(kSewHint);
                                              Busy_Flag = 0;
-                                             Stage = 0;
+                                             Stage = kWaiting;
                                            })));
     return;
   }
@@ -152,8 +148,8 @@ void Chores_ombrix::Sew_Moved(int) {
   Finish_After(kSeamSeconds + 0.6f, kNeedleOut, true);
 }
 
-void Chores_ombrix::Sew_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
+void Chores_ombrix::Sew_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
   Send_Home(Needle_P95, kSewHint);
 }
 
@@ -204,7 +200,7 @@ void Chores_ombrix::Glue_Build(int) {
   OneWayHand(kGlueHint);
 }
 
-void Chores_ombrix::Glue_Began(int) {
+void Chores_ombrix::Glue_Pick_Up(int) {
   if (Pick_Up(Tool_Thumb_P96, true)) {
     Tool_Thumb_P96->setVisible(false);
     Tool_Use_P96->setVisible(true);
@@ -212,10 +208,10 @@ void Chores_ombrix::Glue_Began(int) {
   }
   for (int k = 1; k <= kPieceCount; ++k) {
     Sprite* thumb = Piece_Thumbs_P96[k];
-    if (Stage != waitingFor(k) || Busy_Flag != 0 || !thumb->boundingBox().containsPoint(Touch_Pos)) continue;
+    if (Stage != pieceWaitingP96(k) || Busy_Flag != 0 || !thumb->boundingBox().containsPoint(Touch_Pos)) continue;
     Tap_Sound();
     Busy_Flag = 1;
-    Stage = holding(k);
+    Stage = pieceHeldP96(k);
     thumb->setVisible(false);
     Pieces_P96[k]->setVisible(true);
     Shadows_P96[k]->setVisible(true);
@@ -224,10 +220,8 @@ void Chores_ombrix::Glue_Began(int) {
   }
 }
 
-void Chores_ombrix::Glue_Moved(int) {
-  if (Stage == kGluing) {
-    Tool_Use_P96->setPosition(Touch_Pos);
-    Tool_Probe->setPosition(Touch_Pos + kNozzle);
+void Chores_ombrix::Glue_Move(int) {
+  if (Follow_Finger(Tool_Use_P96, kNozzle)) {
     for (int k = 1; k <= kPieceCount; ++k) {
       ProgressSprite* spread = Glue_Spreads_P96[k];
       if (spread->percentage() >= 99 || !Tool_Probe->boundingBox().intersectsRect(Glue_Targets_P96[k]->boundingBox()))
@@ -254,14 +248,14 @@ void Chores_ombrix::Glue_Moved(int) {
   Intersects_Sound();
   shadow->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create()));
   if (k < kPieceCount) {
-    Stage = waitingFor(k + 1);
+    Stage = pieceWaitingP96(k + 1);
     piece->runAction(Sequence::create(JumpTo::create(0.5f, shadow->position() - Vec2{5, 0}, 100, 1),
                                       CallFunc::create([this] { Broken_Pot_P96->setPicture("Pot_2_p96.png"); })));
     kit::runTimedSteps(this, {{0.5f, [this, piece] { ToolEnd(piece->position()); }},
                               {1.5f, [this] { ToolCome(5); }}});
     return;
   }
-  Stage = kMended;
+  Stage = kMendedP96;
   Chore_Complete = true;
   piece->runAction(Sequence::create(JumpTo::create(0.5f, shadow->position(), 100, 1), CallFunc::create([this] {
                                       Broken_Pot_P96->setPicture("Pot_3_p96.png");
@@ -279,7 +273,7 @@ void Chores_ombrix::Glue_Moved(int) {
 void Chores_ombrix::Glue_Done() {
   Glue_Particle_P96->setVisible(false);
   kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
-  Stage = kGlued;
+  Stage = kGluedP96;
   for (int k = 1; k <= kPieceCount; ++k) Glue_Spreads_P96[k]->setPercentage(100);
   Progress_Bar->setPercentage(100);
   Percent_Label->setString("100%");
@@ -294,13 +288,13 @@ void Chores_ombrix::Glue_Done() {
                             {1.5f, [this] { ToolCome(4); }}});
 }
 
-void Chores_ombrix::Glue_Ended(int) {
+void Chores_ombrix::Glue_Release(int) {
   if (Busy_Flag != 1) return;
-  if (Stage == kGluing) {
+  if (Stage == kGluingP96) {
     Glue_Particle_P96->setVisible(false);
     kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
     Send_Home(Tool_Use_P96, kGlueHint, Tool_Thumb_P96);
     return;
   }
-  if (const int k = pieceHeldAt(Stage)) Send_Home(Pieces_P96[k], kGlueHint, Piece_Thumbs_P96[k], waitingFor(k));
+  if (const int k = pieceHeldAt(Stage)) Send_Home(Pieces_P96[k], kGlueHint, Piece_Thumbs_P96[k], pieceWaitingP96(k));
 }

@@ -16,6 +16,7 @@
 #include "engine/base/random.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -108,22 +109,22 @@ void Chores_ombrix::random_puzzle_method() {
   ToolCome(2);
 }
 
-void Chores_ombrix::Jigsaw_Began(int) {
-  if (Stage != 0 || Busy_Flag != 0) return;
+void Chores_ombrix::Jigsaw_Pick_Up(int) {
+  if (Stage != kWaiting || Busy_Flag != 0) return;
   const int k = kit::itemAt(kit::oneBased(Loose_Pieces_P37), Touch_Pos, [](const Sprite& s) { return s.isVisible(); });
   if (k == 0) return;
   Dragged_Index_P37 = k;
   Tap_Sound();
   Busy_Flag = 1;
-  Stage = 1;
+  Stage = kHeld;
   Tool_Home_Pos = Loose_Pieces_P37[k]->position();
   // Where it belongs, shown for a moment.
   Board_Pieces_P37[k]->runAction(Sequence::create(FadeTo::create(0.25f, 255), FadeTo::create(0.25f, 0)));
 }
 
-void Chores_ombrix::Jigsaw_Moved(int) {
+void Chores_ombrix::Jigsaw_Move(int) {
   const int k = Dragged_Index_P37;
-  if (Stage != 1 || !kit::inRange(k, kPiecesP37)) return;
+  if (Stage != kHeld || !kit::inRange(k, kPiecesP37)) return;
   Sprite* piece = Loose_Pieces_P37[k];
   Sprite* place = Board_Pieces_P37[k];
   if (!kit::dragStep(*this, piece, Touch_Pos, {}, place->boundingBox(), kit::Hit_Area::Scene_Box) ||
@@ -133,13 +134,13 @@ void Chores_ombrix::Jigsaw_Moved(int) {
   ++Placed_Count_P37;
   piece->setPosition(place->position());
   piece->setVisible(false);
-  Stage = 2;
+  Stage = kWorking;
   kit::playOnce("Puzzle_Put.mp3");
   place->runAction(EaseBackOut::create(FadeTo::create(0.2f, 255)));
   if (Batch_Placed_P37 < kBatchP37) {
     runAction(Sequence::create(DelayTime::create(0.2f), kit::unlessComplete(Chore_Complete, [this] {
                                  Busy_Flag = 0;
-                                 Stage = 0;
+                                 Stage = kWaiting;
                                })));
     return;
   }
@@ -156,10 +157,10 @@ void Chores_ombrix::Jigsaw_Moved(int) {
                                })));
 }
 
-void Chores_ombrix::Jigsaw_Ended(int) {
+void Chores_ombrix::Jigsaw_Release(int) {
   const int k = Dragged_Index_P37;
-  if (Stage != 1 || Busy_Flag != 1 || !kit::inRange(k, kPiecesP37)) return;
-  Stage = 0;
+  if (Stage != kHeld || Busy_Flag != 1 || !kit::inRange(k, kPiecesP37)) return;
+  Stage = kWaiting;
   kit::sendHome(Loose_Pieces_P37[k], {.home = Tool_Home_Pos}, Chore_Complete, [this] { Busy_Flag = 0; });
 }
 
@@ -177,23 +178,23 @@ void Chores_ombrix::Sort_Build(int) {
   Fruit_Basket_Probe_P42 = dropZone(*this, {202, 254});
 }
 
-void Chores_ombrix::Sort_Began(int) {
-  if (Stage != 0 || Busy_Flag != 0) return;
+void Chores_ombrix::Sort_Pick_Up(int) {
+  if (Stage != kWaiting || Busy_Flag != 0) return;
   // The piece on top: a higher number draws over a lower one.
   const int k = kit::freeItemAt(kit::oneBased(Produce_P42), Touch_Pos, kit::Pick_From::Highest);
   if (k == 0) return;
   Tap_Sound();
   Busy_Flag = 1;
-  Stage = 1;
+  Stage = kHeld;
   Dragged_Index_P42 = k;
   Tool_Home_Pos = Produce_P42[k]->position();
   Produce_P42[k]->setGlobalZOrder(1.0f);
   Panel_In();
 }
 
-void Chores_ombrix::Sort_Moved(int) {
+void Chores_ombrix::Sort_Move(int) {
   const int k = Dragged_Index_P42;
-  if (Stage != 1 || !kit::inRange(k, kProduceCount)) return;
+  if (Stage != kHeld || !kit::inRange(k, kProduceCount)) return;
   Sprite* piece = Produce_P42[k];
   const Sprite* basket = isVegetable(k) ? Vegetable_Basket_Probe_P42 : Fruit_Basket_Probe_P42;
   if (!kit::dragStep(*this, piece, Touch_Pos, {}, basket->boundingBox(), kit::Hit_Area::Scene_Box) ||
@@ -201,7 +202,7 @@ void Chores_ombrix::Sort_Moved(int) {
     return;
   ++Done_Count_P42;
   piece->setOpacity(kInBasket);
-  Stage = 2;
+  Stage = kWorking;
   Intersects_Sound();
   const Vec2 spot = Basket_Spots_P42[k];
   std::vector<Action*> landing{
@@ -223,14 +224,14 @@ void Chores_ombrix::Sort_Moved(int) {
   }
   runAction(Sequence::create(DelayTime::create(0.5f), lower, kit::unlessComplete(Chore_Complete, [this] {
                                Busy_Flag = 0;
-                               Stage = 0;
+                               Stage = kWaiting;
                              })));
 }
 
-void Chores_ombrix::Sort_Ended(int) {
+void Chores_ombrix::Sort_Release(int) {
   const int k = Dragged_Index_P42;
-  if (Stage != 1 || Busy_Flag != 1 || !kit::inRange(k, kProduceCount)) return;
-  Stage = 0;
+  if (Stage != kHeld || Busy_Flag != 1 || !kit::inRange(k, kProduceCount)) return;
+  Stage = kWaiting;
   Sprite* piece = Produce_P42[k];
   kit::sendHome(piece, {.home = Tool_Home_Pos}, Chore_Complete, [this, piece] {
     piece->setGlobalZOrder(0);
