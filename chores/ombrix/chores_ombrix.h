@@ -48,8 +48,9 @@ class Chores_ombrix : public eng::Layer {
   void ToolCome(int k);
   void ToolOut(int k);
 
-  // The common pick-up and release of one tool, and the completion steps every chore ends with.
-  bool Pick_Up(eng::Sprite* tool, bool panel);
+  // The common pick-up and release of one tool, and the completion steps every chore ends with. With an in-use
+  // picture, the tool hides and that picture shows in its place.
+  bool Pick_Up(eng::Sprite* tool, bool panel, eng::Sprite* in_use = nullptr);
   // The pick-up's steps without its test, for a scan that takes several pieces under the finger in turn.
   void Take(eng::Sprite* tool, bool panel);
   // The panel comes in while the bar reads 0; above 0 it stays where it is.
@@ -91,7 +92,6 @@ class Chores_ombrix : public eng::Layer {
 
   // Chore 38's stones and chore 41's tiles: the tool reaching a spot jumps beside it and works it.
   void Stones_Build(int chore);
-  void Stones_Pick_Up(int chore);
   void Stones_Move(int chore);
   void Stones_Release(int chore);
   void Tiles_Build(int chore);
@@ -114,7 +114,6 @@ class Chores_ombrix : public eng::Layer {
 
   // Chore 92's grating, and the catch chores 44, 45 and 93.
   void Grate_Build(int chore);
-  void Grate_Pick_Up(int chore);
   void Grate_Move(int chore);
   void Grate_Release(int chore);
   void Catch_Build(int chore);
@@ -130,14 +129,12 @@ class Chores_ombrix : public eng::Layer {
 
   // Chore 43's leaf blowing.
   void Blow_Build(int chore);
-  void Blow_Pick_Up(int chore);
   void Blow_Move(int chore);
   void Blow_Release(int chore);
   void Leaf_Landed(int n);
 
   // The mending chores: 95 sews three tears, 96 glues a pot and sets its two pieces.
   void Sew_Build(int chore);
-  void Sew_Pick_Up(int chore);
   void Sew_Move(int chore);
   void Sew_Release(int chore);
   void Glue_Build(int chore);
@@ -156,7 +153,6 @@ class Chores_ombrix : public eng::Layer {
 
   // Chore 101's ketchup spread over a stencil of dots.
   void Spread_Build(int chore);
-  void Spread_Pick_Up(int chore);
   void Spread_Move(int chore);
   void Spread_Release(int chore);
 

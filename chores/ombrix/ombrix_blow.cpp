@@ -54,8 +54,6 @@ void Chores_ombrix::Blow_Build(int) {
   OneWayHand(kBlowHint);
 }
 
-void Chores_ombrix::Blow_Pick_Up(int) { Pick_Up(Leaf_Blower_P43, false); }
-
 void Chores_ombrix::Blow_Move(int) {
   if (!Follow_Finger(Leaf_Blower_P43, kNozzle)) return;
   const Rect nozzle = Tool_Probe->boundingBox();

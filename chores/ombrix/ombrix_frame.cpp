@@ -43,38 +43,47 @@ constexpr Vec2 kPanelPutAway{384, 1488};
 // The blocks of one chore; a chore without a row builds nothing and takes no touch.
 struct Chore_Blocks {
   int chore;
-  void (C::*build)(int chore);
-  void (C::*pick_up)(int chore);
-  void (C::*move)(int chore);
-  void (C::*release)(int chore);
+  void (C::*build)(int chore) = nullptr;
+  // The chore's own pick-up; null: the common pick-up of `tool`, with the panel or without.
+  void (C::*pick_up)(int chore) = nullptr;
+  void (C::*move)(int chore) = nullptr;
+  void (C::*release)(int chore) = nullptr;
   int arrival = 0;  // the arrival move the set-up starts; 0: the chore starts its own
+  Sprite* C::*tool = nullptr;
+  bool panel = false;
+  Sprite* C::*in_use = nullptr;  // the tool's in-use picture; null: none
 };
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {.chore = 37, .build = &C::Jigsaw_Build, .pick_up = &C::Jigsaw_Pick_Up, .move = &C::Jigsaw_Move,
      .release = &C::Jigsaw_Release, .arrival = 1},
-    {38, &C::Stones_Build, &C::Stones_Pick_Up, &C::Stones_Move, &C::Stones_Release},
+    {.chore = 38, .build = &C::Stones_Build, .move = &C::Stones_Move, .release = &C::Stones_Release,
+     .tool = &C::Hammer_P38, .panel = true},
     {39, &C::Snow_Build, &C::Snow_Pick_Up, &C::Snow_Move, &C::Snow_Release},
     {40, &C::Vacuum_Build, &C::Vacuum_Pick_Up, &C::Vacuum_Move, &C::Vacuum_Release},
     {41, &C::Tiles_Build, &C::Tiles_Pick_Up, &C::Tiles_Move, &C::Tiles_Release},
     {42, &C::Sort_Build, &C::Sort_Pick_Up, &C::Sort_Move, &C::Sort_Release},
-    {43, &C::Blow_Build, &C::Blow_Pick_Up, &C::Blow_Move, &C::Blow_Release},
+    {.chore = 43, .build = &C::Blow_Build, .move = &C::Blow_Move, .release = &C::Blow_Release,
+     .tool = &C::Leaf_Blower_P43},
     {44, &C::Catch_Build, &C::Catch_Pick_Up, &C::Catch_Move, &C::Catch_Release},
     {45, &C::Catch_Build, &C::Catch_Pick_Up, &C::Catch_Move, &C::Catch_Release},
     {89, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {90, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {91, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
-    {92, &C::Grate_Build, &C::Grate_Pick_Up, &C::Grate_Move, &C::Grate_Release},
+    {.chore = 92, .build = &C::Grate_Build, .move = &C::Grate_Move, .release = &C::Grate_Release,
+     .tool = &C::Cheese_P92, .panel = true},
     {93, &C::Catch_Build, &C::Catch_Pick_Up, &C::Catch_Move, &C::Catch_Release},
     {94, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
-    {95, &C::Sew_Build, &C::Sew_Pick_Up, &C::Sew_Move, &C::Sew_Release},
+    {.chore = 95, .build = &C::Sew_Build, .move = &C::Sew_Move, .release = &C::Sew_Release,
+     .tool = &C::Needle_P95, .panel = true},
     {96, &C::Glue_Build, &C::Glue_Pick_Up, &C::Glue_Move, &C::Glue_Release},
     {97, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {98, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {99, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {100, &C::Drop_Build, &C::Drop_Pick_Up, &C::Drop_Move, &C::Drop_Release},
-    {101, &C::Spread_Build, &C::Spread_Pick_Up, &C::Spread_Move, &C::Spread_Release},
+    {.chore = 101, .build = &C::Spread_Build, .move = &C::Spread_Move, .release = &C::Spread_Release,
+     .tool = &C::Tool_Thumb_P101, .in_use = &C::Tool_Use_P101},
     {102, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {103, &C::Drop_Build, &C::Drop_Pick_Up, &C::Drop_Move, &C::Drop_Release},
     {104, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
@@ -166,7 +175,12 @@ void Chores_ombrix::Route_Touch(kit::Touch_Phase phase) {
   const Chore_Blocks* row = blocksOf(whichChores);
   if (!row) return;
   switch (phase) {
-    case kit::Touch_Phase::Began: (this->*(row->pick_up))(row->chore); break;
+    case kit::Touch_Phase::Began:
+      if (row->pick_up)
+        (this->*(row->pick_up))(row->chore);
+      else
+        Pick_Up(this->*(row->tool), row->panel, row->in_use ? this->*(row->in_use) : nullptr);
+      break;
     case kit::Touch_Phase::Moved: (this->*(row->move))(row->chore); break;
     case kit::Touch_Phase::Ended: (this->*(row->release))(row->chore); break;
   }
@@ -189,9 +203,13 @@ void Chores_ombrix::ToolEnd(Vec2 pos) {
   AudioEngine::instance().play(kit::numbered("magical_sound_%d.mp3", r), false, 1.0f);
 }
 
-bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel) {
+bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel, Sprite* in_use) {
   if (!tool || Stage != kWaiting || Busy_Flag != 0 || !tool->boundingBox().containsPoint(Touch_Pos)) return false;
   Take(tool, panel);
+  if (in_use) {
+    tool->setVisible(false);
+    in_use->setVisible(true);
+  }
   return true;
 }
 

@@ -199,8 +199,6 @@ void Chores_ombrix::Grate_Build(int) {
   OneWayHand(kGrateHint);
 }
 
-void Chores_ombrix::Grate_Pick_Up(int) { Pick_Up(Cheese_P92, true); }
-
 void Chores_ombrix::Grate_Move(int) {
   if (!Follow_Finger(Cheese_P92)) return;
   if (!Tool_Probe->boundingBox().intersectsRect(Sieve_P92->boundingBox())) return;

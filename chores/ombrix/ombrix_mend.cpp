@@ -89,8 +89,6 @@ void Chores_ombrix::Sew_Build(int) {
   OneWayHand(kSewHint);
 }
 
-void Chores_ombrix::Sew_Pick_Up(int) { Pick_Up(Needle_P95, true); }
-
 void Chores_ombrix::Sew_Move(int) {
   if (!Follow_Finger(Needle_P95, kNeedlePoint)) return;
   int j = 1;
@@ -201,11 +199,7 @@ void Chores_ombrix::Glue_Build(int) {
 }
 
 void Chores_ombrix::Glue_Pick_Up(int) {
-  if (Pick_Up(Tool_Thumb_P96, true)) {
-    Tool_Thumb_P96->setVisible(false);
-    Tool_Use_P96->setVisible(true);
-    return;
-  }
+  if (Pick_Up(Tool_Thumb_P96, true, Tool_Use_P96)) return;
   for (int k = 1; k <= kPieceCount; ++k) {
     Sprite* thumb = Piece_Thumbs_P96[k];
     if (Stage != pieceWaitingP96(k) || Busy_Flag != 0 || !thumb->boundingBox().containsPoint(Touch_Pos)) continue;

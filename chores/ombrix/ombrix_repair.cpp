@@ -93,8 +93,6 @@ void Chores_ombrix::Stones_Build(int) {
   addChild(Hammer_P38);
 }
 
-void Chores_ombrix::Stones_Pick_Up(int) { Pick_Up(Hammer_P38, true); }
-
 void Chores_ombrix::Stones_Move(int) {
   if (!Follow_Finger(Hammer_P38, kHammerProbe)) return;
   for (int n = 1; n <= kStoneCount; ++n) {

@@ -361,12 +361,10 @@ void Chores_ombrix::Rub_Build(int chore) { Build_Row(rowOf(chore)); }
 
 void Chores_ombrix::Rub_Pick_Up(int chore) {
   const Rub_Chore* row = rowOf(chore);
-  Sprite* thumb = row && row->thumb ? this->*(row->thumb) : nullptr;
-  if (!row || !Pick_Up(thumb ? thumb : this->*(row->rub.tool), true)) return;
-  if (thumb) {
-    thumb->setVisible(false);
-    (this->*(row->rub.tool))->setVisible(true);
-  }
+  if (!row) return;
+  Sprite* tool = this->*(row->rub.tool);
+  Sprite* thumb = row->thumb ? this->*(row->thumb) : nullptr;
+  if (!Pick_Up(thumb ? thumb : tool, true, thumb ? tool : nullptr)) return;
   if (row->loop) Loops.start(this->*(row->loop_id), row->loop);
   if (row->picked) row->picked(*this);
 }

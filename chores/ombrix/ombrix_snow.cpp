@@ -77,11 +77,7 @@ void Chores_ombrix::Snow_Build(int) {
 }
 
 void Chores_ombrix::Snow_Pick_Up(int) {
-  if (Pick_Up(Shovel_P39, false)) {
-    Shovel_P39->setVisible(false);
-    Shovel_Use_P39->setVisible(true);
-    return;
-  }
+  if (Pick_Up(Shovel_P39, false, Shovel_Use_P39)) return;
   if (Stage != kWaiting || Busy_Flag != 0 || !Background->boundingBox().containsPoint(Touch_Pos)) return;
   Tap_Sound();
   Busy_Flag = 1;

@@ -71,12 +71,6 @@ void Chores_ombrix::Spread_Build(int) {
   OneWayHand(kSpreadHint);
 }
 
-void Chores_ombrix::Spread_Pick_Up(int) {
-  if (!Pick_Up(Tool_Thumb_P101, false)) return;
-  Tool_Thumb_P101->setVisible(false);
-  Tool_Use_P101->setVisible(true);
-}
-
 void Chores_ombrix::Spread_Move(int) {
   if (Stage != kHeld) return;
   Tool_Use_P101->setPosition(Touch_Pos);
