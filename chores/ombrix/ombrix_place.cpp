@@ -1,12 +1,12 @@
 // The placing chores: a piece dragged onto its own place lands there. Chore 37, a 25-piece jigsaw whose pieces
 // rise into a tray in five random batches of five and snap onto their board pictures; chore 42, ten pieces of
 // produce sorted into two baskets, vegetables (odd numbers) right and fruits (even numbers) left.
-// Relies on the kit's picks, drags and home flights, and the frame's sounds, panel and completion.
+// Relies on the kit's drag row and home flights, and the frame's sounds, panel and completion.
 #include <iterator>
 #include <vector>
 
-#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
@@ -57,6 +57,39 @@ static_assert(kProduceCount + 1 == sizeof(C::Produce_P42) / sizeof(Sprite*));
 constexpr bool isVegetable(int k) { return k % 2 == 1; }
 
 constexpr uint8_t kFree = 255, kInBasket = 254;
+
+// A piece reaches its place by its box in the scene's space, as the layer may be squashed.
+bool meetsInScene(const C& c, const Sprite& piece, const Sprite& place) {
+  return kit::sceneBox(c, &piece).intersectsRect(place.boundingBox());
+}
+
+// A jigsaw piece is taken while shown, shows where it belongs for a moment and lands on its board picture while
+// that is still clear.
+const kit::Drag_Row<C> kJigsawP37{
+    .items = [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); },
+    .free = kit::Free_When::Shown,
+    .to_finger = false,
+    .reached = [](const C& c, int k, const Sprite& piece) {
+      const Sprite& place = *c.Board_Pieces_P37[k];
+      return meetsInScene(c, piece, place) && place.opacity() == 0;
+    },
+    .picked = [](C& c, int k) {
+      c.Board_Pieces_P37[k]->runAction(Sequence::create(FadeTo::create(0.25f, 255), FadeTo::create(0.25f, 0)));
+    },
+};
+
+// The piece on top is taken (a higher number draws over a lower one) and drawn over everything while held; it
+// lands in its own basket.
+const kit::Drag_Row<C> kSortP42{
+    .items = [](const C& c) { return kit::oneBased(c.Produce_P42); },
+    .from = kit::Pick_From::Highest,
+    .to_finger = false,
+    .reached = [](const C& c, int k, const Sprite& piece) {
+      return meetsInScene(c, piece, isVegetable(k) ? *c.Vegetable_Basket_Probe_P42 : *c.Fruit_Basket_Probe_P42) &&
+             piece.opacity() == kFree;
+    },
+    .picked = [](C& c, int k) { c.Produce_P42[k]->setGlobalZOrder(1.0f); },
+};
 
 Sprite* dropZone(C& c, Vec2 at) {
   Sprite* zone = kit::sprite("CloseSelected.png", kit::kParked);
@@ -111,25 +144,18 @@ void Chores_ombrix::random_puzzle_method() {
 
 void Chores_ombrix::Jigsaw_Pick_Up(int) {
   if (Stage != kWaiting || Busy_Flag != 0) return;
-  const int k = kit::itemAt(kit::oneBased(Loose_Pieces_P37), Touch_Pos, [](const Sprite& s) { return s.isVisible(); });
-  if (k == 0) return;
-  Dragged_Index_P37 = k;
-  Tap_Sound();
-  Busy_Flag = 1;
-  Stage = kHeld;
-  Tool_Home_Pos = Loose_Pieces_P37[k]->position();
-  // Where it belongs, shown for a moment.
-  Board_Pieces_P37[k]->runAction(Sequence::create(FadeTo::create(0.25f, 255), FadeTo::create(0.25f, 0)));
+  kit::dragPick(*this, kJigsawP37,
+                {.touch = Touch_Pos, .held = Dragged_Index_P37, .home = Tool_Home_Pos,
+                 .taken = [this](int k) { Take(Loose_Pieces_P37[k], false); }});
 }
 
 void Chores_ombrix::Jigsaw_Move(int) {
-  const int k = Dragged_Index_P37;
-  if (Stage != kHeld || !kit::inRange(k, kPiecesP37)) return;
+  if (Stage != kHeld) return;
+  const int k =
+      kit::dragMove(*this, kJigsawP37, {.touch = Touch_Pos, .held = Dragged_Index_P37, .home = Tool_Home_Pos});
+  if (k == 0) return;
   Sprite* piece = Loose_Pieces_P37[k];
   Sprite* place = Board_Pieces_P37[k];
-  if (!kit::dragStep(*this, piece, Touch_Pos, {}, place->boundingBox(), kit::Hit_Area::Scene_Box) ||
-      place->opacity() != 0)
-    return;
   ++Batch_Placed_P37;
   ++Placed_Count_P37;
   piece->setPosition(place->position());
@@ -158,10 +184,10 @@ void Chores_ombrix::Jigsaw_Move(int) {
 }
 
 void Chores_ombrix::Jigsaw_Release(int) {
-  const int k = Dragged_Index_P37;
-  if (Stage != kHeld || Busy_Flag != 1 || !kit::inRange(k, kPiecesP37)) return;
+  Sprite* piece = kit::inHand(*this, kJigsawP37, Dragged_Index_P37);
+  if (Stage != kHeld || Busy_Flag != 1 || !piece) return;
   Stage = kWaiting;
-  kit::sendHome(Loose_Pieces_P37[k], {.home = Tool_Home_Pos}, Chore_Complete, [this] { Busy_Flag = 0; });
+  kit::sendHome(piece, {.home = Tool_Home_Pos}, Chore_Complete, [this] { Busy_Flag = 0; });
 }
 
 // --- chore 42: the produce
@@ -180,26 +206,17 @@ void Chores_ombrix::Sort_Build(int) {
 
 void Chores_ombrix::Sort_Pick_Up(int) {
   if (Stage != kWaiting || Busy_Flag != 0) return;
-  // The piece on top: a higher number draws over a lower one.
-  const int k = kit::freeItemAt(kit::oneBased(Produce_P42), Touch_Pos, kit::Pick_From::Highest);
-  if (k == 0) return;
-  Tap_Sound();
-  Busy_Flag = 1;
-  Stage = kHeld;
-  Dragged_Index_P42 = k;
-  Tool_Home_Pos = Produce_P42[k]->position();
-  Produce_P42[k]->setGlobalZOrder(1.0f);
-  Panel_In();
+  kit::dragPick(*this, kSortP42,
+                {.touch = Touch_Pos, .held = Dragged_Index_P42, .home = Tool_Home_Pos,
+                 .taken = [this](int k) { Take(Produce_P42[k], true); }});
 }
 
 void Chores_ombrix::Sort_Move(int) {
-  const int k = Dragged_Index_P42;
-  if (Stage != kHeld || !kit::inRange(k, kProduceCount)) return;
+  if (Stage != kHeld) return;
+  const int k =
+      kit::dragMove(*this, kSortP42, {.touch = Touch_Pos, .held = Dragged_Index_P42, .home = Tool_Home_Pos});
+  if (k == 0) return;
   Sprite* piece = Produce_P42[k];
-  const Sprite* basket = isVegetable(k) ? Vegetable_Basket_Probe_P42 : Fruit_Basket_Probe_P42;
-  if (!kit::dragStep(*this, piece, Touch_Pos, {}, basket->boundingBox(), kit::Hit_Area::Scene_Box) ||
-      piece->opacity() != kFree)
-    return;
   ++Done_Count_P42;
   piece->setOpacity(kInBasket);
   Stage = kWorking;
@@ -229,10 +246,9 @@ void Chores_ombrix::Sort_Move(int) {
 }
 
 void Chores_ombrix::Sort_Release(int) {
-  const int k = Dragged_Index_P42;
-  if (Stage != kHeld || Busy_Flag != 1 || !kit::inRange(k, kProduceCount)) return;
+  Sprite* piece = kit::inHand(*this, kSortP42, Dragged_Index_P42);
+  if (Stage != kHeld || Busy_Flag != 1 || !piece) return;
   Stage = kWaiting;
-  Sprite* piece = Produce_P42[k];
   kit::sendHome(piece, {.home = Tool_Home_Pos}, Chore_Complete, [this, piece] {
     piece->setGlobalZOrder(0);
     Busy_Flag = 0;
