@@ -214,7 +214,8 @@ void Chores_ombrix::Drop_Pick_Up(int chore) {
 void Chores_ombrix::Drop_Move(int chore) {
   const Drop_Chore* row = dropOf(chore);
   if (!row || Stage != kHeld) return;
-  const int k = kit::dragMove(*this, row->drag, {.touch = Touch_Pos, .held = this->*(row->held), .home = Tool_Home_Pos});
+  const int k =
+      kit::dragMove(*this, row->drag, {.touch = Touch_Pos, .held = this->*(row->held), .home = Tool_Home_Pos});
   if (k == 0) return;
   Stage = kWorking;
   Intersects_Sound();

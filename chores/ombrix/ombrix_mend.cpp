@@ -3,14 +3,16 @@
 // each seam adds a third to the bar, the third ends the chore. Chore 96, a broken pot: the glue bottle's nozzle
 // fills both broken edges (the bar passes 99 only when both are full), then the two missing pieces slide in one
 // after the other and are dragged onto their outlines (opacity 255, then 254); the second ends the chore.
-// Relies on the kit's loop sounds and eased moves, and the frame's pick-up, release and completion.
+// Relies on the kit's rub and drag rows, loop sounds and eased moves, and the frame's pick-up, release and completion.
 #include <cstdio>
 #include <iterator>
 #include <vector>
 
 #include "chores/kit/completion.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rub_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
@@ -66,6 +68,44 @@ constexpr Vec2 kBottleHome{690, 200};
 constexpr int kGlueHint = 17;
 constexpr int kBottleOut = 18;
 constexpr uint8_t kOpenShadow = 255, kFilledShadow = 254;
+
+// The glue fills both broken edges: each move over an edge whose spread is not yet full fills it by 0.4 and the
+// bar by 0.2; the edges themselves keep their look.
+const kit::Rub_Row<C> kGlueP96{
+    .tool = &C::Tool_Use_P96,
+    .probe = &C::Tool_Probe,
+    .probe_offset = kNozzle,
+    .targets = [](const C& c) { return kit::oneBased(c.Glue_Targets_P96); },
+    .fade = kit::kCountOnly,
+    .share = 0.2,
+    .touched = [](C& c, int) {
+      c.Glue_Particle_P96->setVisible(true);
+      kit::throttledSound(c.Sound_Throttle_Node, c.Rub_Sound_Id, "BB_Cream.mp3", 1.06f);
+    },
+    .stepped = [](C& c, int k) {
+      ProgressSprite* spread = c.Glue_Spreads_P96[k];
+      spread->setPercentage(static_cast<float>(static_cast<double>(spread->percentage()) + 0.4));
+    },
+};
+
+// A piece is taken from its thumb in its own turn and carried to its outline; the probe at the finger meets it.
+const kit::Drag_Row<C> kPiecesP96{
+    .items = [](const C& c) { return kit::oneBased(c.Piece_Thumbs_P96); },
+    .free = kit::Free_When::Always,
+    .takes = [](const C& c, int k) { return c.Stage == pieceWaitingP96(k); },
+    .held = [](const C& c, int k) { return c.Pieces_P96[k]; },
+    .to_finger = false,
+    .home = [](const C& c, int k) { return c.Piece_Thumbs_P96[k]->position(); },
+    .reached = [](const C& c, int k, const Sprite&) {
+      const Sprite* shadow = c.Shadows_P96[k];
+      return shadow->opacity() == kOpenShadow && c.Tool_Probe->boundingBox().intersectsRect(shadow->boundingBox());
+    },
+    .picked = [](C& c, int k) {
+      c.Piece_Thumbs_P96[k]->setVisible(false);
+      c.Pieces_P96[k]->setVisible(true);
+      c.Shadows_P96[k]->setVisible(true);
+    },
+};
 
 // The piece held at `stage`; 0 when none is.
 int pieceHeldAt(int stage) {
@@ -199,45 +239,41 @@ void Chores_ombrix::Glue_Build(int) {
 }
 
 void Chores_ombrix::Glue_Pick_Up(int) {
-  if (Pick_Up(Tool_Thumb_P96, true, Tool_Use_P96)) return;
-  for (int k = 1; k <= kPieceCount; ++k) {
-    Sprite* thumb = Piece_Thumbs_P96[k];
-    if (Stage != pieceWaitingP96(k) || Busy_Flag != 0 || !thumb->boundingBox().containsPoint(Touch_Pos)) continue;
-    Tap_Sound();
-    Busy_Flag = 1;
-    Stage = pieceHeldP96(k);
-    thumb->setVisible(false);
-    Pieces_P96[k]->setVisible(true);
-    Shadows_P96[k]->setVisible(true);
-    Tool_Home_Pos = thumb->position();
-    return;
-  }
+  if (Pick_Up(Tool_Thumb_P96, true, Tool_Use_P96) || Busy_Flag != 0) return;
+  int held = 0;
+  kit::dragPick(*this, kPiecesP96, {.touch = Touch_Pos, .held = held, .home = Tool_Home_Pos, .taken = [this](int k) {
+                                      Tap_Sound();
+                                      Busy_Flag = 1;
+                                      Stage = pieceHeldP96(k);
+                                    }});
 }
 
 void Chores_ombrix::Glue_Move(int) {
-  if (Follow_Finger(Tool_Use_P96, kNozzle)) {
-    for (int k = 1; k <= kPieceCount; ++k) {
-      ProgressSprite* spread = Glue_Spreads_P96[k];
-      if (spread->percentage() >= 99 || !Tool_Probe->boundingBox().intersectsRect(Glue_Targets_P96[k]->boundingBox()))
-        continue;
-      Glue_Particle_P96->setVisible(true);
-      kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "BB_Cream.mp3", 1.06f);
-      spread->setPercentage(static_cast<float>(static_cast<double>(spread->percentage()) + 0.4));
-      kit::addProgress(Progress_Bar, Percent_Label, 0.2);
-      if (Progress_Bar->percentage() > 99) {
-        Glue_Done();
-        return;
-      }
-    }
+  if (Stage == kGluingP96) {
+    const kit::Rub_Frame frame{
+        .touch = Touch_Pos,
+        .hit = [this](const Sprite* edge, int k) {
+          return Glue_Spreads_P96[k]->percentage() < 99 &&
+                 Tool_Probe->boundingBox().intersectsRect(edge->boundingBox());
+        },
+        // The glue done within the move stops the rest of it.
+        .working = [this] { return Stage == kGluingP96; },
+        .progress = [this](double share) { kit::addProgress(Progress_Bar, Percent_Label, share); },
+        .stepped = [this](Sprite*, int) {
+          if (Progress_Bar->percentage() > 99) Glue_Done();
+        },
+    };
+    int counter = 0;
+    kit::rubMove(*this, kGlueP96, frame, counter);
     return;
   }
-  const int k = pieceHeldAt(Stage);
+  int held = pieceHeldAt(Stage);
+  if (held == 0) return;
+  Tool_Probe->setPosition(Touch_Pos);
+  const int k = kit::dragMove(*this, kPiecesP96, {.touch = Touch_Pos, .held = held, .home = Tool_Home_Pos});
   if (k == 0) return;
   Sprite* piece = Pieces_P96[k];
   Sprite* shadow = Shadows_P96[k];
-  piece->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos);
-  if (shadow->opacity() != kOpenShadow || !Tool_Probe->boundingBox().intersectsRect(shadow->boundingBox())) return;
   shadow->setOpacity(kFilledShadow);
   Intersects_Sound();
   shadow->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create()));
