@@ -3,11 +3,13 @@
 // each seam adds a third to the bar, the third ends the chore. Chore 96, a broken pot: the glue bottle's nozzle
 // fills both broken edges (the bar passes 99 only when both are full), then the two missing pieces slide in one
 // after the other and are dragged onto their outlines (opacity 255, then 254); the second ends the chore.
-// Relies on the kit's rub and drag rows, loop sounds and eased moves, and the frame's pick-up, release and completion.
+// Relies on the kit's carry step, rub and drag rows, loop sounds and eased moves, and the frame's pick-up, release
+// and completion.
 #include <cstdio>
 #include <iterator>
 #include <vector>
 
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
@@ -56,7 +58,7 @@ constexpr Vec2 kNeedlePoint{-144, -90};
 constexpr float kSeamSeconds = 3.5f;
 constexpr int kSewHint = 7;
 constexpr int kNeedleOut = 24;
-constexpr uint8_t kOpenTear = 255, kSewnTear = 253;
+constexpr kit::Mark kSewnTear = kit::Mark::Placed;
 
 // --- chore 96
 constexpr int kPieceCount = 2;
@@ -130,17 +132,15 @@ void Chores_ombrix::Sew_Build(int) {
 }
 
 void Chores_ombrix::Sew_Move(int) {
-  if (!Follow_Finger(Needle_P95, kNeedlePoint)) return;
-  int j = 1;
-  while (j <= kTearCount && !(Tears_P95[j]->opacity() == kOpenTear &&
-                              Tool_Probe->boundingBox().intersectsRect(Tears_P95[j]->boundingBox())))
-    ++j;
-  if (j > kTearCount) return;
+  if (Stage != kHeld) return;
+  // The first open tear under the needle's point is marked sewn.
+  const int j = kit::carryStep(*this, Needle_P95, Tool_Probe, Touch_Pos, kit::oneBased(Tears_P95),
+                               {.probe_offset = kNeedlePoint, .area = kit::Hit_Area::Scene_Box, .taken = kSewnTear});
+  if (j == 0) return;
 
   // The needle sews the whole seam by itself; until it is home the moves reach nothing.
   Sprite* tear = Tears_P95[j];
   const int sewn = ++Sewn_Count_P95;
-  tear->setOpacity(kSewnTear);
   Stage = kWorking;
   Intersects_Sound();
 
