@@ -79,16 +79,18 @@ class Chores_ombrix : public eng::Layer {
   // The panel back above the screen and the bar at 0 (the label keeps its text).
   void Put_Panel_Away();
 
-  // Chore 37's jigsaw and chore 42's sorting: a piece dragged onto its own place lands there.
+  // The placing family: a piece dragged onto its own place lands there. Chore 37's jigsaw and chore 42's sorting
+  // build themselves; the drop chores (100 loads four clothes into the machine in turn, 103 bins nine pieces of
+  // garbage) build through the family.
+  void Place_Build(int chore);
+  void Place_Pick_Up(int chore);
+  void Place_Move(int chore);
+  void Place_Release(int chore);
   void Jigsaw_Build(int chore);
-  void Jigsaw_Pick_Up(int chore);
-  void Jigsaw_Move(int chore);
-  void Jigsaw_Release(int chore);
   void random_puzzle_method();
   void Sort_Build(int chore);
-  void Sort_Pick_Up(int chore);
-  void Sort_Move(int chore);
-  void Sort_Release(int chore);
+  void wasing_method();
+  void wasing_2_method();
 
   // Chore 38's stones and chore 41's tiles: the tool reaching a spot jumps beside it and works it.
   void Stones_Build(int chore);
@@ -143,13 +145,6 @@ class Chores_ombrix : public eng::Layer {
   void Glue_Release(int chore);
   void Glue_Done();
 
-  // The drop chores: 100 loads four clothes into the machine in turn, 103 bins nine pieces of garbage.
-  void Drop_Build(int chore);
-  void Drop_Pick_Up(int chore);
-  void Drop_Move(int chore);
-  void Drop_Release(int chore);
-  void wasing_method();
-  void wasing_2_method();
 
   // Chore 101's ketchup spread over a stencil of dots.
   void Spread_Build(int chore);

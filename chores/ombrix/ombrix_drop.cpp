@@ -2,15 +2,14 @@
 // washing machine in a fixed order (the machine's picture of each cloth marks its arrival: 255, then 254), then
 // the machine spins for five seconds; chore 103 bins nine pieces of garbage in any order (a binned piece stands
 // at 0, under the bin, and still answers a touch). One row per chore; what only one chore does after its drop is
-// a hook of its row.
-// Relies on the kit's drag row, completion steps and eased moves, and the frame's pick-up and completion.
+// a hook of its row in the placing family (ombrix_place_rows.h).
+// Relies on the placing family's row, the kit's completion steps and eased moves, and the frame's completion.
 #include <iterator>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "chores/kit/completion.h"
-#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/progress_panel.h"
@@ -18,6 +17,7 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/ombrix/chores_ombrix.h"
+#include "chores/ombrix/ombrix_place_rows.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/audio/audio_engine.h"
@@ -30,18 +30,6 @@ namespace {
 
 using C = Chores_ombrix;
 using Items = std::span<Sprite* const>;
-
-struct Drop_Chore {
-  int chore;
-  // The items, which of them a touch takes (chore 100: only the one whose turn it is; chore 103: every piece under
-  // the finger in turn) and when the item in hand has reached its slot.
-  kit::Drag_Row<C> drag;
-  int C::*held;  // the number of the item in hand (chore 100: the one whose turn it is)
-  bool raised;   // drawn over everything while held
-  int hint;
-  void (*build)(C&);
-  void (*dropped)(C&, Sprite* item, int k);  // the item's way in, the bar and the next turn or the end
-};
 
 // The next turn after a drop: the hint, and the child may take an item again.
 void nextTurn(C& c, int hint) {
@@ -92,6 +80,7 @@ bool inMachineP100(const C& c, int k, const Sprite& cloth) {
 void droppedP100(C& c, Sprite* cloth, int k) {
   Sprite* inside = c.Machine_Clothes_P100[k];
   kit::setMark(inside, kit::Mark::Taken);
+  c.Intersects_Sound();
   cloth->runAction(Sequence::create(JumpTo::create(0.5f, inside->position(), 25, 1), Hide::create()));
   inside->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
   auto bar = [&c, k] {
@@ -157,6 +146,7 @@ bool inBinP103(const C& c, int, const Sprite& piece) {
 }
 
 void droppedP103(C& c, Sprite* piece, int k) {
+  c.Intersects_Sound();
   ++c.Done_Count_P103;
   c.Dustbin_P103->runAction(wobble());
   c.Dustbin_Front_P103->runAction(wobble());
@@ -179,61 +169,28 @@ void droppedP103(C& c, Sprite* piece, int k) {
   c.Finish_After(1.1f, kBinOut, true);
 }
 
-const Drop_Chore kDropChores[] = {
+// Chore 100's clothes are drawn over everything while held.
+void raise(C& c, int k) { c.Clothes_P100[k]->setGlobalZOrder(1); }
+
+const ombrix_place::Place_Chore kDropChores[] = {
     {.chore = 100,
      .drag = {.items = [](const C& c) { return kit::oneBased(c.Clothes_P100); }, .free = kit::Free_When::Always,
               .takes = [](const C& c, int k) { return k == c.Current_Cloth_P100; }, .to_finger = false,
-              .reached = inMachineP100},
-     .held = &C::Current_Cloth_P100, .raised = true, .hint = kLoadHint, .build = buildP100, .dropped = droppedP100},
+              .reached = inMachineP100, .picked = raise},
+     .held = &C::Current_Cloth_P100, .panel = true, .raised = true, .hint = kLoadHint, .build = buildP100,
+     .landed = droppedP100},
     // Every piece under the finger is taken in turn, each with its pick-up sound, so the highest-numbered one ends
     // in hand; the others stay where they lie. A binned piece may be taken again and goes back under the bin when
     // let go.
     {.chore = 103,
      .drag = {.items = [](const C& c) { return kit::oneBased(c.Garbage_P103); }, .free = kit::Free_When::Always,
               .every = true, .to_finger = false, .reached = inBinP103},
-     .held = &C::Dragged_Index_P103, .raised = false, .hint = kBinHint, .build = buildP103, .dropped = droppedP103},
+     .held = &C::Dragged_Index_P103, .panel = true, .hint = kBinHint, .build = buildP103, .landed = droppedP103},
 };
-
-const Drop_Chore* dropOf(int chore) { return kit::rowOf(kDropChores, chore); }
 
 }  // namespace
 
-void Chores_ombrix::Drop_Build(int chore) { Build_Row(dropOf(chore)); }
-
-void Chores_ombrix::Drop_Pick_Up(int chore) {
-  const Drop_Chore* row = dropOf(chore);
-  if (!row || Stage != kWaiting || Busy_Flag != 0) return;
-  kit::dragPick(*this, row->drag,
-                {.touch = Touch_Pos, .held = this->*(row->held), .home = Tool_Home_Pos, .taken = [this, row](int k) {
-                   Sprite* item = row->drag.items(*this)[static_cast<std::size_t>(k) - 1];
-                   Take(item, true);
-                   if (row->raised) item->setGlobalZOrder(1);
-                 }});
-}
-
-void Chores_ombrix::Drop_Move(int chore) {
-  const Drop_Chore* row = dropOf(chore);
-  if (!row || Stage != kHeld) return;
-  const int k =
-      kit::dragMove(*this, row->drag, {.touch = Touch_Pos, .held = this->*(row->held), .home = Tool_Home_Pos});
-  if (k == 0) return;
-  Stage = kWorking;
-  Intersects_Sound();
-  row->dropped(*this, kit::inHand(*this, row->drag, k), k);
-}
-
-void Chores_ombrix::Drop_Release(int chore) {
-  const Drop_Chore* row = dropOf(chore);
-  if (!row || Stage != kHeld || Busy_Flag != 1) return;
-  Sprite* item = kit::inHand(*this, row->drag, this->*(row->held));
-  if (!item) return;
-  Stage = kWaiting;
-  kit::sendHome(item, {.home = Tool_Home_Pos}, Chore_Complete, [this, item, raised = row->raised, hint = row->hint] {
-    if (raised) item->setGlobalZOrder(0);
-    OneWayHand(hint);
-    Busy_Flag = 0;
-  });
-}
+const ombrix_place::Place_Chore* ombrix_place::dropOf(int chore) { return kit::rowOf(kDropChores, chore); }
 
 void Chores_ombrix::wasing_method() {
   for (Sprite* inside : kit::oneBased(Machine_Clothes_P100)) inside->setVisible(false);

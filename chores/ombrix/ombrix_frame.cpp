@@ -56,14 +56,14 @@ struct Chore_Blocks {
 
 constexpr Chore_Blocks kChores[] = {
     {36, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
-    {.chore = 37, .build = &C::Jigsaw_Build, .pick_up = &C::Jigsaw_Pick_Up, .move = &C::Jigsaw_Move,
-     .release = &C::Jigsaw_Release, .arrival = 1},
+    {.chore = 37, .build = &C::Jigsaw_Build, .pick_up = &C::Place_Pick_Up, .move = &C::Place_Move,
+     .release = &C::Place_Release, .arrival = 1},
     {.chore = 38, .build = &C::Stones_Build, .move = &C::Stones_Move, .release = &C::Stones_Release,
      .tool = &C::Hammer_P38, .panel = true},
     {39, &C::Snow_Build, &C::Snow_Pick_Up, &C::Snow_Move, &C::Snow_Release},
     {40, &C::Vacuum_Build, &C::Vacuum_Pick_Up, &C::Vacuum_Move, &C::Vacuum_Release},
     {41, &C::Tiles_Build, &C::Tiles_Pick_Up, &C::Tiles_Move, &C::Tiles_Release},
-    {42, &C::Sort_Build, &C::Sort_Pick_Up, &C::Sort_Move, &C::Sort_Release},
+    {42, &C::Sort_Build, &C::Place_Pick_Up, &C::Place_Move, &C::Place_Release},
     {.chore = 43, .build = &C::Blow_Build, .move = &C::Blow_Move, .release = &C::Blow_Release,
      .tool = &C::Leaf_Blower_P43},
     {44, &C::Catch_Build, &C::Catch_Pick_Up, &C::Catch_Move, &C::Catch_Release},
@@ -81,11 +81,11 @@ constexpr Chore_Blocks kChores[] = {
     {97, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {98, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
     {99, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
-    {100, &C::Drop_Build, &C::Drop_Pick_Up, &C::Drop_Move, &C::Drop_Release},
+    {100, &C::Place_Build, &C::Place_Pick_Up, &C::Place_Move, &C::Place_Release},
     {.chore = 101, .build = &C::Spread_Build, .move = &C::Spread_Move, .release = &C::Spread_Release,
      .tool = &C::Tool_Thumb_P101, .in_use = &C::Tool_Use_P101},
     {102, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
-    {103, &C::Drop_Build, &C::Drop_Pick_Up, &C::Drop_Move, &C::Drop_Release},
+    {103, &C::Place_Build, &C::Place_Pick_Up, &C::Place_Move, &C::Place_Release},
     {104, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
 };
 
