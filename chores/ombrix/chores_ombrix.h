@@ -62,6 +62,8 @@ class Chores_ombrix : public eng::Layer {
     row->build(*this);
     OneWayHand(row->hint);
   }
+  // The tool's particle hidden and the sound throttle stopped, at a release or the end of the work.
+  void Stop_Work(eng::ParticleSystem* particle);
   // While the tool is held: it follows the finger with `Tool_Probe` at `probe_offset` from it. False otherwise.
   bool Follow_Finger(eng::Sprite* tool, eng::Vec2 probe_offset = {});
   // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there;

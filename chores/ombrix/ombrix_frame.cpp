@@ -12,6 +12,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
+#include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/kit/touch_routes.h"
@@ -219,6 +220,11 @@ void Chores_ombrix::Take(Sprite* tool, bool panel) {
   Stage = kHeld;
   Tool_Home_Pos = tool->position();
   if (panel) Panel_In();
+}
+
+void Chores_ombrix::Stop_Work(ParticleSystem* particle) {
+  particle->setVisible(false);
+  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
 }
 
 bool Chores_ombrix::Follow_Finger(Sprite* tool, Vec2 probe_offset) {

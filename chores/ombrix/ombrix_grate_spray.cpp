@@ -229,8 +229,7 @@ void Chores_ombrix::Grate_Move(int) {
       .progress = [this](double share) { kit::addProgress(Progress_Bar, Percent_Label, share); },
       .stepped = [this](Sprite*, int) {
         if (Progress_Bar->percentage() < 99) return;
-        Cheese_Particle_P92->setVisible(false);
-        kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+        Stop_Work(Cheese_Particle_P92);
         Cheese_Spread_P92->setScale(1.0f);
         Cheese_P92->setScale(0.2f);
         Complete(Cheese_P92, kCheeseOut);
@@ -242,8 +241,7 @@ void Chores_ombrix::Grate_Move(int) {
 
 void Chores_ombrix::Grate_Release(int) {
   if (Stage != kHeld || Busy_Flag != 1) return;
-  Cheese_Particle_P92->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+  Stop_Work(Cheese_Particle_P92);
   Send_Home(Cheese_P92, kGrateHint);
 }
 

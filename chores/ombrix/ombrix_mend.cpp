@@ -301,8 +301,7 @@ void Chores_ombrix::Glue_Move(int) {
 }
 
 void Chores_ombrix::Glue_Done() {
-  Glue_Particle_P96->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+  Stop_Work(Glue_Particle_P96);
   Stage = kGluedP96;
   for (int k = 1; k <= kPieceCount; ++k) Glue_Spreads_P96[k]->setPercentage(100);
   Progress_Bar->setPercentage(100);
@@ -321,8 +320,7 @@ void Chores_ombrix::Glue_Done() {
 void Chores_ombrix::Glue_Release(int) {
   if (Busy_Flag != 1) return;
   if (Stage == kGluingP96) {
-    Glue_Particle_P96->setVisible(false);
-    kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+    Stop_Work(Glue_Particle_P96);
     Send_Home(Tool_Use_P96, kGlueHint, Tool_Thumb_P96);
     return;
   }

@@ -122,8 +122,7 @@ void Chores_ombrix::Snow_Move(int) {
   Snow_Cover_P39->setVisible(false);
   Scratch_Stencil_P39->clear();
   Tool_Probe->setScale(1);
-  Snow_Dust_P39->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+  Stop_Work(Snow_Dust_P39);
   ToolEnd({384, 512});
   Shovel_Use_P39->runAction(Sequence::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
                                              Hide::create()));
@@ -134,8 +133,7 @@ void Chores_ombrix::Snow_Move(int) {
 void Chores_ombrix::Snow_Release(int) {
   if (Busy_Flag != 1) return;
   if (Stage == kHeld) {
-    Snow_Dust_P39->setVisible(false);
-    kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+    Stop_Work(Snow_Dust_P39);
     Send_Home(Shovel_Use_P39, kShovelHint, Shovel_P39);
   } else if (Stage == kViewDraggedP39) {
     Stage = kWaiting;

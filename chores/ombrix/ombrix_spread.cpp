@@ -85,8 +85,7 @@ void Chores_ombrix::Spread_Move(int) {
                       // An empty, inverted stencil shows the whole picture.
                       Scratch_Stencil_P101->clear();
                       Scratch_Clip_P101->setInverted(true);
-                      Sauce_Particle_P101->setVisible(false);
-                      kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+                      Stop_Work(Sauce_Particle_P101);
                       Return_Tool(Tool_Use_P101, Tool_Thumb_P101);
                       Finish_After(0.6f, kBottleOut, false);
                     }});
@@ -94,7 +93,6 @@ void Chores_ombrix::Spread_Move(int) {
 
 void Chores_ombrix::Spread_Release(int) {
   if (Stage != kHeld || Busy_Flag != 1) return;
-  Sauce_Particle_P101->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+  Stop_Work(Sauce_Particle_P101);
   Send_Home(Tool_Use_P101, kSpreadHint, Tool_Thumb_P101);
 }
