@@ -11,7 +11,9 @@ int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Ve
   const eng::Rect box = probe->boundingBox();
   for (std::size_t i = 0; i < targets.size(); ++i) {
     eng::Sprite* target = targets[i];
-    if (!hasMark(target, Mark::Fresh) || !areaOf(scene, target, carry.area).intersectsRect(box)) continue;
+    if (!hasMark(target, Mark::Fresh) || (carry.open && !carry.open(*target)) ||
+        !areaOf(scene, target, carry.area).intersectsRect(box))
+      continue;
     setMark(target, carry.taken);
     return static_cast<int>(i) + 1;
   }

@@ -64,8 +64,6 @@ class Chores_ombrix : public eng::Layer {
   }
   // The tool's particle hidden and the sound throttle stopped, at a release or the end of the work.
   void Stop_Work(eng::ParticleSystem* particle);
-  // While the tool is held: it follows the finger with `Tool_Probe` at `probe_offset` from it. False otherwise.
-  bool Follow_Finger(eng::Sprite* tool, eng::Vec2 probe_offset = {});
   // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there;
   // `Stage` goes back to `waiting` (the stage of the tool's own turn).
   void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr,

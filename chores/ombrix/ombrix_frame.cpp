@@ -227,13 +227,6 @@ void Chores_ombrix::Stop_Work(ParticleSystem* particle) {
   kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
 }
 
-bool Chores_ombrix::Follow_Finger(Sprite* tool, Vec2 probe_offset) {
-  if (Stage != kHeld) return false;
-  tool->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + probe_offset);
-  return true;
-}
-
 void Chores_ombrix::Panel_In() {
   if (Progress_Bar->percentage() != 0) return;
   Progress_Back->setPosition(kPanelShown);

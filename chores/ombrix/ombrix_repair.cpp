@@ -7,8 +7,10 @@
 // Relies on the kit's tool motions, home flights and completion guard, and the frame's pick-up, sounds and
 // completion steps.
 #include <iterator>
+#include <span>
 #include <vector>
 
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
@@ -53,7 +55,6 @@ static_assert(kStoneCount + 1 == sizeof(C::Stones_P38) / sizeof(Sprite*));
 constexpr int kDiamondCount = static_cast<int>(std::size(kDiamondsP38));
 constexpr Vec2 kHammerProbe{-45, 158};
 constexpr int kHammerOut = 4;
-constexpr uint8_t kUnbroken = 255;
 
 // --- chore 41
 struct Repair_Spot {
@@ -94,10 +95,14 @@ void Chores_ombrix::Stones_Build(int) {
 }
 
 void Chores_ombrix::Stones_Move(int) {
-  if (!Follow_Finger(Hammer_P38, kHammerProbe)) return;
-  for (int n = 1; n <= kStoneCount; ++n) {
+  if (Stage != kHeld) return;
+  // Every unbroken stone under the probe is struck in the same move, in their order; a struck one is Taken. The
+  // hammer follows the finger once, before the strikes: each strike puts it beside its stone.
+  Hammer_P38->setPosition(Touch_Pos);
+  const kit::Carry strike{.probe_offset = kHammerProbe, .area = kit::Hit_Area::Scene_Box};
+  const std::span<Sprite* const> stones = kit::oneBased(Stones_P38);
+  while (const int n = kit::carryStep(*this, nullptr, Tool_Probe, Touch_Pos, stones, strike)) {
     Sprite* stone = Stones_P38[n];
-    if (stone->opacity() != kUnbroken || !Tool_Probe->boundingBox().intersectsRect(stone->boundingBox())) continue;
     const Stone& row = kStonesP38[n - 1];
     Stage = kWorking;
     if (row.diamond) {

@@ -128,6 +128,19 @@ TEST_F(KitMechanismTest, CarryTakesTheFirstFreeTargetTheProbeReaches) {
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {202, 200}, targets, carry), 0);
 }
 
+TEST_F(KitMechanismTest, CarryPassesOverAFreshTargetItsRowKeepsClosed) {
+  Sprite* tool = sprite({0, 0});
+  Sprite* probe = sprite({0, 0});
+  Sprite* const targets[] = {sprite({200, 200}), sprite({205, 200}), sprite({210, 200})};
+  targets[1]->setVisible(false);
+  probe->setScale(4);  // over all three
+  const kit::Carry carry{.open = [](const Sprite& target) { return target.isVisible(); }};
+  EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 1);
+  EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 3);
+  EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 0);
+  EXPECT_TRUE(kit::hasMark(targets[1], kit::Mark::Fresh));
+}
+
 TEST_F(KitMechanismTest, DragPicksTheLowestFreeItemAndLandsItInItsSlot) {
   Sprite* const items[] = {sprite({100, 100}), sprite({104, 100}), sprite({300, 300})};
   EXPECT_EQ(kit::freeItemAt(std::span<Sprite* const>(items), {102, 100}), 1);
