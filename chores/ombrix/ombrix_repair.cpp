@@ -183,14 +183,14 @@ void Chores_ombrix::Tiles_Pick_Up(int) {
 
 void Chores_ombrix::Tiles_Move(int) {
   if (Stage == kHeld) {
+    // Every open crack under the probe is cemented in the same move, in their order; a cemented one is Taken.
     Trowel_P41->setPosition(Touch_Pos);
     Cement_P41->setPosition(Touch_Pos);
-    Tool_Probe->setPosition(Touch_Pos + kTrowelProbe);
-    for (int i = 1; i <= kSpotCount; ++i) {
+    const kit::Carry cementing{.probe_offset = kTrowelProbe, .area = kit::Hit_Area::Scene_Box};
+    const std::span<Sprite* const> cracks = kit::oneBased(Cracks_P41);
+    while (const int i = kit::carryStep(*this, nullptr, Tool_Probe, Touch_Pos, cracks, cementing)) {
       Sprite* crack = Cracks_P41[i];
-      if (crack->opacity() != kOpen || !Tool_Probe->boundingBox().intersectsRect(crack->boundingBox())) continue;
       Stage = kWorking;
-      crack->setOpacity(kWorked);
       ++Crack_Count_P41;
       Intersects_Sound();
       const Vec2 at = crack->position();
