@@ -55,10 +55,11 @@ class Chores_ombrix : public eng::Layer {
   void Take(eng::Sprite* tool, bool panel);
   // The panel comes in while the bar reads 0; above 0 it stays where it is.
   void Panel_In();
-  // A family row's set-up: its chore's build, then its first hint; a chore without a row builds nothing.
+  // A family row's set-up: its chore's build, then its first hint; a chore without a row (or a row without a
+  // build) builds nothing.
   template <class Row>
   void Build_Row(const Row* row) {
-    if (!row) return;
+    if (!row || !row->build) return;
     row->build(*this);
     OneWayHand(row->hint);
   }
