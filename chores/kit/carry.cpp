@@ -2,6 +2,14 @@
 #include "chores/kit/carry.h"
 
 namespace kit {
+namespace {
+
+bool reaches(const eng::Node& scene, eng::Sprite* target, const Carry& carry, const eng::Rect& probe_box) {
+  return hasMark(target, Mark::Fresh) && (!carry.open || carry.open(*target)) &&
+         areaOf(scene, target, carry.area).intersectsRect(probe_box);
+}
+
+}  // namespace
 
 int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
               std::span<eng::Sprite* const> targets, const Carry& carry) {
@@ -11,9 +19,7 @@ int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Ve
   const eng::Rect box = probe->boundingBox();
   for (std::size_t i = 0; i < targets.size(); ++i) {
     eng::Sprite* target = targets[i];
-    if (!hasMark(target, Mark::Fresh) || (carry.shown_only && !target->isVisible()) ||
-        !areaOf(scene, target, carry.area).intersectsRect(box))
-      continue;
+    if (!reaches(scene, target, carry, box)) continue;
     setMark(target, carry.taken);
     return static_cast<int>(i) + 1;
   }
@@ -28,8 +34,8 @@ int carryEvery(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::V
   int count = 0;
   for (std::size_t i = 0; i < targets.size(); ++i) {
     eng::Sprite* target = targets[i];
-    if (!hasMark(target, Mark::Fresh) || !areaOf(scene, target, carry.area).intersectsRect(probe->boundingBox()))
-      continue;
+    // The box is read afresh: `taken` may move the tool and with it the probe.
+    if (!reaches(scene, target, carry, probe->boundingBox())) continue;
     setMark(target, carry.taken);
     ++count;
     if (taken) taken(static_cast<int>(i) + 1);

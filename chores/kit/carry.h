@@ -21,13 +21,17 @@ struct Carry {
   eng::Vec2 probe_offset{};// the probe from the finger
   Hit_Area area = Hit_Area::Picture;  // how a target is hit
   Mark taken = Mark::Taken;           // what a taken target is marked
-  bool shown_only = false;            // a hidden target is passed over, Fresh or not
+  bool (*open)(const eng::Sprite& target) = nullptr;  // a further test on a Fresh target; null: none
 };
 
-// Moves `tool` and `probe` with the finger at `touch` (the scene's space); the first Fresh target the probe
-// overlaps is marked taken and its number (from 1) returned; 0: none.
+// Moves `tool` and `probe` with the finger at `touch` (the scene's space); the first Fresh (and open) target the
+// probe overlaps is marked taken and its number (from 1) returned; 0: none. Called until it returns 0, it takes
+// every such target under the probe in their order.
 int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
               std::span<eng::Sprite* const> targets, const Carry& carry);
+
+// An `open` test: a hidden target is passed over.
+inline bool shown(const eng::Sprite& target) { return target.isVisible(); }
 
 // The same move, but every Fresh target the probe overlaps is taken, in span order, and `taken(k)` runs for each
 // as it is taken (it may move the tool; the probe stays where the move put it). Returns how many were taken.

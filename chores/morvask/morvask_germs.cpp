@@ -75,7 +75,7 @@ void Chores_Morvask::Arrive_88(const Chore_Row&) {
 
 void Chores_Morvask::chores_88_process(const Chore_Row&) {
   // Every shown germ under the nozzle is sprayed in this move, each once: it is marked as it is taken.
-  constexpr kit::Carry kSpray{.probe_offset = kNozzle, .area = kit::Hit_Area::Scene_Box, .shown_only = true};
+  constexpr kit::Carry kSpray{.probe_offset = kNozzle, .area = kit::Hit_Area::Scene_Box, .open = kit::shown};
   while (const int n = kit::carryStep(*this, Tool_M88, Tool_Probe, Touch_Pos, kit::oneBased(Germs_M88), kSpray)) {
     Sprite* germ = Germs_M88[n];
     Stage = kBusy;

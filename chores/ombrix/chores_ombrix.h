@@ -8,6 +8,7 @@
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
+#include "chores/ombrix/ombrix_stages.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/geometry.h"
 #include "engine/events/event.h"
@@ -47,16 +48,28 @@ class Chores_ombrix : public eng::Layer {
   void ToolCome(int k);
   void ToolOut(int k);
 
-  // The common pick-up and release of one tool, and the completion steps every chore ends with.
-  bool Pick_Up(eng::Sprite* tool, bool panel);
+  // The common pick-up and release of one tool, and the completion steps every chore ends with. With an in-use
+  // picture, the tool hides and that picture shows in its place.
+  bool Pick_Up(eng::Sprite* tool, bool panel, eng::Sprite* in_use = nullptr);
   // The pick-up's steps without its test, for a scan that takes several pieces under the finger in turn.
   void Take(eng::Sprite* tool, bool panel);
   // The panel comes in while the bar reads 0; above 0 it stays where it is.
   void Panel_In();
+  // A family row's set-up: its chore's build, then its first hint; a chore without a row (or a row without a
+  // build) builds nothing.
+  template <class Row>
+  void Build_Row(const Row* row) {
+    if (!row || !row->build) return;
+    row->build(*this);
+    OneWayHand(row->hint);
+  }
+  // The tool's particle hidden and the sound throttle stopped, at a release or the end of the work.
+  void Stop_Work(eng::ParticleSystem* particle);
   // With a resting picture (`thumb`), the in-hand picture hides once home and the resting one shows there;
   // `Stage` goes back to `waiting` (the stage of the tool's own turn).
-  void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr, int waiting = 0);
-  // Stage 2 for good, the bar full, the tool home, then praise, the exit move and the coin pop-up.
+  void Send_Home(eng::Sprite* tool, int hint, eng::Sprite* thumb = nullptr,
+                 int waiting = ombrix_stage::kWaiting);
+  // `Stage` done for good, the bar full, the tool home, then praise, the exit move and the coin pop-up.
   void Complete(eng::Sprite* tool, int tool_out, bool panel = true, eng::Sprite* thumb = nullptr);
   // The finished tool home with its return sound; with a resting picture, as in Send_Home.
   void Return_Tool(eng::Sprite* tool, eng::Sprite* thumb = nullptr);
@@ -67,94 +80,84 @@ class Chores_ombrix : public eng::Layer {
   // The panel back above the screen and the bar at 0 (the label keeps its text).
   void Put_Panel_Away();
 
-  // Chore 37's jigsaw and chore 42's sorting: a piece dragged onto its own place lands there.
+  // The placing family: a piece dragged onto its own place lands there. Chore 37's jigsaw and chore 42's sorting
+  // build themselves; the drop chores (100 loads four clothes into the machine in turn, 103 bins nine pieces of
+  // garbage) build through the family.
+  void Place_Build(int chore);
+  void Place_Pick_Up(int chore);
+  void Place_Move(int chore);
+  void Place_Release(int chore);
   void Jigsaw_Build(int chore);
-  void Jigsaw_Began(int chore);
-  void Jigsaw_Moved(int chore);
-  void Jigsaw_Ended(int chore);
   void random_puzzle_method();
   void Sort_Build(int chore);
-  void Sort_Began(int chore);
-  void Sort_Moved(int chore);
-  void Sort_Ended(int chore);
+  void wasing_method();
+  void wasing_2_method();
 
   // Chore 38's stones and chore 41's tiles: the tool reaching a spot jumps beside it and works it.
   void Stones_Build(int chore);
-  void Stones_Began(int chore);
-  void Stones_Moved(int chore);
-  void Stones_Ended(int chore);
+  void Stones_Move(int chore);
+  void Stones_Release(int chore);
   void Tiles_Build(int chore);
-  void Tiles_Began(int chore);
-  void Tiles_Moved(int chore);
-  void Tiles_Ended(int chore);
+  void Tiles_Pick_Up(int chore);
+  void Tiles_Move(int chore);
+  void Tiles_Release(int chore);
 
   // Chore 39's snow shovelling over a view that can be dragged sideways.
   void Snow_Build(int chore);
-  void Snow_Began(int chore);
-  void Snow_Moved(int chore);
-  void Snow_Ended(int chore);
+  void Snow_Pick_Up(int chore);
+  void Snow_Move(int chore);
+  void Snow_Release(int chore);
 
   // Chore 40: a vacuum steered by a joystick.
   void Vacuum_Build(int chore);
-  void Vacuum_Began(int chore);
-  void Vacuum_Moved(int chore);
-  void Vacuum_Ended(int chore);
+  void Vacuum_Pick_Up(int chore);
+  void Vacuum_Move(int chore);
+  void Vacuum_Release(int chore);
   void chores_process_40_move();
 
   // Chore 92's grating, and the catch chores 44, 45 and 93.
   void Grate_Build(int chore);
-  void Grate_Began(int chore);
-  void Grate_Moved(int chore);
-  void Grate_Ended(int chore);
+  void Grate_Move(int chore);
+  void Grate_Release(int chore);
   void Catch_Build(int chore);
-  void Catch_Began(int chore);
-  void Catch_Moved(int chore);
-  void Catch_Ended(int chore);
+  void Catch_Pick_Up(int chore);
+  void Catch_Move(int chore);
+  void Catch_Release(int chore);
 
   // The rub family's blocks (chores 36, 89, 90, 91, 94, 97, 98, 99, 102, 104).
   void Rub_Build(int chore);
-  void Rub_Began(int chore);
-  void Rub_Moved(int chore);
-  void Rub_Ended(int chore);
+  void Rub_Pick_Up(int chore);
+  void Rub_Move(int chore);
+  void Rub_Release(int chore);
 
   // Chore 43's leaf blowing.
   void Blow_Build(int chore);
-  void Blow_Began(int chore);
-  void Blow_Moved(int chore);
-  void Blow_Ended(int chore);
+  void Blow_Move(int chore);
+  void Blow_Release(int chore);
   void Leaf_Landed(int n);
 
   // The mending chores: 95 sews three tears, 96 glues a pot and sets its two pieces.
   void Sew_Build(int chore);
-  void Sew_Began(int chore);
-  void Sew_Moved(int chore);
-  void Sew_Ended(int chore);
+  void Sew_Move(int chore);
+  void Sew_Release(int chore);
   void Glue_Build(int chore);
-  void Glue_Began(int chore);
-  void Glue_Moved(int chore);
-  void Glue_Ended(int chore);
+  void Glue_Pick_Up(int chore);
+  void Glue_Move(int chore);
+  void Glue_Release(int chore);
   void Glue_Done();
 
-  // The drop chores: 100 loads four clothes into the machine in turn, 103 bins nine pieces of garbage.
-  void Drop_Build(int chore);
-  void Drop_Began(int chore);
-  void Drop_Moved(int chore);
-  void Drop_Ended(int chore);
-  void wasing_method();
-  void wasing_2_method();
 
   // Chore 101's ketchup spread over a stencil of dots.
   void Spread_Build(int chore);
-  void Spread_Began(int chore);
-  void Spread_Moved(int chore);
-  void Spread_Ended(int chore);
+  void Spread_Move(int chore);
+  void Spread_Release(int chore);
 
   // --- the frame
   eng::Vec2 Touch_Pos;
   eng::Vec2 Tool_Home_Pos;
   int Done_Count = 0;
   int Busy_Flag = 0;
-  int Stage = 0;
+  int Stage = ombrix_stage::kWaiting;
   int Rub_Sound_Id = eng::kInvalidAudioId;
   eng::Sprite* Sound_Throttle_Node = nullptr;
   eng::Sprite* Tool_Probe = nullptr;
@@ -164,7 +167,7 @@ class Chores_ombrix : public eng::Layer {
   eng::ProgressSprite* Progress_Bar = nullptr;
   eng::ParticleSystem* End_Particle = nullptr;
   eng::Sprite* Background = nullptr;
-  // Set with Stage 2: no call-back of a finished chore re-arms it.
+  // Set with the done stage: no call-back of a finished chore re-arms it.
   bool Chore_Complete = false;
 
   eng::Vec2 Cur_Touch_Pos;

@@ -3,7 +3,9 @@
 // chore. No progress panel.
 // Relies on the kit's throttle and the frame's pick-up, release and completion.
 #include <iterator>
+#include <span>
 
+#include "chores/kit/carry.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/tool_travel.h"
@@ -11,6 +13,7 @@
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -29,7 +32,6 @@ static_assert(kLeafCount + 1 == sizeof(C::Leaves_P43) / sizeof(Sprite*) &&
 constexpr Vec2 kNozzle{-32, -145};
 constexpr int kBlowHint = 3;
 constexpr int kBlowerOut = 6;
-constexpr uint8_t kOnGround = 255, kInAir = 254;
 
 bool onScreen(Vec2 at) { return at.x < 768 && at.y > 0; }
 
@@ -53,19 +55,17 @@ void Chores_ombrix::Blow_Build(int) {
   OneWayHand(kBlowHint);
 }
 
-void Chores_ombrix::Blow_Began(int) { Pick_Up(Leaf_Blower_P43, false); }
-
-void Chores_ombrix::Blow_Moved(int) {
-  if (Stage != 1) return;
-  Leaf_Blower_P43->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + kNozzle);
-  const Rect nozzle = Tool_Probe->boundingBox();
-  for (int n = 1; n <= kLeafCount; ++n) {
+void Chores_ombrix::Blow_Move(int) {
+  if (Stage != kHeld) return;
+  // Every leaf on the ground under the nozzle hops in the same move, in their order; it is in the air (Taken)
+  // until it lands.
+  const kit::Carry blow{.probe_offset = kNozzle, .area = kit::Hit_Area::Scene_Box,
+                        .open = [](const Sprite& leaf) { return onScreen(leaf.position()); }};
+  const std::span<Sprite* const> leaves = kit::oneBased(Leaves_P43);
+  while (const int n = kit::carryStep(*this, Leaf_Blower_P43, Tool_Probe, Touch_Pos, leaves, blow)) {
     Sprite* leaf = Leaves_P43[n];
     const Vec2 at = leaf->position();
-    if (leaf->opacity() != kOnGround || !onScreen(at) || !nozzle.intersectsRect(leaf->boundingBox())) continue;
     kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "Leaf_quasp.mp3", 0.26f);
-    leaf->setOpacity(kInAir);
     const Vec2 to = at.y > 512 ? Vec2{at.x + 75, at.y - 150} : Vec2{at.x, at.y - 200};
     leaf->runAction(Sequence::create(JumpTo::create(0.5f, to, 5, 1), CallFunc::create([this, n] { Leaf_Landed(n); })));
   }
@@ -74,7 +74,7 @@ void Chores_ombrix::Blow_Moved(int) {
 void Chores_ombrix::Leaf_Landed(int n) {
   if (n < 1 || n > kLeafCount) return;
   Sprite* leaf = Leaves_P43[n];
-  leaf->setOpacity(kOnGround);
+  kit::setMark(leaf, kit::Mark::Fresh);  // on the ground again
   if (onScreen(leaf->position())) return;
   leaf->setPosition(kit::kParked);
   Leaf_Sparkles_P43[n]->setPosition(kit::kParked);
@@ -82,13 +82,13 @@ void Chores_ombrix::Leaf_Landed(int n) {
 
   // The last leaf may land while the blower is held or after it was let go: either way it goes home and out.
   Done_Count_P43 = kLeafCount + 1;
-  Stage = 2;
+  Stage = kDone;
   Chore_Complete = true;
   Leaf_Blower_P43->runAction(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out));
   Finish_After(0.5f, kBlowerOut, false);
 }
 
-void Chores_ombrix::Blow_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
+void Chores_ombrix::Blow_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
   Send_Home(Leaf_Blower_P43, kBlowHint);
 }

@@ -2,14 +2,13 @@
 // washing machine in a fixed order (the machine's picture of each cloth marks its arrival: 255, then 254), then
 // the machine spins for five seconds; chore 103 bins nine pieces of garbage in any order (a binned piece stands
 // at 0, under the bin, and still answers a touch). One row per chore; what only one chore does after its drop is
-// a hook of its row.
-// Relies on the kit's carry helpers, completion steps and eased moves, and the frame's pick-up and completion.
+// a hook of its row in the placing family (ombrix_place_rows.h).
+// Relies on the placing family's row, the kit's completion steps and eased moves, and the frame's completion.
 #include <iterator>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/loop_sounds.h"
@@ -18,36 +17,25 @@
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/ombrix/chores_ombrix.h"
+#include "chores/ombrix/ombrix_place_rows.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/audio/audio_engine.h"
 #include "services/coin_panal.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
 using C = Chores_ombrix;
 using Items = std::span<Sprite* const>;
 
-struct Drop_Chore {
-  int chore;
-  Items (*items)(const C&);
-  int C::*held;            // the number of the item in hand (chore 100: the one whose turn it is)
-  bool in_turn;            // only that item can be taken; else every piece under the finger, in turn
-  bool raised;             // drawn over everything while held
-  Sprite* (*slot)(const C&, int k);
-  bool slot_marks;         // the slot's opacity records the drop (else the item's)
-  int hint;
-  void (*build)(C&);
-  void (*dropped)(C&, Sprite* item, int k);  // the item's way in, the bar and the next turn or the end
-};
-
 // The next turn after a drop: the hint, and the child may take an item again.
 void nextTurn(C& c, int hint) {
   c.OneWayHand(hint);
   c.Busy_Flag = 0;
-  c.Stage = 0;
+  c.Stage = kWaiting;
 }
 
 // --- chore 100
@@ -83,8 +71,16 @@ void buildP100(C& c) {
   c.Current_Cloth_P100 = 1;
 }
 
+// The machine's picture of the cloth marks its arrival.
+bool inMachineP100(const C& c, int k, const Sprite& cloth) {
+  const Sprite* inside = c.Machine_Clothes_P100[k];
+  return kit::hasMark(inside, kit::Mark::Fresh) && kit::meets(cloth, inside->boundingBox());
+}
+
 void droppedP100(C& c, Sprite* cloth, int k) {
   Sprite* inside = c.Machine_Clothes_P100[k];
+  kit::setMark(inside, kit::Mark::Taken);
+  c.Intersects_Sound();
   cloth->runAction(Sequence::create(JumpTo::create(0.5f, inside->position(), 25, 1), Hide::create()));
   inside->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
   auto bar = [&c, k] {
@@ -144,7 +140,13 @@ Action* wobble() {
                           Spawn::create(ScaleTo::create(0.1f, 1.0f), RotateTo::create(0.1f, 0)));
 }
 
+// A binned piece is no longer Fresh: taken again, it never counts twice.
+bool inBinP103(const C& c, int, const Sprite& piece) {
+  return kit::hasMark(&piece, kit::Mark::Fresh) && kit::meets(piece, c.Dustbin_Front_P103->boundingBox());
+}
+
 void droppedP103(C& c, Sprite* piece, int k) {
+  c.Intersects_Sound();
   ++c.Done_Count_P103;
   c.Dustbin_P103->runAction(wobble());
   c.Dustbin_Front_P103->runAction(wobble());
@@ -167,81 +169,28 @@ void droppedP103(C& c, Sprite* piece, int k) {
   c.Finish_After(1.1f, kBinOut, true);
 }
 
-const Drop_Chore kDropChores[] = {
-    {.chore = 100, .items = [](const C& c) { return kit::oneBased(c.Clothes_P100); }, .held = &C::Current_Cloth_P100,
-     .in_turn = true, .raised = true, .slot = [](const C& c, int k) { return c.Machine_Clothes_P100[k]; },
-     .slot_marks = true, .hint = kLoadHint, .build = buildP100, .dropped = droppedP100},
-    {.chore = 103, .items = [](const C& c) { return kit::oneBased(c.Garbage_P103); }, .held = &C::Dragged_Index_P103,
-     .in_turn = false, .raised = false, .slot = [](const C& c, int) { return c.Dustbin_Front_P103; },
-     .slot_marks = false, .hint = kBinHint, .build = buildP103, .dropped = droppedP103},
+// Chore 100's clothes are drawn over everything while held.
+void raise(C& c, int k) { c.Clothes_P100[k]->setGlobalZOrder(1); }
+
+const ombrix_place::Place_Chore kDropChores[] = {
+    {.chore = 100,
+     .drag = {.items = [](const C& c) { return kit::oneBased(c.Clothes_P100); }, .free = kit::Free_When::Always,
+              .takes = [](const C& c, int k) { return k == c.Current_Cloth_P100; }, .to_finger = false,
+              .reached = inMachineP100, .picked = raise},
+     .held = &C::Current_Cloth_P100, .panel = true, .raised = true, .hint = kLoadHint, .build = buildP100,
+     .landed = droppedP100},
+    // Every piece under the finger is taken in turn, each with its pick-up sound, so the highest-numbered one ends
+    // in hand; the others stay where they lie. A binned piece may be taken again and goes back under the bin when
+    // let go.
+    {.chore = 103,
+     .drag = {.items = [](const C& c) { return kit::oneBased(c.Garbage_P103); }, .free = kit::Free_When::Always,
+              .every = true, .to_finger = false, .reached = inBinP103},
+     .held = &C::Dragged_Index_P103, .panel = true, .hint = kBinHint, .build = buildP103, .landed = droppedP103},
 };
-
-const Drop_Chore* dropOf(int chore) { return kit::rowOf(kDropChores, chore); }
-
-// The item in hand, or null when the held number names none.
-Sprite* heldItem(const C& c, const Drop_Chore& row) {
-  const Items items = row.items(c);
-  const int k = c.*(row.held);
-  return kit::inRange(k, items.size()) ? items[k - 1] : nullptr;
-}
 
 }  // namespace
 
-void Chores_ombrix::Drop_Build(int chore) {
-  const Drop_Chore* row = dropOf(chore);
-  if (!row) return;
-  row->build(*this);
-  OneWayHand(row->hint);
-}
-
-void Chores_ombrix::Drop_Began(int chore) {
-  const Drop_Chore* row = dropOf(chore);
-  if (!row || Stage != 0 || Busy_Flag != 0) return;
-  if (row->in_turn) {
-    Sprite* item = heldItem(*this, *row);
-    if (Pick_Up(item, true) && row->raised) item->setGlobalZOrder(1);
-    return;
-  }
-  // Every piece under the finger is taken in turn, each with its pick-up sound, so the highest-numbered one ends
-  // in hand; the others stay where they lie. A binned piece may be taken again: it never counts twice (it is no
-  // longer Fresh) and goes back under the bin when let go.
-  const Items items = row->items(*this);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!items[i] || !items[i]->boundingBox().containsPoint(Touch_Pos)) continue;
-    this->*(row->held) = static_cast<int>(i) + 1;
-    Take(items[i], true);
-    if (row->raised) items[i]->setGlobalZOrder(1);
-  }
-}
-
-void Chores_ombrix::Drop_Moved(int chore) {
-  const Drop_Chore* row = dropOf(chore);
-  if (!row || Stage != 1) return;
-  Sprite* item = heldItem(*this, *row);
-  if (!item) return;
-  const int k = this->*(row->held);
-  Sprite* slot = row->slot(*this, k);
-  item->setPosition(Touch_Pos);
-  Sprite* marked = row->slot_marks ? slot : item;
-  if (!kit::hasMark(marked, kit::Mark::Fresh) || !item->boundingBox().intersectsRect(slot->boundingBox())) return;
-  if (row->slot_marks) kit::setMark(slot, kit::Mark::Taken);
-  Stage = 2;
-  Intersects_Sound();
-  row->dropped(*this, item, k);
-}
-
-void Chores_ombrix::Drop_Ended(int chore) {
-  const Drop_Chore* row = dropOf(chore);
-  if (!row || Stage != 1 || Busy_Flag != 1) return;
-  Sprite* item = heldItem(*this, *row);
-  if (!item) return;
-  Stage = 0;
-  kit::sendHome(item, {.home = Tool_Home_Pos}, Chore_Complete, [this, item, raised = row->raised, hint = row->hint] {
-    if (raised) item->setGlobalZOrder(0);
-    OneWayHand(hint);
-    Busy_Flag = 0;
-  });
-}
+const ombrix_place::Place_Chore* ombrix_place::dropOf(int chore) { return kit::rowOf(kDropChores, chore); }
 
 void Chores_ombrix::wasing_method() {
   for (Sprite* inside : kit::oneBased(Machine_Clothes_P100)) inside->setVisible(false);

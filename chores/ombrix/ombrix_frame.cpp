@@ -12,6 +12,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
+#include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/kit/touch_routes.h"
@@ -27,6 +28,7 @@
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 coin_panal* CoinPanal_Chores_ombrix = nullptr;
 Hand_Indication* HandIndication_Chores_ombrix = nullptr;
@@ -42,41 +44,50 @@ constexpr Vec2 kPanelPutAway{384, 1488};
 // The blocks of one chore; a chore without a row builds nothing and takes no touch.
 struct Chore_Blocks {
   int chore;
-  void (C::*build)(int chore);
-  void (C::*began)(int chore);
-  void (C::*moved)(int chore);
-  void (C::*ended)(int chore);
+  void (C::*build)(int chore) = nullptr;
+  // The chore's own pick-up; null: the common pick-up of `tool`, with the panel or without.
+  void (C::*pick_up)(int chore) = nullptr;
+  void (C::*move)(int chore) = nullptr;
+  void (C::*release)(int chore) = nullptr;
   int arrival = 0;  // the arrival move the set-up starts; 0: the chore starts its own
+  Sprite* C::*tool = nullptr;
+  bool panel = false;
+  Sprite* C::*in_use = nullptr;  // the tool's in-use picture; null: none
 };
 
 constexpr Chore_Blocks kChores[] = {
-    {36, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {.chore = 37, .build = &C::Jigsaw_Build, .began = &C::Jigsaw_Began, .moved = &C::Jigsaw_Moved,
-     .ended = &C::Jigsaw_Ended, .arrival = 1},
-    {38, &C::Stones_Build, &C::Stones_Began, &C::Stones_Moved, &C::Stones_Ended},
-    {39, &C::Snow_Build, &C::Snow_Began, &C::Snow_Moved, &C::Snow_Ended},
-    {40, &C::Vacuum_Build, &C::Vacuum_Began, &C::Vacuum_Moved, &C::Vacuum_Ended},
-    {41, &C::Tiles_Build, &C::Tiles_Began, &C::Tiles_Moved, &C::Tiles_Ended},
-    {42, &C::Sort_Build, &C::Sort_Began, &C::Sort_Moved, &C::Sort_Ended},
-    {43, &C::Blow_Build, &C::Blow_Began, &C::Blow_Moved, &C::Blow_Ended},
-    {44, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
-    {45, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
-    {89, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {90, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {91, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {92, &C::Grate_Build, &C::Grate_Began, &C::Grate_Moved, &C::Grate_Ended},
-    {93, &C::Catch_Build, &C::Catch_Began, &C::Catch_Moved, &C::Catch_Ended},
-    {94, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {95, &C::Sew_Build, &C::Sew_Began, &C::Sew_Moved, &C::Sew_Ended},
-    {96, &C::Glue_Build, &C::Glue_Began, &C::Glue_Moved, &C::Glue_Ended},
-    {97, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {98, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {99, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {100, &C::Drop_Build, &C::Drop_Began, &C::Drop_Moved, &C::Drop_Ended},
-    {101, &C::Spread_Build, &C::Spread_Began, &C::Spread_Moved, &C::Spread_Ended},
-    {102, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
-    {103, &C::Drop_Build, &C::Drop_Began, &C::Drop_Moved, &C::Drop_Ended},
-    {104, &C::Rub_Build, &C::Rub_Began, &C::Rub_Moved, &C::Rub_Ended},
+    {36, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {.chore = 37, .build = &C::Jigsaw_Build, .pick_up = &C::Place_Pick_Up, .move = &C::Place_Move,
+     .release = &C::Place_Release, .arrival = 1},
+    {.chore = 38, .build = &C::Stones_Build, .move = &C::Stones_Move, .release = &C::Stones_Release,
+     .tool = &C::Hammer_P38, .panel = true},
+    {39, &C::Snow_Build, &C::Snow_Pick_Up, &C::Snow_Move, &C::Snow_Release},
+    {40, &C::Vacuum_Build, &C::Vacuum_Pick_Up, &C::Vacuum_Move, &C::Vacuum_Release},
+    {41, &C::Tiles_Build, &C::Tiles_Pick_Up, &C::Tiles_Move, &C::Tiles_Release},
+    {42, &C::Sort_Build, &C::Place_Pick_Up, &C::Place_Move, &C::Place_Release},
+    {.chore = 43, .build = &C::Blow_Build, .move = &C::Blow_Move, .release = &C::Blow_Release,
+     .tool = &C::Leaf_Blower_P43},
+    {44, &C::Catch_Build, &C::Catch_Pick_Up, &C::Catch_Move, &C::Catch_Release},
+    {45, &C::Catch_Build, &C::Catch_Pick_Up, &C::Catch_Move, &C::Catch_Release},
+    {89, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {90, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {91, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {.chore = 92, .build = &C::Grate_Build, .move = &C::Grate_Move, .release = &C::Grate_Release,
+     .tool = &C::Cheese_P92, .panel = true},
+    {93, &C::Catch_Build, &C::Catch_Pick_Up, &C::Catch_Move, &C::Catch_Release},
+    {94, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {.chore = 95, .build = &C::Sew_Build, .move = &C::Sew_Move, .release = &C::Sew_Release,
+     .tool = &C::Needle_P95, .panel = true},
+    {96, &C::Glue_Build, &C::Glue_Pick_Up, &C::Glue_Move, &C::Glue_Release},
+    {97, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {98, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {99, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {100, &C::Place_Build, &C::Place_Pick_Up, &C::Place_Move, &C::Place_Release},
+    {.chore = 101, .build = &C::Spread_Build, .move = &C::Spread_Move, .release = &C::Spread_Release,
+     .tool = &C::Tool_Thumb_P101, .in_use = &C::Tool_Use_P101},
+    {102, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
+    {103, &C::Place_Build, &C::Place_Pick_Up, &C::Place_Move, &C::Place_Release},
+    {104, &C::Rub_Build, &C::Rub_Pick_Up, &C::Rub_Move, &C::Rub_Release},
 };
 
 const Chore_Blocks* blocksOf(int chore) { return kit::rowOf(kChores, chore); }
@@ -165,9 +176,14 @@ void Chores_ombrix::Route_Touch(kit::Touch_Phase phase) {
   const Chore_Blocks* row = blocksOf(whichChores);
   if (!row) return;
   switch (phase) {
-    case kit::Touch_Phase::Began: (this->*(row->began))(row->chore); break;
-    case kit::Touch_Phase::Moved: (this->*(row->moved))(row->chore); break;
-    case kit::Touch_Phase::Ended: (this->*(row->ended))(row->chore); break;
+    case kit::Touch_Phase::Began:
+      if (row->pick_up)
+        (this->*(row->pick_up))(row->chore);
+      else
+        Pick_Up(this->*(row->tool), row->panel, row->in_use ? this->*(row->in_use) : nullptr);
+      break;
+    case kit::Touch_Phase::Moved: (this->*(row->move))(row->chore); break;
+    case kit::Touch_Phase::Ended: (this->*(row->release))(row->chore); break;
   }
 }
 
@@ -188,18 +204,27 @@ void Chores_ombrix::ToolEnd(Vec2 pos) {
   AudioEngine::instance().play(kit::numbered("magical_sound_%d.mp3", r), false, 1.0f);
 }
 
-bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel) {
-  if (!tool || Stage != 0 || Busy_Flag != 0 || !tool->boundingBox().containsPoint(Touch_Pos)) return false;
+bool Chores_ombrix::Pick_Up(Sprite* tool, bool panel, Sprite* in_use) {
+  if (!tool || Stage != kWaiting || Busy_Flag != 0 || !tool->boundingBox().containsPoint(Touch_Pos)) return false;
   Take(tool, panel);
+  if (in_use) {
+    tool->setVisible(false);
+    in_use->setVisible(true);
+  }
   return true;
 }
 
 void Chores_ombrix::Take(Sprite* tool, bool panel) {
   Tap_Sound();
   Busy_Flag = 1;
-  Stage = 1;
+  Stage = kHeld;
   Tool_Home_Pos = tool->position();
   if (panel) Panel_In();
+}
+
+void Chores_ombrix::Stop_Work(ParticleSystem* particle) {
+  particle->setVisible(false);
+  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
 }
 
 void Chores_ombrix::Panel_In() {
@@ -218,7 +243,7 @@ void Chores_ombrix::Send_Home(Sprite* tool, int hint, Sprite* thumb, int waiting
 }
 
 void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel, Sprite* thumb) {
-  Stage = 2;
+  Stage = kDone;
   Chore_Complete = true;
   Progress_Bar->setPercentage(100);
   Percent_Label->setString("100%");

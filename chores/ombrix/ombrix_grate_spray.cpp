@@ -4,13 +4,16 @@
 // fifth catch ends the chore.
 // Scales and the bar are single-precision values stepped in double precision: chore 92 ends on its 991st move,
 // while the pile is still just under the 0.99 that stops the grating.
-// Relies on the kit's throttle and loop sounds, and the frame's pick-up, release and completion.
+// Relies on the kit's rub row, carry step, throttle and loop sounds, and the frame's pick-up, release and completion.
 #include <iterator>
+#include <span>
 
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rows.h"
+#include "chores/kit/rub_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
@@ -20,6 +23,7 @@
 #include "services/coin_panal.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -29,6 +33,25 @@ constexpr int kGrateHint = 1;
 constexpr int kCheeseOut = 27;
 
 float plus(float value, double step) { return static_cast<float>(static_cast<double>(value) + step); }
+
+// The cheese rubbed over the sieve, which keeps its look: every move over it grates until the pile is all but
+// full.
+const kit::Rub_Row<C> kGrateP92{
+    .tool = &C::Cheese_P92,
+    .probe = &C::Tool_Probe,
+    .targets = [](const C& c) { return std::span<Sprite* const>(&c.Sieve_P92, 1); },
+    .fade = kit::kCountOnly,
+    .share = 0.1,
+    .open = [](const C& c, const Sprite*) { return c.Cheese_Spread_P92->scale() < 0.99f; },
+    .touched = [](C& c, int) {
+      c.Cheese_Particle_P92->setVisible(true);
+      kit::throttledSound(c.Sound_Throttle_Node, c.Rub_Sound_Id, "Peeling_Process.mp3", 1.99f);
+    },
+    .stepped = [](C& c, int) {
+      if (c.Cheese_P92->scale() > 0.1f) c.Cheese_P92->setScale(plus(c.Cheese_P92->scale(), -0.001));
+      c.Cheese_Spread_P92->setScale(plus(c.Cheese_Spread_P92->scale(), 0.001));
+    },
+};
 
 // One step of a pest's endless loop: a move to a point or a turn to an angle.
 struct Pest_Step {
@@ -157,8 +180,6 @@ Action* pestLoop(const Pest& pest) {
   return RepeatForever::create(Sequence::create(steps));
 }
 
-constexpr uint8_t kCatchable = 255, kCaught = 254;
-
 void completeCatch(C& c, const Catch_Chore& row) {
   Sprite* tool = c.*(row.tool);
   kit::Loop_Sounds::stop(c.Loop_Sound_Id_P44);
@@ -167,7 +188,7 @@ void completeCatch(C& c, const Catch_Chore& row) {
     c.Spray_Particle_P45->setVisible(false);
   }
   c.*(row.done) = 6;
-  c.Stage = 2;
+  c.Stage = kDone;
   c.Chore_Complete = true;
   std::vector<Action*> home{DelayTime::create(0.3f)};
   if (row.spray && row.spray_stops_late)
@@ -198,32 +219,29 @@ void Chores_ombrix::Grate_Build(int) {
   OneWayHand(kGrateHint);
 }
 
-void Chores_ombrix::Grate_Began(int) { Pick_Up(Cheese_P92, true); }
-
-void Chores_ombrix::Grate_Moved(int) {
-  if (Stage != 1) return;
-  Cheese_P92->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos);
-  if (!Tool_Probe->boundingBox().intersectsRect(Sieve_P92->boundingBox())) return;
-  if (Cheese_Spread_P92->scale() >= 0.99f) return;
-  Cheese_Particle_P92->setVisible(true);
-  kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "Peeling_Process.mp3", 1.99f);
-  if (Cheese_P92->scale() > 0.1f) Cheese_P92->setScale(plus(Cheese_P92->scale(), -0.001));
-  Cheese_Spread_P92->setScale(plus(Cheese_Spread_P92->scale(), 0.001));
-  kit::addProgress(Progress_Bar, Percent_Label, 0.1);
-  if (Progress_Bar->percentage() < 99) return;
-
-  Cheese_Particle_P92->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
-  Cheese_Spread_P92->setScale(1.0f);
-  Cheese_P92->setScale(0.2f);
-  Complete(Cheese_P92, kCheeseOut);
+void Chores_ombrix::Grate_Move(int) {
+  if (Stage != kHeld) return;
+  const kit::Rub_Frame frame{
+      .touch = Touch_Pos,
+      .hit = [this](const Sprite* sieve, int) {
+        return Tool_Probe->boundingBox().intersectsRect(sieve->boundingBox());
+      },
+      .progress = [this](double share) { kit::addProgress(Progress_Bar, Percent_Label, share); },
+      .stepped = [this](Sprite*, int) {
+        if (Progress_Bar->percentage() < 99) return;
+        Stop_Work(Cheese_Particle_P92);
+        Cheese_Spread_P92->setScale(1.0f);
+        Cheese_P92->setScale(0.2f);
+        Complete(Cheese_P92, kCheeseOut);
+      },
+  };
+  int counter = 0;
+  kit::rubMove(*this, kGrateP92, frame, counter);
 }
 
-void Chores_ombrix::Grate_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
-  Cheese_Particle_P92->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+void Chores_ombrix::Grate_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
+  Stop_Work(Cheese_Particle_P92);
   Send_Home(Cheese_P92, kGrateHint);
 }
 
@@ -253,25 +271,25 @@ void Chores_ombrix::Catch_Build(int chore) {
   if (row->ambient) Loops.start(Loop_Sound_Id_P44, row->ambient);
 }
 
-void Chores_ombrix::Catch_Began(int chore) {
+void Chores_ombrix::Catch_Pick_Up(int chore) {
   const Catch_Chore* row = catchOf(chore);
   if (!row || !Pick_Up(this->*(row->tool), false) || !row->spray) return;
   Spray_Particle_P45->setVisible(true);
   Loops.start(Loop_Sound_Id_P45, "Gorvel_spray.mp3");
 }
 
-void Chores_ombrix::Catch_Moved(int chore) {
+void Chores_ombrix::Catch_Move(int chore) {
   const Catch_Chore* row = catchOf(chore);
-  if (!row || Stage != 1) return;
+  if (!row || Stage != kHeld) return;
   Sprite* tool = this->*(row->tool);
+  const std::span<Sprite* const> pests = kit::oneBased(this->*(row->pests));
   int& done = this->*(row->done);
-  tool->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + row->probe);
-  for (Sprite* pest : kit::oneBased(this->*(row->pests))) {
-    if (pest->opacity() != kCatchable || !Tool_Probe->boundingBox().intersectsRect(pest->boundingBox())) continue;
+  // Every pest under the probe is caught in the same move, in their order.
+  const kit::Carry carry{.probe_offset = row->probe, .area = kit::Hit_Area::Scene_Box};
+  while (const int k = kit::carryStep(*this, tool, Tool_Probe, Touch_Pos, pests, carry)) {
+    Sprite* pest = pests[static_cast<std::size_t>(k) - 1];
     kit::playOnce("fly_catch.mp3");
-    if (row->swing_and_return) Stage = 2;
-    pest->setOpacity(kCaught);
+    if (row->swing_and_return) Stage = kWorking;
     ++done;
     if (row->swing_and_return)
       tool->runAction(Sequence::create(DelayTime::create(0.1f), RotateTo::create(0.1f, 60), RotateTo::create(0.1f, 0)));
@@ -292,15 +310,15 @@ void Chores_ombrix::Catch_Moved(int chore) {
                                                 kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
                                                 kit::unlessComplete(Chore_Complete, [this] {
                                                   Busy_Flag = 0;
-                                                  Stage = 0;
+                                                  Stage = kWaiting;
                                                 })));
     }
   }
 }
 
-void Chores_ombrix::Catch_Ended(int chore) {
+void Chores_ombrix::Catch_Release(int chore) {
   const Catch_Chore* row = catchOf(chore);
-  if (!row || Stage != 1 || Busy_Flag != 1) return;
+  if (!row || Stage != kHeld || Busy_Flag != 1) return;
   if (row->spray) {
     kit::Loop_Sounds::stop(Loop_Sound_Id_P45);
     Spray_Particle_P45->setVisible(false);

@@ -3,14 +3,18 @@
 // each seam adds a third to the bar, the third ends the chore. Chore 96, a broken pot: the glue bottle's nozzle
 // fills both broken edges (the bar passes 99 only when both are full), then the two missing pieces slide in one
 // after the other and are dragged onto their outlines (opacity 255, then 254); the second ends the chore.
-// Relies on the kit's loop sounds and eased moves, and the frame's pick-up, release and completion.
+// Relies on the kit's carry step, rub and drag rows, loop sounds and eased moves, and the frame's pick-up, release
+// and completion.
 #include <cstdio>
 #include <iterator>
 #include <vector>
 
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rub_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
@@ -18,6 +22,7 @@
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -53,10 +58,9 @@ constexpr Vec2 kNeedlePoint{-144, -90};
 constexpr float kSeamSeconds = 3.5f;
 constexpr int kSewHint = 7;
 constexpr int kNeedleOut = 24;
-constexpr uint8_t kOpenTear = 255, kSewnTear = 253;
+constexpr kit::Mark kSewnTear = kit::Mark::Placed;
 
-// --- chore 96: stages of its three steps; piece k is waiting at 2k and held at 2k + 1.
-constexpr int kGluing = 1, kGlued = 2, kMended = 6;
+// --- chore 96
 constexpr int kPieceCount = 2;
 static_assert(kPieceCount + 1 == sizeof(C::Pieces_P96) / sizeof(Sprite*));
 constexpr Vec2 kGlueAt[] = {{402, 358}, {492, 562}};  // edge 1 takes piece 2, edge 2 piece 1
@@ -67,12 +71,48 @@ constexpr int kGlueHint = 17;
 constexpr int kBottleOut = 18;
 constexpr uint8_t kOpenShadow = 255, kFilledShadow = 254;
 
-int waitingFor(int piece) { return 2 * piece; }
-int holding(int piece) { return 2 * piece + 1; }
+// The glue fills both broken edges: each move over an edge whose spread is not yet full fills it by 0.4 and the
+// bar by 0.2; the edges themselves keep their look.
+const kit::Rub_Row<C> kGlueP96{
+    .tool = &C::Tool_Use_P96,
+    .probe = &C::Tool_Probe,
+    .probe_offset = kNozzle,
+    .targets = [](const C& c) { return kit::oneBased(c.Glue_Targets_P96); },
+    .fade = kit::kCountOnly,
+    .share = 0.2,
+    .touched = [](C& c, int) {
+      c.Glue_Particle_P96->setVisible(true);
+      kit::throttledSound(c.Sound_Throttle_Node, c.Rub_Sound_Id, "BB_Cream.mp3", 1.06f);
+    },
+    .stepped = [](C& c, int k) {
+      ProgressSprite* spread = c.Glue_Spreads_P96[k];
+      spread->setPercentage(static_cast<float>(static_cast<double>(spread->percentage()) + 0.4));
+    },
+};
+
+// A piece is taken from its thumb in its own turn and carried to its outline; the probe at the finger meets it.
+const kit::Drag_Row<C> kPiecesP96{
+    .items = [](const C& c) { return kit::oneBased(c.Piece_Thumbs_P96); },
+    .free = kit::Free_When::Always,
+    .takes = [](const C& c, int k) { return c.Stage == pieceWaitingP96(k); },
+    .held = [](const C& c, int k) { return c.Pieces_P96[k]; },
+    .to_finger = false,
+    .home = [](const C& c, int k) { return c.Piece_Thumbs_P96[k]->position(); },
+    .reached = [](const C& c, int k, const Sprite&) {
+      const Sprite* shadow = c.Shadows_P96[k];
+      return shadow->opacity() == kOpenShadow && c.Tool_Probe->boundingBox().intersectsRect(shadow->boundingBox());
+    },
+    .picked = [](C& c, int k) {
+      c.Piece_Thumbs_P96[k]->setVisible(false);
+      c.Pieces_P96[k]->setVisible(true);
+      c.Shadows_P96[k]->setVisible(true);
+    },
+};
+
 // The piece held at `stage`; 0 when none is.
 int pieceHeldAt(int stage) {
   for (int k = 1; k <= kPieceCount; ++k)
-    if (stage == holding(k)) return k;
+    if (stage == pieceHeldP96(k)) return k;
   return 0;
 }
 
@@ -91,23 +131,17 @@ void Chores_ombrix::Sew_Build(int) {
   OneWayHand(kSewHint);
 }
 
-void Chores_ombrix::Sew_Began(int) { Pick_Up(Needle_P95, true); }
-
-void Chores_ombrix::Sew_Moved(int) {
-  if (Stage != 1) return;
-  Needle_P95->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + kNeedlePoint);
-  int j = 1;
-  while (j <= kTearCount && !(Tears_P95[j]->opacity() == kOpenTear &&
-                              Tool_Probe->boundingBox().intersectsRect(Tears_P95[j]->boundingBox())))
-    ++j;
-  if (j > kTearCount) return;
+void Chores_ombrix::Sew_Move(int) {
+  if (Stage != kHeld) return;
+  // The first open tear under the needle's point is marked sewn.
+  const int j = kit::carryStep(*this, Needle_P95, Tool_Probe, Touch_Pos, kit::oneBased(Tears_P95),
+                               {.probe_offset = kNeedlePoint, .area = kit::Hit_Area::Scene_Box, .taken = kSewnTear});
+  if (j == 0) return;
 
   // The needle sews the whole seam by itself; until it is home the moves reach nothing.
   Sprite* tear = Tears_P95[j];
   const int sewn = ++Sewn_Count_P95;
-  tear->setOpacity(kSewnTear);
-  Stage = 2;
+  Stage = kWorking;
   Intersects_Sound();
 
   // The sewing sound from 0.5 s to 3.5 s.
@@ -142,7 +176,7 @@ void Chores_ombrix::Sew_Moved(int) {
                                            kit::unlessComplete(Chore_Complete, [this] {
                                              OneWayHand(kSewHint);
                                              Busy_Flag = 0;
-                                             Stage = 0;
+                                             Stage = kWaiting;
                                            })));
     return;
   }
@@ -152,8 +186,8 @@ void Chores_ombrix::Sew_Moved(int) {
   Finish_After(kSeamSeconds + 0.6f, kNeedleOut, true);
 }
 
-void Chores_ombrix::Sew_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
+void Chores_ombrix::Sew_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
   Send_Home(Needle_P95, kSewHint);
 }
 
@@ -204,64 +238,54 @@ void Chores_ombrix::Glue_Build(int) {
   OneWayHand(kGlueHint);
 }
 
-void Chores_ombrix::Glue_Began(int) {
-  if (Pick_Up(Tool_Thumb_P96, true)) {
-    Tool_Thumb_P96->setVisible(false);
-    Tool_Use_P96->setVisible(true);
-    return;
-  }
-  for (int k = 1; k <= kPieceCount; ++k) {
-    Sprite* thumb = Piece_Thumbs_P96[k];
-    if (Stage != waitingFor(k) || Busy_Flag != 0 || !thumb->boundingBox().containsPoint(Touch_Pos)) continue;
-    Tap_Sound();
-    Busy_Flag = 1;
-    Stage = holding(k);
-    thumb->setVisible(false);
-    Pieces_P96[k]->setVisible(true);
-    Shadows_P96[k]->setVisible(true);
-    Tool_Home_Pos = thumb->position();
-    return;
-  }
+void Chores_ombrix::Glue_Pick_Up(int) {
+  if (Pick_Up(Tool_Thumb_P96, true, Tool_Use_P96) || Busy_Flag != 0) return;
+  int held = 0;
+  kit::dragPick(*this, kPiecesP96, {.touch = Touch_Pos, .held = held, .home = Tool_Home_Pos, .taken = [this](int k) {
+                                      Tap_Sound();
+                                      Busy_Flag = 1;
+                                      Stage = pieceHeldP96(k);
+                                    }});
 }
 
-void Chores_ombrix::Glue_Moved(int) {
-  if (Stage == kGluing) {
-    Tool_Use_P96->setPosition(Touch_Pos);
-    Tool_Probe->setPosition(Touch_Pos + kNozzle);
-    for (int k = 1; k <= kPieceCount; ++k) {
-      ProgressSprite* spread = Glue_Spreads_P96[k];
-      if (spread->percentage() >= 99 || !Tool_Probe->boundingBox().intersectsRect(Glue_Targets_P96[k]->boundingBox()))
-        continue;
-      Glue_Particle_P96->setVisible(true);
-      kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "BB_Cream.mp3", 1.06f);
-      spread->setPercentage(static_cast<float>(static_cast<double>(spread->percentage()) + 0.4));
-      kit::addProgress(Progress_Bar, Percent_Label, 0.2);
-      if (Progress_Bar->percentage() > 99) {
-        Glue_Done();
-        return;
-      }
-    }
+void Chores_ombrix::Glue_Move(int) {
+  if (Stage == kGluingP96) {
+    const kit::Rub_Frame frame{
+        .touch = Touch_Pos,
+        .hit = [this](const Sprite* edge, int k) {
+          return Glue_Spreads_P96[k]->percentage() < 99 &&
+                 Tool_Probe->boundingBox().intersectsRect(edge->boundingBox());
+        },
+        // The glue done within the move stops the rest of it.
+        .working = [this] { return Stage == kGluingP96; },
+        .progress = [this](double share) { kit::addProgress(Progress_Bar, Percent_Label, share); },
+        .stepped = [this](Sprite*, int) {
+          if (Progress_Bar->percentage() > 99) Glue_Done();
+        },
+    };
+    int counter = 0;
+    kit::rubMove(*this, kGlueP96, frame, counter);
     return;
   }
-  const int k = pieceHeldAt(Stage);
+  int held = pieceHeldAt(Stage);
+  if (held == 0) return;
+  Tool_Probe->setPosition(Touch_Pos);
+  const int k = kit::dragMove(*this, kPiecesP96, {.touch = Touch_Pos, .held = held, .home = Tool_Home_Pos});
   if (k == 0) return;
   Sprite* piece = Pieces_P96[k];
   Sprite* shadow = Shadows_P96[k];
-  piece->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos);
-  if (shadow->opacity() != kOpenShadow || !Tool_Probe->boundingBox().intersectsRect(shadow->boundingBox())) return;
   shadow->setOpacity(kFilledShadow);
   Intersects_Sound();
   shadow->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create()));
   if (k < kPieceCount) {
-    Stage = waitingFor(k + 1);
+    Stage = pieceWaitingP96(k + 1);
     piece->runAction(Sequence::create(JumpTo::create(0.5f, shadow->position() - Vec2{5, 0}, 100, 1),
                                       CallFunc::create([this] { Broken_Pot_P96->setPicture("Pot_2_p96.png"); })));
     kit::runTimedSteps(this, {{0.5f, [this, piece] { ToolEnd(piece->position()); }},
                               {1.5f, [this] { ToolCome(5); }}});
     return;
   }
-  Stage = kMended;
+  Stage = kMendedP96;
   Chore_Complete = true;
   piece->runAction(Sequence::create(JumpTo::create(0.5f, shadow->position(), 100, 1), CallFunc::create([this] {
                                       Broken_Pot_P96->setPicture("Pot_3_p96.png");
@@ -277,9 +301,8 @@ void Chores_ombrix::Glue_Moved(int) {
 }
 
 void Chores_ombrix::Glue_Done() {
-  Glue_Particle_P96->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
-  Stage = kGlued;
+  Stop_Work(Glue_Particle_P96);
+  Stage = kGluedP96;
   for (int k = 1; k <= kPieceCount; ++k) Glue_Spreads_P96[k]->setPercentage(100);
   Progress_Bar->setPercentage(100);
   Percent_Label->setString("100%");
@@ -294,13 +317,12 @@ void Chores_ombrix::Glue_Done() {
                             {1.5f, [this] { ToolCome(4); }}});
 }
 
-void Chores_ombrix::Glue_Ended(int) {
+void Chores_ombrix::Glue_Release(int) {
   if (Busy_Flag != 1) return;
-  if (Stage == kGluing) {
-    Glue_Particle_P96->setVisible(false);
-    kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+  if (Stage == kGluingP96) {
+    Stop_Work(Glue_Particle_P96);
     Send_Home(Tool_Use_P96, kGlueHint, Tool_Thumb_P96);
     return;
   }
-  if (const int k = pieceHeldAt(Stage)) Send_Home(Pieces_P96[k], kGlueHint, Piece_Thumbs_P96[k], waitingFor(k));
+  if (const int k = pieceHeldAt(Stage)) Send_Home(Pieces_P96[k], kGlueHint, Piece_Thumbs_P96[k], pieceWaitingP96(k));
 }

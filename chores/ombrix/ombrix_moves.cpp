@@ -13,6 +13,7 @@
 #include "services/hand_indication.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -127,7 +128,7 @@ const Arrival kArrivals[] = {
     {2, [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); }, {0, 500}, 1.1f,
      [](C& c) {
        c.Busy_Flag = 0;
-       c.Stage = 0;
+       c.Stage = kWaiting;
      }},
     {3, [](const C& c) { return Items(&c.New_Tile_P41, 1); }, {-500, 0}, 0.6f,
      [](C& c) {

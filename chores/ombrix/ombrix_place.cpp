@@ -1,21 +1,27 @@
-// The placing chores: a piece dragged onto its own place lands there. Chore 37, a 25-piece jigsaw whose pieces
-// rise into a tray in five random batches of five and snap onto their board pictures; chore 42, ten pieces of
-// produce sorted into two baskets, vegetables (odd numbers) right and fruits (even numbers) left.
-// Relies on the kit's picks, drags and home flights, and the frame's sounds, panel and completion.
+// The placing family's steps (take, carry, land, send home) for its four chores, and two of them: chore 37, a
+// 25-piece jigsaw whose pieces rise into a tray in five random batches of five and snap onto their board
+// pictures; chore 42, ten pieces of produce sorted into two baskets, vegetables (odd numbers) right and fruits
+// (even numbers) left. The drop chores' rows are in ombrix_drop.cpp.
+// Relies on the placing family's row, the kit's drag row and home flights, and the frame's sounds and completion.
 #include <iterator>
 #include <vector>
 
-#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/ombrix/chores_ombrix.h"
+#include "chores/ombrix/ombrix_place_rows.h"
 #include "engine/actions/actions.h"
 #include "engine/base/random.h"
 
 using namespace eng;
+using namespace ombrix_stage;
+using ombrix_place::Place_Chore;
+using ombrix_place::dropOf;
 
 namespace {
 
@@ -57,6 +63,11 @@ constexpr bool isVegetable(int k) { return k % 2 == 1; }
 
 constexpr uint8_t kFree = 255, kInBasket = 254;
 
+// A piece reaches its place by its box in the scene's space, as the layer may be squashed.
+bool meetsInScene(const C& c, const Sprite& piece, const Sprite& place) {
+  return kit::sceneBox(c, &piece).intersectsRect(place.boundingBox());
+}
+
 Sprite* dropZone(C& c, Vec2 at) {
   Sprite* zone = kit::sprite("CloseSelected.png", kit::kParked);
   zone->setScale(7.0f);
@@ -64,6 +75,97 @@ Sprite* dropZone(C& c, Vec2 at) {
   c.addChild(zone);
   zone->setPosition(at);
   return zone;
+}
+
+// A piece on its place: it shows there, and the batch's fifth brings the next batch (or, the 25th, the end).
+void landedP37(C& c, Sprite* piece, int k) {
+  Sprite* place = c.Board_Pieces_P37[k];
+  ++c.Batch_Placed_P37;
+  ++c.Placed_Count_P37;
+  piece->setPosition(place->position());
+  piece->setVisible(false);
+  kit::playOnce("Puzzle_Put.mp3");
+  place->runAction(EaseBackOut::create(FadeTo::create(0.2f, 255)));
+  if (c.Batch_Placed_P37 < kBatchP37) {
+    c.runAction(Sequence::create(DelayTime::create(0.2f), kit::unlessComplete(c.Chore_Complete, [&c] {
+                                   c.Busy_Flag = 0;
+                                   c.Stage = kWaiting;
+                                 })));
+    return;
+  }
+  if (c.Placed_Count_P37 == kPiecesP37) {
+    c.Chore_Complete = true;
+    c.Finish_After(0.2f, kTrayOut, true);
+  }
+  for (Sprite* loose : kit::oneBased(c.Loose_Pieces_P37)) loose->setPosition(kSpentP37);
+  if (c.Placed_Count_P37 < kPiecesP37)
+    c.runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([&c] {
+                                   c.Draw_Count_P37 = 0;
+                                   c.Batch_Placed_P37 = 0;
+                                   c.random_puzzle_method();
+                                 })));
+}
+
+// A piece in its basket jumps to its spot there and wobbles; a fruit sparkles.
+void landedP42(C& c, Sprite* piece, int k) {
+  ++c.Done_Count_P42;
+  piece->setOpacity(kInBasket);
+  c.Intersects_Sound();
+  const Vec2 spot = c.Basket_Spots_P42[k];
+  std::vector<Action*> landing{
+      JumpTo::create(0.5f, spot, 25, 1),
+      Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
+                       ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
+                       ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f))};
+  if (!isVegetable(k)) landing.push_back(CallFunc::create([&c, spot] { c.ToolEnd(spot); }));
+  piece->runAction(Spawn::create(landing));
+  kit::addProgress(c.Progress_Bar, c.Percent_Label, 10);
+
+  Action* lower = CallFunc::create([piece] { piece->setGlobalZOrder(0); });
+  if (c.Done_Count_P42 == kProduceCount) {
+    c.Done_Count_P42 = kProduceCount + 1;
+    c.Chore_Complete = true;
+    c.runAction(Sequence::create(DelayTime::create(0.5f), lower));
+    c.Finish_After(0.6f, 0, true);
+    return;
+  }
+  c.runAction(Sequence::create(DelayTime::create(0.5f), lower, kit::unlessComplete(c.Chore_Complete, [&c] {
+                                 c.Busy_Flag = 0;
+                                 c.Stage = kWaiting;
+                               })));
+}
+
+// A jigsaw piece is taken while shown, shows where it belongs for a moment and lands on its board picture while
+// that is still clear. The piece on top of the produce is taken (a higher number draws over a lower one), drawn
+// over everything while held, and lands in its own basket.
+const Place_Chore kPlaceChores[] = {
+    {.chore = 37,
+     .drag = {.items = [](const C& c) { return kit::oneBased(c.Loose_Pieces_P37); }, .free = kit::Free_When::Shown,
+              .to_finger = false,
+              .reached = [](const C& c, int k, const Sprite& piece) {
+                const Sprite& place = *c.Board_Pieces_P37[k];
+                return meetsInScene(c, piece, place) && place.opacity() == 0;
+              },
+              .picked = [](C& c, int k) {
+                c.Board_Pieces_P37[k]->runAction(
+                    Sequence::create(FadeTo::create(0.25f, 255), FadeTo::create(0.25f, 0)));
+              }},
+     .held = &C::Dragged_Index_P37, .landed = landedP37},
+    {.chore = 42,
+     .drag = {.items = [](const C& c) { return kit::oneBased(c.Produce_P42); }, .from = kit::Pick_From::Highest,
+              .to_finger = false,
+              .reached = [](const C& c, int k, const Sprite& piece) {
+                return meetsInScene(c, piece,
+                                    isVegetable(k) ? *c.Vegetable_Basket_Probe_P42 : *c.Fruit_Basket_Probe_P42) &&
+                       piece.opacity() == kFree;
+              },
+              .picked = [](C& c, int k) { c.Produce_P42[k]->setGlobalZOrder(1.0f); }},
+     .held = &C::Dragged_Index_P42, .panel = true, .raised = true, .landed = landedP42},
+};
+
+const Place_Chore* placeOf(int chore) {
+  const Place_Chore* row = kit::rowOf(kPlaceChores, chore);
+  return row ? row : dropOf(chore);
 }
 
 }  // namespace
@@ -108,61 +210,6 @@ void Chores_ombrix::random_puzzle_method() {
   ToolCome(2);
 }
 
-void Chores_ombrix::Jigsaw_Began(int) {
-  if (Stage != 0 || Busy_Flag != 0) return;
-  const int k = kit::itemAt(kit::oneBased(Loose_Pieces_P37), Touch_Pos, [](const Sprite& s) { return s.isVisible(); });
-  if (k == 0) return;
-  Dragged_Index_P37 = k;
-  Tap_Sound();
-  Busy_Flag = 1;
-  Stage = 1;
-  Tool_Home_Pos = Loose_Pieces_P37[k]->position();
-  // Where it belongs, shown for a moment.
-  Board_Pieces_P37[k]->runAction(Sequence::create(FadeTo::create(0.25f, 255), FadeTo::create(0.25f, 0)));
-}
-
-void Chores_ombrix::Jigsaw_Moved(int) {
-  const int k = Dragged_Index_P37;
-  if (Stage != 1 || !kit::inRange(k, kPiecesP37)) return;
-  Sprite* piece = Loose_Pieces_P37[k];
-  Sprite* place = Board_Pieces_P37[k];
-  if (!kit::dragStep(*this, piece, Touch_Pos, {}, place->boundingBox(), kit::Hit_Area::Scene_Box) ||
-      place->opacity() != 0)
-    return;
-  ++Batch_Placed_P37;
-  ++Placed_Count_P37;
-  piece->setPosition(place->position());
-  piece->setVisible(false);
-  Stage = 2;
-  kit::playOnce("Puzzle_Put.mp3");
-  place->runAction(EaseBackOut::create(FadeTo::create(0.2f, 255)));
-  if (Batch_Placed_P37 < kBatchP37) {
-    runAction(Sequence::create(DelayTime::create(0.2f), kit::unlessComplete(Chore_Complete, [this] {
-                                 Busy_Flag = 0;
-                                 Stage = 0;
-                               })));
-    return;
-  }
-  if (Placed_Count_P37 == kPiecesP37) {
-    Chore_Complete = true;
-    Finish_After(0.2f, kTrayOut, true);
-  }
-  for (Sprite* loose : kit::oneBased(Loose_Pieces_P37)) loose->setPosition(kSpentP37);
-  if (Placed_Count_P37 < kPiecesP37)
-    runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] {
-                                 Draw_Count_P37 = 0;
-                                 Batch_Placed_P37 = 0;
-                                 random_puzzle_method();
-                               })));
-}
-
-void Chores_ombrix::Jigsaw_Ended(int) {
-  const int k = Dragged_Index_P37;
-  if (Stage != 1 || Busy_Flag != 1 || !kit::inRange(k, kPiecesP37)) return;
-  Stage = 0;
-  kit::sendHome(Loose_Pieces_P37[k], {.home = Tool_Home_Pos}, Chore_Complete, [this] { Busy_Flag = 0; });
-}
-
 // --- chore 42: the produce
 
 void Chores_ombrix::Sort_Build(int) {
@@ -177,63 +224,36 @@ void Chores_ombrix::Sort_Build(int) {
   Fruit_Basket_Probe_P42 = dropZone(*this, {202, 254});
 }
 
-void Chores_ombrix::Sort_Began(int) {
-  if (Stage != 0 || Busy_Flag != 0) return;
-  // The piece on top: a higher number draws over a lower one.
-  const int k = kit::freeItemAt(kit::oneBased(Produce_P42), Touch_Pos, kit::Pick_From::Highest);
+void Chores_ombrix::Place_Build(int chore) { Build_Row(placeOf(chore)); }
+
+void Chores_ombrix::Place_Pick_Up(int chore) {
+  const Place_Chore* row = placeOf(chore);
+  if (!row || Stage != kWaiting || Busy_Flag != 0) return;
+  kit::dragPick(*this, row->drag,
+                {.touch = Touch_Pos, .held = this->*(row->held), .home = Tool_Home_Pos, .taken = [this, row](int k) {
+                   Take(row->drag.items(*this)[static_cast<std::size_t>(k) - 1], row->panel);
+                 }});
+}
+
+void Chores_ombrix::Place_Move(int chore) {
+  const Place_Chore* row = placeOf(chore);
+  if (!row || Stage != kHeld) return;
+  const int k =
+      kit::dragMove(*this, row->drag, {.touch = Touch_Pos, .held = this->*(row->held), .home = Tool_Home_Pos});
   if (k == 0) return;
-  Tap_Sound();
-  Busy_Flag = 1;
-  Stage = 1;
-  Dragged_Index_P42 = k;
-  Tool_Home_Pos = Produce_P42[k]->position();
-  Produce_P42[k]->setGlobalZOrder(1.0f);
-  Panel_In();
+  Stage = kWorking;
+  row->landed(*this, kit::inHand(*this, row->drag, k), k);
 }
 
-void Chores_ombrix::Sort_Moved(int) {
-  const int k = Dragged_Index_P42;
-  if (Stage != 1 || !kit::inRange(k, kProduceCount)) return;
-  Sprite* piece = Produce_P42[k];
-  const Sprite* basket = isVegetable(k) ? Vegetable_Basket_Probe_P42 : Fruit_Basket_Probe_P42;
-  if (!kit::dragStep(*this, piece, Touch_Pos, {}, basket->boundingBox(), kit::Hit_Area::Scene_Box) ||
-      piece->opacity() != kFree)
-    return;
-  ++Done_Count_P42;
-  piece->setOpacity(kInBasket);
-  Stage = 2;
-  Intersects_Sound();
-  const Vec2 spot = Basket_Spots_P42[k];
-  std::vector<Action*> landing{
-      JumpTo::create(0.5f, spot, 25, 1),
-      Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.0f), ScaleTo::create(0.1f, 1.0f, 0.8f),
-                       ScaleTo::create(0.1f, 1.0f, 1.0f), ScaleTo::create(0.1f, 1.1f, 0.9f),
-                       ScaleTo::create(0.1f, 0.9f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f))};
-  if (!isVegetable(k)) landing.push_back(CallFunc::create([this, spot] { ToolEnd(spot); }));
-  piece->runAction(Spawn::create(landing));
-  kit::addProgress(Progress_Bar, Percent_Label, 10);
-
-  Action* lower = CallFunc::create([piece] { piece->setGlobalZOrder(0); });
-  if (Done_Count_P42 == kProduceCount) {
-    Done_Count_P42 = kProduceCount + 1;
-    Chore_Complete = true;
-    runAction(Sequence::create(DelayTime::create(0.5f), lower));
-    Finish_After(0.6f, 0, true);
-    return;
-  }
-  runAction(Sequence::create(DelayTime::create(0.5f), lower, kit::unlessComplete(Chore_Complete, [this] {
-                               Busy_Flag = 0;
-                               Stage = 0;
-                             })));
-}
-
-void Chores_ombrix::Sort_Ended(int) {
-  const int k = Dragged_Index_P42;
-  if (Stage != 1 || Busy_Flag != 1 || !kit::inRange(k, kProduceCount)) return;
-  Stage = 0;
-  Sprite* piece = Produce_P42[k];
-  kit::sendHome(piece, {.home = Tool_Home_Pos}, Chore_Complete, [this, piece] {
-    piece->setGlobalZOrder(0);
+void Chores_ombrix::Place_Release(int chore) {
+  const Place_Chore* row = placeOf(chore);
+  if (!row || Stage != kHeld || Busy_Flag != 1) return;
+  Sprite* piece = kit::inHand(*this, row->drag, this->*(row->held));
+  if (!piece) return;
+  Stage = kWaiting;
+  kit::sendHome(piece, {.home = Tool_Home_Pos}, Chore_Complete, [this, piece, raised = row->raised, hint = row->hint] {
+    if (raised) piece->setGlobalZOrder(0);
+    OneWayHand(hint);
     Busy_Flag = 0;
   });
 }

@@ -7,8 +7,10 @@
 // Relies on the kit's tool motions, home flights and completion guard, and the frame's pick-up, sounds and
 // completion steps.
 #include <iterator>
+#include <span>
 #include <vector>
 
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
@@ -19,6 +21,7 @@
 #include "services/coin_panal.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -52,7 +55,6 @@ static_assert(kStoneCount + 1 == sizeof(C::Stones_P38) / sizeof(Sprite*));
 constexpr int kDiamondCount = static_cast<int>(std::size(kDiamondsP38));
 constexpr Vec2 kHammerProbe{-45, 158};
 constexpr int kHammerOut = 4;
-constexpr uint8_t kUnbroken = 255;
 
 // --- chore 41
 struct Repair_Spot {
@@ -69,8 +71,6 @@ constexpr int kTrowelHint = 2, kTileHint = 4, kTrowelOut = 1, kTileCome = 3;
 // The counters once a phase is over.
 constexpr int kPhaseOver = kSpotCount + 1;
 constexpr uint8_t kOpen = 255, kWorked = 254;
-// Stages of chore 41 beyond the frame's: the tile held, a tile being laid (and for good after the fifth).
-constexpr int kTileHeld = 3, kTileLaying = 4;
 
 }  // namespace
 
@@ -94,17 +94,17 @@ void Chores_ombrix::Stones_Build(int) {
   addChild(Hammer_P38);
 }
 
-void Chores_ombrix::Stones_Began(int) { Pick_Up(Hammer_P38, true); }
-
-void Chores_ombrix::Stones_Moved(int) {
-  if (Stage != 1) return;
+void Chores_ombrix::Stones_Move(int) {
+  if (Stage != kHeld) return;
+  // Every unbroken stone under the probe is struck in the same move, in their order; a struck one is Taken. The
+  // hammer follows the finger once, before the strikes: each strike puts it beside its stone.
   Hammer_P38->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos + kHammerProbe);
-  for (int n = 1; n <= kStoneCount; ++n) {
+  const kit::Carry strike{.probe_offset = kHammerProbe, .area = kit::Hit_Area::Scene_Box};
+  const std::span<Sprite* const> stones = kit::oneBased(Stones_P38);
+  while (const int n = kit::carryStep(*this, nullptr, Tool_Probe, Touch_Pos, stones, strike)) {
     Sprite* stone = Stones_P38[n];
-    if (stone->opacity() != kUnbroken || !Tool_Probe->boundingBox().intersectsRect(stone->boundingBox())) continue;
     const Stone& row = kStonesP38[n - 1];
-    Stage = 2;
+    Stage = kWorking;
     if (row.diamond) {
       ++Diamonds_Found_P38;
       runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, at = row.at] {
@@ -125,7 +125,7 @@ void Chores_ombrix::Stones_Moved(int) {
     // The hammer comes home after the fifth diamond too; it must not reopen the finished chore.
     swing.push_back(kit::unlessComplete(Chore_Complete, [this] {
       Busy_Flag = 0;
-      Stage = 0;
+      Stage = kWaiting;
     }));
     kit::runToolMotion(Hammer_P38, Sequence::create(swing));
     Stone_Particles_P38[n]->runAction(Sequence::create(DelayTime::create(0.25f), Show::create(),
@@ -140,8 +140,8 @@ void Chores_ombrix::Stones_Moved(int) {
   }
 }
 
-void Chores_ombrix::Stones_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
+void Chores_ombrix::Stones_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
   Send_Home(Hammer_P38, 0);
 }
 
@@ -172,25 +172,25 @@ void Chores_ombrix::Tiles_Build(int) {
   OneWayHand(kTrowelHint);
 }
 
-void Chores_ombrix::Tiles_Began(int) {
+void Chores_ombrix::Tiles_Pick_Up(int) {
   if (Pick_Up(Trowel_P41, false)) return;
-  if (Stage != 2 || Busy_Flag != 0 || !New_Tile_P41->boundingBox().containsPoint(Touch_Pos)) return;
+  if (Stage != kTileWaitingP41 || Busy_Flag != 0 || !New_Tile_P41->boundingBox().containsPoint(Touch_Pos)) return;
   Tap_Sound();
   Busy_Flag = 1;
-  Stage = kTileHeld;
+  Stage = kTileHeldP41;
   Tool_Home_Pos = New_Tile_P41->position();
 }
 
-void Chores_ombrix::Tiles_Moved(int) {
-  if (Stage == 1) {
+void Chores_ombrix::Tiles_Move(int) {
+  if (Stage == kHeld) {
+    // Every open crack under the probe is cemented in the same move, in their order; a cemented one is Taken.
     Trowel_P41->setPosition(Touch_Pos);
     Cement_P41->setPosition(Touch_Pos);
-    Tool_Probe->setPosition(Touch_Pos + kTrowelProbe);
-    for (int i = 1; i <= kSpotCount; ++i) {
+    const kit::Carry cementing{.probe_offset = kTrowelProbe, .area = kit::Hit_Area::Scene_Box};
+    const std::span<Sprite* const> cracks = kit::oneBased(Cracks_P41);
+    while (const int i = kit::carryStep(*this, nullptr, Tool_Probe, Touch_Pos, cracks, cementing)) {
       Sprite* crack = Cracks_P41[i];
-      if (crack->opacity() != kOpen || !Tool_Probe->boundingBox().intersectsRect(crack->boundingBox())) continue;
-      Stage = 2;
-      crack->setOpacity(kWorked);
+      Stage = kWorking;
       ++Crack_Count_P41;
       Intersects_Sound();
       const Vec2 at = crack->position();
@@ -212,7 +212,7 @@ void Chores_ombrix::Tiles_Moved(int) {
           if (Crack_Count_P41 == kPhaseOver) return;
           OneWayHand(kTrowelHint);
           Busy_Flag = 0;
-          Stage = 0;
+          Stage = kWaiting;
         }));
       kit::runToolMotion(Trowel_P41, Sequence::create(trowel));
       std::vector<Action*> cement{JumpTo::create(0.5f, target, 25, 1), DelayTime::create(0.1f),
@@ -226,19 +226,19 @@ void Chores_ombrix::Tiles_Moved(int) {
       if (!last) continue;
 
       Crack_Count_P41 = kPhaseOver;
-      Stage = 2;
+      Stage = kTileWaitingP41;
       runAction(Sequence::create(DelayTime::create(1.4f), CallFunc::create([this] { ToolOut(kTrowelOut); }),
                                  DelayTime::create(0.6f), CallFunc::create([this] { ToolCome(kTileCome); })));
     }
     return;
   }
-  if (Stage != kTileHeld) return;
+  if (Stage != kTileHeldP41) return;
   New_Tile_P41->setPosition(Touch_Pos);
   Tool_Probe->setPosition(Touch_Pos);
   for (int i = 1; i <= kSpotCount; ++i) {
     Sprite* patch = Cement_Patches_P41[i];
     if (patch->opacity() != kOpen || !Tool_Probe->boundingBox().intersectsRect(Cracks_P41[i]->boundingBox())) continue;
-    Stage = kTileLaying;
+    Stage = kTileLayingP41;
     patch->setOpacity(kWorked);
     ++Tile_Count_P41;
     Intersects_Sound();
@@ -260,25 +260,25 @@ void Chores_ombrix::Tiles_Moved(int) {
         New_Tile_P41->setVisible(true);
         OneWayHand(kTileHint);
         Busy_Flag = 0;
-        Stage = 2;
+        Stage = kTileWaitingP41;
       }));
     kit::runToolMotion(New_Tile_P41, Sequence::create(tile));
     if (!last) continue;
 
     Tile_Count_P41 = kPhaseOver;
-    Stage = kTileLaying;
+    Stage = kTileLayingP41;
     Chore_Complete = true;
     Finish_After(1.2f, 0, false);
   }
 }
 
-void Chores_ombrix::Tiles_Ended(int) {
+void Chores_ombrix::Tiles_Release(int) {
   if (Busy_Flag != 1) return;
-  if (Stage == 1) {
+  if (Stage == kHeld) {
     Cement_P41->runAction(homeMove(Tool_Home_Pos));
     Send_Home(Trowel_P41, kTrowelHint);
-  } else if (Stage == kTileHeld) {
-    Stage = 2;
+  } else if (Stage == kTileHeldP41) {
+    Stage = kTileWaitingP41;
     kit::sendHome(New_Tile_P41, {.home = Tool_Home_Pos}, Chore_Complete, [this] {
       OneWayHand(kTileHint);
       Busy_Flag = 0;

@@ -18,6 +18,7 @@
 #include "engine/actions/animate.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -356,28 +357,21 @@ const Rub_Chore* rowOf(int chore) { return kit::rowOf(kRubChores, chore); }
 
 }  // namespace
 
-void Chores_ombrix::Rub_Build(int chore) {
+void Chores_ombrix::Rub_Build(int chore) { Build_Row(rowOf(chore)); }
+
+void Chores_ombrix::Rub_Pick_Up(int chore) {
   const Rub_Chore* row = rowOf(chore);
   if (!row) return;
-  row->build(*this);
-  OneWayHand(row->hint);
-}
-
-void Chores_ombrix::Rub_Began(int chore) {
-  const Rub_Chore* row = rowOf(chore);
-  Sprite* thumb = row && row->thumb ? this->*(row->thumb) : nullptr;
-  if (!row || !Pick_Up(thumb ? thumb : this->*(row->rub.tool), true)) return;
-  if (thumb) {
-    thumb->setVisible(false);
-    (this->*(row->rub.tool))->setVisible(true);
-  }
+  Sprite* tool = this->*(row->rub.tool);
+  Sprite* thumb = row->thumb ? this->*(row->thumb) : nullptr;
+  if (!Pick_Up(thumb ? thumb : tool, true, thumb ? tool : nullptr)) return;
   if (row->loop) Loops.start(this->*(row->loop_id), row->loop);
   if (row->picked) row->picked(*this);
 }
 
-void Chores_ombrix::Rub_Moved(int chore) {
+void Chores_ombrix::Rub_Move(int chore) {
   const Rub_Chore* row = rowOf(chore);
-  if (!row || Stage != 1) return;
+  if (!row || Stage != kHeld) return;
   Sprite* tool = this->*(row->rub.tool);
   const Items targets = row->rub.targets(*this);
   const kit::Rub_Frame frame{
@@ -385,7 +379,7 @@ void Chores_ombrix::Rub_Moved(int chore) {
       .hit = [this, row, tool](const Sprite* target, int) {
         return (row->tool_hits ? tool : Tool_Probe)->boundingBox().intersectsRect(target->boundingBox());
       },
-      .working = [this] { return Stage == 1; },
+      .working = [this] { return Stage == kHeld; },
       .touched = [this, row](int) {
         if (row->throttled) kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, row->throttled, row->hold);
       },
@@ -410,9 +404,9 @@ void Chores_ombrix::Rub_Moved(int chore) {
   kit::rubMove(*this, row->rub, frame, counter);
 }
 
-void Chores_ombrix::Rub_Ended(int chore) {
+void Chores_ombrix::Rub_Release(int chore) {
   const Rub_Chore* row = rowOf(chore);
-  if (!row || Stage != 1 || Busy_Flag != 1) return;
+  if (!row || Stage != kHeld || Busy_Flag != 1) return;
   if (row->clean_up) row->clean_up(*this, true);
   if (row->throttled && row->release_hold) kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
   else if (row->throttled) kit::Loop_Sounds::stop(Rub_Sound_Id);

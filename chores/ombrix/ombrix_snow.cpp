@@ -18,6 +18,7 @@
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -40,7 +41,6 @@ constexpr float kProbeScale = 3;
 // The house's x at the right-hand limit (where the view starts) and at the left-hand one.
 constexpr float kRightLimit = 768, kLeftLimit = 143;
 constexpr int kDragHint = 18, kShovelHint = 19, kShovelOut = 28;
-constexpr int kViewDragged = 3;
 
 // Straight into the stencil's own space: it has moved with the view, and the touch points carry minus the
 // distance dragged, so the dots land under the blade (under a banner squash too). Off the snow the count goes on.
@@ -76,22 +76,18 @@ void Chores_ombrix::Snow_Build(int) {
   OneWayHand(kDragHint);
 }
 
-void Chores_ombrix::Snow_Began(int) {
-  if (Pick_Up(Shovel_P39, false)) {
-    Shovel_P39->setVisible(false);
-    Shovel_Use_P39->setVisible(true);
-    return;
-  }
-  if (Stage != 0 || Busy_Flag != 0 || !Background->boundingBox().containsPoint(Touch_Pos)) return;
+void Chores_ombrix::Snow_Pick_Up(int) {
+  if (Pick_Up(Shovel_P39, false, Shovel_Use_P39)) return;
+  if (Stage != kWaiting || Busy_Flag != 0 || !Background->boundingBox().containsPoint(Touch_Pos)) return;
   Tap_Sound();
   Busy_Flag = 1;
-  Stage = kViewDragged;
+  Stage = kViewDraggedP39;
   Drag_Start_X_P39 = Snow_House_P39->position().x;
   Last_Touch_X_P39 = std::trunc(Touch_Gl_Pos.x);
 }
 
-void Chores_ombrix::Snow_Moved(int) {
-  if (Stage == kViewDragged) {
+void Chores_ombrix::Snow_Move(int) {
+  if (Stage == kViewDraggedP39) {
     const float x = std::trunc(Touch_Gl_Pos.x);
     const float delta = x - Last_Touch_X_P39;
     const float from = Snow_House_P39->position().x;
@@ -108,7 +104,7 @@ void Chores_ombrix::Snow_Moved(int) {
     Last_Touch_X_P39 = x;
     return;
   }
-  if (Stage != 1) return;
+  if (Stage != kHeld) return;
   Tool_Probe->setScale(kProbeScale);
   Shovel_Use_P39->setPosition(Touch_Pos);
   if (!kit::scratchMove(*this, kScratchP39,
@@ -120,14 +116,13 @@ void Chores_ombrix::Snow_Moved(int) {
                          .marker = [](Sprite* marker) { marker->setPosition(kit::kParked); }}))
     return;
 
-  Stage = 2;
+  Stage = kDone;
   Chore_Complete = true;
   Done_Count = 0;
   Snow_Cover_P39->setVisible(false);
   Scratch_Stencil_P39->clear();
   Tool_Probe->setScale(1);
-  Snow_Dust_P39->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+  Stop_Work(Snow_Dust_P39);
   ToolEnd({384, 512});
   Shovel_Use_P39->runAction(Sequence::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
                                              Hide::create()));
@@ -135,14 +130,13 @@ void Chores_ombrix::Snow_Moved(int) {
   Finish_After(0.6f, kShovelOut, false);
 }
 
-void Chores_ombrix::Snow_Ended(int) {
+void Chores_ombrix::Snow_Release(int) {
   if (Busy_Flag != 1) return;
-  if (Stage == 1) {
-    Snow_Dust_P39->setVisible(false);
-    kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+  if (Stage == kHeld) {
+    Stop_Work(Snow_Dust_P39);
     Send_Home(Shovel_Use_P39, kShovelHint, Shovel_P39);
-  } else if (Stage == kViewDragged) {
-    Stage = 0;
+  } else if (Stage == kViewDraggedP39) {
+    Stage = kWaiting;
     Touch_Line_Shift_X += Drag_Start_X_P39 - Snow_House_P39->position().x;
     runAction(Sequence::create(DelayTime::create(0.1f), kit::unlessComplete(Chore_Complete, [this] {
                                  OneWayHand(kDragHint);

@@ -10,6 +10,7 @@
 #include "chores/ombrix/chores_ombrix.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -70,14 +71,8 @@ void Chores_ombrix::Spread_Build(int) {
   OneWayHand(kSpreadHint);
 }
 
-void Chores_ombrix::Spread_Began(int) {
-  if (!Pick_Up(Tool_Thumb_P101, false)) return;
-  Tool_Thumb_P101->setVisible(false);
-  Tool_Use_P101->setVisible(true);
-}
-
-void Chores_ombrix::Spread_Moved(int) {
-  if (Stage != 1) return;
+void Chores_ombrix::Spread_Move(int) {
+  if (Stage != kHeld) return;
   Tool_Use_P101->setPosition(Touch_Pos);
   kit::scratchMove(*this, kSpread,
                    {.touch = Touch_Pos, .previous = Prev_Touch_Pos, .current = Cur_Touch_Pos,
@@ -85,21 +80,19 @@ void Chores_ombrix::Spread_Moved(int) {
                     .contact =
                         [this] { kit::throttledSound(Sound_Throttle_Node, Rub_Sound_Id, "butter_apply.mp3", 1.15f); },
                     .complete = [this] {
-                      Stage = 2;
+                      Stage = kDone;
                       Chore_Complete = true;
                       // An empty, inverted stencil shows the whole picture.
                       Scratch_Stencil_P101->clear();
                       Scratch_Clip_P101->setInverted(true);
-                      Sauce_Particle_P101->setVisible(false);
-                      kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+                      Stop_Work(Sauce_Particle_P101);
                       Return_Tool(Tool_Use_P101, Tool_Thumb_P101);
                       Finish_After(0.6f, kBottleOut, false);
                     }});
 }
 
-void Chores_ombrix::Spread_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
-  Sauce_Particle_P101->setVisible(false);
-  kit::stopThrottled(Sound_Throttle_Node, Rub_Sound_Id);
+void Chores_ombrix::Spread_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
+  Stop_Work(Sauce_Particle_P101);
   Send_Home(Tool_Use_P101, kSpreadHint, Tool_Thumb_P101);
 }

@@ -12,6 +12,7 @@
 #include "engine/actions/actions.h"
 
 using namespace eng;
+using namespace ombrix_stage;
 
 namespace {
 
@@ -42,13 +43,13 @@ void Chores_ombrix::Vacuum_Build(int) {
   OneWayHand(kStickHint);
 }
 
-void Chores_ombrix::Vacuum_Began(int) {
+void Chores_ombrix::Vacuum_Pick_Up(int) {
   if (!Pick_Up(Joystick_Knob_P40, /*panel=*/false)) return;
   Loops.start(Rub_Sound_Id, "SC_Vaccume.mp3");
 }
 
-void Chores_ombrix::Vacuum_Moved(int) {
-  if (Stage == 1) chores_process_40_move();
+void Chores_ombrix::Vacuum_Move(int) {
+  if (Stage == kHeld) chores_process_40_move();
 }
 
 void Chores_ombrix::chores_process_40_move() {
@@ -76,7 +77,7 @@ void Chores_ombrix::chores_process_40_move() {
       if (Dust_Count_P40 != kDustTotal) continue;
       // One past the total, so the count never reads the total again.
       Dust_Count_P40 = kDustTotal + 1;
-      Stage = 2;
+      Stage = kDone;
       Chore_Complete = true;
       Joystick_Knob_P40->setPosition(Tool_Home_Pos);
       kit::Loop_Sounds::stop(Rub_Sound_Id);
@@ -85,8 +86,8 @@ void Chores_ombrix::chores_process_40_move() {
   });
 }
 
-void Chores_ombrix::Vacuum_Ended(int) {
-  if (Stage != 1 || Busy_Flag != 1) return;
+void Chores_ombrix::Vacuum_Release(int) {
+  if (Stage != kHeld || Busy_Flag != 1) return;
   kit::Loop_Sounds::stop(Rub_Sound_Id);
   // The knob glides home alone: the vacuum stays where it stopped and no hint follows.
   Send_Home(Joystick_Knob_P40, /*hint=*/0);

@@ -128,7 +128,7 @@ TEST_F(KitMechanismTest, CarryTakesTheFirstFreeTargetTheProbeReaches) {
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {202, 200}, targets, carry), 0);
 
   // A carry that serves shown targets only passes over a hidden one, and takes it once it shows.
-  const kit::Carry shown{.shown_only = true};
+  const kit::Carry shown{.open = kit::shown};
   targets[2]->setVisible(false);
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {400, 400}, targets, shown), 0);
   EXPECT_TRUE(kit::hasMark(targets[2], kit::Mark::Fresh));
@@ -156,6 +156,19 @@ TEST_F(KitMechanismTest, CarryingEveryTargetTakesAllFreeOnesUnderTheProbeInOrder
   EXPECT_EQ(tool->position(), Vec2(700, 700));
   EXPECT_EQ(kit::carryEvery(*layer_, tool, probe, {202, 200}, targets, carry, take), 0) << "each is taken once";
   EXPECT_EQ(tool->position(), Vec2(202, 300));
+}
+
+TEST_F(KitMechanismTest, CarryPassesOverAFreshTargetItsRowKeepsClosed) {
+  Sprite* tool = sprite({0, 0});
+  Sprite* probe = sprite({0, 0});
+  Sprite* const targets[] = {sprite({200, 200}), sprite({205, 200}), sprite({210, 200})};
+  targets[1]->setVisible(false);
+  probe->setScale(4);  // over all three
+  const kit::Carry carry{.open = [](const Sprite& target) { return target.isVisible(); }};
+  EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 1);
+  EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 3);
+  EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 0);
+  EXPECT_TRUE(kit::hasMark(targets[1], kit::Mark::Fresh));
 }
 
 TEST_F(KitMechanismTest, DragPicksTheLowestFreeItemAndLandsItInItsSlot) {
