@@ -34,7 +34,6 @@ int carryEvery(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::V
   int count = 0;
   for (std::size_t i = 0; i < targets.size(); ++i) {
     eng::Sprite* target = targets[i];
-    // The box is read afresh: `taken` may move the tool and with it the probe.
     if (!reaches(scene, target, carry, probe->boundingBox())) continue;
     setMark(target, carry.taken);
     ++count;
