@@ -4,10 +4,12 @@
 // a line of square points into the stencil (cutting the cover away), and every checkpoint marker under the probe
 // counts once for 4 %. The 25th marker completes the process. One row per process holds every value in which they
 // differ.
-// Relies on the kit's scratch step, loop sounds, progress and tool travel, and the frame's completion.
+// Relies on the kit's scratch step, loop sounds, progress and tool travel, and the frame's pick-up, flight home and
+// completion.
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
@@ -98,11 +100,7 @@ constexpr Scratch_Process kRows[] = {
      .probe_scale = 1, .busy_after_done = 2.1f},
 };
 
-const Scratch_Process* rowOf(int k) {
-  for (const Scratch_Process& row : kRows)
-    if (row.k == k) return &row;
-  return nullptr;
-}
+const Scratch_Process* rowOf(int k) { return kit::rowOf(kRows, k, &Scratch_Process::k); }
 
 // The particle hides and drifts back to its resting point.
 void particleHome(Z& z, const Scratch_Process& row, float seconds) {
@@ -198,18 +196,12 @@ void Zestrel::Hammer_Sound(float) { kit::playOnce("HS_Hammer.mp3"); }
 
 void Zestrel::Scratch_Pick_Up(int k) {
   const Scratch_Process* row = rowOf(k);
-  if (!row || !(this->*row->tool)->boundingBox().containsPoint(Touch_Pos)) return;
-  hand().HideHand();
-  kit::playOnce("button_touch.mp3");
+  if (!row || !Hold_Tool(k, this->*row->tool, kScratchHeld, row->rider ? this->*row->rider : nullptr)) return;
   if (row->sound_id && row->sound_on_contact)
     kit::startPausedLoop(Loops, this->*row->sound_id, row->sound);
   else if (row->sound_id)
     Loops.start(this->*row->sound_id, row->sound);
   startRider(*this, *row);
-  Tool_Home_Pos = (this->*row->tool)->position();
-  if (row->rider) Second_Tool_Home_Pos = (this->*row->rider)->position();
-  Busy_Flag = 1;
-  setStage(k, kScratchHeld);
 }
 
 void Zestrel::Scratch_Move(int k) {
@@ -234,13 +226,8 @@ void Zestrel::Scratch_Move(int k) {
 void Zestrel::Scratch_Release(int k) {
   const Scratch_Process* row = rowOf(k);
   if (!row) return;
-  kit::sendHome(this->*row->tool,
-                {.home = Tool_Home_Pos, .seconds = 0.5f, .ease = kit::Ease::Back_In_Out,
-                 .sound = "general_tools_back_to_place.mp3"},
-                Chore_Complete, [this, k] { OneWayHand(k); });
+  Send_Tool_Home(k, this->*row->tool, kScratchWaiting);
   riderHome(*this, *row, 0.5f);
   particleHome(*this, *row, 0.5f);
   stopWorkSound(*this, *row);
-  Request_Touch_Manage(0.6f);
-  setStage(k, kScratchWaiting);
 }
