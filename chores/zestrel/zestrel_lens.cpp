@@ -36,12 +36,14 @@ struct Lens_Phase {
   const char* even_picture;  // after swipe 2
 };
 
-constexpr Lens_Phase kDown{.waiting = kDownWaitingP51, .held = kDownHeldP51, .swiped = kDownSwipedP51, .handle = 1, .other = 2, .arrow = 1,
-                           .handle_home = kUpperHandle, .lens = &Z::Old_Lens_P51, .turns = &Z::Old_Lens_Turns_P51,
+constexpr Lens_Phase kDown{.waiting = kDownWaitingP51, .held = kDownHeldP51, .swiped = kDownSwipedP51,
+                           .handle = 1, .other = 2, .arrow = 1, .handle_home = kUpperHandle,
+                           .lens = &Z::Old_Lens_P51, .turns = &Z::Old_Lens_Turns_P51,
                            .odd_picture = "mini_lans_anim_2campzes.png",
                            .even_picture = "mini_lans_anim_1campzes.png"};
-constexpr Lens_Phase kUp{.waiting = kUpWaitingP51, .held = kUpHeldP51, .swiped = kUpSwipedP51, .handle = 2, .other = 1, .arrow = 2,
-                         .handle_home = kLowerHandle, .lens = &Z::New_Lens_P51, .turns = &Z::New_Lens_Turns_P51,
+constexpr Lens_Phase kUp{.waiting = kUpWaitingP51, .held = kUpHeldP51, .swiped = kUpSwipedP51,
+                         .handle = 2, .other = 1, .arrow = 2, .handle_home = kLowerHandle,
+                         .lens = &Z::New_Lens_P51, .turns = &Z::New_Lens_Turns_P51,
                          .odd_picture = "big_new_lens_anim_2campzes.png",
                          .even_picture = "big_new_lens_anim_1campzes.png"};
 

@@ -30,7 +30,8 @@ constexpr kit::Route<Z> kDogEnded[] = {{kHeldP47, 0, &Z::Dog_Release}};
 
 constexpr kit::Route<Z> kAccessoryBegan[] = {{kDirtyWaitingP49, 0, &Z::Accessory_Pick_Up},
                                              {kCleanWaitingP49, 0, &Z::Accessory_Pick_Up}};
-constexpr kit::Route<Z> kAccessoryMoved[] = {{kDirtyHeldP49, 0, &Z::Accessory_Move}, {kCleanHeldP49, 0, &Z::Accessory_Move}};
+constexpr kit::Route<Z> kAccessoryMoved[] = {{kDirtyHeldP49, 0, &Z::Accessory_Move},
+                                             {kCleanHeldP49, 0, &Z::Accessory_Move}};
 constexpr kit::Route<Z> kAccessoryEnded[] = {{kDirtyHeldP49, 0, &Z::Accessory_Release},
                                              {kCleanHeldP49, 0, &Z::Accessory_Release}};
 static_assert(kit::sortedByStage(kAccessoryBegan) && kit::sortedByStage(kAccessoryMoved) &&
@@ -98,7 +99,9 @@ bool Zestrel::Touch_Open(kit::Touch_Phase phase) const {
 void Zestrel::Route_Touch(kit::Touch_Phase phase) {
   const Process_Touches* p = kit::rowOf(kTouches, Process, &Process_Touches::k);
   if (!p) return;
-  const Rows rows = phase == kit::Touch_Phase::Began ? p->began : phase == kit::Touch_Phase::Moved ? p->moved : p->ended;
+  const Rows rows = phase == kit::Touch_Phase::Began   ? p->began
+                    : phase == kit::Touch_Phase::Moved ? p->moved
+                                                       : p->ended;
   const kit::Route<Z>* row = kit::routeOf<Z>(rows, stageOf(p->k));
   if (row && row->handler) (this->*(row->handler))(p->k);
   if (phase == kit::Touch_Phase::Moved && p->every_move) (this->*(p->every_move))(p->k);
