@@ -1,7 +1,7 @@
 // Gift wrapping (process 8): for each of four sheets in turn the child drags an invisible handle from the sheet
 // onto the side of the box; the sheet vanishes, the red flap shows, and the next sheet's arrow fills. After the
 // fourth the ribbons show and the completion runs. One row per sheet.
-// Relies on the kit's sounds and tool travel, and the frame's pick-up, arrows, busy one-shot and completion.
+// Relies on the kit's drag step, sounds and tool travel, and the frame's pick-up, arrows, busy one-shot and completion.
 #include <iterator>
 
 #include "chores/kit/carry.h"
@@ -82,8 +82,8 @@ void Zestrel::Gift_Pick_Up(int k) {
 }
 
 void Zestrel::Gift_Move(int k) {
-  Target_Probes[1]->setPosition(Touch_Pos);
-  if (!Target_Probes[1]->boundingBox().intersectsRect(Target_Probes[2]->boundingBox())) return;
+  if (!kit::dragStep(*this, Target_Probes[1], Touch_Pos, {}, Target_Probes[2]->boundingBox(), kit::Hit_Area::Scene_Box))
+    return;
   setStage(k, kPlacedP53);
   Target_Probes[2]->setPosition(kOff);
   const int n = ++Paper_Step_P53;

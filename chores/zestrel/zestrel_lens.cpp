@@ -1,8 +1,9 @@
 // Changing a camera lens (process 6): three downward swipes over the old lens (each flips its picture and ticks
 // the clock), the old lens slides away and the new one comes in, then three upward swipes over the new lens. A
 // swipe is the drag of one invisible handle (a target probe) onto the other. One row per phase.
-// Relies on the kit's sounds and tool travel, and the frame's pick-up and flight home, arrows, busy one-shot and
-// completion.
+// Relies on the kit's drag step, sounds and tool travel, and the frame's pick-up and flight home, arrows, busy one-shot
+// and completion.
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
@@ -81,9 +82,9 @@ void Zestrel::Lens_Pick_Up(int k) {
 void Zestrel::Lens_Move(int k) {
   const Lens_Phase& phase = phaseAt(stageOf(k));
   Sprite* handle = Target_Probes[phase.handle];
-  handle->setPosition(Touch_Pos);
   Probe_At_Touch();
-  if (!handle->boundingBox().intersectsRect(Target_Probes[phase.other]->boundingBox())) return;
+  if (!kit::dragStep(*this, handle, Touch_Pos, {}, Target_Probes[phase.other]->boundingBox(), kit::Hit_Area::Scene_Box))
+    return;
 
   setStage(k, phase.swiped);
   handle->setPosition(kOff);
