@@ -14,4 +14,13 @@ constexpr auto rowOf(const Rows& rows, int chore) -> decltype(&*std::begin(rows)
   return nullptr;
 }
 
+// The same for a table keyed by another number of its rows (a scene's own process number): the first row whose
+// `key` field is `value`; null when none. `kit::rowOf(kRows, k, &Process_Row::k)`.
+template <class Rows, class Row>
+constexpr auto rowOf(const Rows& rows, int value, int Row::*key) -> decltype(&*std::begin(rows)) {
+  for (const auto& row : rows)
+    if (row.*key == value) return &row;
+  return nullptr;
+}
+
 }  // namespace kit

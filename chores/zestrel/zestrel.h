@@ -7,6 +7,9 @@
 // Members of one process carry _P and the chore number (Eraser_P50). Arrays are numbered from 1 and sized N + 1.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/overlays.h"
 #include "chores/kit/touch_routes.h"
@@ -59,6 +62,21 @@ class Zestrel : public eng::Layer {
   void Record_Touch(kit::Touch_Phase phase, eng::Touch* touch);
   bool Touch_Open(kit::Touch_Phase phase) const;
   void Route_Touch(kit::Touch_Phase phase);
+  // What every pick-up does: the hint hides, the touch sound plays, and process k is held at `held`, busy.
+  void Hold(int k, int held);
+  // The pick-up of a held tool: when `tool` holds the touch, its home (and that of a `rider` that goes with it)
+  // is kept and the process is held. Whether it was picked.
+  bool Hold_Tool(int k, const eng::Node* tool, int held, const eng::Node* rider = nullptr);
+  // The release of a held tool: it flies home in 0.5 s, where `rearm` (by default the hint) runs unless the chore
+  // is complete; touches open 0.6 s from now and the process waits at `waiting`.
+  void Send_Tool_Home(int k, eng::Node* tool, int waiting, std::function<void()> rearm = nullptr);
+  // A picked item flies home over `seconds`; there it lies at its resting depth again with the opacity `free`, and
+  // `then` runs.
+  void Send_Item_Home(eng::Sprite* item, float seconds, uint8_t free, std::function<void()> then);
+  // The probe, at twice its size, at the finger: where a carried item's drop is tested; and whether it meets
+  // Target_Probes entry `target`.
+  void Probe_At_Touch();
+  bool Probe_Meets(int target) const;
 
   // --- arrival, hint and exit (zestrel_arrival.cpp)
   void ToolCome(int k);
@@ -73,8 +91,8 @@ class Zestrel : public eng::Layer {
   void Build_Sock_Pictures(int k);
   void Build_Sock_Baskets(int k);
   void Socks_Arrive();
-  void Sock_Pick(int k);
-  void Sock_Drag(int k);
+  void Sock_Pick_Up(int k);
+  void Sock_Move(int k);
   void Sock_Release(int k);
   void All_Pairs(int k);
   void Leg_Change(float);
@@ -82,34 +100,32 @@ class Zestrel : public eng::Layer {
 
   // --- cleaning accessories (zestrel_accessories.cpp)
   void Build_Accessories(int k);
-  void Accessory_Pick_Dirty(int k);
-  void Accessory_Pick_Clean(int k);
-  void Accessory_To_Bowl(int k);
-  void Accessory_To_Box(int k);
+  // The trip of the stage: a dirty one to the bowl, then a clean one to the box.
+  void Accessory_Pick_Up(int k);
+  void Accessory_Move(int k);
+  void Accessory_Release(int k);
   void Accessories_End(int k);
-  void Accessory_Release_Dirty(int k);
-  void Accessory_Release_Clean(int k);
   void Touchwood_Sound(float);
 
   // --- camera lens (zestrel_lens.cpp)
   void Build_Lens(int k);
-  void Lens_Grab(int k);
-  void Lens_Swipe(int k);
+  void Lens_Pick_Up(int k);
+  void Lens_Move(int k);
   void Lens_Release(int k);
   void Lense_Sound(float);
 
   // --- gift wrapping (zestrel_gift.cpp)
   void Build_Gift(int k);
   void Gift_Pick_Up(int k);
-  void Gift_Drag(int k);
+  void Gift_Move(int k);
   void Gift_Release(int k);
 
   // --- letter gluing (zestrel_letter.cpp)
   void Build_Letter(int k);
   void Build_Glue_Tube(int k);
-  void Letter_Touch(int k);  // the tube's pick-up, or a tap on the paper
-  void Glue_Drag(int k);
-  void Glue_Release(int k);
+  void Letter_Pick_Up(int k);  // the tube's pick-up, or a tap on the paper
+  void Letter_Move(int k);
+  void Letter_Release(int k);
   void Glue_Sound(float);
 
   // --- dog wash (zestrel_dog.cpp)

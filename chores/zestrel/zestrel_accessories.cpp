@@ -1,13 +1,12 @@
 // Cleaning accessories (process 4): each of six dirty accessories is dragged into the washing bowl, where it jumps
 // in, is swished under the splashes and comes out clean on the drying spot; then it is dragged into the box. The
 // sixth in the box ends the process. Each accessory keeps how far it has come in its opacity.
-// Relies on the kit's carry pick and drag, sounds and the frame's busy one-shot and completion.
+// Relies on the kit's drag row and sounds, and the frame's pick-up, item flight, busy one-shot and completion.
 #include <iterator>
 
-#include "chores/kit/carry.h"
+#include "chores/kit/drag_row.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
-#include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
 #include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
@@ -17,6 +16,8 @@ using namespace eng;
 using namespace zestrel_stage;
 
 namespace {
+
+using Z = Zestrel;
 
 // How far an accessory has come, kept in its opacity.
 enum Accessory : uint8_t { Dirty = 255, Dirty_In_Hand = 254, Clean = 253, Clean_In_Hand = 252, Boxed = 251 };
@@ -35,61 +36,22 @@ constexpr Vec2 kBowl{373.199188f, 572.394348f};
 constexpr Vec2 kBox{581.999084f, 219.042404f};
 constexpr Vec2 kOff{2000, 2000};
 constexpr Vec2 kDryHintFrom{703.199036f, 603.042236f}, kDryHintTo{613.199036f, 187.493149f};
-constexpr int kFirstTripZ = 5, kSecondTripZ = 10, kRestZ = 1;
+constexpr int kFirstTripZ = 5, kSecondTripZ = 10;
 
-// The steps of the two trips: the opacity an accessory is picked at and held with, and the stages.
-struct Trip {
-  uint8_t free, held;
-  int waiting, holding;
-  int z;
-};
-constexpr Trip kToBowl{Dirty, Dirty_In_Hand, kDirtyWaitingP49, kDirtyHeldP49, kFirstTripZ};
-constexpr Trip kToBox{Clean, Clean_In_Hand, kCleanWaitingP49, kCleanHeldP49, kSecondTripZ};
-
-int accessoryAt(Zestrel& z, Vec2 p, uint8_t free) {
-  for (int i = 1; i <= Zestrel::kAccessories; ++i) {
-    Sprite* a = z.Accessories_P49[i];
-    if (a->opacity() == free && a->boundingBox().containsPoint(p)) return i;
-  }
-  return 0;
-}
-
-void pick(Zestrel& z, int k, const Trip& trip) {
-  const int i = accessoryAt(z, z.Touch_Pos, trip.free);
-  if (!i) return;
-  z.Busy_Flag = 1;
-  z.setStage(k, trip.holding);
-  kit::playOnce("button_touch.mp3");
-  z.hand().HideHand();
-  z.Dragged_Index = i;
-  Sprite* a = z.Accessories_P49[i];
-  a->setOpacity(trip.held);
-  a->setLocalZOrder(trip.z);
-  z.Tool_Home_Pos = a->position();
-}
-
-// The accessory in hand follows the finger; true when the probe reaches `target`.
-bool drag(Zestrel& z, uint8_t held, Sprite* target) {
-  if (!kit::inRange(z.Dragged_Index, Zestrel::kAccessories)) return false;
-  Sprite* a = z.Accessories_P49[z.Dragged_Index];
-  if (a->opacity() != held) return false;
-  a->setPosition(z.Touch_Pos);
-  z.Tool_Probe->setPosition(z.Touch_Pos);
-  z.Tool_Probe->setScale(2);
-  return z.Tool_Probe->boundingBox().intersectsRect(target->boundingBox());
-}
-
-void backHome(Zestrel& z, uint8_t free, std::function<void()> then) {
-  Sprite* a = z.Accessories_P49[z.Dragged_Index];
-  a->runAction(Sequence::create(
-      Spawn::create({kit::eased(MoveTo::create(0.5f, z.Tool_Home_Pos), kit::Ease::Back_In_Out),
-                     kit::soundStep("general_tools_back_to_place.mp3")}),
-      CallFunc::create([&z, a, free, then = std::move(then)] {
-        a->setLocalZOrder(kRestZ);
-        a->setOpacity(free);
-        if (then) then();
-        z.Busy_Flag = 0;
-      })));
+// An accessory at `free` is taken where it lies, marked `held` and raised to `z_order`; it arrives when the probe
+// at the finger meets Target_Probes entry `target`.
+template <uint8_t free, uint8_t held, int z_order, int target>
+constexpr kit::Drag_Row<Z> tripDrag() {
+  return {.items = [](const Z& z) { return kit::oneBased(z.Accessories_P49); },
+          .free = kit::Free_When::Always,
+          .takes = [](const Z& z, int i) { return z.Accessories_P49[i]->opacity() == free; },
+          .to_finger = false,
+          .home = [](const Z& z, int i) { return z.Accessories_P49[i]->position(); },
+          .reached = [](const Z& z, int, const Sprite&) { return z.Probe_Meets(target); },
+          .picked = [](Z& z, int i) {
+            z.Accessories_P49[i]->setOpacity(held);
+            z.Accessories_P49[i]->setLocalZOrder(z_order);
+          }};
 }
 
 void setWashDepths(Zestrel& z, Sprite* a, int accessory, int splashes, int cover) {
@@ -98,6 +60,73 @@ void setWashDepths(Zestrel& z, Sprite* a, int accessory, int splashes, int cover
   z.Splash_Mirror_P49->setLocalZOrder(splashes);
   z.Wash_Cover_P49->setLocalZOrder(cover);
 }
+
+// Into the bowl: it jumps in, is swished under the splashes, comes out on the drying spot and turns clean.
+void intoBowl(Z& z, int k) {
+  const int i = z.Dragged_Index;
+  Sprite* a = z.Accessories_P49[i];
+  z.setStage(k, kWashingP49);
+  z.Target_Probes[1]->setPosition(kOff);
+  a->setOpacity(Clean);
+  kit::playOnce("open_the_popup.mp3");
+  a->runAction(Sequence::create({JumpTo::create(1.0f, {235.999237f, 574.197144f}, 100, 1),
+                                 CallFunc::create([&z, a] { setWashDepths(z, a, 1, 6, 7); }),
+                                 MoveBy::create(1.0f, {200, 0}), MoveBy::create(1.0f, {-200, 0}),
+                                 MoveTo::create(1.0f, {705.598999f, 633.690125f})}));
+  z.runAction(Sequence::create(DelayTime::create(3.2f), CallFunc::create([a, i] {
+                                 a->setPicture(kit::numbered("accessorie_%dveptzes.png", i));
+                               })));
+  z.runAction(Sequence::create({DelayTime::create(3.2f), DelayTime::create(0.9f), CallFunc::create([&z] {
+                                  z.hand().Particle({715.198975f, 639.999939f}, 0.5f, 0.0f, "Gen_Par.plist");
+                                }),
+                                CallFunc::create([&z, k] {
+                                  z.Target_Probes[1]->setPosition(kBowl);
+                                  z.setStage(k, kCleanWaitingP49);
+                                })}));
+  z.hand().OneWayMove(kDryHintFrom, kDryHintTo, 0, 4.0f, 1.0f, -1);
+  z.Request_Touch_Manage(4.2f);
+}
+
+// Into the box: it jumps in and counts; the next dirty one is waited for.
+void intoBox(Z& z, int k) {
+  Sprite* a = z.Accessories_P49[z.Dragged_Index];
+  z.setStage(k, kBoxingP49);
+  z.Target_Probes[2]->setPosition(kOff);
+  a->setOpacity(Boxed);
+  ++z.Placed_Count_P49;
+  kit::playOnce("open_the_popup.mp3");
+  z.scheduleOnce([&z](float dt) { z.Touchwood_Sound(dt); }, 1.0f, "Touchwood_Sound");
+  a->runAction(Sequence::create(JumpTo::create(1.0f, {580.799011f, 252.394485f}, 100, 1),
+                                CallFunc::create([&z, a] { setWashDepths(z, a, 1, 1, 2); })));
+  z.runAction(Sequence::create({DelayTime::create(1.0f), CallFunc::create([&z] {
+                                  z.hand().Particle({585.59906f, 231.66214f}, 0.5f, 0.0f, "Gen_Par.plist");
+                                }),
+                                CallFunc::create([&z, k] {
+                                  z.Target_Probes[2]->setPosition(kBox);
+                                  z.setStage(k, kDirtyWaitingP49);
+                                  z.OneWayHand(k);
+                                })}));
+  z.Request_Touch_Manage(1.2f);
+}
+
+// The two trips: the drag, the opacities an accessory is picked at and held with, the stages, what its arrival
+// does, and the hint of a let-go one: when it is home, or at once.
+struct Trip {
+  kit::Drag_Row<Z> drag;
+  uint8_t free, held;
+  int waiting, holding;
+  void (*arrived)(Z&, int k);
+  void (*home_hint)(Z&, int k) = nullptr;
+  void (*let_go_hint)(Z&) = nullptr;
+};
+constexpr Trip kToBowl{.drag = tripDrag<Dirty, Dirty_In_Hand, kFirstTripZ, 1>(), .free = Dirty, .held = Dirty_In_Hand,
+                       .waiting = kDirtyWaitingP49, .holding = kDirtyHeldP49, .arrived = &intoBowl,
+                       .home_hint = [](Z& z, int k) { z.OneWayHand(k); }};
+constexpr Trip kToBox{.drag = tripDrag<Clean, Clean_In_Hand, kSecondTripZ, 2>(), .free = Clean, .held = Clean_In_Hand,
+                      .waiting = kCleanWaitingP49, .holding = kCleanHeldP49, .arrived = &intoBox,
+                      .let_go_hint = [](Z& z) { z.hand().OneWayMove(kDryHintFrom, kDryHintTo, 0, 0.5f, 1.0f, -1); }};
+
+const Trip& tripAt(int stage) { return stage >= kCleanWaitingP49 ? kToBox : kToBowl; }
 
 }  // namespace
 
@@ -121,55 +150,20 @@ void Zestrel::Build_Accessories(int k) {
   }
 }
 
-void Zestrel::Accessory_Pick_Dirty(int k) { pick(*this, k, kToBowl); }
-void Zestrel::Accessory_Pick_Clean(int k) { pick(*this, k, kToBox); }
-
-void Zestrel::Accessory_To_Bowl(int k) {
-  if (!drag(*this, Dirty_In_Hand, Target_Probes[1])) return;
-  const int i = Dragged_Index;
-  Sprite* a = Accessories_P49[i];
-  setStage(k, kWashingP49);
-  Target_Probes[1]->setPosition(kOff);
-  a->setOpacity(Clean);
-  kit::playOnce("open_the_popup.mp3");
-  a->runAction(Sequence::create({JumpTo::create(1.0f, {235.999237f, 574.197144f}, 100, 1),
-                                 CallFunc::create([this, a] { setWashDepths(*this, a, 1, 6, 7); }),
-                                 MoveBy::create(1.0f, {200, 0}), MoveBy::create(1.0f, {-200, 0}),
-                                 MoveTo::create(1.0f, {705.598999f, 633.690125f})}));
-  runAction(Sequence::create(DelayTime::create(3.2f), CallFunc::create([a, i] {
-                               a->setPicture(kit::numbered("accessorie_%dveptzes.png", i));
-                             })));
-  runAction(Sequence::create({DelayTime::create(3.2f), DelayTime::create(0.9f), CallFunc::create([this] {
-                                hand().Particle({715.198975f, 639.999939f}, 0.5f, 0.0f, "Gen_Par.plist");
-                              }),
-                              CallFunc::create([this, k] {
-                                Target_Probes[1]->setPosition(kBowl);
-                                setStage(k, kCleanWaitingP49);
-                              })}));
-  hand().OneWayMove(kDryHintFrom, kDryHintTo, 0, 4.0f, 1.0f, -1);
-  Request_Touch_Manage(4.2f);
+void Zestrel::Accessory_Pick_Up(int k) {
+  const Trip& trip = tripAt(stageOf(k));
+  kit::dragPick(*this, trip.drag,
+                {.touch = Touch_Pos, .held = Dragged_Index, .home = Tool_Home_Pos,
+                 .taken = [this, k, &trip](int) { Hold(k, trip.holding); }});
 }
 
-void Zestrel::Accessory_To_Box(int k) {
-  if (!drag(*this, Clean_In_Hand, Target_Probes[2])) return;
-  Sprite* a = Accessories_P49[Dragged_Index];
-  setStage(k, kBoxingP49);
-  Target_Probes[2]->setPosition(kOff);
-  a->setOpacity(Boxed);
-  ++Placed_Count_P49;
-  kit::playOnce("open_the_popup.mp3");
-  scheduleOnce([this](float dt) { Touchwood_Sound(dt); }, 1.0f, "Touchwood_Sound");
-  a->runAction(Sequence::create(JumpTo::create(1.0f, {580.799011f, 252.394485f}, 100, 1),
-                                CallFunc::create([this, a] { setWashDepths(*this, a, 1, 1, 2); })));
-  runAction(Sequence::create({DelayTime::create(1.0f), CallFunc::create([this] {
-                                hand().Particle({585.59906f, 231.66214f}, 0.5f, 0.0f, "Gen_Par.plist");
-                              }),
-                              CallFunc::create([this, k] {
-                                Target_Probes[2]->setPosition(kBox);
-                                setStage(k, kDirtyWaitingP49);
-                                OneWayHand(k);
-                              })}));
-  Request_Touch_Manage(1.2f);
+void Zestrel::Accessory_Move(int k) {
+  const Trip& trip = tripAt(stageOf(k));
+  const int i = Dragged_Index;
+  if (!kit::inRange(i, kAccessories) || Accessories_P49[i]->opacity() != trip.held) return;
+  Probe_At_Touch();
+  if (kit::dragMove(*this, trip.drag, {.touch = Touch_Pos, .held = Dragged_Index, .home = Tool_Home_Pos}))
+    trip.arrived(*this, k);
 }
 
 // On every move, whatever the stage: the sixth accessory in the box ends the process.
@@ -188,15 +182,16 @@ void Zestrel::Accessories_End(int k) {
   Request_Touch_Manage(2.25f);
 }
 
-void Zestrel::Accessory_Release_Dirty(int k) {
-  setStage(k, kDirtyWaitingP49);
-  backHome(*this, Dirty, [this, k] { OneWayHand(k); });
-}
-
-void Zestrel::Accessory_Release_Clean(int k) {
-  setStage(k, kCleanWaitingP49);
-  backHome(*this, Clean, nullptr);
-  hand().OneWayMove(kDryHintFrom, kDryHintTo, 0, 0.5f, 1.0f, -1);
+void Zestrel::Accessory_Release(int k) {
+  const Trip& trip = tripAt(stageOf(k));
+  setStage(k, trip.waiting);
+  // The accessory's own flight clears the busy flag once it is home.
+  if (Sprite* a = kit::inHand(*this, trip.drag, Dragged_Index))
+    Send_Item_Home(a, 0.5f, trip.free, [this, k, &trip] {
+      if (trip.home_hint) trip.home_hint(*this, k);
+      Busy_Flag = 0;
+    });
+  if (trip.let_go_hint) trip.let_go_hint(*this);
 }
 
 void Zestrel::Touchwood_Sound(float) { kit::playOnce("button_touch_Wood.mp3"); }

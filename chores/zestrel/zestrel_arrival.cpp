@@ -2,6 +2,7 @@
 // the arrival sound), the hint, and what slides away at the end.
 #include <iterator>
 
+#include "chores/kit/rows.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
@@ -41,6 +42,21 @@ constexpr Vec2 kToolHintFrom{641.999023f, 54.986134f};
 constexpr Vec2 kToolHintTo{439.199158f, 404.732483f};
 constexpr Vec2 kLeft{-1000, 0}, kRight{1000, 0}, kDown{0, -1000}, kUp{0, 1000};
 
+// A scratch process: its tool (and a rider beside it) slides in from the right with the panel, and leaves with
+// the panel and its bar.
+constexpr Process_Row scratchRow(int k, Sprite* Z::*tool, int bar, Sprite* Z::*rider = nullptr) {
+  return {.k = k,
+          .come = {{.sprite = tool, .by = kLeft, .with_sound = true},
+                   {.sprite = rider, .by = kLeft},
+                   {.sprite = &Z::Progress_Back, .by = kDown}},
+          .out = {{.sprite = tool, .by = kRight, .with_sound = true},
+                  {.sprite = rider, .by = kRight},
+                  {.sprite = &Z::Progress_Back, .by = kUp},
+                  {.bar = bar, .by = kUp}},
+          .hand_from = kToolHintFrom,
+          .hand_to = kToolHintTo};
+}
+
 constexpr Process_Row kRows[] = {
     {.k = 1, .come = {{.sprite = &Z::Legs_P46, .by = kDown, .with_sound = true}}, .out = {},
      .hand_from = {351.599182f, 269.521271f}, .hand_to = {538.799072f, 665.23938f}, .arrival = &Z::Socks_Arrive},
@@ -50,47 +66,20 @@ constexpr Process_Row kRows[] = {
               {.sprite = &Z::Progress_Back, .by = kDown}},
      .out = {},
      .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
-    {.k = 3,
-     .come = {{.sprite = &Z::Scraper_P48, .by = kLeft, .with_sound = true},
-              {.sprite = &Z::Hammer_P48, .by = kLeft},
-              {.sprite = &Z::Progress_Back, .by = kDown}},
-     .out = {{.sprite = &Z::Scraper_P48, .by = kRight, .with_sound = true},
-             {.sprite = &Z::Hammer_P48, .by = kRight},
-             {.sprite = &Z::Progress_Back, .by = kUp},
-             {.bar = 2, .by = kUp}},
-     .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
+    scratchRow(3, &Z::Scraper_P48, 2, &Z::Hammer_P48),
     {.k = 4, .come = {}, .out = {}, .hand_from = {266.399231f, 176.67627f}, .hand_to = kToolHintTo, .direct = true},
-    {.k = 5,
-     .come = {{.sprite = &Z::Eraser_P50, .by = kLeft, .with_sound = true}, {.sprite = &Z::Progress_Back, .by = kDown}},
-     .out = {{.sprite = &Z::Eraser_P50, .by = kRight, .with_sound = true},
-             {.sprite = &Z::Progress_Back, .by = kUp},
-             {.bar = 3, .by = kUp}},
-     .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
+    scratchRow(5, &Z::Eraser_P50, 3),
     {.k = 6, .come = {}, .out = {}, .arrow = 1, .direct = true},
-    {.k = 7,
-     .come = {{.sprite = &Z::Trimmer_P52, .by = kLeft, .with_sound = true}, {.sprite = &Z::Progress_Back, .by = kDown}},
-     .out = {{.sprite = &Z::Trimmer_P52, .by = kRight, .with_sound = true},
-             {.sprite = &Z::Progress_Back, .by = kUp},
-             {.bar = 4, .by = kUp}},
-     .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
+    scratchRow(7, &Z::Trimmer_P52, 4),
     {.k = 8, .come = {}, .out = {}, .arrow = 3, .direct = true},
-    {.k = 9,
-     .come = {{.sprite = &Z::Cutter_P54, .by = kLeft, .with_sound = true}, {.sprite = &Z::Progress_Back, .by = kDown}},
-     .out = {{.sprite = &Z::Cutter_P54, .by = kRight, .with_sound = true},
-             {.sprite = &Z::Progress_Back, .by = kUp},
-             {.bar = 5, .by = kUp}},
-     .hand_from = kToolHintFrom, .hand_to = kToolHintTo},
+    scratchRow(9, &Z::Cutter_P54, 5),
     {.k = 10,
      .come = {{.sprite = &Z::Glue_Tube_P55, .by = kLeft, .with_sound = true}},
      .out = {{.sprite = &Z::Glue_Tube_P55, .by = kRight, .with_sound = true}},
      .hand_from = {652.79895f, 70.310104f}, .hand_to = {107.999313f, 490.366241f}},
 };
 
-const Process_Row* rowOf(int k) {
-  for (const Process_Row& row : kRows)
-    if (row.k == k) return &row;
-  return nullptr;
-}
+const Process_Row* rowOf(int k) { return kit::rowOf(kRows, k, &Process_Row::k); }
 
 Node* nodeOf(Zestrel& z, const Mover& m) {
   if (m.sprite) return z.*m.sprite;

@@ -2,7 +2,8 @@
 // the soap passes and 20 hidden markers count 5 % each. The shower sound plays while the soap is held, the rubbing
 // sound from the first counted marker of a grab. The 20th marker ends it: the dust fades, every bubble shows, both
 // tools go home and leave, and the panel goes up.
-// Relies on the kit's scratch move step, loop sounds, progress and tool travel, and the frame's completion.
+// Relies on the kit's scratch move step, loop sounds, progress and tool travel, and the frame's pick-up, flight home
+// and completion.
 #include <iterator>
 
 #include "chores/kit/completion.h"
@@ -89,17 +90,11 @@ void Zestrel::Build_Dog_Tools(int k) {
 }
 
 void Zestrel::Dog_Pick_Up(int k) {
-  if (!Soap_P47->boundingBox().containsPoint(Touch_Pos)) return;
-  hand().HideHand();
-  kit::playOnce("button_touch.mp3");
+  if (!Hold_Tool(k, Soap_P47, kHeldP47, Shower_P47)) return;
   Soap_Foam_P47->setVisible(true);
   Shower_Water_P47->setVisible(true);
   Loops.start(Shower_Sound_Id_P47, "CR_Shower.mp3");
   kit::startPausedLoop(Loops, Rub_Sound_Id_P47, "Gorvel_soap_rubbing.mp3");
-  Tool_Home_Pos = Soap_P47->position();
-  Second_Tool_Home_Pos = Shower_P47->position();
-  Busy_Flag = 1;
-  setStage(k, kHeldP47);
 }
 
 void Zestrel::Dog_Move(int k) {
@@ -152,15 +147,10 @@ void Zestrel::Dog_Complete(int k) {
 }
 
 void Zestrel::Dog_Release(int k) {
-  kit::sendHome(Soap_P47,
-                {.home = Tool_Home_Pos, .seconds = 0.5f, .ease = kit::Ease::Back_In_Out,
-                 .sound = "general_tools_back_to_place.mp3"},
-                Chore_Complete, [this, k] { OneWayHand(k); });
+  Send_Tool_Home(k, Soap_P47, kWaitingP47);
   Shower_P47->runAction(kit::eased(MoveTo::create(0.5f, Second_Tool_Home_Pos), kit::Ease::Back_In_Out));
   particleTo(Soap_Foam_P47, kFoamRest, 0.5f);
   particleTo(Shower_Water_P47, kWaterRest, 0.5f);
   kit::Loop_Sounds::stop(Rub_Sound_Id_P47);
   kit::Loop_Sounds::stop(Shower_Sound_Id_P47);
-  Request_Touch_Manage(0.6f);
-  setStage(k, kWaitingP47);
 }

@@ -10,6 +10,7 @@
 #include "chores/kit/chore_screen.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
+#include "chores/kit/rows.h"
 #include "chores/zestrel/zestrel.h"
 #include "chores/zestrel/zestrel_markers.h"
 #include "decoration/chore_routes.h"
@@ -167,12 +168,11 @@ bool Zestrel::init() {
   for (int& word : Stage) word = kInactive;
 
   if (Process) {
-    for (const Target_Start& start : kTargetStarts) {
-      if (start.k != Process) continue;
-      const int last = start.all_ten ? static_cast<int>(std::size(Target_Probes)) - 1 : 1;
-      for (int i = 1; i <= last; ++i) Target_Probes[i]->setPosition(start.first);
-      if (start.has_second && !start.all_ten) Target_Probes[2]->setPosition(start.second);
-      if (start.doubled) {
+    if (const Target_Start* start = kit::rowOf(kTargetStarts, Process, &Target_Start::k)) {
+      const int last = start->all_ten ? static_cast<int>(std::size(Target_Probes)) - 1 : 1;
+      for (int i = 1; i <= last; ++i) Target_Probes[i]->setPosition(start->first);
+      if (start->has_second && !start->all_ten) Target_Probes[2]->setPosition(start->second);
+      if (start->doubled) {
         Target_Probes[1]->setScale(2);
         Target_Probes[2]->setScale(2);
       }

@@ -1,7 +1,7 @@
 // Gift wrapping (process 8): for each of four sheets in turn the child drags an invisible handle from the sheet
 // onto the side of the box; the sheet vanishes, the red flap shows, and the next sheet's arrow fills. After the
 // fourth the ribbons show and the completion runs. One row per sheet.
-// Relies on the kit's sounds and tool travel, and the frame's arrows, busy one-shot and completion.
+// Relies on the kit's drag step, sounds and tool travel, and the frame's pick-up, arrows, busy one-shot and completion.
 #include <iterator>
 
 #include "chores/kit/carry.h"
@@ -78,18 +78,12 @@ void Zestrel::Build_Gift(int k) {
 }
 
 void Zestrel::Gift_Pick_Up(int k) {
-  if (!Target_Probes[1]->boundingBox().containsPoint(Touch_Pos)) return;
-  hand().HideHand();
-  kit::playOnce("button_touch.mp3");
-  Arrow_Stop(Paper_Step_P53 + kFirstArrow);
-  Tool_Home_Pos = Target_Probes[1]->position();
-  Busy_Flag = 1;
-  setStage(k, kHeldP53);
+  if (Hold_Tool(k, Target_Probes[1], kHeldP53)) Arrow_Stop(Paper_Step_P53 + kFirstArrow);
 }
 
-void Zestrel::Gift_Drag(int k) {
-  Target_Probes[1]->setPosition(Touch_Pos);
-  if (!Target_Probes[1]->boundingBox().intersectsRect(Target_Probes[2]->boundingBox())) return;
+void Zestrel::Gift_Move(int k) {
+  if (!kit::dragStep(*this, Target_Probes[1], Touch_Pos, {}, Target_Probes[2]->boundingBox(), kit::Hit_Area::Scene_Box))
+    return;
   setStage(k, kPlacedP53);
   Target_Probes[2]->setPosition(kOff);
   const int n = ++Paper_Step_P53;

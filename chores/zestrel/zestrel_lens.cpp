@@ -1,7 +1,9 @@
 // Changing a camera lens (process 6): three downward swipes over the old lens (each flips its picture and ticks
 // the clock), the old lens slides away and the new one comes in, then three upward swipes over the new lens. A
 // swipe is the drag of one invisible handle (a target probe) onto the other. One row per phase.
-// Relies on the kit's sounds and tool travel, and the frame's arrows, busy one-shot and completion.
+// Relies on the kit's drag step, sounds and tool travel, and the frame's pick-up and flight home, arrows, busy one-shot
+// and completion.
+#include "chores/kit/carry.h"
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
@@ -35,12 +37,14 @@ struct Lens_Phase {
   const char* even_picture;  // after swipe 2
 };
 
-constexpr Lens_Phase kDown{.waiting = kDownWaitingP51, .held = kDownHeldP51, .swiped = kDownSwipedP51, .handle = 1, .other = 2, .arrow = 1,
-                           .handle_home = kUpperHandle, .lens = &Z::Old_Lens_P51, .turns = &Z::Old_Lens_Turns_P51,
+constexpr Lens_Phase kDown{.waiting = kDownWaitingP51, .held = kDownHeldP51, .swiped = kDownSwipedP51,
+                           .handle = 1, .other = 2, .arrow = 1, .handle_home = kUpperHandle,
+                           .lens = &Z::Old_Lens_P51, .turns = &Z::Old_Lens_Turns_P51,
                            .odd_picture = "mini_lans_anim_2campzes.png",
                            .even_picture = "mini_lans_anim_1campzes.png"};
-constexpr Lens_Phase kUp{.waiting = kUpWaitingP51, .held = kUpHeldP51, .swiped = kUpSwipedP51, .handle = 2, .other = 1, .arrow = 2,
-                         .handle_home = kLowerHandle, .lens = &Z::New_Lens_P51, .turns = &Z::New_Lens_Turns_P51,
+constexpr Lens_Phase kUp{.waiting = kUpWaitingP51, .held = kUpHeldP51, .swiped = kUpSwipedP51,
+                         .handle = 2, .other = 1, .arrow = 2, .handle_home = kLowerHandle,
+                         .lens = &Z::New_Lens_P51, .turns = &Z::New_Lens_Turns_P51,
                          .odd_picture = "big_new_lens_anim_2campzes.png",
                          .even_picture = "big_new_lens_anim_1campzes.png"};
 
@@ -70,25 +74,17 @@ void Zestrel::Build_Lens(int k) {
   addChild(New_Lens_P51, 0);
 }
 
-void Zestrel::Lens_Grab(int k) {
+void Zestrel::Lens_Pick_Up(int k) {
   const Lens_Phase& phase = phaseAt(stageOf(k));
-  Sprite* handle = Target_Probes[phase.handle];
-  if (!handle->boundingBox().containsPoint(Touch_Pos)) return;
-  hand().HideHand();
-  kit::playOnce("button_touch.mp3");
-  Arrow_Stop(phase.arrow);
-  Tool_Home_Pos = handle->position();
-  Busy_Flag = 1;
-  setStage(k, phase.held);
+  if (Hold_Tool(k, Target_Probes[phase.handle], phase.held)) Arrow_Stop(phase.arrow);
 }
 
-void Zestrel::Lens_Swipe(int k) {
+void Zestrel::Lens_Move(int k) {
   const Lens_Phase& phase = phaseAt(stageOf(k));
   Sprite* handle = Target_Probes[phase.handle];
-  handle->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos);
-  Tool_Probe->setScale(2);
-  if (!handle->boundingBox().intersectsRect(Target_Probes[phase.other]->boundingBox())) return;
+  Probe_At_Touch();
+  if (!kit::dragStep(*this, handle, Touch_Pos, {}, Target_Probes[phase.other]->boundingBox(), kit::Hit_Area::Scene_Box))
+    return;
 
   setStage(k, phase.swiped);
   handle->setPosition(kOff);
@@ -145,12 +141,7 @@ void Zestrel::Lens_Swipe(int k) {
 
 void Zestrel::Lens_Release(int k) {
   const Lens_Phase& phase = phaseAt(stageOf(k));
-  kit::sendHome(Target_Probes[phase.handle],
-                {.home = Tool_Home_Pos, .seconds = 0.5f, .ease = kit::Ease::Back_In_Out,
-                 .sound = "general_tools_back_to_place.mp3"},
-                Chore_Complete, [this, k, &phase] { phaseHint(*this, phase, k); });
-  Request_Touch_Manage(0.6f);
-  setStage(k, phase.waiting);
+  Send_Tool_Home(k, Target_Probes[phase.handle], phase.waiting, [this, k, &phase] { phaseHint(*this, phase, k); });
 }
 
 void Zestrel::Lense_Sound(float) { kit::playOnce("timer_clock_Short.mp3"); }

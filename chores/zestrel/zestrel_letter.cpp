@@ -1,13 +1,12 @@
 // Letter gluing (process 10): the glue tube is dragged to the letter's left corner and then runs round the four
 // edges by itself while the glue lines fill; then four taps on the paper fold the letter a stage each. The fourth
 // tap completes the process. One row per glue line and per tap.
-// Relies on the kit's sounds and tool travel, and the frame's busy one-shot, exit and completion.
+// Relies on the kit's sounds, and the frame's pick-up and flight home, busy one-shot, exit and completion.
 #include <iterator>
 
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/sounds.h"
-#include "chores/kit/tool_travel.h"
 #include "chores/zestrel/zestrel.h"
 #include "chores/zestrel/zestrel_stages.h"
 #include "engine/actions/actions.h"
@@ -33,23 +32,26 @@ constexpr Vec2 kCircuit[] = {
     {421.199188f, 841.915344f}, {737.998962f, 518.309875f}, {418.799164f, 196.507172f}, {95.999344f, 519.211243f}};
 
 struct Tap {
-  int waiting;
+  int waiting, folding, after;
   const char* paper;  // null: the paper goes
   const char* letter;
   Vec2 sparkle;
   float sparkle_scale;
-  int after;
   Vec2 hint{};
   bool last = false;
 };
 constexpr Tap kTaps[] = {
-    {kTap1WaitingP55, "folding_paper_2gluezes.png", "letter_fix_1gluezes.png", {596.399048f, 523.718323f}, 0.5f, kTap2WaitingP55,
-     {406.799164f, 268.619812f}},
-    {kTap2WaitingP55, "folding_paper_3gluezes.png", "letter_fix_2gluezes.png", {387.599152f, 417.352173f}, 0.5f, kTap3WaitingP55,
-     {208.799255f, 498.478882f}},
-    {kTap3WaitingP55, "folding_paper_4gluezes.png", "letter_fix_3gluezes.png", {279.599243f, 518.309875f}, 0.5f, kTap4WaitingP55,
-     {410.39917f, 704.901306f}},
-    {kTap4WaitingP55, nullptr, "letter_fix_4gluezes.png", {383.999176f, 528.225342f}, 1.0f, kDoneP55, {}, true},
+    {.waiting = kTap1WaitingP55, .folding = kFold1P55, .after = kTap2WaitingP55, .paper = "folding_paper_2gluezes.png",
+     .letter = "letter_fix_1gluezes.png", .sparkle = {596.399048f, 523.718323f}, .sparkle_scale = 0.5f,
+     .hint = {406.799164f, 268.619812f}},
+    {.waiting = kTap2WaitingP55, .folding = kFold2P55, .after = kTap3WaitingP55, .paper = "folding_paper_3gluezes.png",
+     .letter = "letter_fix_2gluezes.png", .sparkle = {387.599152f, 417.352173f}, .sparkle_scale = 0.5f,
+     .hint = {208.799255f, 498.478882f}},
+    {.waiting = kTap3WaitingP55, .folding = kFold3P55, .after = kTap4WaitingP55, .paper = "folding_paper_4gluezes.png",
+     .letter = "letter_fix_3gluezes.png", .sparkle = {279.599243f, 518.309875f}, .sparkle_scale = 0.5f,
+     .hint = {410.39917f, 704.901306f}},
+    {.waiting = kTap4WaitingP55, .folding = kFold4P55, .after = kDoneP55, .paper = nullptr,
+     .letter = "letter_fix_4gluezes.png", .sparkle = {383.999176f, 528.225342f}, .sparkle_scale = 1.0f, .last = true},
 };
 
 constexpr Vec2 kOff{2000, 2000};
@@ -84,15 +86,10 @@ void Zestrel::Build_Glue_Tube(int k) {
   addChild(Glue_Tube_P55, 0);
 }
 
-void Zestrel::Letter_Touch(int k) {
+void Zestrel::Letter_Pick_Up(int k) {
   const int stage = stageOf(k);
   if (stage == kWaitingP55) {
-    if (!Glue_Tube_P55->boundingBox().containsPoint(Touch_Pos)) return;
-    hand().HideHand();
-    kit::playOnce("button_touch.mp3");
-    Tool_Home_Pos = Glue_Tube_P55->position();
-    Busy_Flag = 1;
-    setStage(k, kGlueHeldP55);
+    Hold_Tool(k, Glue_Tube_P55, kGlueHeldP55);
     return;
   }
   for (const Tap& tap : kTaps) {
@@ -118,17 +115,16 @@ void Zestrel::Letter_Touch(int k) {
       hand().Blink(tap.hint, 0, 0.7f, 1.0f, -1);
     }
     Busy_Flag = 1;
-    setStage(k, tap.waiting + 1);
+    setStage(k, tap.folding);
     Request_Touch_Manage(1.0f);
     return;
   }
 }
 
-void Zestrel::Glue_Drag(int k) {
+void Zestrel::Letter_Move(int k) {
   Glue_Tube_P55->setPosition(Touch_Pos);
-  Tool_Probe->setPosition(Touch_Pos);
-  Tool_Probe->setScale(2);
-  if (!Tool_Probe->boundingBox().intersectsRect(Target_Probes[1]->boundingBox())) return;
+  Probe_At_Touch();
+  if (!Probe_Meets(1)) return;
   setStage(k, kGluingP55);
   Target_Probes[1]->setPosition(kOff);
   kit::playOnce("open_the_popup.mp3");
@@ -154,13 +150,6 @@ void Zestrel::Glue_Drag(int k) {
   Request_Touch_Manage(7.2f);
 }
 
-void Zestrel::Glue_Release(int k) {
-  kit::sendHome(Glue_Tube_P55,
-                {.home = Tool_Home_Pos, .seconds = 0.5f, .ease = kit::Ease::Back_In_Out,
-                 .sound = "general_tools_back_to_place.mp3"},
-                Chore_Complete, [this, k] { OneWayHand(k); });
-  Request_Touch_Manage(0.6f);
-  setStage(k, kWaitingP55);
-}
+void Zestrel::Letter_Release(int k) { Send_Tool_Home(k, Glue_Tube_P55, kWaitingP55); }
 
 void Zestrel::Glue_Sound(float) { kit::playOnce("glue.mp3"); }

@@ -4,10 +4,12 @@
 // a line of square points into the stencil (cutting the cover away), and every checkpoint marker under the probe
 // counts once for 4 %. The 25th marker completes the process. One row per process holds every value in which they
 // differ.
-// Relies on the kit's scratch step, loop sounds, progress and tool travel, and the frame's completion.
+// Relies on the kit's scratch step, loop sounds, progress and tool travel, and the frame's pick-up, flight home and
+// completion.
 #include "chores/kit/completion.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
@@ -40,10 +42,13 @@ struct Scratch_Process {
   Sprite* Z::*tool;
   const char* tool_file;
   Vec2 tool_at;  // as built, 1000 to the right of its working place
-  // A second tool that rides with the first at an offset and swings while held (the hammer), with its ticker.
+  // A second tool that rides with the first at an offset and swings in time with its ticker while held (the
+  // hammer); the ticker is scheduled by its member's name.
   Sprite* Z::*rider = nullptr;
   const char* rider_file = nullptr;
   Vec2 rider_at{}, rider_offset{};
+  void (Z::*rider_tick)(float) = nullptr;
+  const char* rider_tick_key = nullptr;
   int Z::*done_count;
   int Z::*sound_id = nullptr;  // the looping work sound; none for the hammer, which ticks instead
   const char* sound = nullptr;
@@ -67,8 +72,8 @@ constexpr Scratch_Process kRows[] = {
      .particle_offset = {-60, -60}, .tool = &Z::Scraper_P48, .tool_file = "Scraperstatzes.png",
      .tool_at = {1588.399048f, 82.028427f},
      .rider = &Z::Hammer_P48, .rider_file = "Hammerstatzes.png", .rider_at = {1747.998901f, 107.267792f},
-     .rider_offset = {140, 60}, .done_count = &Z::Done_Count_P48, .sound_on_contact = false, .bar = 2, .probe_scale = 1,
-     .busy_after_done = 4.1f},
+     .rider_offset = {140, 60}, .rider_tick = &Z::Hammer_Sound, .rider_tick_key = "Hammer_Sound",
+     .done_count = &Z::Done_Count_P48, .sound_on_contact = false, .bar = 2, .probe_scale = 1, .busy_after_done = 4.1f},
     {.k = 5, .background = "Paint_earase_bgboazes.png", .scratch = {.cover = &Z::Paint_Mark_P50,
      .stencil = &Z::Scratch_Stencil_P50, .markers = [](const Z& z) { return kit::oneBased(z.Checkpoint_Markers_P50); },
      .probe_offset = {-45, 40}, .dot_offset = {-45, 40}, .dot_size = kDotSize, .share = kShare,
@@ -98,11 +103,7 @@ constexpr Scratch_Process kRows[] = {
      .probe_scale = 1, .busy_after_done = 2.1f},
 };
 
-const Scratch_Process* rowOf(int k) {
-  for (const Scratch_Process& row : kRows)
-    if (row.k == k) return &row;
-  return nullptr;
-}
+const Scratch_Process* rowOf(int k) { return kit::rowOf(kRows, k, &Scratch_Process::k); }
 
 // The particle hides and drifts back to its resting point.
 void particleHome(Z& z, const Scratch_Process& row, float seconds) {
@@ -112,20 +113,24 @@ void particleHome(Z& z, const Scratch_Process& row, float seconds) {
                                        kit::eased(MoveTo::create(seconds, row.particle_rest), kit::Ease::Back_In_Out)));
 }
 
-constexpr const char* kHammerKey = "Hammer_Sound";
+// The rider's ticker and swing: a tick every 0.34 s for 100 ticks, the first after 0.17 s, a swing each half.
+constexpr float kTickInterval = 0.34f, kTickFirst = 0.17f, kSwingSeconds = 0.17f, kSwingAngle = -45;
+constexpr unsigned kTickRepeats = 99;
 
 // The hammer swings in time with its ticker while the scraper is held.
 void startRider(Z& z, const Scratch_Process& row) {
   if (!row.rider) return;
-  z.schedule([&z](float dt) { z.Hammer_Sound(dt); }, kHammerKey, 0.34f, 99, 0.17f);
-  (z.*row.rider)->runAction(
-      RepeatForever::create(Sequence::create(RotateTo::create(0.17f, -45), RotateTo::create(0.17f, 0))));
+  if (row.rider_tick)
+    z.schedule([&z, tick = row.rider_tick](float dt) { (z.*tick)(dt); }, row.rider_tick_key, kTickInterval,
+               kTickRepeats, kTickFirst);
+  (z.*row.rider)->runAction(RepeatForever::create(
+      Sequence::create(RotateTo::create(kSwingSeconds, kSwingAngle), RotateTo::create(kSwingSeconds, 0))));
 }
 
 // The hammer stops at once, stands upright and goes home with the tool.
 void riderHome(Z& z, const Scratch_Process& row, float seconds) {
   if (!row.rider) return;
-  z.unschedule(kHammerKey);
+  if (row.rider_tick) z.unschedule(row.rider_tick_key);
   Sprite* rider = z.*row.rider;
   rider->stopAllActions();
   rider->setRotation(0);
@@ -198,18 +203,12 @@ void Zestrel::Hammer_Sound(float) { kit::playOnce("HS_Hammer.mp3"); }
 
 void Zestrel::Scratch_Pick_Up(int k) {
   const Scratch_Process* row = rowOf(k);
-  if (!row || !(this->*row->tool)->boundingBox().containsPoint(Touch_Pos)) return;
-  hand().HideHand();
-  kit::playOnce("button_touch.mp3");
+  if (!row || !Hold_Tool(k, this->*row->tool, kScratchHeld, row->rider ? this->*row->rider : nullptr)) return;
   if (row->sound_id && row->sound_on_contact)
     kit::startPausedLoop(Loops, this->*row->sound_id, row->sound);
   else if (row->sound_id)
     Loops.start(this->*row->sound_id, row->sound);
   startRider(*this, *row);
-  Tool_Home_Pos = (this->*row->tool)->position();
-  if (row->rider) Second_Tool_Home_Pos = (this->*row->rider)->position();
-  Busy_Flag = 1;
-  setStage(k, kScratchHeld);
 }
 
 void Zestrel::Scratch_Move(int k) {
@@ -234,13 +233,8 @@ void Zestrel::Scratch_Move(int k) {
 void Zestrel::Scratch_Release(int k) {
   const Scratch_Process* row = rowOf(k);
   if (!row) return;
-  kit::sendHome(this->*row->tool,
-                {.home = Tool_Home_Pos, .seconds = 0.5f, .ease = kit::Ease::Back_In_Out,
-                 .sound = "general_tools_back_to_place.mp3"},
-                Chore_Complete, [this, k] { OneWayHand(k); });
+  Send_Tool_Home(k, this->*row->tool, kScratchWaiting);
   riderHome(*this, *row, 0.5f);
   particleHome(*this, *row, 0.5f);
   stopWorkSound(*this, *row);
-  Request_Touch_Manage(0.6f);
-  setStage(k, kScratchWaiting);
 }

@@ -24,7 +24,8 @@ constexpr int kDownWaitingP51 = kWaiting, kDownHeldP51 = 1, kDownSwipedP51 = 2, 
 constexpr int kWaitingP53 = kWaiting, kHeldP53 = 1, kPlacedP53 = 2, kWrappedP53 = 3, kDoneP53 = 4;
 // Letter (process 10): the glue tube held and gluing, then four taps, each waiting at an odd stage and folding
 // at the even one after it; 11 after the last fold.
-constexpr int kWaitingP55 = kWaiting, kGlueHeldP55 = 1, kGluingP55 = 2, kTap1WaitingP55 = 3, kTap2WaitingP55 = 5,
-              kTap3WaitingP55 = 7, kTap4WaitingP55 = 9, kDoneP55 = 11;
+constexpr int kWaitingP55 = kWaiting, kGlueHeldP55 = 1, kGluingP55 = 2, kTap1WaitingP55 = 3, kFold1P55 = 4,
+              kTap2WaitingP55 = 5, kFold2P55 = 6, kTap3WaitingP55 = 7, kFold3P55 = 8, kTap4WaitingP55 = 9,
+              kFold4P55 = 10, kDoneP55 = 11;
 
 }  // namespace zestrel_stage

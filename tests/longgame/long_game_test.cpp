@@ -6,7 +6,6 @@
 // opened are checked.
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "services/vantaro.h"
 #include "tests/app/app_fixture.h"
 #include "tests/chores/kit/long_game_rows.h"
+#include "tests/chores/kit/wait_until.h"
 
 namespace {
 
@@ -67,11 +67,6 @@ class LongGame : public AppTest {
   }
   int stored(const std::string& key) { return eng::SettingsStore::instance().getInt(key, 0); }
 
-  // Frames until `done` holds, at most `seconds`; whether it held.
-  bool waitUntil(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) driver_.advance();
-    return done();
-  }
   // A tap whose release has been delivered, then `thenWait` seconds more.
   void tapAt(Vec2 p, double thenWait) {
     driver_.tap(p);
@@ -128,7 +123,7 @@ class LongGame : public AppTest {
     EXPECT_NE(decorationScreen(), nullptr);
     const size_t from = recorder_.events().size();
     tapAt(kPlay, 0);
-    EXPECT_TRUE(waitUntil([&] { return runningClass() == scene; }, 2.0)) << "running " << runningClass();
+    EXPECT_TRUE(waitUntil(driver_, [&] { return runningClass() == scene; }, 2.0)) << "running " << runningClass();
     if (runningClass() != scene) return false;
     EXPECT_EQ(stored("whichChores"), chore);
     const std::vector<const Long_Game_Rows*> rows = Long_Game_Rows::of(scene);
@@ -137,7 +132,7 @@ class LongGame : public AppTest {
     coin_panal* panel = coinPanel();
     EXPECT_NE(panel, nullptr);
     if (!panel) return false;
-    EXPECT_TRUE(waitUntil([&] { return panel->Close_Button->tag() == coin_panal::kCloseArmed; }, 20))
+    EXPECT_TRUE(waitUntil(driver_, [&] { return panel->Close_Button->tag() == coin_panal::kCloseArmed; }, 20))
         << "the coin pop-up never offered its coins";
     int paid = kPaid;
     switch (payout) {
@@ -151,12 +146,13 @@ class LongGame : public AppTest {
         driver_.advance();
         // Close is dead while the reward's coins fly, and comes back once they have landed.
         EXPECT_NE(panel->Close_Button->tag(), coin_panal::kCloseArmed);
-        EXPECT_TRUE(waitUntil([&] { return panel->Close_Button->tag() == coin_panal::kCloseArmed; }, 4));
+        EXPECT_TRUE(waitUntil(driver_, [&] { return panel->Close_Button->tag() == coin_panal::kCloseArmed; }, 4));
         tapAt(kClose, 0);
         paid = kPaidWithVideo;
         break;
     }
-    EXPECT_TRUE(waitUntil([&] { return runningClass() == "Upgrade_Screen"; }, 6)) << "running " << runningClass();
+    EXPECT_TRUE(waitUntil(driver_, [&] { return runningClass() == "Upgrade_Screen"; }, 6))
+        << "running " << runningClass();
     balance_ += paid;
     const std::string number = std::to_string(chore);
     const std::vector<std::string> expected = {"UpgradeScreenEnd", "ProcessNumber" + number + "Start",
@@ -179,12 +175,12 @@ class LongGame : public AppTest {
     press(s->Item_Buttons[p.item - 1], 3.1);
     press(s->Option_Buttons[p.option - 1], 0);
     EXPECT_EQ(stored(ToolUnlockKey(p.location, p.item, p.option)), 1) << "not bought";
-    EXPECT_TRUE(waitUntil([&] { return s->Busy_Flag == 0; }, 4));
+    EXPECT_TRUE(waitUntil(driver_, [&] { return s->Busy_Flag == 0; }, 4));
     balance_ -= p.price;
     EXPECT_EQ(stored("TotalGameCoin"), balance_);
     press(s->Option_Buttons[p.option - 1], 0);
     EXPECT_EQ(stored(ShopaUnlockKey(p.location, p.item)), p.option) << "not applied";
-    EXPECT_TRUE(waitUntil([&] { return s->Busy_Flag == 0; }, 20)) << "the reveal never ended";
+    EXPECT_TRUE(waitUntil(driver_, [&] { return s->Busy_Flag == 0; }, 20)) << "the reveal never ended";
     bought_.push_back(p);
     goTo(p.location);
   }

@@ -30,4 +30,20 @@ TEST(RowLookupTest, FindsTheFirstRowOfItsChoreAndNoneForAChoreTheTableLacks) {
   EXPECT_EQ(kit::rowOf(std::span<const Row>(), 56), nullptr);
 }
 
+// A table keyed by a scene's own number (a process, a phase) rather than the chore.
+struct Process_Row {
+  int k;
+  int bar;
+};
+constexpr Process_Row kProcesses[] = {{.k = 5, .bar = 3}, {.k = 3, .bar = 2}, {.k = 5, .bar = 9}};
+
+static_assert(kit::rowOf(kProcesses, 3, &Process_Row::k) == &kProcesses[1]);
+
+TEST(RowLookupTest, FindsTheFirstRowByTheFieldItIsAskedFor) {
+  EXPECT_EQ(kit::rowOf(kProcesses, 5, &Process_Row::k), &kProcesses[0]);
+  EXPECT_EQ(kit::rowOf(kProcesses, 2, &Process_Row::bar), &kProcesses[1]);
+  EXPECT_EQ(kit::rowOf(kProcesses, 4, &Process_Row::k), nullptr);
+  EXPECT_EQ(kit::rowOf(std::span<const Process_Row>(kProcesses).last(1), 5, &Process_Row::k), &kProcesses[2]);
+}
+
 }  // namespace

@@ -34,6 +34,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/chores/kit/wait_until.h"
 #include "tests/support/borrowed_recorder.h"
 #include "tests/support/fresh_world.h"
 
@@ -124,8 +125,7 @@ class Chore_Scene_Test : public testing::Test {
   // Frames until `done` holds; false if it still does not after `seconds`.
   template <class Done>
   bool waitUntil(Done done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) driver_.advance();
-    return done();
+    return ::waitUntil(driver_, done, seconds);
   }
 
   // Steps frames until `node` stands on the screen, where a finger can reach it; false if not within `limit`
