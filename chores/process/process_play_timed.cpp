@@ -98,8 +98,7 @@ void balloonFullP178(C& c) {
 void releaseP178(C& c) { --c.Done_Count; }
 
 struct Timing_Chore {
-  int chore;
-  int waiting, held, done;
+  int chore;  // its stages are its block's
   Sprite* C::*arrow;
   Sprite* C::*bar;
   Vec2 C::*touch;
@@ -116,11 +115,11 @@ struct Timing_Chore {
 };
 
 const Timing_Chore kTimingChores[] = {
-    {.chore = 173, .waiting = kWaitingP173, .held = kHeldP173, .done = kDoneP173, .arrow = &C::Timing_Arrow_P173,
+    {.chore = 173, .arrow = &C::Timing_Arrow_P173,
      .bar = &C::Timing_Bar_P173, .touch = &C::Touch_Pos_P173, .timer = "ArrowTap", .frame = &C::ArrowTap,
      .arrow_return = &C::ArrowRunAction, .pressed = breadsDownP173, .in_band = toastP173, .ticked = smokeP173,
      .full = breadsUpP173, .released = smokeOffP173},
-    {.chore = 178, .waiting = kWaitingP178, .held = kHeldP178, .done = kDoneP178, .arrow = &C::Timing_Arrow_P178,
+    {.chore = 178, .arrow = &C::Timing_Arrow_P178,
      .bar = &C::Timing_Bar_P178, .touch = &C::Touch_Pos_P178, .timer = "ArrowTapForBalloon",
      .frame = &C::ArrowTapForBalloon, .arrow_return = &C::ArrowRunActionForBalloon, .pressed = pressP178,
      .in_band = pumpP178, .full = balloonFullP178, .released = releaseP178},
@@ -192,7 +191,7 @@ void Chores_Process::Timing_Press(int chore) {
   const Timing_Chore* row = timingChore(chore);
   // A touch anywhere on the screen counts.
   if (!row || !Background->boundingBox().containsPoint(this->*row->touch)) return;
-  Pick_Up(row->held);
+  Pick_Up(stagesOf(chore).held);
   hand().HideHand();
   ProgressPanel_Come(0);
   if (row->pressed) row->pressed(*this);
@@ -218,7 +217,7 @@ void Chores_Process::Timing_Complete(int chore) {
   const Timing_Chore* row = timingChore(chore);
   if (!row) return;
   unschedule(row->timer);
-  Stage = row->done;
+  Stage = stagesOf(chore).done;
   Chore_Complete = true;
   if (row->full) row->full(*this);
   (this->*row->arrow)->setVisible(false);
@@ -230,7 +229,7 @@ void Chores_Process::Timing_Release(int chore) {
   const Timing_Chore* row = timingChore(chore);
   if (!row) return;
   Busy_Flag = 0;
-  Stage = row->waiting;
+  Stage = stagesOf(chore).waiting;
   if (row->released) row->released(*this);
   unschedule(row->timer);
   (this->*row->arrow_return)();
