@@ -149,7 +149,7 @@ void Chores_Process::Candle_Leaf_Finish(int chore) {
 
 // --- chore 116, five candles lit
 
-void Chores_Process::Pick_Up_P116(int) {
+void Chores_Process::Pick_Up_116(int) {
   if (!touched(Matches_P116, Touch_Pos)) return;
   Pick_Up(kHeldP116);
   hand().HideHand();
@@ -163,7 +163,7 @@ void Chores_Process::Pick_Up_P116(int) {
 }
 
 
-void Chores_Process::Release_P116(int) {
+void Chores_Process::Release_116(int) {
   if (Stage != kHeldP116) return;
   hand().HideAllArrow2(kWickCount);
   Tool_P116->setLocalZOrder(0);
@@ -179,7 +179,7 @@ void Chores_Process::Release_P116(int) {
 
 // --- chore 117, leaves swept
 
-void Chores_Process::Pick_Up_P117(int) {
+void Chores_Process::Pick_Up_117(int) {
   if (!touched(Tool_P117, Touch_Pos)) return;
   Pick_Up(kHeldP117);
   hand().HideHand();
@@ -187,7 +187,7 @@ void Chores_Process::Pick_Up_P117(int) {
 }
 
 
-void Chores_Process::Release_P117(int) {
+void Chores_Process::Release_117(int) {
   if (Stage != kHeldP117) return;
   // Leaves stay where they were pushed.
   Stop_Throttle();

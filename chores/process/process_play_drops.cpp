@@ -286,7 +286,7 @@ void Chores_Process::Drops_Release(int chore) {
   Send_Home(tool, waiting, [this, row] { showHint(*this, *row); });
 }
 
-void Chores_Process::Door_Tap_P121(int) {
+void Chores_Process::Door_Tap_121(int) {
   if (!Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kDoorOpeningP121);
   hand().HideHand();

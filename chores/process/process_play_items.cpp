@@ -164,7 +164,7 @@ void Chores_Process::random_sound() {
 
 // --- chore 1, toys into the box
 
-void Chores_Process::Pick_Up_P1(int) {
+void Chores_Process::Pick_Up_1(int) {
   kit::dragPick(*this, kToyDrag, pickFrame(*this, kHeldP1, Dragged_Index_P1, Touch_Pos_P1));
 }
 
@@ -172,36 +172,25 @@ void Chores_Process::Process_One_Move(int) {
   const int k = kit::dragMove(*this, kToyDrag, moveFrame(*this, Dragged_Index_P1));
   if (k == 0) return;
   Sprite* toy = Toys_P1[k];
-
-  Stage = kDoneP1;
-  ++Done_Count;
-  hand().HideArrow1();
-  Intersects_Sound();
-  setMark(toy, Mark::Placed);
-  toy->stopAllActions();
-  toy->runAction(Sequence::create(
-      JumpTo::create(0.6f, {367, 447}, 100, 1), CallFunc::create([this, toy] {
-        BoxAction();
-        toy->setLocalZOrder(kToyBoxFrontZ - 1);
-      }),
-      Spawn::create(RotateBy::create(0.6f, 360), MoveTo::create(0.6f, Box_Slot_P1[k]), sound("item_placed.mp3")),
-      CallFunc::create(
-          [this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
-      DelayTime::create(1.0f), CallFunc::create([this] {
-        if (Done_Count >= 6) {
-          for (int i = 1; i <= 6; ++i) Toy_Sparkles_P1[i]->setVisible(false);
-          unschedule("object_scalling");
-          AudioEngine::instance().stop(Magic_Sound_Id);
-          Complete_Chore();
-          return;
-        }
-        Busy_Flag = 0;
-        Stage = kWaitingP1;
-        scheduleOnce([this](float dt) { object_scalling(dt); }, 2.0f, "object_scalling");
-      })));
+  landInBox(*this, toy,
+            {.done = kDoneP1, .top = {367, 447}, .slot = Box_Slot_P1[k],
+             .behind =
+                 [this, toy] {
+                   BoxAction();
+                   toy->setLocalZOrder(kToyBoxFrontZ - 1);
+                 },
+             .items = 6,
+             .last =
+                 [this] {
+                   for (int i = 1; i <= 6; ++i) Toy_Sparkles_P1[i]->setVisible(false);
+                   unschedule("object_scalling");
+                   AudioEngine::instance().stop(Magic_Sound_Id);
+                 },
+             .waiting = kWaitingP1,
+             .next = [this] { scheduleOnce([this](float dt) { object_scalling(dt); }, 2.0f, "object_scalling"); }});
 }
 
-void Chores_Process::Release_P1(int) {
+void Chores_Process::Release_1(int) {
   const int k = Dragged_Index_P1;
   Sprite* toy = kit::inHand(*this, kToyDrag, k);
   if (!toy) return;
@@ -216,7 +205,7 @@ void Chores_Process::Release_P1(int) {
 
 // --- chore 2, keys onto their own hooks
 
-void Chores_Process::Pick_Up_P2(int) {
+void Chores_Process::Pick_Up_2(int) {
   kit::dragPick(*this, kKeyDrag, pickFrame(*this, kHeldP2, Dragged_Index_P2, Touch_Pos_P2));
 }
 
@@ -247,7 +236,7 @@ void Chores_Process::Process_Two_Move(int) {
       })));
 }
 
-void Chores_Process::Release_P2(int) {
+void Chores_Process::Release_2(int) {
   const int k = Dragged_Index_P2;
   Sprite* key = kit::inHand(*this, kKeyDrag, k);
   if (!key) return;
@@ -261,7 +250,7 @@ void Chores_Process::Release_P2(int) {
 
 // --- chore 9, cards into the wallet; Done_Count numbers the slot being filled
 
-void Chores_Process::Pick_Up_P9(int) {
+void Chores_Process::Pick_Up_9(int) {
   kit::dragPick(*this, kCardDrag, pickFrame(*this, kHeldP9, Dragged_Index_P9, Touch_Pos_P9));
 }
 
@@ -294,7 +283,7 @@ void Chores_Process::Process_Nine_Move(int) {
       })));
 }
 
-void Chores_Process::Release_P9(int) {
+void Chores_Process::Release_9(int) {
   const int k = Dragged_Index_P9;
   ProgressSprite* card = kit::inHand(*this, kCardDrag, k);
   if (!card) return;
@@ -308,7 +297,7 @@ void Chores_Process::Release_P9(int) {
 
 // --- chore 111, waste sorted into two bins; the item's tag names its bin
 
-void Chores_Process::Pick_Up_P111(int) {
+void Chores_Process::Pick_Up_111(int) {
   kit::dragPick(*this, kWasteDrag, pickFrame(*this, kHeldP111, Dragged_Index_P111, Touch_Pos_P111));
 }
 
@@ -345,7 +334,7 @@ void Chores_Process::Process_11One_Move(int) {
   kit::toolExit(Bins_P111[2], {.home_wait = 1.0f, .then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Release_P111(int) {
+void Chores_Process::Release_111(int) {
   const int k = Dragged_Index_P111;
   Sprite* item = kit::inHand(*this, kWasteDrag, k);
   if (!item) return;
@@ -366,7 +355,7 @@ void Chores_Process::Release_P111(int) {
 
 // --- chore 113, garbage into the dustbin
 
-void Chores_Process::Pick_Up_P113(int) {
+void Chores_Process::Pick_Up_113(int) {
   kit::dragPick(*this, kGarbageDrag, pickFrame(*this, kHeldP113, Dragged_Index_P113, Touch_Pos_P113));
 }
 
@@ -398,7 +387,7 @@ void Chores_Process::Process_11Three_Move(int) {
   kit::toolExit(Dustbin_P113, {.home_wait = 1.0f, .then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Release_P113(int) {
+void Chores_Process::Release_113(int) {
   const int k = Dragged_Index_P113;
   Sprite* garbage = kit::inHand(*this, kGarbageDrag, k);
   if (!garbage) return;

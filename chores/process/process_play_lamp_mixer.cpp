@@ -135,19 +135,19 @@ void Chores_Process::Bulb_Tap_P174(int waiting) {
   }
 }
 
-void Chores_Process::First_Tap_P174(int) { Bulb_Tap_P174(kStep1WaitingP174); }
-void Chores_Process::Second_Tap_P174(int) { Bulb_Tap_P174(kStep2WaitingP174); }
-void Chores_Process::Third_Tap_P174(int) { Bulb_Tap_P174(kStep4WaitingP174); }
-void Chores_Process::Last_Tap_P174(int) { Bulb_Tap_P174(kStep5WaitingP174); }
+void Chores_Process::First_Tap_174(int) { Bulb_Tap_P174(kStep1WaitingP174); }
+void Chores_Process::Second_Tap_174(int) { Bulb_Tap_P174(kStep2WaitingP174); }
+void Chores_Process::Third_Tap_174(int) { Bulb_Tap_P174(kStep4WaitingP174); }
+void Chores_Process::Last_Tap_174(int) { Bulb_Tap_P174(kStep5WaitingP174); }
 
-void Chores_Process::Pick_Up_P174(int) {
+void Chores_Process::Pick_Up_174(int) {
   if (!New_Bulb_P174->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kStep3RunningP174);
   hand().HideHand();
   Tool_Home_Pos = kBulbCornerP174;
 }
 
-void Chores_Process::Carry_P174(int) {
+void Chores_Process::Move_174(int) {
   Sprite* carried = New_Bulb_P174;
   carried->setPosition(Touch_Pos + kCarryOffsetP174);
   if (!carried->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
@@ -166,11 +166,11 @@ void Chores_Process::Carry_P174(int) {
                                       })));
 }
 
-void Chores_Process::Release_P174(int) { Send_Home(New_Bulb_P174, kStep3WaitingP174, carryHintP174); }
+void Chores_Process::Release_174(int) { Send_Home(New_Bulb_P174, kStep3WaitingP174, carryHintP174); }
 
 // --- chore 175, juice mixed
 
-void Chores_Process::Pick_Up_P175(int) {
+void Chores_Process::Pick_Up_175(int) {
   if (!Tool_Thumb_P175->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP175);
   hand().HideHand();
@@ -181,7 +181,7 @@ void Chores_Process::Pick_Up_P175(int) {
   Tool_Home_Pos = kMixerHomeP175;
 }
 
-void Chores_Process::Carry_P175(int) {
+void Chores_Process::Move_175(int) {
   Sprite* mixer = Tool_Use_P175;
   mixer->setPosition(Touch_Pos);
   if (!pictureRect(*this, mixer).intersectsRect(Tool_Probe->boundingBox())) return;
@@ -196,7 +196,7 @@ void Chores_Process::Carry_P175(int) {
                                     })));
 }
 
-void Chores_Process::Release_P175(int) {
+void Chores_Process::Release_175(int) {
   Send_Home(
       Tool_Use_P175, kWaitingP175,
       [this] {
@@ -207,7 +207,7 @@ void Chores_Process::Release_P175(int) {
       true);
 }
 
-void Chores_Process::Grip_P175(int) {
+void Chores_Process::Mixer_Pick_Up_175(int) {
   if (!Tool_Use_P175->boundingBox().containsPoint(Touch_Pos_P175)) return;
   Pick_Up(kMixerHeldP175);
   hand().HideHand();
@@ -234,7 +234,7 @@ void Chores_Process::Process_17Five_Move(int) {
   if (Tool_Probe->opacity() <= kCounterEndP175) Complete_P175();
 }
 
-void Chores_Process::Release_Mixer_P175(int) {
+void Chores_Process::Mixer_Release_175(int) {
   Busy_Flag = 0;
   Stage = kMixerWaitingP175;
   Stop_Throttle();

@@ -48,7 +48,7 @@ constexpr kit::Drag_Row<P> kRatDrag{
 
 }  // namespace
 
-void Chores_Process::Pick_Up_P182(int) {
+void Chores_Process::Pick_Up_182(int) {
   kit::dragPick(*this, kRatDrag, pickFrame(*this, kHeldP182, Dragged_Index_P182, Touch_Pos_P182));
 }
 
@@ -56,33 +56,13 @@ void Chores_Process::Process_18Two_Move(int) {
   const int k = kit::dragMove(*this, kRatDrag, moveFrame(*this, Dragged_Index_P182));
   if (k == 0) return;
   Sprite* rat = Rats_P182[k];
-
-  Stage = kDoneP182;
-  setMark(rat, Mark::Placed);
-  hand().HideArrow1();
-  ++Done_Count;
-  Intersects_Sound();
-  playOnce("rat.mp3");
-  rat->stopAllActions();
-  rat->runAction(Sequence::create(
-      JumpTo::create(0.6f, kBoxTop, 100, 1),
-      CallFunc::create([this, rat] { rat->setLocalZOrder(Box_Front_P182->localZOrder() - 1); }),
-      Spawn::create(RotateBy::create(0.6f, 360), MoveTo::create(0.6f, Rat_Slot_P182[k]),
-                    sound("item_placed.mp3")),
-      CallFunc::create(
-          [this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
-      DelayTime::create(1.0f), CallFunc::create([this] {
-        if (Done_Count >= kRats) {
-          kit::Loop_Sounds::stop(Loop_Sound_Id_P182);
-          Complete_Chore();
-          return;
-        }
-        Busy_Flag = 0;
-        Stage = kWaitingP182;
-      })));
+  landInBox(*this, rat,
+            {.done = kDoneP182, .top = kBoxTop, .slot = Rat_Slot_P182[k], .sound = "rat.mp3",
+             .behind = [this, rat] { rat->setLocalZOrder(Box_Front_P182->localZOrder() - 1); }, .items = kRats,
+             .last = [this] { kit::Loop_Sounds::stop(Loop_Sound_Id_P182); }, .waiting = kWaitingP182});
 }
 
-void Chores_Process::Release_P182(int) {
+void Chores_Process::Release_182(int) {
   const int k = Dragged_Index_P182;
   Sprite* rat = kit::inHand(*this, kRatDrag, k);
   if (!rat) return;

@@ -79,14 +79,14 @@ const Stroke* strokeAt(int stage) {
 
 // --- chore 110
 
-void Chores_Process::Pick_Up_P110(int) {
+void Chores_Process::Pick_Up_110(int) {
   if (Knife_P110->opacity() != kKnifeFreeP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP110);
   hand().HideHand();
   Tool_Home_Pos = kKnifeHomeP110;
 }
 
-void Chores_Process::Knife_Move_P110(int) {
+void Chores_Process::Knife_Move_110(int) {
   Knife_P110->setPosition(Touch_Pos + kKnifeHoldP110);
   if (!Knife_P110->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
   const int cut = Done_Count;
@@ -102,11 +102,11 @@ void Chores_Process::Knife_Move_P110(int) {
   hand().Particle(Tool_Probe->position(), 1.0f, 1.0f, "Gen_Par.plist");
 }
 
-void Chores_Process::Release_P110(int) {
+void Chores_Process::Release_110(int) {
   Send_Home(Knife_P110, kWaitingP110, [] { showHint(kKnifeHintP110); });
 }
 
-void Chores_Process::Cut_P110(int) {
+void Chores_Process::Cut_110(int) {
   if (Knife_P110->opacity() != kKnifeOnRollP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
   const int cut = Done_Count, piece = Piece_Index_P110;
   // The cut and the pieces it sends are checked against the tables before use: a counter is no safe index.
@@ -165,14 +165,14 @@ void Chores_Process::After_Cut_P110() {
 
 // --- chore 169
 
-void Chores_Process::Pick_Up_P169(int) {
+void Chores_Process::Pick_Up_169(int) {
   if (!Pump_Hose_P169->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP169);
   hand().HideHand();
   Tool_Home_Pos = kHoseHomeP169;
 }
 
-void Chores_Process::Hose_Move_P169(int) {
+void Chores_Process::Hose_Move_169(int) {
   Pump_Hose_P169->setPosition(Touch_Pos + kHoseHoldP169);
   const int tube = Done_Count;
   if (tube < 1 || tube > kTubesP169) return;  // a counter indexes only what exists
@@ -189,11 +189,11 @@ void Chores_Process::Hose_Move_P169(int) {
                                              })));
 }
 
-void Chores_Process::Release_P169(int) {
+void Chores_Process::Release_169(int) {
   Send_Home(Pump_Hose_P169, kWaitingP169, [] { showHint(kHoseHintP169); });
 }
 
-void Chores_Process::Grip_P169(int) {
+void Chores_Process::Stroke_Pick_Up_169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke || !Second_Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(stroke->held);
@@ -201,7 +201,7 @@ void Chores_Process::Grip_P169(int) {
   Tool_Home_Pos = Tube_Pos_P169[stroke->from];
 }
 
-void Chores_Process::Stroke_Move_P169(int) {
+void Chores_Process::Stroke_Move_169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke) return;
   Vec2 at = Touch_Pos;
@@ -228,7 +228,7 @@ void Chores_Process::Stroke_Move_P169(int) {
   Busy_Flag = 0;
 }
 
-void Chores_Process::Stroke_Release_P169(int) {
+void Chores_Process::Stroke_Release_169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke) return;
   Stage = stroke->waiting;

@@ -132,7 +132,7 @@ const Timing_Chore* timingChore(int chore) { return kit::rowOf(kTimingChores, ch
 
 // --- chore 108, the belts
 
-void Chores_Process::Pick_Up_P108(int) {
+void Chores_Process::Pick_Up_108(int) {
   if (!Tool_P108->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(kHeldP108);
   hand().HideHand();
@@ -179,7 +179,7 @@ void Chores_Process::Complete_P108() {
   kit::toolExit(Tool_P108, {.then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Release_P108(int) {
+void Chores_Process::Release_108(int) {
   Stop_Throttle();
   // The current belt keeps what it has.
   Send_Home(Tool_P108, kWaitingP108, idleHintP108);
