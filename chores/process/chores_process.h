@@ -112,22 +112,15 @@ class Chores_Process : public eng::Layer {
   void Tools_Release(int chore);
   void Tools_Work(int chore, int k);  // the work sequence on target k, then home or the exit
 
-  // --- item chores with pulses (process_play_items.cpp)
-  void Pick_Up_1(int chore);
+  // --- item chores (process_play_items.cpp): one shared pick-up and release of each chore's drag row, and each
+  // chore's own step, which lands the item once it has reached its place
+  void Items_Pick_Up(int chore);
+  void Items_Release(int chore);
   void Process_One_Move(int chore);
-  void Release_1(int chore);
-  void Pick_Up_2(int chore);
   void Process_Two_Move(int chore);
-  void Release_2(int chore);
-  void Pick_Up_9(int chore);
   void Process_Nine_Move(int chore);
-  void Release_9(int chore);
-  void Pick_Up_111(int chore);
   void Process_11One_Move(int chore);
-  void Release_111(int chore);
-  void Pick_Up_113(int chore);
   void Process_11Three_Move(int chore);
-  void Release_113(int chore);
   void BoxAction();
   void random_sound();
   int Dragged_Index_P1 = 0, Dragged_Index_P2 = 0, Dragged_Index_P9 = 0, Dragged_Index_P111 = 0,
@@ -173,10 +166,7 @@ class Chores_Process : public eng::Layer {
   void Fixers_Work(int chore, int k);  // the jump onto target k, the work on it and the flight home
   void Fixers_Home(int chore);         // the tool is home: the next pick-up, or the exit after the last target
 
-  // --- rat chore (process_play_rats.cpp)
-  void Pick_Up_182(int chore);
   void Process_18Two_Move(int chore);
-  void Release_182(int chore);
 
   // --- timing-bar chores and the belts (process_play_timed.cpp)
   void Pick_Up_108(int chore);

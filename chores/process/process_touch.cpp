@@ -1,6 +1,6 @@
 // The touch routes of the Process chore scene: for every stage at which a touch can act, the chore's block for
 // each phase, handed the chore number of its row. A family chore's rows come from its stage block and family;
-// only the Own chores list stages and handlers here. The kit's listener keeps the touch points, gates on Busy_Flag
+// only the Own chores list stages and handlers here, and the Items chores their own steps (the moves). The kit's listener keeps the touch points, gates on Busy_Flag
 // and looks the current Stage up once per touch event; a stage no row lists (every done value among them) makes
 // touches do nothing. Chores 173 and 178 run their timing bars every frame while the finger is down, so their
 // held stages serve only the end of the touch.
@@ -24,7 +24,7 @@ using C = Chores_Process;
 using Handler = void (C::*)(int chore);
 
 // A family's handlers: the touch down at each of its chores' waiting stage, the move and the lift at its held
-// stage (a timing bar has no move).
+// stage (a timing bar has no move; an item chore's move is its own step).
 struct Family_Hooks {
   Family family;
   Handler began, moved, ended;
@@ -36,23 +36,19 @@ constexpr Family_Hooks kFamilies[] = {
     {Family::Tools, &C::Tools_Pick_Up, &C::Tools_Move, &C::Tools_Release},
     {Family::Fixers, &C::Fixers_Pick_Up, &C::Fixers_Move, &C::Fixers_Release},
     {Family::Timing, &C::Timing_Press, nullptr, &C::Timing_Release},
+    {Family::Items, &C::Items_Pick_Up, nullptr, &C::Items_Release},
 };
 
-// The Own chores' stages and handlers, each phase in stage order; the chore is the one whose block holds the stage.
+// The Own chores' stages and handlers (and the Items chores' moves), each phase in stage order; the chore is the one whose block holds the stage.
 struct Own_Route {
   int stage;
   Handler handler;
 };
 
 constexpr Own_Route kOwnBegan[] = {
-    {kWaitingP1, &C::Pick_Up_1},
-    {kWaitingP2, &C::Pick_Up_2},
-    {kWaitingP9, &C::Pick_Up_9},
     {kWaitingP108, &C::Pick_Up_108},
     {kWaitingP110, &C::Pick_Up_110},
     {kKnifeLandedP110, &C::Cut_110},
-    {kWaitingP111, &C::Pick_Up_111},
-    {kWaitingP113, &C::Pick_Up_113},
     {kWaitingP116, &C::Pick_Up_116},
     {kWaitingP117, &C::Pick_Up_117},
     {kWaitingP121, &C::Door_Tap_121},
@@ -69,7 +65,6 @@ constexpr Own_Route kOwnBegan[] = {
     {kStep5WaitingP174, &C::Last_Tap_174},
     {kWaitingP175, &C::Pick_Up_175},
     {kMixerWaitingP175, &C::Mixer_Pick_Up_175},
-    {kWaitingP182, &C::Pick_Up_182},
 };
 
 constexpr Own_Route kOwnMoved[] = {
@@ -95,13 +90,8 @@ constexpr Own_Route kOwnMoved[] = {
 };
 
 constexpr Own_Route kOwnEnded[] = {
-    {kHeldP1, &C::Release_1},
-    {kHeldP2, &C::Release_2},
-    {kHeldP9, &C::Release_9},
     {kHeldP108, &C::Release_108},
     {kHeldP110, &C::Release_110},
-    {kHeldP111, &C::Release_111},
-    {kHeldP113, &C::Release_113},
     {kHeldP116, &C::Release_116},
     {kHeldP117, &C::Release_117},
     {kExtinguisherHeldP121, &C::Drops_Release},
@@ -113,7 +103,6 @@ constexpr Own_Route kOwnEnded[] = {
     {kStep3RunningP174, &C::Release_174},
     {kHeldP175, &C::Release_175},
     {kMixerHeldP175, &C::Mixer_Release_175},
-    {kHeldP182, &C::Release_182},
 };
 
 constexpr std::span<const Own_Route> ownRoutes(kit::Touch_Phase phase) {
