@@ -148,14 +148,12 @@ class Chores_Process : public eng::Layer {
   void Door_Tap_121(int chore);
 
   // --- candle and leaf chores (process_play_candle_leaf.cpp)
-  // One carry step and one finish serve both: the tool follows the finger with a probe beside it; 116 lights the
+  // One pick-up, carry step, release and finish serve both: the tool follows the finger with a probe beside it; 116 lights the
   // wicks the probe touches, 117 pushes the leaves under it towards the left edge.
+  void Candle_Leaf_Pick_Up(int chore);
   void Candle_Leaf_Move(int chore);
+  void Candle_Leaf_Release(int chore);
   void Candle_Leaf_Finish(int chore);  // the chore's own exit, then the completion core
-  void Pick_Up_116(int chore);
-  void Release_116(int chore);
-  void Pick_Up_117(int chore);
-  void Release_117(int chore);
 
   // --- hammer and screwdriver chores (process_play_fixers.cpp)
   // One shared pick-up, step, work and release: the tool is carried until its probe touches an open target, then

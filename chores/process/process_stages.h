@@ -70,7 +70,7 @@ constexpr int kWaitingP183 = 147, kHeldP183 = 148, kDoneP183 = 149;
 
 // The mechanism that plays a chore: a family's touch down, move and lift serve its waiting and held stages; an
 // Own chore lists its touch handlers itself, an Items chore its own step (the move).
-enum class Family { Own, Scratch, Rub, Drops, Tools, Fixers, Timing, Items };
+enum class Family { Own, Scratch, Rub, Drops, Tools, Fixers, Timing, Items, Candle_Leaf };
 
 // One chore's block: its three named columns (kNone where the chore has no such stage), the last number it uses
 // (the next chore's block starts right after it) and its family.
@@ -106,8 +106,8 @@ inline constexpr Chore_Stages kStageTable[] = {
     {113, kWaitingP113, kHeldP113, kDoneP113, kDoneP113, Family::Items},
     {114, kWaitingP114, kHeldP114, kDoneP114, kDoneP114, Family::Rub},
     {115, kWaitingP115, kHeldP115, kDoneP115, kDoneP115, Family::Scratch},
-    {116, kWaitingP116, kHeldP116, kDoneP116, kDoneP116, Family::Own},
-    {117, kWaitingP117, kHeldP117, kDoneP117, kDoneP117, Family::Own},
+    {116, kWaitingP116, kHeldP116, kDoneP116, kDoneP116, Family::Candle_Leaf},
+    {117, kWaitingP117, kHeldP117, kDoneP117, kDoneP117, Family::Candle_Leaf},
     {118, kWaitingP118, kHeldP118, kDoneP118, kDoneP118, Family::Rub},
     {119, kWaitingP119, kHeldP119, kDoneP119, kDoneP119, Family::Rub},
     {120, kWaitingP120, kHeldP120, kDoneP120, kDoneP120, Family::Drops},

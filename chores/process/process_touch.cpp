@@ -37,6 +37,7 @@ constexpr Family_Hooks kFamilies[] = {
     {Family::Fixers, &C::Fixers_Pick_Up, &C::Fixers_Move, &C::Fixers_Release},
     {Family::Timing, &C::Timing_Press, nullptr, &C::Timing_Release},
     {Family::Items, &C::Items_Pick_Up, nullptr, &C::Items_Release},
+    {Family::Candle_Leaf, &C::Candle_Leaf_Pick_Up, &C::Candle_Leaf_Move, &C::Candle_Leaf_Release},
 };
 
 // The Own chores' stages and handlers (and the Items chores' moves), each phase in stage order; the chore is the one whose block holds the stage.
@@ -49,8 +50,6 @@ constexpr Own_Route kOwnBegan[] = {
     {kWaitingP108, &C::Pick_Up_108},
     {kWaitingP110, &C::Pick_Up_110},
     {kKnifeLandedP110, &C::Cut_110},
-    {kWaitingP116, &C::Pick_Up_116},
-    {kWaitingP117, &C::Pick_Up_117},
     {kWaitingP121, &C::Door_Tap_121},
     {kExtinguisherWaitingP121, &C::Drops_Pick_Up},
     {kWaitingP169, &C::Pick_Up_169},
@@ -75,8 +74,6 @@ constexpr Own_Route kOwnMoved[] = {
     {kHeldP110, &C::Knife_Move_110},
     {kHeldP111, &C::Process_11One_Move},
     {kHeldP113, &C::Process_11Three_Move},
-    {kHeldP116, &C::Candle_Leaf_Move},
-    {kHeldP117, &C::Candle_Leaf_Move},
     {kExtinguisherHeldP121, &C::Drops_Move},
     {kHeldP169, &C::Hose_Move_169},
     {kStroke1HeldP169, &C::Stroke_Move_169},
@@ -92,8 +89,6 @@ constexpr Own_Route kOwnMoved[] = {
 constexpr Own_Route kOwnEnded[] = {
     {kHeldP108, &C::Release_108},
     {kHeldP110, &C::Release_110},
-    {kHeldP116, &C::Release_116},
-    {kHeldP117, &C::Release_117},
     {kExtinguisherHeldP121, &C::Drops_Release},
     {kHeldP169, &C::Release_169},
     {kStroke1HeldP169, &C::Stroke_Release_169},
