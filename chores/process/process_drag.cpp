@@ -1,4 +1,4 @@
-// The box landing shared by the toys and the rats.
+// The box landing shared by the toys and the rats, and the single carries of the multi-step chores.
 #include "chores/process/process_drag.h"
 
 #include "chores/kit/opacity_states.h"
@@ -35,6 +35,28 @@ void landInBox(Chores_Process& scene, Sprite* item, Box_Landing landing) {
         c->Stage = landing.waiting;
         if (landing.next) landing.next();
       })));
+}
+
+// The carry is item 1 of its row, the only one: the number in hand needs no member of its own.
+void carryPick(Chores_Process& scene, const One_Carry& carry) {
+  int held = 0;
+  kit::dragPick(scene, carry.drag, pickFrame(scene, carry.held, held, scene.Touch_Pos));
+}
+
+bool carryMove(Chores_Process& scene, const One_Carry& carry) {
+  int held = 1;
+  return kit::dragMove(scene, carry.drag, moveFrame(scene, held)) != 0;
+}
+
+void carryRelease(Chores_Process& scene, const One_Carry& carry) {
+  Sprite* item = kit::inHand(scene, carry.drag, 1);
+  if (!item) return;
+  scene.Send_Home(
+      item, carry.waiting,
+      [&scene, rearm = carry.rearm] {
+        if (rearm) rearm(scene);
+      },
+      carry.hide_at_home);
 }
 
 }  // namespace process_play

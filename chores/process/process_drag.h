@@ -1,6 +1,7 @@
 // The Process scene's frames for kit::Drag_Row: a take runs the scene's pick-up at the chore's held stage (busy,
 // the stage, the touch sound); the moves read the shared touch point. An item stays where it lay until the first
-// move, and a let-go item flies home through Send_Home. The box landing of the toys and the rats is one sequence.
+// move, and a let-go item flies home through Send_Home. The box landing of the toys and the rats is one sequence;
+// the single tool or item a step of a multi-step chore carries is one row with one pick-up, move and release.
 // Relies on the kit's drag row and the scene's members.
 #pragma once
 
@@ -40,5 +41,18 @@ struct Box_Landing {
   std::function<void()> next = nullptr;
 };
 void landInBox(Chores_Process& scene, eng::Sprite* item, Box_Landing landing);
+
+// The one tool or item that a step of a multi-step chore carries (the knife, the hose, the new bulb, the mixer):
+// its drag row (a span of one), the stages of the carry and the re-arm once a let-go carry is home.
+struct One_Carry {
+  kit::Drag_Row<Chores_Process> drag;
+  int waiting, held;
+  void (*rearm)(Chores_Process&) = nullptr;
+  bool hide_at_home = false;  // the carried picture stands for another, which shows again at home
+};
+void carryPick(Chores_Process& scene, const One_Carry& carry);
+// The carry follows the finger; true once it has reached its place.
+bool carryMove(Chores_Process& scene, const One_Carry& carry);
+void carryRelease(Chores_Process& scene, const One_Carry& carry);
 
 }  // namespace process_play
