@@ -1,9 +1,10 @@
 // The play of the drop, bubble and fire chores: dryers shrink water drops away (4, 120), a soapy hand uses up the
 // liquid while 300 bubbles rise (171), and sprays lower a fire's end size until it is out (121, 183); chore 121
 // first waits for a tap on the oven door, which brings the extinguisher in. One table of per-chore values read
-// by one pick-up, step, completion and release. Relies on process_play.cpp (pick-up, release, throttle, tool
-// exit), the drop, bubble and fire layers and the hint overlay.
-#include <cstdio>
+// by one pick-up, completion and release; the move is the kit's rub move over the row's targets, and what each
+// kind of tool does to them is one set of hooks (dry, soap, spray). Relies on the kit's rub row, process_play.cpp
+// (pick-up, release, throttle, tool exit), the drop, bubble and fire layers and the hint overlay.
+#include <cstdint>
 #include <functional>
 #include <span>
 
