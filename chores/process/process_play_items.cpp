@@ -173,7 +173,6 @@ constexpr kit::Drag_Row<P> kRatDrag{
       if (p.Done_Count == 0) hand().Arrow1Indi(p.Tool_Probe->position() + kArrowOverBox, 0.0f, 1.0f, -1);
     }};
 
-
 // The family's pick-up and release of each chore's drag row, the same for every item type.
 template <const auto& Row>
 int pickWith(P& p, const kit::Drag_Frame& f) {
