@@ -63,7 +63,8 @@ struct Rub_Chore {
   bool raise_tool = false;
   const char* held_picture = nullptr;     // the tool's picture while held
   const char* resting_picture = nullptr;  // and back at home
-  void (*stop_work)(C&) = nullptr;        // the tool's own work animation stops (at release and as it leaves)
+  void (*leaving)(C&) = nullptr;          // the tool's own work animation stops as it leaves
+  void (*released)(C&) = nullptr;         // and at a release, ready to start again at the next hit
   Exit exit = Exit::Standard;
   bool exit_back_out = false;  // the standard exit's flight home eases back out (else back in and out)
   Rearm rearm = Rearm::Hand_Method;
@@ -106,9 +107,10 @@ void startDrillP109(C& c, int) {
   c.Drill_On_P109 = 1;
   c.Tool_P109->runAction(RepeatForever::create(Animate::create({"Drill_1_P109_QJ.png", "Drill_2_P109_QJ.png"}, 0.3f)));
 }
-void stopDrillP109(C& c) {
+void stopDrillP109(C& c) { c.Tool_P109->stopAllActions(); }
+void releaseDrillP109(C& c) {
   c.Drill_On_P109 = 0;
-  c.Tool_P109->stopAllActions();
+  stopDrillP109(c);
 }
 
 // --- chore 181: a dried cloth stops dripping.
@@ -141,7 +143,7 @@ const Rub_Chore kRubChores[] = {
              .fade = kit::kFadeIn, .share = kThirdShare, .touched = startDrillP109},
      .hitter = Hitter::Probe, .sound = "DrippC9.mp3", .throttle = 2.71f, .particle = &C::Tool_Particle_P109,
      .burst_at = {384, 512}, .pick_up_hint = 15, .rearm_hint = 14, .arrows = 3, .raise_tool = true,
-     .stop_work = stopDrillP109},
+     .leaving = stopDrillP109, .released = releaseDrillP109},
     {.chore = 112, .rub = {.tool = &C::Tool_P112, .tool_offset = {0, 50}, .probe = &C::Tool_Probe, .probe_offset = {-5, -160},
              .targets = [](const C& c) { return kit::oneBased(c.Dirts_P112); }, .share = kThirdShare},
      .hitter = Hitter::Probe, .sound = "mop2.mp3", .throttle = 0.68f, .burst_at = {375, 135}, .pick_up_hint = 13,
@@ -249,7 +251,7 @@ void Chores_Process::Rub_Complete(int chore) {
   Percent_Label->setString("100%");
   if (row->particle) (this->*row->particle)->setVisible(false);
   // The work animation stops as the tool leaves.
-  if (row->stop_work) row->stop_work(*this);
+  if (row->leaving) row->leaving(*this);
 
   if (row->exit == Exit::Standard) {
     std::function<void()> at_home;
@@ -273,7 +275,7 @@ void Chores_Process::Rub_Release(int chore) {
   if (!row) return;
   Sprite* tool = this->*row->rub.tool;
   Stop_Throttle();
-  if (row->stop_work) row->stop_work(*this);
+  if (row->released) row->released(*this);
   if (row->arrows) hand().HideAllArrow2(row->arrows);
   if (row->particle) (this->*row->particle)->setVisible(false);
   if (row->raise_tool) tool->setLocalZOrder(0);
