@@ -2,6 +2,8 @@
 // is tapped twice (it flickers, then is carried off and comes back new), the new bulb is dragged onto the socket
 // and tapped twice more until it lights. Chore 175: the mixer is dropped into the bowl, then held and stirred while
 // the invisible probe's opacity counts the mixing down. Relies on process_play.cpp and the timed chores' layers.
+#include <span>
+
 #include <cstdint>
 
 #include "chores/kit/tool_travel.h"

@@ -3,6 +3,8 @@
 // pieces jump onto the plate and a white flash brings the second roll. Chore 169: the hose is carried onto a
 // tube, then the pump handle makes four strokes (up, down, up, down), three tubes. Relies on process_play.cpp
 // (pick-up, release, completion core), the layers of the timed chores and the hint overlay.
+#include <span>
+
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
 #include "chores/process/process_drag.h"
