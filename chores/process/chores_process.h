@@ -112,22 +112,15 @@ class Chores_Process : public eng::Layer {
   void Tools_Release(int chore);
   void Tools_Work(int chore, int k);  // the work sequence on target k, then home or the exit
 
-  // --- item chores with pulses (process_play_items.cpp)
-  void Pick_Up_P1(int chore);
+  // --- item chores (process_play_items.cpp): one shared pick-up and release of each chore's drag row, and each
+  // chore's own step, which lands the item once it has reached its place
+  void Items_Pick_Up(int chore);
+  void Items_Release(int chore);
   void Process_One_Move(int chore);
-  void Release_P1(int chore);
-  void Pick_Up_P2(int chore);
   void Process_Two_Move(int chore);
-  void Release_P2(int chore);
-  void Pick_Up_P9(int chore);
   void Process_Nine_Move(int chore);
-  void Release_P9(int chore);
-  void Pick_Up_P111(int chore);
   void Process_11One_Move(int chore);
-  void Release_P111(int chore);
-  void Pick_Up_P113(int chore);
   void Process_11Three_Move(int chore);
-  void Release_P113(int chore);
   void BoxAction();
   void random_sound();
   int Dragged_Index_P1 = 0, Dragged_Index_P2 = 0, Dragged_Index_P9 = 0, Dragged_Index_P111 = 0,
@@ -146,23 +139,21 @@ class Chores_Process : public eng::Layer {
   void Scratch_Release(int chore);
 
   // --- drop, bubble and fire chores (process_play_drops.cpp)
-  // One shared pick-up, step, completion and release for the dryers (4, 120), the soapy hand (171) and the
-  // sprays (121, 183), and chore 121's tap on the oven door, which brings the extinguisher in.
+  // One shared pick-up, step (the kit's rub move), completion and release for the dryers (4, 120), the soapy hand
+  // (171) and the sprays (121, 183), and chore 121's tap on the oven door, which brings the extinguisher in.
   void Drops_Pick_Up(int chore);
   void Drops_Move(int chore);
   void Drops_Complete(int chore);
   void Drops_Release(int chore);
-  void Door_Tap_P121(int chore);
+  void Door_Tap_121(int chore);
 
   // --- candle and leaf chores (process_play_candle_leaf.cpp)
-  // One carry step and one finish serve both: the tool follows the finger with a probe beside it; 116 lights the
+  // One pick-up, carry step, release and finish serve both: the tool follows the finger with a probe beside it; 116 lights the
   // wicks the probe touches, 117 pushes the leaves under it towards the left edge.
+  void Candle_Leaf_Pick_Up(int chore);
   void Candle_Leaf_Move(int chore);
+  void Candle_Leaf_Release(int chore);
   void Candle_Leaf_Finish(int chore);  // the chore's own exit, then the completion core
-  void Pick_Up_P116(int chore);
-  void Release_P116(int chore);
-  void Pick_Up_P117(int chore);
-  void Release_P117(int chore);
 
   // --- hammer and screwdriver chores (process_play_fixers.cpp)
   // One shared pick-up, step, work and release: the tool is carried until its probe touches an open target, then
@@ -173,15 +164,12 @@ class Chores_Process : public eng::Layer {
   void Fixers_Work(int chore, int k);  // the jump onto target k, the work on it and the flight home
   void Fixers_Home(int chore);         // the tool is home: the next pick-up, or the exit after the last target
 
-  // --- rat chore (process_play_rats.cpp)
-  void Pick_Up_P182(int chore);
   void Process_18Two_Move(int chore);
-  void Release_P182(int chore);
 
   // --- timing-bar chores and the belts (process_play_timed.cpp)
-  void Pick_Up_P108(int chore);
+  void Pick_Up_108(int chore);
   void Process_10Eight_Move(int chore);
-  void Release_P108(int chore);
+  void Release_108(int chore);
   void Complete_P108();
   // Chores 173 and 178 share one timing bar: a press anywhere starts the arrow, the every-frame function moves it
   // and tests the good band while the finger is down, the release sends it back to its start.
@@ -196,39 +184,39 @@ class Chores_Process : public eng::Layer {
 
   // --- sushi and swim-tube chores (process_play_sushi_tube.cpp)
   // Chore 110: the knife carried onto the roll (47, 48), then tapped there to cut (49).
-  void Pick_Up_P110(int chore);
-  void Knife_Move_P110(int chore);
-  void Release_P110(int chore);
-  void Cut_P110(int chore);
+  void Pick_Up_110(int chore);
+  void Knife_Move_110(int chore);
+  void Release_110(int chore);
+  void Cut_110(int chore);
   void Cut_Roll_P110(int cut, int piece);  // the roll's next picture and the pieces that jump onto the plate
   void After_Cut_P110();                   // the next cut, the flash and the next roll, or the knife's exit
   // Chore 169: the hose carried onto the tube (88, 89), then the pump's four strokes (90-97), one block for all.
-  void Pick_Up_P169(int chore);
-  void Hose_Move_P169(int chore);
-  void Release_P169(int chore);
-  void Grip_P169(int chore);
-  void Stroke_Move_P169(int chore);
-  void Stroke_Release_P169(int chore);
+  void Pick_Up_169(int chore);
+  void Hose_Move_169(int chore);
+  void Release_169(int chore);
+  void Stroke_Pick_Up_169(int chore);
+  void Stroke_Move_169(int chore);
+  void Stroke_Release_169(int chore);
   void Tube_Full_P169();  // the tube leaves and the next drops in, or the hose leaves and the chore completes
 
 
   // --- lamp-bulb and juice-mixer chores (process_play_lamp_mixer.cpp)
   // Chore 174: the four taps on the bulb share one block, keyed by the waiting stage of the tap.
   void Bulb_Tap_P174(int waiting);
-  void First_Tap_P174(int chore);
-  void Second_Tap_P174(int chore);
-  void Third_Tap_P174(int chore);
-  void Last_Tap_P174(int chore);
-  void Pick_Up_P174(int chore);
-  void Carry_P174(int chore);
-  void Release_P174(int chore);
+  void First_Tap_174(int chore);
+  void Second_Tap_174(int chore);
+  void Third_Tap_174(int chore);
+  void Last_Tap_174(int chore);
+  void Pick_Up_174(int chore);
+  void Move_174(int chore);
+  void Release_174(int chore);
   // Chore 175: the thumbnail picked up and carried to the bowl, then the mixer gripped and stirred.
-  void Pick_Up_P175(int chore);
-  void Carry_P175(int chore);
-  void Release_P175(int chore);
-  void Grip_P175(int chore);
+  void Pick_Up_175(int chore);
+  void Move_175(int chore);
+  void Release_175(int chore);
+  void Mixer_Pick_Up_175(int chore);
   void Process_17Five_Move(int chore);
-  void Release_Mixer_P175(int chore);
+  void Mixer_Release_175(int chore);
   void Complete_P175();
 
   // --- frame members

@@ -81,25 +81,31 @@ void pushLeaves(C& c) {
   }
 }
 
+// A chore's stages are its block's.
 struct Carry_Chore {
   int chore;
   Sprite* C::*grip;  // what a touch picks up, and what leaves to the right at the end
-  Sprite* C::*tool;  // what follows the finger; when it is not the grip it hides at home
+  Sprite* C::*tool;  // what follows the finger; when it is not the grip it shows on the grip and hides at home
   ParticleSystem* C::*tool_flame;  // null: none
   Vec2 tool_offset;   // from the finger
   Vec2 probe_offset;  // from the finger
   void (*touch_targets)(C&);
   int goal;  // Done_Count that finishes the chore
   Vec2 burst_at;
+  bool home_at_grip = false;  // home is where the grip lies, else `home`
+  Vec2 home{};
+  int held_hint = 0, idle_hint = 0;  // 0: none
+  int arrows = 0;                    // the held hint's arrows, hidden at release
 };
 
 constexpr Carry_Chore kCarryChores[] = {
     {.chore = 116, .grip = &C::Matches_P116,
      .tool = &C::Tool_P116, .tool_flame = &C::Tool_Particle_P116, .tool_offset = {-100, -100},
-     .probe_offset = {-144, -130}, .touch_targets = lightWicks, .goal = kWickCount, .burst_at = {335, 625}},
+     .probe_offset = {-144, -130}, .touch_targets = lightWicks, .goal = kWickCount, .burst_at = {335, 625},
+     .home_at_grip = true, .held_hint = kHeldHintP116, .idle_hint = kIdleHintP116, .arrows = kWickCount},
     {.chore = 117, .grip = &C::Tool_P117,
      .tool = &C::Tool_P117, .tool_flame = nullptr, .tool_offset = {-80, -180}, .probe_offset = {-123, -370},
-     .touch_targets = pushLeaves, .goal = kLeafCount, .burst_at = {384, 115}},
+     .touch_targets = pushLeaves, .goal = kLeafCount, .burst_at = {384, 115}, .home = kBroomHomeP117},
 };
 
 const Carry_Chore* carryChore(int chore) { return kit::rowOf(kCarryChores, chore); }
@@ -107,6 +113,25 @@ const Carry_Chore* carryChore(int chore) { return kit::rowOf(kCarryChores, chore
 bool touched(const Sprite* node, Vec2 at) { return node && node->boundingBox().containsPoint(at); }
 
 }  // namespace
+
+void Chores_Process::Candle_Leaf_Pick_Up(int chore) {
+  const Carry_Chore* row = carryChore(chore);
+  if (!row) return;
+  Sprite* grip = this->*(row->grip);
+  Sprite* tool = this->*(row->tool);
+  if (!touched(grip, Touch_Pos)) return;
+  Pick_Up(stagesOf(chore).held);
+  hand().HideHand();
+  if (tool != grip) {
+    // The burning stick appears on the matches and is carried above everything.
+    tool->setPosition(grip->position());
+    tool->setVisible(true);
+    if (row->tool_flame) (this->*(row->tool_flame))->setVisible(true);
+    tool->setLocalZOrder(kStickHeldZ);
+  }
+  Tool_Home_Pos = row->home_at_grip ? grip->position() : row->home;
+  if (row->held_hint) HandMethod(row->held_hint);
+}
 
 void Chores_Process::Candle_Leaf_Move(int chore) {
   const Carry_Chore* row = carryChore(chore);
@@ -147,49 +172,21 @@ void Chores_Process::Candle_Leaf_Finish(int chore) {
   tool->runAction(Sequence::create(steps));
 }
 
-// --- chore 116, five candles lit
-
-void Chores_Process::Pick_Up_P116(int) {
-  if (!touched(Matches_P116, Touch_Pos)) return;
-  Pick_Up(kHeldP116);
-  hand().HideHand();
-  // The burning stick appears on the matches and is carried above everything.
-  Tool_P116->setPosition(Matches_P116->position());
-  Tool_P116->setVisible(true);
-  Tool_Particle_P116->setVisible(true);
-  Tool_P116->setLocalZOrder(kStickHeldZ);
-  Tool_Home_Pos = Matches_P116->position();
-  HandMethod(kHeldHintP116);
-}
-
-
-void Chores_Process::Release_P116(int) {
-  if (Stage != kHeldP116) return;
-  hand().HideAllArrow2(kWickCount);
-  Tool_P116->setLocalZOrder(0);
-  // Lit candles keep burning; the next pick-up goes on from there.
-  Send_Home(
-      Tool_P116, kWaitingP116,
-      [this] {
-        Tool_Particle_P116->setVisible(false);
-        HandMethod(kIdleHintP116);
-      },
-      true);
-}
-
-// --- chore 117, leaves swept
-
-void Chores_Process::Pick_Up_P117(int) {
-  if (!touched(Tool_P117, Touch_Pos)) return;
-  Pick_Up(kHeldP117);
-  hand().HideHand();
-  Tool_Home_Pos = kBroomHomeP117;
-}
-
-
-void Chores_Process::Release_P117(int) {
-  if (Stage != kHeldP117) return;
-  // Leaves stay where they were pushed.
+void Chores_Process::Candle_Leaf_Release(int chore) {
+  const Carry_Chore* row = carryChore(chore);
+  if (!row || Stage != stagesOf(chore).held) return;
+  Sprite* grip = this->*(row->grip);
+  Sprite* tool = this->*(row->tool);
+  if (row->arrows) hand().HideAllArrow2(row->arrows);
+  if (tool != grip) tool->setLocalZOrder(0);
+  // Lit candles keep burning and leaves stay where they were pushed; the next pick-up goes on from there.
   Stop_Throttle();
-  Send_Home(Tool_P117, kWaitingP117, nullptr);
+  ParticleSystem* flame = row->tool_flame ? this->*(row->tool_flame) : nullptr;
+  Send_Home(
+      tool, stagesOf(chore).waiting,
+      [this, flame, hint = row->idle_hint] {
+        if (flame) flame->setVisible(false);
+        if (hint) HandMethod(hint);
+      },
+      tool != grip);
 }

@@ -1,12 +1,15 @@
-// The play of the item chores with pulses: an item is picked up, follows the finger and lands as soon as it
-// touches its target; let go early it flies home. Toys into the box (1), keys onto their hooks (2), cards into
-// the wallet (9), waste into the right bin (111), garbage into the dustbin (113). Item state is its opacity:
-// 255 free, 254 in the hand, 253 or 250 placed. Relies on process_play.cpp and the layouts of the items.
+// The play of the item chores: an item is picked up, follows the finger and lands as soon as it touches its
+// target; let go early it flies home. Toys into the box (1), keys onto their hooks (2), cards into the wallet (9),
+// waste into the right bin (111), garbage into the dustbin (113), running rats into their box (182). Item state
+// is its opacity: 255 free, 254 in the hand, 253 or 250 placed. One drag row per chore and one pick-up and
+// release read them; each chore's own step lands its item. Relies on process_play.cpp, the kit's drag row, the
+// layouts of the items and RatRunAction (process_pulses.cpp).
 #include "chores/process/chores_process.h"
 #include "chores/process/process_drag.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
+#include "chores/kit/rows.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/process_layouts.h"
 #include "chores/process/process_stages.h"
@@ -25,6 +28,9 @@ using namespace process_play;
 namespace {
 
 constexpr int kToyBoxFrontZ = 2;
+constexpr int kRats = 5;
+constexpr Vec2 kBoxTop{374, 247};     // where a landed rat jumps before it spins into its place
+constexpr Vec2 kArrowOverBox{0, 50};  // the bouncing arrow stands this far above the box's hit area
 
 
 // The shake of the toy box and the dustbin.
@@ -150,6 +156,106 @@ constexpr kit::Drag_Row<P> kGarbageDrag{
       AudioEngine::instance().stop(p.Magic_Sound_Id);
     }};
 
+// A caught rat stops running where it is and rides above the finger, over the box front, until its picture
+// meets the probe over the box.
+constexpr kit::Drag_Row<P> kRatDrag{
+    .items = [](const P& p) { return oneBased(p.Rats_P182); },
+    .offset = {0, 80},  // the rat rides just above the finger
+    .to_finger = false,
+    .home = [](const P&, int k) { return Rat_Home_P182[k]; },
+    .reached = [](const P& p, int, const Sprite& rat) { return pictureMeetsProbe(p, rat); },
+    .picked = [](P& p, int k) {
+      hand().HideHand();
+      Sprite* rat = p.Rats_P182[k];
+      rat->stopAllActions();  // its run ends where it was caught
+      setMark(rat, Mark::Taken);
+      rat->setLocalZOrder(p.Box_Front_P182->localZOrder() + 1);
+      if (p.Done_Count == 0) hand().Arrow1Indi(p.Tool_Probe->position() + kArrowOverBox, 0.0f, 1.0f, -1);
+    }};
+
+// The family's pick-up and release of each chore's drag row, the same for every item type.
+template <const auto& Row>
+int pickWith(P& p, const kit::Drag_Frame& f) {
+  return kit::dragPick(p, Row, f);
+}
+template <const auto& Row>
+Node* inHandOf(const P& p, int k) {
+  return kit::inHand(p, Row, k);
+}
+template <const auto& Row>
+Node* itemOf(const P& p, int k) {
+  return Row.items(p)[static_cast<std::size_t>(k) - 1];
+}
+
+// An item chore: its drag row (through the three steps above), the members of its item in hand and its touch
+// point, and what the chore does when an item is let go short of its place. Its stages are its block's.
+struct Item_Chore {
+  int chore;
+  int (*pick)(P&, const kit::Drag_Frame&);
+  Node* (*in_hand)(const P&, int k);
+  Node* (*item)(const P&, int k);  // the item that is free again once the held one is home
+  int P::*dragged;
+  Vec2 P::*touch;
+  void (*letting_go)(P&, const Node& held) = nullptr;  // before the flight home; null: nothing
+  void (*home)(P&, int k) = nullptr;                   // once home and free again; null: nothing
+  bool hide_at_home = false;                           // the held item is a separate picture that hides there
+  void (*after)(P&) = nullptr;                         // once the flight has started; null: nothing
+};
+
+void hideArrow(P&, const Node&) { hand().HideArrow1(); }
+
+// Chore 111: a wrong bin is answered only here, at the release.
+void wrongBinP111(P& p, const Node& item) {
+  const Rect box = item.boundingBox();
+  if (box.intersectsRect(p.Bins_P111[1]->boundingBox()) && item.tag() == 1) p.random_sound();
+  if (box.intersectsRect(p.Bins_P111[2]->boundingBox()) && item.tag() == 2) p.random_sound();
+}
+
+constexpr Item_Chore kItemChores[] = {
+    {.chore = 1, .pick = pickWith<kToyDrag>, .in_hand = inHandOf<kToyDrag>, .item = itemOf<kToyDrag>,
+     .dragged = &P::Dragged_Index_P1, .touch = &P::Touch_Pos_P1, .letting_go = hideArrow,
+     .home = [](P& p, int k) {
+       p.Toy_Shadows_P1[k]->setVisible(true);
+       p.Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ - 1);
+     },
+     .after = [](P& p) { p.scheduleOnce([&p](float dt) { p.object_scalling(dt); }, 3.0f, "object_scalling"); }},
+    {.chore = 2, .pick = pickWith<kKeyDrag>, .in_hand = inHandOf<kKeyDrag>, .item = itemOf<kKeyDrag>,
+     .dragged = &P::Dragged_Index_P2, .touch = &P::Touch_Pos_P2,
+     .letting_go = [](P& p, const Node&) { p.ArrowHide(); },
+     .home = [](P& p, int k) {
+       p.Keys_P2[k]->setLocalZOrder(0);
+       p.HandMethod(2);
+     }},
+    {.chore = 9, .pick = pickWith<kCardDrag>, .in_hand = inHandOf<kCardDrag>, .item = itemOf<kCardDrag>,
+     .dragged = &P::Dragged_Index_P9, .touch = &P::Touch_Pos_P9, .letting_go = hideArrow,
+     .home = [](P& p, int k) {
+       p.Cards_P9[k]->setLocalZOrder(0);
+       p.HandMethod(7);
+     }},
+    {.chore = 111, .pick = pickWith<kWasteDrag>, .in_hand = inHandOf<kWasteDrag>, .item = itemOf<kWasteDrag>,
+     .dragged = &P::Dragged_Index_P111, .touch = &P::Touch_Pos_P111, .letting_go = wrongBinP111,
+     .home = [](P& p, int k) { p.Item_Thumbs_P111[k]->setVisible(true); }, .hide_at_home = true,
+     .after = [](P& p) {
+       p.scheduleOnce([&p](float dt) { p.object_scalling2(dt); }, 3.0f, "object_scalling2");
+       if (p.Done_Count == 0) hand().OneWayMove({450, 500}, {510, 180}, 0, 0.5f, 1.0f, -1);
+     }},
+    {.chore = 113, .pick = pickWith<kGarbageDrag>, .in_hand = inHandOf<kGarbageDrag>,
+     .item = itemOf<kGarbageDrag>, .dragged = &P::Dragged_Index_P113, .touch = &P::Touch_Pos_P113,
+     .after = [](P& p) {
+       p.scheduleOnce([&p](float dt) { p.object_scalling3(dt); }, 3.0f, "object_scalling3");
+       if (p.Done_Count == 0) hand().OneWayMove({440, 490}, {715, 100}, 0, 0.5f, 1.0f, -1);
+     }},
+    // Home, not where it was caught; the new run draws fresh leg times.
+    {.chore = 182, .pick = pickWith<kRatDrag>, .in_hand = inHandOf<kRatDrag>, .item = itemOf<kRatDrag>,
+     .dragged = &P::Dragged_Index_P182, .touch = &P::Touch_Pos_P182, .letting_go = hideArrow,
+     .home = [](P& p, int k) {
+       p.RatRunAction(k);
+       p.Rats_P182[k]->setLocalZOrder(0);
+     }},
+};
+
+const Item_Chore* itemChore(int chore) { return kit::rowOf(kItemChores, chore); }
+
 }  // namespace
 
 void Chores_Process::BoxAction() {
@@ -164,61 +270,29 @@ void Chores_Process::random_sound() {
 
 // --- chore 1, toys into the box
 
-void Chores_Process::Pick_Up_P1(int) {
-  kit::dragPick(*this, kToyDrag, pickFrame(*this, kHeldP1, Dragged_Index_P1, Touch_Pos_P1));
-}
-
 void Chores_Process::Process_One_Move(int) {
   const int k = kit::dragMove(*this, kToyDrag, moveFrame(*this, Dragged_Index_P1));
   if (k == 0) return;
   Sprite* toy = Toys_P1[k];
-
-  Stage = kDoneP1;
-  ++Done_Count;
-  hand().HideArrow1();
-  Intersects_Sound();
-  setMark(toy, Mark::Placed);
-  toy->stopAllActions();
-  toy->runAction(Sequence::create(
-      JumpTo::create(0.6f, {367, 447}, 100, 1), CallFunc::create([this, toy] {
-        BoxAction();
-        toy->setLocalZOrder(kToyBoxFrontZ - 1);
-      }),
-      Spawn::create(RotateBy::create(0.6f, 360), MoveTo::create(0.6f, Box_Slot_P1[k]), sound("item_placed.mp3")),
-      CallFunc::create(
-          [this] { hand().Particle(Tool_Probe->position(), 1.0f, 0.0f, "All_tool_final_pa.plist"); }),
-      DelayTime::create(1.0f), CallFunc::create([this] {
-        if (Done_Count >= 6) {
-          for (int i = 1; i <= 6; ++i) Toy_Sparkles_P1[i]->setVisible(false);
-          unschedule("object_scalling");
-          AudioEngine::instance().stop(Magic_Sound_Id);
-          Complete_Chore();
-          return;
-        }
-        Busy_Flag = 0;
-        Stage = kWaitingP1;
-        scheduleOnce([this](float dt) { object_scalling(dt); }, 2.0f, "object_scalling");
-      })));
-}
-
-void Chores_Process::Release_P1(int) {
-  const int k = Dragged_Index_P1;
-  Sprite* toy = kit::inHand(*this, kToyDrag, k);
-  if (!toy) return;
-  hand().HideArrow1();
-  Send_Home(toy, kWaitingP1, [this, k] {
-    Toy_Shadows_P1[k]->setVisible(true);
-    setMark(Toys_P1[k], Mark::Fresh);
-    Toys_P1[k]->setLocalZOrder(kToyBoxFrontZ - 1);
-  });
-  scheduleOnce([this](float dt) { object_scalling(dt); }, 3.0f, "object_scalling");
+  landInBox(*this, toy,
+            {.done = kDoneP1, .top = {367, 447}, .slot = Box_Slot_P1[k],
+             .behind =
+                 [this, toy] {
+                   BoxAction();
+                   toy->setLocalZOrder(kToyBoxFrontZ - 1);
+                 },
+             .items = 6,
+             .last =
+                 [this] {
+                   for (int i = 1; i <= 6; ++i) Toy_Sparkles_P1[i]->setVisible(false);
+                   unschedule("object_scalling");
+                   AudioEngine::instance().stop(Magic_Sound_Id);
+                 },
+             .waiting = kWaitingP1,
+             .next = [this] { scheduleOnce([this](float dt) { object_scalling(dt); }, 2.0f, "object_scalling"); }});
 }
 
 // --- chore 2, keys onto their own hooks
-
-void Chores_Process::Pick_Up_P2(int) {
-  kit::dragPick(*this, kKeyDrag, pickFrame(*this, kHeldP2, Dragged_Index_P2, Touch_Pos_P2));
-}
 
 void Chores_Process::Process_Two_Move(int) {
   const int k = kit::dragMove(*this, kKeyDrag, moveFrame(*this, Dragged_Index_P2));
@@ -247,23 +321,7 @@ void Chores_Process::Process_Two_Move(int) {
       })));
 }
 
-void Chores_Process::Release_P2(int) {
-  const int k = Dragged_Index_P2;
-  Sprite* key = kit::inHand(*this, kKeyDrag, k);
-  if (!key) return;
-  ArrowHide();
-  Send_Home(key, kWaitingP2, [this, k] {
-    setMark(Keys_P2[k], Mark::Fresh);
-    Keys_P2[k]->setLocalZOrder(0);
-    HandMethod(2);
-  });
-}
-
 // --- chore 9, cards into the wallet; Done_Count numbers the slot being filled
-
-void Chores_Process::Pick_Up_P9(int) {
-  kit::dragPick(*this, kCardDrag, pickFrame(*this, kHeldP9, Dragged_Index_P9, Touch_Pos_P9));
-}
 
 void Chores_Process::Process_Nine_Move(int) {
   Second_Tool_Probe->setPosition(Touch_Pos);
@@ -294,23 +352,7 @@ void Chores_Process::Process_Nine_Move(int) {
       })));
 }
 
-void Chores_Process::Release_P9(int) {
-  const int k = Dragged_Index_P9;
-  ProgressSprite* card = kit::inHand(*this, kCardDrag, k);
-  if (!card) return;
-  hand().HideArrow1();
-  Send_Home(card, kWaitingP9, [this, k] {
-    setMark(Cards_P9[k], Mark::Fresh);
-    Cards_P9[k]->setLocalZOrder(0);
-    HandMethod(7);
-  });
-}
-
 // --- chore 111, waste sorted into two bins; the item's tag names its bin
-
-void Chores_Process::Pick_Up_P111(int) {
-  kit::dragPick(*this, kWasteDrag, pickFrame(*this, kHeldP111, Dragged_Index_P111, Touch_Pos_P111));
-}
 
 void Chores_Process::Process_11One_Move(int) {
   Sprite* item = kit::inHand(*this, kWasteDrag, Dragged_Index_P111);
@@ -345,30 +387,7 @@ void Chores_Process::Process_11One_Move(int) {
   kit::toolExit(Bins_P111[2], {.home_wait = 1.0f, .then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Release_P111(int) {
-  const int k = Dragged_Index_P111;
-  Sprite* item = kit::inHand(*this, kWasteDrag, k);
-  if (!item) return;
-  // A wrong bin is answered only here, at the release.
-  const Rect box = item->boundingBox();
-  if (box.intersectsRect(Bins_P111[1]->boundingBox()) && item->tag() == 1) random_sound();
-  if (box.intersectsRect(Bins_P111[2]->boundingBox()) && item->tag() == 2) random_sound();
-  Send_Home(
-      item, kWaitingP111,
-      [this, k] {
-        Item_Thumbs_P111[k]->setVisible(true);
-        setMark(Item_Thumbs_P111[k], Mark::Fresh);
-      },
-      true);
-  scheduleOnce([this](float dt) { object_scalling2(dt); }, 3.0f, "object_scalling2");
-  if (Done_Count == 0) hand().OneWayMove({450, 500}, {510, 180}, 0, 0.5f, 1.0f, -1);
-}
-
 // --- chore 113, garbage into the dustbin
-
-void Chores_Process::Pick_Up_P113(int) {
-  kit::dragPick(*this, kGarbageDrag, pickFrame(*this, kHeldP113, Dragged_Index_P113, Touch_Pos_P113));
-}
 
 void Chores_Process::Process_11Three_Move(int) {
   Sprite* garbage = kit::inHand(*this, kGarbageDrag, Dragged_Index_P113);
@@ -398,11 +417,39 @@ void Chores_Process::Process_11Three_Move(int) {
   kit::toolExit(Dustbin_P113, {.home_wait = 1.0f, .then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Release_P113(int) {
-  const int k = Dragged_Index_P113;
-  Sprite* garbage = kit::inHand(*this, kGarbageDrag, k);
-  if (!garbage) return;
-  Send_Home(garbage, kWaitingP113, [this, k] { setMark(Garbage_P113[k], Mark::Fresh); });
-  scheduleOnce([this](float dt) { object_scalling3(dt); }, 3.0f, "object_scalling3");
-  if (Done_Count == 0) hand().OneWayMove({440, 490}, {715, 100}, 0, 0.5f, 1.0f, -1);
+// --- chore 182, running rats caught
+
+void Chores_Process::Process_18Two_Move(int) {
+  const int k = kit::dragMove(*this, kRatDrag, moveFrame(*this, Dragged_Index_P182));
+  if (k == 0) return;
+  Sprite* rat = Rats_P182[k];
+  landInBox(*this, rat,
+            {.done = kDoneP182, .top = kBoxTop, .slot = Rat_Slot_P182[k], .sound = "rat.mp3",
+             .behind = [this, rat] { rat->setLocalZOrder(Box_Front_P182->localZOrder() - 1); }, .items = kRats,
+             .last = [this] { kit::Loop_Sounds::stop(Loop_Sound_Id_P182); }, .waiting = kWaitingP182});
+}
+
+// --- the family's pick-up and release
+
+void Chores_Process::Items_Pick_Up(int chore) {
+  const Item_Chore* row = itemChore(chore);
+  if (!row) return;
+  row->pick(*this, pickFrame(*this, stagesOf(chore).held, this->*row->dragged, this->*row->touch));
+}
+
+void Chores_Process::Items_Release(int chore) {
+  const Item_Chore* row = itemChore(chore);
+  if (!row) return;
+  const int k = this->*row->dragged;
+  Node* held = row->in_hand(*this, k);
+  if (!held) return;
+  if (row->letting_go) row->letting_go(*this, *held);
+  Send_Home(
+      held, stagesOf(chore).waiting,
+      [this, row, k] {
+        setMark(row->item(*this, k), Mark::Fresh);
+        if (row->home) row->home(*this, k);
+      },
+      row->hide_at_home);
+  if (row->after) row->after(*this);
 }

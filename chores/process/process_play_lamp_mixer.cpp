@@ -2,10 +2,13 @@
 // is tapped twice (it flickers, then is carried off and comes back new), the new bulb is dragged onto the socket
 // and tapped twice more until it lights. Chore 175: the mixer is dropped into the bowl, then held and stirred while
 // the invisible probe's opacity counts the mixing down. Relies on process_play.cpp and the timed chores' layers.
+#include <span>
+
 #include <cstdint>
 
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
+#include "chores/process/process_drag.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/process/process_stages.h"
 #include "engine/actions/actions.h"
@@ -84,6 +87,49 @@ Action* swirl(const char* first, const char* second) {
   return RepeatForever::create(Animate::create({first, second}, 0.8f));
 }
 
+using P = Chores_Process;
+
+// The new bulb rides above the finger from its corner and lands once it meets the probe by the lamp.
+constexpr One_Carry kBulbCarryP174{
+    .drag = {.items = [](const P& p) { return std::span<Sprite* const>(&p.New_Bulb_P174, 1); },
+             .free = kit::Free_When::Always,
+             .offset = kCarryOffsetP174,
+             .to_finger = false,
+             .home = [](const P&, int) { return kBulbCornerP174; },
+             .reached = [](const P& p, int, const Sprite& bulb) {
+               return bulb.boundingBox().intersectsRect(p.Tool_Probe->boundingBox());
+             },
+             .picked = [](P&, int) { hand().HideHand(); }},
+    .waiting = kStep3WaitingP174,
+    .held = kStep3RunningP174,
+    .rearm = [](P&) { carryHintP174(); }};
+
+// The thumbnail is taken and the mixer's in-hand picture, in front of the bowl, follows the finger to the bowl.
+constexpr One_Carry kMixerCarryP175{
+    .drag = {.items = [](const P& p) { return std::span<Sprite* const>(&p.Tool_Thumb_P175, 1); },
+             .free = kit::Free_When::Always,
+             .held = [](const P& p, int) { return p.Tool_Use_P175; },
+             .to_finger = false,
+             .home = [](const P&, int) { return kMixerHomeP175; },
+             .reached = [](const P& p, int, const Sprite& mixer) {
+               return pictureRect(p, &mixer).intersectsRect(p.Tool_Probe->boundingBox());
+             },
+             .picked = [](P& p, int) {
+               hand().HideHand();
+               p.Tool_Thumb_P175->setVisible(false);
+               p.Tool_Use_P175->setPosition(p.Tool_Thumb_P175->position());
+               p.Tool_Use_P175->setVisible(true);
+               p.Tool_Use_P175->setLocalZOrder(p.Bowl_Front_P175->localZOrder() + 1);  // in front of the bowl
+             }},
+    .waiting = kWaitingP175,
+    .held = kHeldP175,
+    .rearm = [](P& p) {
+      p.Tool_Thumb_P175->setVisible(true);
+      hand().OneWayMove({720, 150}, {398, 330}, 0, 0.0f, 1.0f, -1);
+      p.Tool_Use_P175->setLocalZOrder(0);
+    },
+    .hide_at_home = true};
+
 }  // namespace
 
 // --- chore 174, a lamp's bulb changed
@@ -135,22 +181,16 @@ void Chores_Process::Bulb_Tap_P174(int waiting) {
   }
 }
 
-void Chores_Process::First_Tap_P174(int) { Bulb_Tap_P174(kStep1WaitingP174); }
-void Chores_Process::Second_Tap_P174(int) { Bulb_Tap_P174(kStep2WaitingP174); }
-void Chores_Process::Third_Tap_P174(int) { Bulb_Tap_P174(kStep4WaitingP174); }
-void Chores_Process::Last_Tap_P174(int) { Bulb_Tap_P174(kStep5WaitingP174); }
+void Chores_Process::First_Tap_174(int) { Bulb_Tap_P174(kStep1WaitingP174); }
+void Chores_Process::Second_Tap_174(int) { Bulb_Tap_P174(kStep2WaitingP174); }
+void Chores_Process::Third_Tap_174(int) { Bulb_Tap_P174(kStep4WaitingP174); }
+void Chores_Process::Last_Tap_174(int) { Bulb_Tap_P174(kStep5WaitingP174); }
 
-void Chores_Process::Pick_Up_P174(int) {
-  if (!New_Bulb_P174->boundingBox().containsPoint(Touch_Pos)) return;
-  Pick_Up(kStep3RunningP174);
-  hand().HideHand();
-  Tool_Home_Pos = kBulbCornerP174;
-}
+void Chores_Process::Pick_Up_174(int) { carryPick(*this, kBulbCarryP174); }
 
-void Chores_Process::Carry_P174(int) {
+void Chores_Process::Move_174(int) {
+  if (!carryMove(*this, kBulbCarryP174)) return;
   Sprite* carried = New_Bulb_P174;
-  carried->setPosition(Touch_Pos + kCarryOffsetP174);
-  if (!carried->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
   Stage = kStep4WaitingP174;
   Intersects_Sound();
   // The carried bulb drops beside the lamp and hides; the bulb node of the lamp, now new, rises into the socket.
@@ -166,25 +206,15 @@ void Chores_Process::Carry_P174(int) {
                                       })));
 }
 
-void Chores_Process::Release_P174(int) { Send_Home(New_Bulb_P174, kStep3WaitingP174, carryHintP174); }
+void Chores_Process::Release_174(int) { carryRelease(*this, kBulbCarryP174); }
 
 // --- chore 175, juice mixed
 
-void Chores_Process::Pick_Up_P175(int) {
-  if (!Tool_Thumb_P175->boundingBox().containsPoint(Touch_Pos)) return;
-  Pick_Up(kHeldP175);
-  hand().HideHand();
-  Tool_Thumb_P175->setVisible(false);
-  Tool_Use_P175->setPosition(Tool_Thumb_P175->position());
-  Tool_Use_P175->setVisible(true);
-  Tool_Use_P175->setLocalZOrder(Bowl_Front_P175->localZOrder() + 1);  // in front of the bowl while carried
-  Tool_Home_Pos = kMixerHomeP175;
-}
+void Chores_Process::Pick_Up_175(int) { carryPick(*this, kMixerCarryP175); }
 
-void Chores_Process::Carry_P175(int) {
+void Chores_Process::Move_175(int) {
+  if (!carryMove(*this, kMixerCarryP175)) return;
   Sprite* mixer = Tool_Use_P175;
-  mixer->setPosition(Touch_Pos);
-  if (!pictureRect(*this, mixer).intersectsRect(Tool_Probe->boundingBox())) return;
   Stage = kMixerWaitingP175;
   Intersects_Sound();
   mixer->runAction(Sequence::create(JumpTo::create(0.5f, kMixerInBowlP175, 100, 1), Unless_Complete([this, mixer] {
@@ -196,18 +226,9 @@ void Chores_Process::Carry_P175(int) {
                                     })));
 }
 
-void Chores_Process::Release_P175(int) {
-  Send_Home(
-      Tool_Use_P175, kWaitingP175,
-      [this] {
-        Tool_Thumb_P175->setVisible(true);
-        hand().OneWayMove({720, 150}, {398, 330}, 0, 0.0f, 1.0f, -1);
-        Tool_Use_P175->setLocalZOrder(0);
-      },
-      true);
-}
+void Chores_Process::Release_175(int) { carryRelease(*this, kMixerCarryP175); }
 
-void Chores_Process::Grip_P175(int) {
+void Chores_Process::Mixer_Pick_Up_175(int) {
   if (!Tool_Use_P175->boundingBox().containsPoint(Touch_Pos_P175)) return;
   Pick_Up(kMixerHeldP175);
   hand().HideHand();
@@ -234,7 +255,7 @@ void Chores_Process::Process_17Five_Move(int) {
   if (Tool_Probe->opacity() <= kCounterEndP175) Complete_P175();
 }
 
-void Chores_Process::Release_Mixer_P175(int) {
+void Chores_Process::Mixer_Release_175(int) {
   Busy_Flag = 0;
   Stage = kMixerWaitingP175;
   Stop_Throttle();

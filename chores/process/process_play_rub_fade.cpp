@@ -49,8 +49,7 @@ constexpr kit::Rub_Fade kFadeInEverySecond{.delta = 1, .live = 244, .done = 245,
 constexpr kit::Rub_Fade kDropsDown{.delta = -2, .snap = false};
 
 struct Rub_Chore {
-  int chore;
-  int waiting, held, done;
+  int chore;  // its stages are its block's
   kit::Rub_Row<C> rub;
   Sprite* C::*grip = nullptr;  // what the touch takes when the tool is its in-hand picture; null: the tool
   Hitter hitter;
@@ -64,8 +63,8 @@ struct Rub_Chore {
   bool raise_tool = false;
   const char* held_picture = nullptr;     // the tool's picture while held
   const char* resting_picture = nullptr;  // and back at home
-  const char* work_frames[2] = {};        // an animation the tool runs while it works (stopped as it leaves)
-  int C::*work_running = nullptr;         // 1 while that animation runs, so a move starts it once
+  void (*leaving)(C&) = nullptr;          // the tool's own work animation stops as it leaves
+  void (*released)(C&) = nullptr;         // and at a release, ready to start again at the next hit
   Exit exit = Exit::Standard;
   bool exit_back_out = false;  // the standard exit's flight home eases back out (else back in and out)
   Rearm rearm = Rearm::Hand_Method;
@@ -102,74 +101,75 @@ void nextDirtP107(C& c, int k) {
       })));
 }
 
+// --- chore 109: the drill runs from the first hit of a hold until it is let go.
+void startDrillP109(C& c, int) {
+  if (c.Drill_On_P109 != 0) return;
+  c.Drill_On_P109 = 1;
+  c.Tool_P109->runAction(RepeatForever::create(Animate::create({"Drill_1_P109_QJ.png", "Drill_2_P109_QJ.png"}, 0.3f)));
+}
+void stopDrillP109(C& c) { c.Tool_P109->stopAllActions(); }
+void releaseDrillP109(C& c) {
+  c.Drill_On_P109 = 0;
+  stopDrillP109(c);
+}
+
 // --- chore 181: a dried cloth stops dripping.
 void stopDripP181(C& c, int k) {
   if (kit::inRange(k, kit::oneBased(c.Cloth_Drips_P181).size())) c.Cloth_Drips_P181[k]->setVisible(false);
 }
 
 const Rub_Chore kRubChores[] = {
-    {.chore = 5, .waiting = kWaitingP5, .held = kHeldP5, .done = kDoneP5,
-     .rub = {.tool = &C::Tool_P5, .tool_offset = {0, 80},
+    {.chore = 5, .rub = {.tool = &C::Tool_P5, .tool_offset = {0, 80},
              .targets = [](const C& c) { return Targets(&c.Shirts_P5[2], 1); }, .fade = kFadeOutEverySecond,
              .share = kShare},
      .hitter = Hitter::Tool_Rect_On_Probe, .sound = "soap_rubbing.mp3", .throttle = 0.42f,
      .particle = &C::Tool_Particle_P5, .burst_at = {384, 512}, .exit_back_out = true, .rearm = Rearm::Corner_Hint},
-    {.chore = 105, .waiting = kWaitingP105, .held = kHeldP105, .done = kDoneP105,
-     .rub = {.tool = &C::Tool_P105, .tool_offset = {0, 50},
+    {.chore = 105, .rub = {.tool = &C::Tool_P105, .tool_offset = {0, 50},
              .targets = [](const C& c) { return Targets(&c.Dirt_P105, 1); }, .fade = kFadeOutEverySecond,
              .share = kShare},
      .hitter = Hitter::Tool, .sound = "Towel_Rub_Quasp.mp3", .throttle = 0.5f, .particle = &C::Tool_Particle_P105,
      .burst_at = {384, 512}, .rearm = Rearm::Corner_Hint},
-    {.chore = 106, .waiting = kWaitingP106, .held = kHeldP106, .done = kDoneP106,
-     .rub = {.tool = &C::Tool_P106, .tool_offset = {0, 50},
+    {.chore = 106, .rub = {.tool = &C::Tool_P106, .tool_offset = {0, 50},
              .targets = [](const C& c) { return kit::oneBased(c.Dirts_P106); }, .share = kThirdShare},
      .hitter = Hitter::Tool, .sound = "Gorvel_towelGlass.mp3", .throttle = 0.65f, .burst_at = {372, 687},
      .pick_up_hint = 9, .rearm_hint = 8, .arrows = 3, .raise_tool = true},
-    {.chore = 107, .waiting = kWaitingP107, .held = kHeldP107, .done = kDoneP107,
-     .rub = {.tool = &C::Tool_P107, .tool_offset = {0, 80},
+    {.chore = 107, .rub = {.tool = &C::Tool_P107, .tool_offset = {0, 80},
              .targets = [](const C& c) { return kit::oneBased(c.Dirts_P107); }, .share = kThirdShare,
              .open = unlockedP107, .touched = lockOthersP107, .stepped = soilCottonP107, .finished = nextDirtP107},
      .hitter = Hitter::Tool, .sound = "BB_Cream.mp3", .throttle = 1.6f, .burst_at = {372, 687},
      .pick_up_hint = 11, .rearm_hint = 10, .arrows = 3, .raise_tool = true, .exit = Exit::Dropped_Out},
-    {.chore = 109, .waiting = kWaitingP109, .held = kHeldP109, .done = kDoneP109,
-     .rub = {.tool = &C::Tool_P109, .tool_offset = {-100, -150}, .probe = &C::Tool_Probe,
+    {.chore = 109, .rub = {.tool = &C::Tool_P109, .tool_offset = {-100, -150}, .probe = &C::Tool_Probe,
              .probe_offset = {-209, -245}, .targets = [](const C& c) { return kit::oneBased(c.Ro_Parts_P109); },
-             .fade = kit::kFadeIn, .share = kThirdShare},
+             .fade = kit::kFadeIn, .share = kThirdShare, .touched = startDrillP109},
      .hitter = Hitter::Probe, .sound = "DrippC9.mp3", .throttle = 2.71f, .particle = &C::Tool_Particle_P109,
      .burst_at = {384, 512}, .pick_up_hint = 15, .rearm_hint = 14, .arrows = 3, .raise_tool = true,
-     .work_frames = {"Drill_1_P109_QJ.png", "Drill_2_P109_QJ.png"}, .work_running = &C::Drill_On_P109},
-    {.chore = 112, .waiting = kWaitingP112, .held = kHeldP112, .done = kDoneP112,
-     .rub = {.tool = &C::Tool_P112, .tool_offset = {0, 50}, .probe = &C::Tool_Probe, .probe_offset = {-5, -160},
+     .leaving = stopDrillP109, .released = releaseDrillP109},
+    {.chore = 112, .rub = {.tool = &C::Tool_P112, .tool_offset = {0, 50}, .probe = &C::Tool_Probe, .probe_offset = {-5, -160},
              .targets = [](const C& c) { return kit::oneBased(c.Dirts_P112); }, .share = kThirdShare},
      .hitter = Hitter::Probe, .sound = "mop2.mp3", .throttle = 0.68f, .burst_at = {375, 135}, .pick_up_hint = 13,
      .rearm_hint = 12, .arrows = 3, .raise_tool = true},
-    {.chore = 114, .waiting = kWaitingP114, .held = kHeldP114, .done = kDoneP114,
-     .rub = {.tool = &C::Tool_P114, .tool_offset = {0, 100},
+    {.chore = 114, .rub = {.tool = &C::Tool_P114, .tool_offset = {0, 100},
              .targets = [](const C& c) { return kit::oneBased(c.Hairs_P114); }, .share = 0.082},
      .hitter = Hitter::Tool, .sound = "Trimmer.mp3", .throttle = 4.02f, .particle = &C::Tool_Particle_P114,
      .burst_at = {378, 460}, .pick_up_hint = 17, .rearm_hint = 16, .arrows = 5, .raise_tool = true},
-    {.chore = 118, .waiting = kWaitingP118, .held = kHeldP118, .done = kDoneP118,
-     .rub = {.tool = &C::Tool_P118, .tool_offset = {-50, -150}, .probe = &C::Tool_Probe,
+    {.chore = 118, .rub = {.tool = &C::Tool_P118, .tool_offset = {-50, -150}, .probe = &C::Tool_Probe,
              .probe_offset = {-198, -496}, .targets = [](const C& c) { return Targets(&c.Chilli_Powder_P118, 1); },
              .fade = kFadeInEverySecond, .share = kShare},
      .hitter = Hitter::Probe, .sound = "SaltSound.mp3", .throttle = 1.43f, .particle = &C::Tool_Particle_P118,
      .burst_at = {384, 328}, .held_picture = "Chilli_P118_QJ.png", .resting_picture = "Chilli_Thumb_P118_QJ.png",
      .rearm = Rearm::Resting_Picture},
-    {.chore = 119, .waiting = kWaitingP119, .held = kHeldP119, .done = kDoneP119,
-     .rub = {.tool = &C::Tool_P119, .tool_offset = {0, 0}, .probe = &C::Second_Tool_Probe,
+    {.chore = 119, .rub = {.tool = &C::Tool_P119, .tool_offset = {0, 0}, .probe = &C::Second_Tool_Probe,
              .probe_offset = {-110, -255}, .targets = [](const C& c) { return Targets(&c.Tool_Probe, 1); },
              .fade = kDropsDown, .share = 0.81},
      .hitter = Hitter::Probes, .sound = "drop.mp3", .throttle = 0.4f, .particle = &C::Tool_Particle_P119,
      .burst_at = {384, 412}, .held_picture = "Dropper_Use_P119_QJ.png", .resting_picture = "Dropper_P119_QJ.png",
      .rearm = Rearm::Resting_Picture},
-    {.chore = 176, .waiting = kWaitingP176, .held = kHeldP176, .done = kDoneP176,
-     .rub = {.tool = &C::Tool_Use_P176, .tool_offset = {0, 0}, .probe = &C::Tool_Probe, .probe_offset = {198, 25},
+    {.chore = 176, .rub = {.tool = &C::Tool_Use_P176, .tool_offset = {0, 0}, .probe = &C::Tool_Probe, .probe_offset = {198, 25},
              .targets = [](const C& c) { return Targets(&c.Dirt_P176, 1); }, .fade = kFadeOutEverySecond,
              .share = kShare},
      .grip = &C::Tool_Thumb_P176, .hitter = Hitter::Probe, .sound = "brushing_teeth.mp3", .throttle = 3.11f,
      .particle = &C::Tool_Particle_P176, .burst_at = {384, 583}, .exit = Exit::Thumb_Back, .rearm = Rearm::Thumb_Back},
-    {.chore = 181, .waiting = kWaitingP181, .held = kHeldP181, .done = kDoneP181,
-     .rub = {.tool = &C::Tool_P181, .tool_offset = {0, 50}, .probe = &C::Tool_Probe, .probe_offset = {-117, 128},
+    {.chore = 181, .rub = {.tool = &C::Tool_P181, .tool_offset = {0, 50}, .probe = &C::Tool_Probe, .probe_offset = {-117, 128},
              .targets = [](const C& c) { return kit::oneBased(c.Cloths_P181); }, .share = 0.041,
              .finished = stopDripP181},
      .hitter = Hitter::Probe, .sound = "vacuumCleaner.mp3", .throttle = 5.04f, .particle = &C::Tool_Particle_P181,
@@ -196,7 +196,7 @@ void Chores_Process::Rub_Pick_Up(int chore) {
   Sprite* tool = this->*row->rub.tool;
   Sprite* grip = row->grip ? this->*row->grip : tool;
   if (!grip || !grip->boundingBox().containsPoint(Touch_Pos)) return;
-  Pick_Up(row->held);
+  Pick_Up(stagesOf(chore).held);
   hand().HideHand();
   ProgressPanel_Come(0);
   if (row->pick_up_hint) HandMethod(row->pick_up_hint);
@@ -224,10 +224,6 @@ void Chores_Process::Rub_Move(int chore) {
           [&](int) {
             if (particle) particle->setVisible(true);
             Throttled_Rub_Sound(row->sound, row->throttle);
-            if (row->work_running && this->*row->work_running == 0) {
-              this->*row->work_running = 1;
-              tool->runAction(RepeatForever::create(Animate::create({row->work_frames[0], row->work_frames[1]}, 0.3f)));
-            }
           },
       .progress = [this](double share) { Add_Progress(share); },
       .finished =
@@ -249,17 +245,18 @@ void Chores_Process::Rub_Complete(int chore) {
   const Rub_Chore* row = rubChore(chore);
   if (!row || Chore_Complete) return;
   Sprite* tool = this->*row->rub.tool;
-  Stage = row->done;
+  const int done = stagesOf(chore).done;
+  Stage = done;
   Chore_Complete = true;
   Percent_Label->setString("100%");
   if (row->particle) (this->*row->particle)->setVisible(false);
   // The work animation stops as the tool leaves.
-  if (row->work_frames[0]) tool->stopAllActions();
+  if (row->leaving) row->leaving(*this);
 
   if (row->exit == Exit::Standard) {
     std::function<void()> at_home;
     if (const char* picture = row->resting_picture) at_home = [tool, picture] { tool->setPicture(picture); };
-    Standard_Tool_Exit(tool, row->done, row->burst_at, !row->exit_back_out, at_home);
+    Standard_Tool_Exit(tool, done, row->burst_at, !row->exit_back_out, at_home);
     return;
   }
   Stop_Throttle();
@@ -278,10 +275,7 @@ void Chores_Process::Rub_Release(int chore) {
   if (!row) return;
   Sprite* tool = this->*row->rub.tool;
   Stop_Throttle();
-  if (row->work_running) {
-    this->*row->work_running = 0;
-    tool->stopAllActions();
-  }
+  if (row->released) row->released(*this);
   if (row->arrows) hand().HideAllArrow2(row->arrows);
   if (row->particle) (this->*row->particle)->setVisible(false);
   if (row->raise_tool) tool->setLocalZOrder(0);
@@ -299,5 +293,5 @@ void Chores_Process::Rub_Release(int chore) {
       break;
     case Rearm::Hand_Method: rearm = [this, id = row->rearm_hint] { HandMethod(id); }; break;
   }
-  Send_Home(tool, row->waiting, std::move(rearm), row->grip != nullptr);
+  Send_Home(tool, stagesOf(chore).waiting, std::move(rearm), row->grip != nullptr);
 }

@@ -3,8 +3,11 @@
 // pieces jump onto the plate and a white flash brings the second roll. Chore 169: the hose is carried onto a
 // tube, then the pump handle makes four strokes (up, down, up, down), three tubes. Relies on process_play.cpp
 // (pick-up, release, completion core), the layers of the timed chores and the hint overlay.
+#include <span>
+
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
+#include "chores/process/process_drag.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/kit/layout.h"
 #include "chores/process/process_layouts.h"
@@ -75,22 +78,52 @@ const Stroke* strokeAt(int stage) {
   return nullptr;
 }
 
+using P = Chores_Process;
+
+// The knife rides above the finger while it lies free (not on the roll) and lands once it meets the probe over the
+// roll, for a cut that exists: a counter indexes only what exists.
+constexpr One_Carry kKnifeCarryP110{
+    .drag = {.items = [](const P& p) { return std::span<Sprite* const>(&p.Knife_P110, 1); },
+             .free = kit::Free_When::Always,
+             .takes = [](const P& p, int) { return p.Knife_P110->opacity() == kKnifeFreeP110; },
+             .offset = kKnifeHoldP110,
+             .to_finger = false,
+             .home = [](const P&, int) { return kKnifeHomeP110; },
+             .reached = [](const P& p, int, const Sprite& knife) {
+               return knife.boundingBox().intersectsRect(p.Tool_Probe->boundingBox()) && p.Done_Count >= 1 &&
+                      p.Done_Count <= kCutsPerRollP110;
+             },
+             .picked = [](P&, int) { hand().HideHand(); }},
+    .waiting = kWaitingP110,
+    .held = kHeldP110,
+    .rearm = [](P&) { showHint(kKnifeHintP110); }};
+
+// The hose rides above the finger and lands once it meets the tube being filled.
+constexpr One_Carry kHoseCarryP169{
+    .drag = {.items = [](const P& p) { return std::span<Sprite* const>(&p.Pump_Hose_P169, 1); },
+             .free = kit::Free_When::Always,
+             .offset = kHoseHoldP169,
+             .to_finger = false,
+             .home = [](const P&, int) { return kHoseHomeP169; },
+             .reached = [](const P& p, int, const Sprite& hose) {
+               const int tube = p.Done_Count;
+               return tube >= 1 && tube <= kTubesP169 &&
+                      pictureRect(p, p.Tubes_P169[tube]).intersectsRect(hose.boundingBox());
+             },
+             .picked = [](P&, int) { hand().HideHand(); }},
+    .waiting = kWaitingP169,
+    .held = kHeldP169,
+    .rearm = [](P&) { showHint(kHoseHintP169); }};
+
 }  // namespace
 
 // --- chore 110
 
-void Chores_Process::Pick_Up_P110(int) {
-  if (Knife_P110->opacity() != kKnifeFreeP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
-  Pick_Up(kHeldP110);
-  hand().HideHand();
-  Tool_Home_Pos = kKnifeHomeP110;
-}
+void Chores_Process::Pick_Up_110(int) { carryPick(*this, kKnifeCarryP110); }
 
-void Chores_Process::Knife_Move_P110(int) {
-  Knife_P110->setPosition(Touch_Pos + kKnifeHoldP110);
-  if (!Knife_P110->boundingBox().intersectsRect(Tool_Probe->boundingBox())) return;
+void Chores_Process::Knife_Move_110(int) {
+  if (!carryMove(*this, kKnifeCarryP110)) return;
   const int cut = Done_Count;
-  if (cut < 1 || cut > kCutsPerRollP110) return;  // a counter indexes only what exists
   Stage = kKnifeLandedP110;
   Knife_P110->setOpacity(kKnifeOnRollP110);
   Intersects_Sound();
@@ -102,11 +135,9 @@ void Chores_Process::Knife_Move_P110(int) {
   hand().Particle(Tool_Probe->position(), 1.0f, 1.0f, "Gen_Par.plist");
 }
 
-void Chores_Process::Release_P110(int) {
-  Send_Home(Knife_P110, kWaitingP110, [] { showHint(kKnifeHintP110); });
-}
+void Chores_Process::Release_110(int) { carryRelease(*this, kKnifeCarryP110); }
 
-void Chores_Process::Cut_P110(int) {
+void Chores_Process::Cut_110(int) {
   if (Knife_P110->opacity() != kKnifeOnRollP110 || !Knife_P110->boundingBox().containsPoint(Touch_Pos)) return;
   const int cut = Done_Count, piece = Piece_Index_P110;
   // The cut and the pieces it sends are checked against the tables before use: a counter is no safe index.
@@ -165,18 +196,10 @@ void Chores_Process::After_Cut_P110() {
 
 // --- chore 169
 
-void Chores_Process::Pick_Up_P169(int) {
-  if (!Pump_Hose_P169->boundingBox().containsPoint(Touch_Pos)) return;
-  Pick_Up(kHeldP169);
-  hand().HideHand();
-  Tool_Home_Pos = kHoseHomeP169;
-}
+void Chores_Process::Pick_Up_169(int) { carryPick(*this, kHoseCarryP169); }
 
-void Chores_Process::Hose_Move_P169(int) {
-  Pump_Hose_P169->setPosition(Touch_Pos + kHoseHoldP169);
-  const int tube = Done_Count;
-  if (tube < 1 || tube > kTubesP169) return;  // a counter indexes only what exists
-  if (!pictureRect(*this, Tubes_P169[tube]).intersectsRect(Pump_Hose_P169->boundingBox())) return;
+void Chores_Process::Hose_Move_169(int) {
+  if (!carryMove(*this, kHoseCarryP169)) return;
   Stage = kStroke1WaitingP169;
   Pump_Hose_P169->runAction(Sequence::create(JumpTo::create(0.5f, Pump_Base_P169->position(), 100, 1),
                                              Hide::create(), Unless_Complete([this] {
@@ -189,11 +212,9 @@ void Chores_Process::Hose_Move_P169(int) {
                                              })));
 }
 
-void Chores_Process::Release_P169(int) {
-  Send_Home(Pump_Hose_P169, kWaitingP169, [] { showHint(kHoseHintP169); });
-}
+void Chores_Process::Release_169(int) { carryRelease(*this, kHoseCarryP169); }
 
-void Chores_Process::Grip_P169(int) {
+void Chores_Process::Stroke_Pick_Up_169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke || !Second_Tool_Probe->boundingBox().containsPoint(Touch_Pos)) return;
   Pick_Up(stroke->held);
@@ -201,7 +222,7 @@ void Chores_Process::Grip_P169(int) {
   Tool_Home_Pos = Tube_Pos_P169[stroke->from];
 }
 
-void Chores_Process::Stroke_Move_P169(int) {
+void Chores_Process::Stroke_Move_169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke) return;
   Vec2 at = Touch_Pos;
@@ -228,7 +249,7 @@ void Chores_Process::Stroke_Move_P169(int) {
   Busy_Flag = 0;
 }
 
-void Chores_Process::Stroke_Release_P169(int) {
+void Chores_Process::Stroke_Release_169(int) {
   const Stroke* stroke = strokeAt(Stage);
   if (!stroke) return;
   Stage = stroke->waiting;

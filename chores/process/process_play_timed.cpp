@@ -3,12 +3,14 @@
 // runs an arrow along a timing bar every frame; frames inside the good band toast the bread, or pump the balloon
 // once per hold. Relies on the kit's timing bar, process_play.cpp (pick-up, release, throttle, completion core)
 // and the timed layers.
+#include <span>
 #include <string>
 
 #include "chores/kit/rows.h"
 #include "chores/kit/timing_bar.h"
 #include "chores/kit/tool_travel.h"
 #include "chores/process/chores_process.h"
+#include "chores/process/process_drag.h"
 #include "chores/process/process_play_kit.h"
 #include "chores/kit/layout.h"
 #include "chores/process/process_stages.h"
@@ -37,6 +39,20 @@ constexpr Vec2 kBurstP108{356, 525};
 constexpr float kBandageThrottle = 0.47f;
 
 void idleHintP108() { hand().OneWayMove({690, 100}, {390, 505}, 0, 0.0f, 1.0f, -1); }
+
+// The roll rides above the finger; it lands nowhere: each move grows the belt under its bandage end. The belts
+// are this chore's progress, so the panel does not come at the pick-up.
+constexpr One_Carry kRollCarryP108{
+    .drag = {.items = [](const C& c) { return std::span<Sprite* const>(&c.Tool_P108, 1); },
+             .free = kit::Free_When::Always,
+             .offset = kRollOffsetP108,
+             .to_finger = false,
+             .home = [](const C&, int) { return kRollHomeP108; },
+             .reached = [](const C&, int, const Sprite&) { return false; },
+             .picked = [](C&, int) { hand().HideHand(); }},
+    .waiting = kWaitingP108,
+    .held = kHeldP108,
+    .rearm = [](C&) { idleHintP108(); }};
 
 // --- chores 173 and 178
 // Both bars: 2 units a frame from (170, 800) to 600, the good band strictly between 412 and 493, back at 150 a
@@ -98,8 +114,7 @@ void balloonFullP178(C& c) {
 void releaseP178(C& c) { --c.Done_Count; }
 
 struct Timing_Chore {
-  int chore;
-  int waiting, held, done;
+  int chore;  // its stages are its block's
   Sprite* C::*arrow;
   Sprite* C::*bar;
   Vec2 C::*touch;
@@ -116,11 +131,11 @@ struct Timing_Chore {
 };
 
 const Timing_Chore kTimingChores[] = {
-    {.chore = 173, .waiting = kWaitingP173, .held = kHeldP173, .done = kDoneP173, .arrow = &C::Timing_Arrow_P173,
+    {.chore = 173, .arrow = &C::Timing_Arrow_P173,
      .bar = &C::Timing_Bar_P173, .touch = &C::Touch_Pos_P173, .timer = "ArrowTap", .frame = &C::ArrowTap,
      .arrow_return = &C::ArrowRunAction, .pressed = breadsDownP173, .in_band = toastP173, .ticked = smokeP173,
      .full = breadsUpP173, .released = smokeOffP173},
-    {.chore = 178, .waiting = kWaitingP178, .held = kHeldP178, .done = kDoneP178, .arrow = &C::Timing_Arrow_P178,
+    {.chore = 178, .arrow = &C::Timing_Arrow_P178,
      .bar = &C::Timing_Bar_P178, .touch = &C::Touch_Pos_P178, .timer = "ArrowTapForBalloon",
      .frame = &C::ArrowTapForBalloon, .arrow_return = &C::ArrowRunActionForBalloon, .pressed = pressP178,
      .in_band = pumpP178, .full = balloonFullP178, .released = releaseP178},
@@ -133,17 +148,11 @@ const Timing_Chore* timingChore(int chore) { return kit::rowOf(kTimingChores, ch
 
 // --- chore 108, the belts
 
-void Chores_Process::Pick_Up_P108(int) {
-  if (!Tool_P108->boundingBox().containsPoint(Touch_Pos)) return;
-  Pick_Up(kHeldP108);
-  hand().HideHand();
-  // The belts are this chore's progress: the panel does not come.
-  Tool_Home_Pos = kRollHomeP108;
-}
+void Chores_Process::Pick_Up_108(int) { carryPick(*this, kRollCarryP108); }
 
 void Chores_Process::Process_10Eight_Move(int) {
   if (Chore_Complete) return;
-  Tool_P108->setPosition(Touch_Pos + kRollOffsetP108);
+  carryMove(*this, kRollCarryP108);
   Second_Tool_Probe->setPosition(Touch_Pos + kProbeOffsetP108);
   ProgressSprite* belt = Done_Count >= 1 && Done_Count <= kBeltCountP108 ? Belts_P108[Done_Count] : nullptr;
   if (belt && Second_Tool_Probe->boundingBox().intersectsRect(Tool_Probe->boundingBox()) &&
@@ -180,10 +189,10 @@ void Chores_Process::Complete_P108() {
   kit::toolExit(Tool_P108, {.then = [this] { Complete_Chore(); }});
 }
 
-void Chores_Process::Release_P108(int) {
+void Chores_Process::Release_108(int) {
   Stop_Throttle();
   // The current belt keeps what it has.
-  Send_Home(Tool_P108, kWaitingP108, idleHintP108);
+  carryRelease(*this, kRollCarryP108);
 }
 
 // --- chores 173 and 178, the timing bar
@@ -192,7 +201,7 @@ void Chores_Process::Timing_Press(int chore) {
   const Timing_Chore* row = timingChore(chore);
   // A touch anywhere on the screen counts.
   if (!row || !Background->boundingBox().containsPoint(this->*row->touch)) return;
-  Pick_Up(row->held);
+  Pick_Up(stagesOf(chore).held);
   hand().HideHand();
   ProgressPanel_Come(0);
   if (row->pressed) row->pressed(*this);
@@ -218,7 +227,7 @@ void Chores_Process::Timing_Complete(int chore) {
   const Timing_Chore* row = timingChore(chore);
   if (!row) return;
   unschedule(row->timer);
-  Stage = row->done;
+  Stage = stagesOf(chore).done;
   Chore_Complete = true;
   if (row->full) row->full(*this);
   (this->*row->arrow)->setVisible(false);
@@ -230,7 +239,7 @@ void Chores_Process::Timing_Release(int chore) {
   const Timing_Chore* row = timingChore(chore);
   if (!row) return;
   Busy_Flag = 0;
-  Stage = row->waiting;
+  Stage = stagesOf(chore).waiting;
   if (row->released) row->released(*this);
   unschedule(row->timer);
   (this->*row->arrow_return)();

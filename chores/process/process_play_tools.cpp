@@ -59,9 +59,9 @@ Action* pourTeaP8(C& c, int k, std::function<void()> after) {
       RotateTo::create(0.5f, 0), CallFunc::create(std::move(after)));
 }
 
+// A chore's stages are its block's; the done stage locks the tool while it works a target.
 struct Tool_Chore {
   int chore;
-  int waiting, held, locked;
   Sprite* C::*tool;
   std::span<Sprite* const> (*targets)(const C&);  // served in any order, each once
   Vec2 home;
@@ -72,11 +72,11 @@ struct Tool_Chore {
 };
 
 const Tool_Chore kToolChores[] = {
-    {.chore = 7, .waiting = kWaitingP7, .held = kHeldP7, .locked = kDoneP7, .tool = &C::Tool_P7,
+    {.chore = 7, .tool = &C::Tool_P7,
      .targets = [](const C& c) { return kit::oneBased(c.Nut_Bolts_2_P7); }, .home = {580, 170},
      .carry = {.tool_offset = {-150, 180}, .probe_offset = {-147, 170}, .taken = kit::Mark::Placed},
      .idle_hint = 3, .held_hint = 4, .rings = true, .work = turnNutP7},
-    {.chore = 8, .waiting = kWaitingP8, .held = kHeldP8, .locked = kDoneP8, .tool = &C::Tool_P8,
+    {.chore = 8, .tool = &C::Tool_P8,
      .targets = [](const C& c) { return kit::oneBased(c.Cups_P8); }, .home = {384, 700},
      .carry = {.tool_offset = {0, 100}, .probe_offset = {0, 0}, .taken = kit::Mark::Placed}, .idle_hint = 5,
      .held_hint = 6, .rings = false, .work = pourTeaP8},
@@ -99,7 +99,7 @@ void Chores_Process::Tools_Pick_Up(int chore) {
   if (!row) return;
   Sprite* tool = this->*(row->tool);
   if (!tool || !tool->boundingBox().containsPoint(Touch_Pos)) return;
-  Pick_Up(row->held);
+  Pick_Up(stagesOf(chore).held);
   hand().HideHand();
   HandMethod(row->held_hint);
   Tool_Home_Pos = row->home;
@@ -107,10 +107,10 @@ void Chores_Process::Tools_Pick_Up(int chore) {
 
 void Chores_Process::Tools_Move(int chore) {
   const Tool_Chore* row = toolChore(chore);
-  if (!row || Stage != row->held) return;
+  if (!row || Stage != stagesOf(chore).held) return;
   const int k = kit::carryStep(*this, this->*(row->tool), Tool_Probe, Touch_Pos, row->targets(*this), row->carry);
   if (k == 0) return;
-  Stage = row->locked;
+  Stage = stagesOf(chore).done;
   hideHints(*this, *row);
   Done_Count += 1;
   Intersects_Sound();
@@ -119,9 +119,9 @@ void Chores_Process::Tools_Move(int chore) {
 
 void Chores_Process::Tools_Release(int chore) {
   const Tool_Chore* row = toolChore(chore);
-  if (!row || Stage != row->held) return;
+  if (!row || Stage != stagesOf(chore).held) return;
   hideHints(*this, *row);
-  Send_Home(this->*(row->tool), row->waiting, [this, hint = row->idle_hint] { HandMethod(hint); });
+  Send_Home(this->*(row->tool), stagesOf(chore).waiting, [this, hint = row->idle_hint] { HandMethod(hint); });
 }
 
 void Chores_Process::Tools_Work(int chore, int k) {
@@ -130,15 +130,15 @@ void Chores_Process::Tools_Work(int chore, int k) {
   if (!kit::inRange(k, static_cast<std::size_t>(targets))) return;
   Sprite* tool = this->*(row->tool);
   // After the target's work: home to wait for the next, or after the last the tool leaves.
-  auto after = [this, row, tool, targets] {
+  auto after = [this, row, tool, targets, waiting = stagesOf(chore).waiting] {
     if (Done_Count < targets) {
       tool->runAction(Sequence::create(
           Spawn::create(EaseBackOut::create(MoveTo::create(0.5f, row->home)),
                         sound("ToolsBack.mp3")),
-          Unless_Complete([this, row] {
+          Unless_Complete([this, row, waiting] {
             HandMethod(row->idle_hint);
             Busy_Flag = 0;
-            Stage = row->waiting;
+            Stage = waiting;
           })));
       return;
     }

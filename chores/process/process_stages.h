@@ -69,8 +69,8 @@ constexpr int kWaitingP182 = 144, kHeldP182 = 145, kDoneP182 = 146;
 constexpr int kWaitingP183 = 147, kHeldP183 = 148, kDoneP183 = 149;
 
 // The mechanism that plays a chore: a family's touch down, move and lift serve its waiting and held stages; an
-// Own chore lists its touch handlers itself.
-enum class Family { Own, Scratch, Rub, Drops, Tools, Fixers, Timing };
+// Own chore lists its touch handlers itself, an Items chore its own step (the move).
+enum class Family { Own, Scratch, Rub, Drops, Tools, Fixers, Timing, Items, Candle_Leaf };
 
 // One chore's block: its three named columns (kNone where the chore has no such stage), the last number it uses
 // (the next chore's block starts right after it) and its family.
@@ -85,15 +85,15 @@ struct Chore_Stages {
 
 // The 43 chores in the scene's chore order: {chore, waiting, held, done, last, family}.
 inline constexpr Chore_Stages kStageTable[] = {
-    {1, kWaitingP1, kHeldP1, kDoneP1, kDoneP1, Family::Own},
-    {2, kWaitingP2, kHeldP2, kDoneP2, kDoneP2, Family::Own},
+    {1, kWaitingP1, kHeldP1, kDoneP1, kDoneP1, Family::Items},
+    {2, kWaitingP2, kHeldP2, kDoneP2, kDoneP2, Family::Items},
     {3, kWaitingP3, kHeldP3, kDoneP3, kDoneP3, Family::Scratch},
     {4, kWaitingP4, kHeldP4, kDoneP4, kDoneP4, Family::Drops},
     {5, kWaitingP5, kHeldP5, kDoneP5, kDoneP5, Family::Rub},
     {6, kWaitingP6, kHeldP6, kDoneP6, kDoneP6, Family::Scratch},
     {7, kWaitingP7, kHeldP7, kDoneP7, kDoneP7, Family::Tools},
     {8, kWaitingP8, kHeldP8, kDoneP8, kDoneP8, Family::Tools},
-    {9, kWaitingP9, kHeldP9, kDoneP9, kDoneP9, Family::Own},
+    {9, kWaitingP9, kHeldP9, kDoneP9, kDoneP9, Family::Items},
     {10, kWaitingP10, kHeldP10, kDoneP10, kDoneP10, Family::Scratch},
     {105, kWaitingP105, kHeldP105, kDoneP105, kDoneP105, Family::Rub},
     {106, kWaitingP106, kHeldP106, kDoneP106, kDoneP106, Family::Rub},
@@ -101,13 +101,13 @@ inline constexpr Chore_Stages kStageTable[] = {
     {108, kWaitingP108, kHeldP108, kDoneP108, kDoneP108, Family::Own},
     {109, kWaitingP109, kHeldP109, kDoneP109, kDoneP109, Family::Rub},
     {110, kWaitingP110, kHeldP110, kNone, kKnifeLandedP110, Family::Own},
-    {111, kWaitingP111, kHeldP111, kDoneP111, kDoneP111, Family::Own},
+    {111, kWaitingP111, kHeldP111, kDoneP111, kDoneP111, Family::Items},
     {112, kWaitingP112, kHeldP112, kDoneP112, kDoneP112, Family::Rub},
-    {113, kWaitingP113, kHeldP113, kDoneP113, kDoneP113, Family::Own},
+    {113, kWaitingP113, kHeldP113, kDoneP113, kDoneP113, Family::Items},
     {114, kWaitingP114, kHeldP114, kDoneP114, kDoneP114, Family::Rub},
     {115, kWaitingP115, kHeldP115, kDoneP115, kDoneP115, Family::Scratch},
-    {116, kWaitingP116, kHeldP116, kDoneP116, kDoneP116, Family::Own},
-    {117, kWaitingP117, kHeldP117, kDoneP117, kDoneP117, Family::Own},
+    {116, kWaitingP116, kHeldP116, kDoneP116, kDoneP116, Family::Candle_Leaf},
+    {117, kWaitingP117, kHeldP117, kDoneP117, kDoneP117, Family::Candle_Leaf},
     {118, kWaitingP118, kHeldP118, kDoneP118, kDoneP118, Family::Rub},
     {119, kWaitingP119, kHeldP119, kDoneP119, kDoneP119, Family::Rub},
     {120, kWaitingP120, kHeldP120, kDoneP120, kDoneP120, Family::Drops},
@@ -126,7 +126,7 @@ inline constexpr Chore_Stages kStageTable[] = {
     {179, kWaitingP179, kHeldP179, kDoneP179, kDoneP179, Family::Fixers},
     {180, kWaitingP180, kHeldP180, kDoneP180, kDoneP180, Family::Scratch},
     {181, kWaitingP181, kHeldP181, kDoneP181, kDoneP181, Family::Rub},
-    {182, kWaitingP182, kHeldP182, kDoneP182, kDoneP182, Family::Own},
+    {182, kWaitingP182, kHeldP182, kDoneP182, kDoneP182, Family::Items},
     {183, kWaitingP183, kHeldP183, kDoneP183, kDoneP183, Family::Drops},
 };
 

@@ -1,6 +1,6 @@
 // The touch routes of the Process chore scene: for every stage at which a touch can act, the chore's block for
 // each phase, handed the chore number of its row. A family chore's rows come from its stage block and family;
-// only the Own chores list stages and handlers here. The kit's listener keeps the touch points, gates on Busy_Flag
+// only the Own chores list stages and handlers here, and the Items chores their own steps (the moves). The kit's listener keeps the touch points, gates on Busy_Flag
 // and looks the current Stage up once per touch event; a stage no row lists (every done value among them) makes
 // touches do nothing. Chores 173 and 178 run their timing bars every frame while the finger is down, so their
 // held stages serve only the end of the touch.
@@ -24,7 +24,7 @@ using C = Chores_Process;
 using Handler = void (C::*)(int chore);
 
 // A family's handlers: the touch down at each of its chores' waiting stage, the move and the lift at its held
-// stage (a timing bar has no move).
+// stage (a timing bar has no move; an item chore's move is its own step).
 struct Family_Hooks {
   Family family;
   Handler began, moved, ended;
@@ -36,40 +36,34 @@ constexpr Family_Hooks kFamilies[] = {
     {Family::Tools, &C::Tools_Pick_Up, &C::Tools_Move, &C::Tools_Release},
     {Family::Fixers, &C::Fixers_Pick_Up, &C::Fixers_Move, &C::Fixers_Release},
     {Family::Timing, &C::Timing_Press, nullptr, &C::Timing_Release},
+    {Family::Items, &C::Items_Pick_Up, nullptr, &C::Items_Release},
+    {Family::Candle_Leaf, &C::Candle_Leaf_Pick_Up, &C::Candle_Leaf_Move, &C::Candle_Leaf_Release},
 };
 
-// The Own chores' stages and handlers, each phase in stage order; the chore is the one whose block holds the stage.
+// The Own chores' stages and handlers (and the Items chores' moves), each phase in stage order; the chore is the one whose block holds the stage.
 struct Own_Route {
   int stage;
   Handler handler;
 };
 
 constexpr Own_Route kOwnBegan[] = {
-    {kWaitingP1, &C::Pick_Up_P1},
-    {kWaitingP2, &C::Pick_Up_P2},
-    {kWaitingP9, &C::Pick_Up_P9},
-    {kWaitingP108, &C::Pick_Up_P108},
-    {kWaitingP110, &C::Pick_Up_P110},
-    {kKnifeLandedP110, &C::Cut_P110},
-    {kWaitingP111, &C::Pick_Up_P111},
-    {kWaitingP113, &C::Pick_Up_P113},
-    {kWaitingP116, &C::Pick_Up_P116},
-    {kWaitingP117, &C::Pick_Up_P117},
-    {kWaitingP121, &C::Door_Tap_P121},
+    {kWaitingP108, &C::Pick_Up_108},
+    {kWaitingP110, &C::Pick_Up_110},
+    {kKnifeLandedP110, &C::Cut_110},
+    {kWaitingP121, &C::Door_Tap_121},
     {kExtinguisherWaitingP121, &C::Drops_Pick_Up},
-    {kWaitingP169, &C::Pick_Up_P169},
-    {kStroke1WaitingP169, &C::Grip_P169},
-    {kStroke2WaitingP169, &C::Grip_P169},
-    {kStroke3WaitingP169, &C::Grip_P169},
-    {kStroke4WaitingP169, &C::Grip_P169},
-    {kStep1WaitingP174, &C::First_Tap_P174},
-    {kStep2WaitingP174, &C::Second_Tap_P174},
-    {kStep3WaitingP174, &C::Pick_Up_P174},
-    {kStep4WaitingP174, &C::Third_Tap_P174},
-    {kStep5WaitingP174, &C::Last_Tap_P174},
-    {kWaitingP175, &C::Pick_Up_P175},
-    {kMixerWaitingP175, &C::Grip_P175},
-    {kWaitingP182, &C::Pick_Up_P182},
+    {kWaitingP169, &C::Pick_Up_169},
+    {kStroke1WaitingP169, &C::Stroke_Pick_Up_169},
+    {kStroke2WaitingP169, &C::Stroke_Pick_Up_169},
+    {kStroke3WaitingP169, &C::Stroke_Pick_Up_169},
+    {kStroke4WaitingP169, &C::Stroke_Pick_Up_169},
+    {kStep1WaitingP174, &C::First_Tap_174},
+    {kStep2WaitingP174, &C::Second_Tap_174},
+    {kStep3WaitingP174, &C::Pick_Up_174},
+    {kStep4WaitingP174, &C::Third_Tap_174},
+    {kStep5WaitingP174, &C::Last_Tap_174},
+    {kWaitingP175, &C::Pick_Up_175},
+    {kMixerWaitingP175, &C::Mixer_Pick_Up_175},
 };
 
 constexpr Own_Route kOwnMoved[] = {
@@ -77,43 +71,33 @@ constexpr Own_Route kOwnMoved[] = {
     {kHeldP2, &C::Process_Two_Move},
     {kHeldP9, &C::Process_Nine_Move},
     {kHeldP108, &C::Process_10Eight_Move},
-    {kHeldP110, &C::Knife_Move_P110},
+    {kHeldP110, &C::Knife_Move_110},
     {kHeldP111, &C::Process_11One_Move},
     {kHeldP113, &C::Process_11Three_Move},
-    {kHeldP116, &C::Candle_Leaf_Move},
-    {kHeldP117, &C::Candle_Leaf_Move},
     {kExtinguisherHeldP121, &C::Drops_Move},
-    {kHeldP169, &C::Hose_Move_P169},
-    {kStroke1HeldP169, &C::Stroke_Move_P169},
-    {kStroke2HeldP169, &C::Stroke_Move_P169},
-    {kStroke3HeldP169, &C::Stroke_Move_P169},
-    {kStroke4HeldP169, &C::Stroke_Move_P169},
-    {kStep3RunningP174, &C::Carry_P174},
-    {kHeldP175, &C::Carry_P175},
+    {kHeldP169, &C::Hose_Move_169},
+    {kStroke1HeldP169, &C::Stroke_Move_169},
+    {kStroke2HeldP169, &C::Stroke_Move_169},
+    {kStroke3HeldP169, &C::Stroke_Move_169},
+    {kStroke4HeldP169, &C::Stroke_Move_169},
+    {kStep3RunningP174, &C::Move_174},
+    {kHeldP175, &C::Move_175},
     {kMixerHeldP175, &C::Process_17Five_Move},
     {kHeldP182, &C::Process_18Two_Move},
 };
 
 constexpr Own_Route kOwnEnded[] = {
-    {kHeldP1, &C::Release_P1},
-    {kHeldP2, &C::Release_P2},
-    {kHeldP9, &C::Release_P9},
-    {kHeldP108, &C::Release_P108},
-    {kHeldP110, &C::Release_P110},
-    {kHeldP111, &C::Release_P111},
-    {kHeldP113, &C::Release_P113},
-    {kHeldP116, &C::Release_P116},
-    {kHeldP117, &C::Release_P117},
+    {kHeldP108, &C::Release_108},
+    {kHeldP110, &C::Release_110},
     {kExtinguisherHeldP121, &C::Drops_Release},
-    {kHeldP169, &C::Release_P169},
-    {kStroke1HeldP169, &C::Stroke_Release_P169},
-    {kStroke2HeldP169, &C::Stroke_Release_P169},
-    {kStroke3HeldP169, &C::Stroke_Release_P169},
-    {kStroke4HeldP169, &C::Stroke_Release_P169},
-    {kStep3RunningP174, &C::Release_P174},
-    {kHeldP175, &C::Release_P175},
-    {kMixerHeldP175, &C::Release_Mixer_P175},
-    {kHeldP182, &C::Release_P182},
+    {kHeldP169, &C::Release_169},
+    {kStroke1HeldP169, &C::Stroke_Release_169},
+    {kStroke2HeldP169, &C::Stroke_Release_169},
+    {kStroke3HeldP169, &C::Stroke_Release_169},
+    {kStroke4HeldP169, &C::Stroke_Release_169},
+    {kStep3RunningP174, &C::Release_174},
+    {kHeldP175, &C::Release_175},
+    {kMixerHeldP175, &C::Mixer_Release_175},
 };
 
 constexpr std::span<const Own_Route> ownRoutes(kit::Touch_Phase phase) {
