@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <tuple>
 
 #include "chores/kit/carry.h"
@@ -276,12 +277,13 @@ bool Chores_Plinder::Takes_P166(int) { return P(166).tool->opacity() == 255; }
 void Chores_Plinder::chores_166_process() {
   Sprite* bank = P(166).tool;
   if (bank->opacity() != 255) return;
-  const float x = std::clamp(Touch_Pos.x, 172.0f, 592.0f);
-  bank->setPosition(x, bank->position().y);
-  Catch_Probe_P166->setPosition(x, Catch_Probe_P166->position().y);
-  for (std::size_t k = 1; k < Coins_P166.size(); ++k) {
-    Sprite* coin = Coins_P166[k];
-    if (!coin->isVisible() || !coin->boundingBox().intersectsRect(Catch_Probe_P166->boundingBox())) continue;
+  // The bank keeps its row and the probe its own; a caught coin is marked taken, so it counts once.
+  const Vec2 along{std::clamp(Touch_Pos.x, 172.0f, 592.0f), bank->position().y};
+  const kit::Carry catcher{.probe_offset = {0, Catch_Probe_P166->position().y - along.y},
+                           .area = kit::Hit_Area::Scene_Box, .open = kit::shown};
+  const std::span<Sprite* const> coins = std::span(Coins_P166).subspan(1);
+  kit::carryEvery(*this, bank, Catch_Probe_P166, along, coins, catcher, [&](int k) {
+    Sprite* coin = coins[static_cast<std::size_t>(k - 1)];
     Piggy_Front_P166->setLocalZOrder(2);
     coin->stopAllActions();
     coin->setPosition(bank->position() + Vec2{17, 136});
@@ -297,7 +299,7 @@ void Chores_Plinder::chores_166_process() {
                                                                bank->setTag(kInHand);
                                                                front->setLocalZOrder(0);
                                                              })));
-  }
+  });
   if (Progress_Bar->percentage() != 100) return;
   Mark_Complete();
   bank->setTag(kFilled);
