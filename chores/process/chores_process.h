@@ -202,7 +202,7 @@ class Chores_Process : public eng::Layer {
 
   // --- lamp-bulb and juice-mixer chores (process_play_lamp_mixer.cpp)
   // Chore 174: the four taps on the bulb share one block, keyed by the waiting stage of the tap.
-  void Bulb_Tap_P174(int waiting);
+  void Bulb_Tap_174(int waiting);
   void First_Tap_174(int chore);
   void Second_Tap_174(int chore);
   void Third_Tap_174(int chore);

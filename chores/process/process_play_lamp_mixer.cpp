@@ -134,7 +134,7 @@ constexpr One_Carry kMixerCarryP175{
 
 // --- chore 174, a lamp's bulb changed
 
-void Chores_Process::Bulb_Tap_P174(int waiting) {
+void Chores_Process::Bulb_Tap_174(int waiting) {
   const Bulb_Tap* row = bulbTap(waiting);
   if (!row || Stage != row->waiting) return;
   if (!Old_Bulb_P174->boundingBox().containsPoint(Touch_Pos_P174)) return;
@@ -181,10 +181,10 @@ void Chores_Process::Bulb_Tap_P174(int waiting) {
   }
 }
 
-void Chores_Process::First_Tap_174(int) { Bulb_Tap_P174(kStep1WaitingP174); }
-void Chores_Process::Second_Tap_174(int) { Bulb_Tap_P174(kStep2WaitingP174); }
-void Chores_Process::Third_Tap_174(int) { Bulb_Tap_P174(kStep4WaitingP174); }
-void Chores_Process::Last_Tap_174(int) { Bulb_Tap_P174(kStep5WaitingP174); }
+void Chores_Process::First_Tap_174(int) { Bulb_Tap_174(kStep1WaitingP174); }
+void Chores_Process::Second_Tap_174(int) { Bulb_Tap_174(kStep2WaitingP174); }
+void Chores_Process::Third_Tap_174(int) { Bulb_Tap_174(kStep4WaitingP174); }
+void Chores_Process::Last_Tap_174(int) { Bulb_Tap_174(kStep5WaitingP174); }
 
 void Chores_Process::Pick_Up_174(int) { carryPick(*this, kBulbCarryP174); }
 
