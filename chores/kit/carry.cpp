@@ -31,11 +31,15 @@ int carryEvery(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::V
   if (tool) tool->setPosition(touch + carry.tool_offset);
   if (!probe) return 0;
   probe->setPosition(touch + carry.probe_offset);
+  return takeEvery(scene, probe->boundingBox(), targets, carry, taken);
+}
+
+int takeEvery(const eng::Node& scene, const eng::Rect& box, std::span<eng::Sprite* const> targets, const Carry& carry,
+              const std::function<void(int k)>& taken) {
   int count = 0;
   for (std::size_t i = 0; i < targets.size(); ++i) {
-    eng::Sprite* target = targets[i];
-    if (!reaches(scene, target, carry, probe->boundingBox())) continue;
-    setMark(target, carry.taken);
+    if (!reaches(scene, targets[i], carry, box)) continue;
+    setMark(targets[i], carry.taken);
     ++count;
     if (taken) taken(static_cast<int>(i) + 1);
   }

@@ -38,6 +38,11 @@ inline bool shown(const eng::Sprite& target) { return target.isVisible(); }
 int carryEvery(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
                std::span<eng::Sprite* const> targets, const Carry& carry, const std::function<void(int k)>& taken);
 
+// No move: every Fresh (and open) target meeting `box` (the scene's space) is taken, in span order, and `taken(k)`
+// runs for each. For a tool that is itself the probe and is driven some other way (a joystick's vacuum).
+int takeEvery(const eng::Node& scene, const eng::Rect& box, std::span<eng::Sprite* const> targets, const Carry& carry,
+              const std::function<void(int k)>& taken);
+
 // Which item wins where several hold the point: the lowest number, or the highest (the one drawn on top).
 enum class Pick_From { Lowest, Highest };
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "chores/kit/carry.h"
 #include "chores/kit/joystick.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/opacity_states.h"
@@ -68,13 +69,12 @@ void Chores_ombrix::chores_process_40_move() {
     } else {
       Vacuum_P40->setPosition(at.x, 590);
     }
-    const Rect vacuum = Vacuum_P40->boundingBox();
-    for (Sprite* dust : kit::oneBased(Dust_P40)) {
-      if (!kit::hasMark(dust, kit::Mark::Fresh) || !dust->boundingBox().intersectsRect(vacuum)) continue;
+    kit::takeEvery(*this, Vacuum_P40->boundingBox(), kit::oneBased(Dust_P40), {.area = kit::Hit_Area::Scene_Box},
+                   [this](int k) {
       ++Dust_Count_P40;
-      kit::setMark(dust, kit::Mark::Taken);
-      dust->runAction(Spawn::create(JumpTo::create(0.5f, Vacuum_P40->position(), 25, 1), ScaleTo::create(0.5f, 0)));
-      if (Dust_Count_P40 != kDustTotal) continue;
+      Dust_P40[k]->runAction(
+          Spawn::create(JumpTo::create(0.5f, Vacuum_P40->position(), 25, 1), ScaleTo::create(0.5f, 0)));
+      if (Dust_Count_P40 != kDustTotal) return;
       // One past the total, so the count never reads the total again.
       Dust_Count_P40 = kDustTotal + 1;
       Stage = kDone;
@@ -82,7 +82,7 @@ void Chores_ombrix::chores_process_40_move() {
       Joystick_Knob_P40->setPosition(Tool_Home_Pos);
       kit::Loop_Sounds::stop(Rub_Sound_Id);
       Finish_After(0.1f, kVacuumOut, /*panel=*/true);
-    }
+    });
   });
 }
 

@@ -158,6 +158,19 @@ TEST_F(KitMechanismTest, CarryingEveryTargetTakesAllFreeOnesUnderTheProbeInOrder
   EXPECT_EQ(tool->position(), Vec2(202, 300));
 }
 
+TEST_F(KitMechanismTest, TakingEveryTargetInABoxMovesNothingAndPassesOverClosedOnes) {
+  Sprite* const targets[] = {sprite({200, 200}), sprite({205, 200}), sprite({210, 200}), sprite({600, 600})};
+  targets[1]->setVisible(false);
+  const eng::Rect box = targets[0]->boundingBox();
+  std::vector<int> taken;
+  const kit::Carry carry{.area = kit::Hit_Area::Scene_Box, .open = kit::shown};
+  EXPECT_EQ(kit::takeEvery(*layer_, box, targets, carry, [&](int k) { taken.push_back(k); }), 2);
+  EXPECT_EQ(taken, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(kit::hasMark(targets[1], kit::Mark::Fresh)) << "hidden, so passed over";
+  EXPECT_EQ(targets[0]->position(), Vec2(200, 200));
+  EXPECT_EQ(kit::takeEvery(*layer_, box, targets, carry, nullptr), 0) << "each is taken once";
+}
+
 TEST_F(KitMechanismTest, CarryPassesOverAFreshTargetItsRowKeepsClosed) {
   Sprite* tool = sprite({0, 0});
   Sprite* probe = sprite({0, 0});
