@@ -5,10 +5,7 @@
 // Linux only), and the time the page takes to open.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -23,6 +20,7 @@
 #include "engine/render/renderer.h"
 #include "colouring/sprite_flood_fill.h"
 #include "engine/base/ref.h"
+#include "engine/base/resident_memory.h"
 #include "engine/resources/image.h"
 #include "engine/resources/texture.h"
 #include "engine/scene/node.h"
@@ -85,14 +83,19 @@ void BM_MemcpyOfThePicturesBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOfThePicturesBytes)->Unit(benchmark::kMicrosecond);
 
-// The page's open as the child waits for it: the build (the fill prepared from the line art, the trimmed overlays,
-// the seeds) and its first frame; dropping it is left out.
-void BM_ColouringPageOpen(benchmark::State& state) {
+// A fresh director at the design size, with chore 19 (the colouring page) as the one the game is on.
+void openPageSetUp() {
   Director::instance().reset();
   View::instance().setFrameSize({768, 1024});
   View::instance().setDesignResolutionSize({768, 1024});
   ResetSharedGlobals();
   whichChores = 19;
+}
+
+// The page's open as the child waits for it: the build (the fill prepared from the line art, the trimmed overlays,
+// the seeds) and its first frame; dropping it is left out.
+void BM_ColouringPageOpen(benchmark::State& state) {
+  openPageSetUp();
   Renderer renderer;
   for (auto _ : state) {
     Scene* page = chores_tug_19_color::createScene();
@@ -109,34 +112,11 @@ BENCHMARK(BM_ColouringPageOpen)->Unit(benchmark::kMillisecond);
 #if defined(__GLIBC__)
 double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
 
-// The process's resident memory now and at its peak, in MB, as the kernel counts them (what the runner's memory
-// log reads); the peak restarts from now after resetResidentPeak. 0 where the kernel does not say.
-struct Resident {
-  double now = 0, peak = 0;
-};
-Resident resident() {
-  Resident r;
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) r.now = std::atof(line.c_str() + 6) / 1024;
-    if (line.rfind("VmHWM:", 0) == 0) r.peak = std::atof(line.c_str() + 6) / 1024;
-  }
-  return r;
-}
-bool resetResidentPeak() {
-  std::ofstream out("/proc/self/clear_refs");
-  out << "5";
-  out.flush();
-  return static_cast<bool>(out);
-}
+double megabytes(long kb) { return static_cast<double>(kb) / 1024; }
 
 // The page built and drawn once at scale 1, as it opens; the renderer's own frame exists before the first reading.
 void BM_ColouringPageMemory(benchmark::State& state) {
-  Director::instance().reset();
-  View::instance().setFrameSize({768, 1024});
-  View::instance().setDesignResolutionSize({768, 1024});
-  ResetSharedGlobals();
-  whichChores = 19;
+  openPageSetUp();
   Renderer renderer;
   {
     RefPtr<Scene> empty = Scene::create();
@@ -147,15 +127,15 @@ void BM_ColouringPageMemory(benchmark::State& state) {
   bool peakRead = true;
   for (auto _ : state) {
     const double before = heapMegabytes();
-    peakRead = resetResidentPeak() && peakRead;
-    const Resident start = resident();
+    peakRead = eng::restartResidentPeak() && peakRead;
+    const eng::Resident_Memory start = eng::residentMemory();
     Scene* page = chores_tug_19_color::createScene();
     renderer.renderFrame(page);
     benchmark::DoNotOptimize(renderer.frame());
     held = heapMegabytes() - before;
-    const Resident built = resident();
-    peak = built.peak - start.now;
-    steady = built.now - start.now;
+    const eng::Resident_Memory built = eng::residentMemory();
+    peak = megabytes(built.peak_kb - start.now_kb);
+    steady = megabytes(built.now_kb - start.now_kb);
     bench::discard(page);
     TextureCache::instance().removeUnusedTextures();
     left = heapMegabytes() - before;

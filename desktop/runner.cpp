@@ -22,6 +22,7 @@
 #include "engine/analytics/analytics.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
+#include "engine/base/resident_memory.h"
 #include "engine/base/random.h"
 #include "engine/base/regular_file.h"
 #include "engine/base/ref.h"
@@ -114,21 +115,6 @@ std::string settingsJson() {
   return out + "}";
 }
 
-// The process's resident memory now and at its peak, in kB, as the kernel counts them; 0 where it does not say.
-struct Resident {
-  long now = 0, peak = 0;
-};
-
-Resident residentMemory() {
-  Resident r;
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) r.now = std::atol(line.c_str() + 6);
-    if (line.rfind("VmHWM:", 0) == 0) r.peak = std::atol(line.c_str() + 6);
-  }
-  return r;
-}
-
 // What the process holds over a long run, for the storm's check that memory stays flat: a line at each scene
 // change and every kMemoryEvery frames ("scene|frames FRAME CLASS OBJECTS RSS_KB"), and at the end
 // "end FRAME CLASS OBJECTS RSS_KB PEAK_KB".
@@ -168,10 +154,10 @@ class MemoryLog {
 
  private:
   void line(const char* what, bool withPeak = false) {
-    const Resident r = residentMemory();
+    const eng::Resident_Memory r = eng::residentMemory();
     std::fprintf(out_, "%s %ld %s %ld %ld", what, frame_, scene_ ? scene_->className().c_str() : "none",
-                 static_cast<long>(eng::Ref::liveObjects()), r.now);
-    if (withPeak) std::fprintf(out_, " %ld", r.peak);
+                 static_cast<long>(eng::Ref::liveObjects()), r.now_kb);
+    if (withPeak) std::fprintf(out_, " %ld", r.peak_kb);
     std::fputc('\n', out_);
     // Flushed each line: a run that crashes or hangs still leaves what it held up to then.
     failed_ = std::fflush(out_) != 0 || std::ferror(out_) || failed_;
