@@ -23,10 +23,17 @@ namespace {
 
 constexpr int kMaxPolygon = 16;
 
-// The vector level the draw uses, read wherever it chooses its rows.
-SimdLevel& levelInForce() {
-  static SimdLevel level = allowedSimdLevel();
-  return level;
+// The vector level the draw uses, read wherever it chooses its rows: a plain word read inline (a function-local
+// static costs a call and a guard check on every row), filled from allowedSimdLevel() on first use.
+constexpr int kLevelUnread = -1;
+std::atomic<int> levelWord{kLevelUnread};
+inline SimdLevel levelInForce() {
+  int level = levelWord.load(std::memory_order_relaxed);
+  if (level == kLevelUnread) [[unlikely]] {
+    level = static_cast<int>(allowedSimdLevel());
+    levelWord.store(level, std::memory_order_relaxed);
+  }
+  return static_cast<SimdLevel>(level);
 }
 inline bool atLeast(SimdLevel level) { return levelInForce() >= level; }
 
@@ -544,18 +551,25 @@ __attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const 
                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
 }
 
-// premultiply() over the first n - n % 8 texels of a row; returns how many.
-__attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int n) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void premultiply8(const uint8_t* src, uint32_t* out,
+                                                                               int i, __m256i low, __m256i alphaStays) {
+  const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+  const __m256i alpha = alphaPairs8(s, 3);
+  const __m256i rb = mul255x16(_mm256_and_si256(s, low), alpha);
+  const __m256i ga = mul255x16(_mm256_srli_epi16(s, 8), _mm256_or_si256(alpha, alphaStays));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
+}
+
+// premultiply() over texels [from, n) of a row, all of them when the row has eight; returns where it stopped. The
+// last few are done again as the row's last eight: rewriting texels already done gives the same bytes (the output
+// never overlaps the source), and a picture's rows (about a hundred texels) would otherwise end in the four-wide
+// and one-wide loops.
+__attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int from, int n) {
   // Two channels a 32-bit word, as the upright rows hold them: R and B, and G and A (alpha times 255 keeps it).
   const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
-    const __m256i alpha = alphaPairs8(s, 3);
-    const __m256i rb = mul255x16(_mm256_and_si256(s, low), alpha);
-    const __m256i ga = mul255x16(_mm256_srli_epi16(s, 8), _mm256_or_si256(alpha, alphaStays));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
-  }
+  int i = from;
+  for (; i + 8 <= n; i += 8) premultiply8(src, out, i, low, alphaStays);
+  if (i < n && n >= 8) premultiply8(src, out, n - 8, low, alphaStays), i = n;
   return i;
 }
 
@@ -739,19 +753,21 @@ AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64
   }
 }
 
+using BilinearRowFn = void (*)(uint32_t*, const uint8_t*, size_t, int64_t, int64_t, int64_t, int64_t, int,
+                               const Factors&);
+
+// The AVX2 row of a source's alpha kind and a paint's factors, chosen once a draw.
+BilinearRowFn bilinearRowOf(bool premultiplied, const Factors& f) {
+  if (premultiplied) return f.identity ? bilinearRowAs<true, true> : bilinearRowAs<true, false>;
+  return f.identity ? bilinearRowAs<false, true> : bilinearRowAs<false, false>;
+}
+
 // n bilinear pixels of a turned picture over dst, coordinates (su, sv) already moved to texel centres, every tap
 // inside the picture; all n, or none for pictures whose coordinates pass the 32-bit lanes.
 int bilinearRowAvx2(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
                     int64_t du, int64_t dv, int n, const Factors& f) {
   if (n <= 0 || !avx512::fitsSamplerLanes(su, sv, du, dv, n, stride)) return 0;
-  if (premultiplied && f.identity)
-    bilinearRowAs<true, true>(dst, base, stride, su, sv, du, dv, n, f);
-  else if (premultiplied)
-    bilinearRowAs<true, false>(dst, base, stride, su, sv, du, dv, n, f);
-  else if (f.identity)
-    bilinearRowAs<false, true>(dst, base, stride, su, sv, du, dv, n, f);
-  else
-    bilinearRowAs<false, false>(dst, base, stride, su, sv, du, dv, n, f);
+  bilinearRowOf(premultiplied, f)(dst, base, stride, su, sv, du, dv, n, f);
   return n;
 }
 #undef AVX2
@@ -762,7 +778,7 @@ void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   int i = 0;
 #if defined(__x86_64__)
   if (atLeast(SimdLevel::Avx512)) i = avx512::premultiplyRow(src, out, n);
-  if (atLeast(SimdLevel::Avx2)) i += premultiplyRowAvx2(src + static_cast<size_t>(i) * 4, out + i, n - i);
+  if (atLeast(SimdLevel::Avx2)) i = premultiplyRowAvx2(src, out, i, n);
 #endif
 #if defined(__SSE2__)
   const int fourEnd = atLeast(SimdLevel::Sse2) ? n : 0;
@@ -1018,7 +1034,9 @@ SimdLevel allowedSimdLevel() {
 SimdLevel simdLevel() { return levelInForce(); }
 
 SimdLevel pinSimdLevel(SimdLevel level) {
-  return levelInForce() = narrowSimdLevel(simdLevelName(level), allowedSimdLevel());
+  const SimdLevel pinned = narrowSimdLevel(simdLevelName(level), allowedSimdLevel());
+  levelWord.store(static_cast<int>(pinned), std::memory_order_relaxed);
+  return pinned;
 }
 
 void Resampled::clear() {
@@ -1237,6 +1255,12 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     // Widened once, not on every row (the sums are the same).
     const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
     const Step stepU(du), stepV(dv);
+#if defined(__x86_64__)
+    // Chosen once a draw, not on every row: the AVX2 bilinear row (AVX-512 has its own, through transformedRow).
+    const BilinearRowFn fastRow =
+        !nearest && levelInForce() == SimdLevel::Avx2 ? bilinearRowOf(src.premultiplied, factors) : nullptr;
+    const uint8_t* rectBase = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+#endif
     for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
       int x0, x1;
       if (!spans.span(y, x0, x1)) continue;
@@ -1256,6 +1280,17 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       }
       TurnedRow row{into, n, toFixed(ia * cx + ic * cy + itx), toFixed(ib * cx + id * cy + ity), 0, 0};
       trimRow(row, src, stepU, stepV, nearest);
+#if defined(__x86_64__)
+      // A row whose taps all fall inside (nearly every row of a padded picture) goes straight to the vector row.
+      if (fastRow && row.first == 0 && row.end == n) {
+        const int64_t su = row.u - 0x8000, sv = row.v - 0x8000;
+        if (avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
+          fastRow(into, rectBase, src.stride, su, sv, du, dv, n, factors);
+          if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+          continue;
+        }
+      }
+#endif
       transformedRow(row, src, du, dv, nearest, factors);
       if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
     }
