@@ -401,7 +401,7 @@ __attribute__((target("avx2"))) inline __m256i alphaPairs8(__m256i p, int from) 
   return _mm256_shuffle_epi8(p, _mm256_broadcastsi128_si256(bytes));
 }
 
-__attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool premultiplied, bool identity,
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool premultiplied, bool identity,
                                                       __m256i fRB, __m256i fGA) {
   const __m256i low = _mm256_set1_epi32(kLowBytes);
   __m256i rb = _mm256_and_si256(s, low), ga = _mm256_srli_epi16(s, 8), alpha = alphaPairs8(s, 3);
@@ -420,23 +420,36 @@ __attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool
   return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
-// Blends the first n - n % 8 pixels; returns how many.
-__attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
-                                                 const Factors& f) {
-  const __m256i fRB = _mm256_set1_epi32(static_cast<int>(f.r | f.b << 16));
-  const __m256i fGA = _mm256_set1_epi32(static_cast<int>(f.g | f.a << 16));
+// blendRowAvx2 for one kind of source and paint: the loop holds no test of them, so that its constants stay in
+// registers (with the tests in it, the compiler built them anew for every product).
+template <bool kPremultiplied, bool kIdentity>
+__attribute__((target("avx2"))) int blendRowAvx2As(uint32_t* dst, const uint8_t* src, int n, __m256i fRB,
+                                                   __m256i fGA) {
   const __m256i colourBits = _mm256_set1_epi32(0x00FFFFFF), ones = _mm256_set1_epi32(-1);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
-    if (f.identity && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(s, colourBits), ones)) == -1) {
+    if (kIdentity && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(s, colourBits), ones)) == -1) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);  // all eight opaque
       continue;
     }
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend8(s, d, premultiplied, f.identity, fRB, fGA));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend8(s, d, kPremultiplied, kIdentity, fRB, fGA));
   }
   return i;
+}
+
+// Blends the first n - n % 8 pixels; returns how many.
+__attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
+                                                 const Factors& f) {
+  if (n < 8) return 0;
+  const __m256i fRB = _mm256_set1_epi32(static_cast<int>(f.r | f.b << 16));
+  const __m256i fGA = _mm256_set1_epi32(static_cast<int>(f.g | f.a << 16));
+  if (premultiplied)
+    return f.identity ? blendRowAvx2As<true, true>(dst, src, n, fRB, fGA)
+                      : blendRowAvx2As<true, false>(dst, src, n, fRB, fGA);
+  return f.identity ? blendRowAvx2As<false, true>(dst, src, n, fRB, fGA)
+                    : blendRowAvx2As<false, false>(dst, src, n, fRB, fGA);
 }
 
 #endif
