@@ -558,10 +558,11 @@ __attribute__((target("avx2"))) inline __m256i lerp16(__m256i a, __m256i b, __m2
   return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 1), f7));
 }
 
-// Two 8-byte loads, the first in the low half.
+// Two 8-byte loads, the first in the low half; the second loaded straight into the high half (one instruction
+// where a load and an unpack take two).
 __attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const uint8_t* q) {
-  return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
-                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+  return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                                       reinterpret_cast<const double*>(q)));
 }
 
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline void premultiply8(const uint8_t* src, uint32_t* out,
@@ -668,6 +669,9 @@ struct Bilinear8 {
     _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
                        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), rowBytes),
                                         _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2)));
+    // Read back from memory, one load an offset: left to itself the compiler takes each out of the register with
+    // two instructions.
+    asm("" : "+m"(*reinterpret_cast<int32_t(*)[8]>(offset)));
     for (int k = count; k < 8; ++k) offset[k] = offset[0];
   }
 
