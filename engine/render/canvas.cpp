@@ -574,6 +574,17 @@ __attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const 
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
 }
 
+// premultiplyRowAvx2 over h rows of w >= 8 texels.
+__attribute__((target("avx2"))) void premultiplyRowsAvx2(const uint8_t* src, size_t srcStride, uint32_t* out,
+                                                         size_t outStride, int w, int h) {
+  const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
+  for (int y = 0; y < h; ++y, src += srcStride, out += outStride) {
+    int i = 0;
+    for (; i + 8 <= w; i += 8) premultiply8(src, out, i, low, alphaStays);
+    if (i < w) premultiply8(src, out, w - 8, low, alphaStays);
+  }
+}
+
 // premultiply() over texels [from, n) of a row, all of them when the row has eight; returns where it stopped. The
 // last few are done again as the row's last eight: rewriting texels already done gives the same bytes (the output
 // never overlaps the source), and a picture's rows (about a hundred texels) would otherwise end in the four-wide
@@ -813,6 +824,18 @@ void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   }
 #endif
   for (; i < n; ++i) out[i] = premultiply(load32(src + i * 4));
+}
+
+// premultiplyRow over h rows of w texels, srcStride bytes and outStride texels apart: at AVX2, one call for the
+// whole picture, its constants set up once rather than on every row.
+void premultiplyRows(const uint8_t* src, size_t srcStride, uint32_t* out, size_t outStride, int w, int h) {
+#if defined(__x86_64__)
+  if (levelInForce() == SimdLevel::Avx2 && w >= 8) {
+    premultiplyRowsAvx2(src, srcStride, out, outStride, w, h);
+    return;
+  }
+#endif
+  for (int y = 0; y < h; ++y, src += srcStride, out += outStride) premultiplyRow(src, out, w);
 }
 
 // Bilinear texels of an inner run, premultiplied, into out: the same sums as BilinearFetch, two pixels at a time.
@@ -1238,9 +1261,10 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       // With a border of edge copies, the pixels along the picture's edges sample as its inside does.
       const size_t across = static_cast<size_t>(src.w) + 2;
       scratch_.resize(across * (src.h + 2));
+      premultiplyRows(src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4, src.stride,
+                      &scratch_[across + 1], across, src.w, src.h);
       for (int ty = 0; ty < src.h; ++ty) {
         uint32_t* row = &scratch_[(ty + 1) * across];
-        premultiplyRow(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4, row + 1, src.w);
         row[0] = row[1];
         row[src.w + 1] = row[src.w];
       }
