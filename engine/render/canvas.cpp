@@ -401,8 +401,8 @@ __attribute__((target("avx2"))) inline __m256i alphaPairs8(__m256i p, int from) 
   return _mm256_shuffle_epi8(p, _mm256_broadcastsi128_si256(bytes));
 }
 
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool premultiplied, bool identity,
-                                                      __m256i fRB, __m256i fGA) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool premultiplied,
+                                                                             bool identity, __m256i fRB, __m256i fGA) {
   const __m256i low = _mm256_set1_epi32(kLowBytes);
   __m256i rb = _mm256_and_si256(s, low), ga = _mm256_srli_epi16(s, 8), alpha = alphaPairs8(s, 3);
   if (!premultiplied) {
@@ -565,6 +565,7 @@ __attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const 
                                        reinterpret_cast<const double*>(q)));
 }
 
+// premultiply() over the eight texels from i.
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline void premultiply8(const uint8_t* src, uint32_t* out,
                                                                                int i, __m256i low, __m256i alphaStays) {
   const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
