@@ -23,10 +23,17 @@ namespace {
 
 constexpr int kMaxPolygon = 16;
 
-// The vector level the draw uses, read wherever it chooses its rows.
-SimdLevel& levelInForce() {
-  static SimdLevel level = allowedSimdLevel();
-  return level;
+// The vector level the draw uses, read wherever it chooses its rows: a plain word read inline (a function-local
+// static costs a call and a guard check on every row), filled from allowedSimdLevel() on first use.
+constexpr int kLevelUnread = -1;
+std::atomic<int> levelWord{kLevelUnread};
+inline SimdLevel levelInForce() {
+  int level = levelWord.load(std::memory_order_relaxed);
+  if (level == kLevelUnread) [[unlikely]] {
+    level = static_cast<int>(allowedSimdLevel());
+    levelWord.store(level, std::memory_order_relaxed);
+  }
+  return static_cast<SimdLevel>(level);
 }
 inline bool atLeast(SimdLevel level) { return levelInForce() >= level; }
 
@@ -394,8 +401,8 @@ __attribute__((target("avx2"))) inline __m256i alphaPairs8(__m256i p, int from) 
   return _mm256_shuffle_epi8(p, _mm256_broadcastsi128_si256(bytes));
 }
 
-__attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool premultiplied, bool identity,
-                                                      __m256i fRB, __m256i fGA) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool premultiplied,
+                                                                             bool identity, __m256i fRB, __m256i fGA) {
   const __m256i low = _mm256_set1_epi32(kLowBytes);
   __m256i rb = _mm256_and_si256(s, low), ga = _mm256_srli_epi16(s, 8), alpha = alphaPairs8(s, 3);
   if (!premultiplied) {
@@ -413,23 +420,36 @@ __attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool
   return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
-// Blends the first n - n % 8 pixels; returns how many.
-__attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
-                                                 const Factors& f) {
-  const __m256i fRB = _mm256_set1_epi32(static_cast<int>(f.r | f.b << 16));
-  const __m256i fGA = _mm256_set1_epi32(static_cast<int>(f.g | f.a << 16));
+// blendRowAvx2 for one kind of source and paint: the loop holds no test of them, so that its constants stay in
+// registers (with the tests in it, the compiler built them anew for every product).
+template <bool kPremultiplied, bool kIdentity>
+__attribute__((target("avx2"))) int blendRowAvx2As(uint32_t* dst, const uint8_t* src, int n, __m256i fRB,
+                                                   __m256i fGA) {
   const __m256i colourBits = _mm256_set1_epi32(0x00FFFFFF), ones = _mm256_set1_epi32(-1);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
-    if (f.identity && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(s, colourBits), ones)) == -1) {
+    if (kIdentity && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(s, colourBits), ones)) == -1) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);  // all eight opaque
       continue;
     }
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend8(s, d, premultiplied, f.identity, fRB, fGA));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend8(s, d, kPremultiplied, kIdentity, fRB, fGA));
   }
   return i;
+}
+
+// Blends the first n - n % 8 pixels; returns how many.
+__attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
+                                                 const Factors& f) {
+  if (n < 8) return 0;
+  const __m256i fRB = _mm256_set1_epi32(static_cast<int>(f.r | f.b << 16));
+  const __m256i fGA = _mm256_set1_epi32(static_cast<int>(f.g | f.a << 16));
+  if (premultiplied)
+    return f.identity ? blendRowAvx2As<true, true>(dst, src, n, fRB, fGA)
+                      : blendRowAvx2As<true, false>(dst, src, n, fRB, fGA);
+  return f.identity ? blendRowAvx2As<false, true>(dst, src, n, fRB, fGA)
+                    : blendRowAvx2As<false, false>(dst, src, n, fRB, fGA);
 }
 
 #endif
@@ -538,24 +558,44 @@ __attribute__((target("avx2"))) inline __m256i lerp16(__m256i a, __m256i b, __m2
   return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 1), f7));
 }
 
-// Two 8-byte loads, the first in the low half.
+// Two 8-byte loads, the first in the low half; the second loaded straight into the high half (one instruction
+// where a load and an unpack take two).
 __attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const uint8_t* q) {
-  return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
-                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+  return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                                       reinterpret_cast<const double*>(q)));
 }
 
-// premultiply() over the first n - n % 8 texels of a row; returns how many.
-__attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int n) {
+// premultiply() over the eight texels from i.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void premultiply8(const uint8_t* src, uint32_t* out,
+                                                                               int i, __m256i low, __m256i alphaStays) {
+  const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+  const __m256i alpha = alphaPairs8(s, 3);
+  const __m256i rb = mul255x16(_mm256_and_si256(s, low), alpha);
+  const __m256i ga = mul255x16(_mm256_srli_epi16(s, 8), _mm256_or_si256(alpha, alphaStays));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
+}
+
+// premultiplyRowAvx2 over h rows of w >= 8 texels.
+__attribute__((target("avx2"))) void premultiplyRowsAvx2(const uint8_t* src, size_t srcStride, uint32_t* out,
+                                                         size_t outStride, int w, int h) {
+  const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
+  for (int y = 0; y < h; ++y, src += srcStride, out += outStride) {
+    int i = 0;
+    for (; i + 8 <= w; i += 8) premultiply8(src, out, i, low, alphaStays);
+    if (i < w) premultiply8(src, out, w - 8, low, alphaStays);
+  }
+}
+
+// premultiply() over texels [from, n) of a row, all of them when the row has eight; returns where it stopped. The
+// last few are done again as the row's last eight: rewriting texels already done gives the same bytes (the output
+// never overlaps the source), and a picture's rows (about a hundred texels) would otherwise end in the four-wide
+// and one-wide loops.
+__attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int from, int n) {
   // Two channels a 32-bit word, as the upright rows hold them: R and B, and G and A (alpha times 255 keeps it).
   const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
-    const __m256i alpha = alphaPairs8(s, 3);
-    const __m256i rb = mul255x16(_mm256_and_si256(s, low), alpha);
-    const __m256i ga = mul255x16(_mm256_srli_epi16(s, 8), _mm256_or_si256(alpha, alphaStays));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
-  }
+  int i = from;
+  for (; i + 8 <= n; i += 8) premultiply8(src, out, i, low, alphaStays);
+  if (i < n && n >= 8) premultiply8(src, out, n - 8, low, alphaStays), i = n;
   return i;
 }
 
@@ -641,6 +681,9 @@ struct Bilinear8 {
     _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
                        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), rowBytes),
                                         _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2)));
+    // Read back from memory, one load an offset: left to itself the compiler takes each out of the register with
+    // two instructions.
+    asm("" : "+m"(*reinterpret_cast<int32_t(*)[8]>(offset)));
     for (int k = count; k < 8; ++k) offset[k] = offset[0];
   }
 
@@ -739,19 +782,21 @@ AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64
   }
 }
 
+using BilinearRowFn = void (*)(uint32_t*, const uint8_t*, size_t, int64_t, int64_t, int64_t, int64_t, int,
+                               const Factors&);
+
+// The AVX2 row of a source's alpha kind and a paint's factors, chosen once a draw.
+BilinearRowFn bilinearRowOf(bool premultiplied, const Factors& f) {
+  if (premultiplied) return f.identity ? bilinearRowAs<true, true> : bilinearRowAs<true, false>;
+  return f.identity ? bilinearRowAs<false, true> : bilinearRowAs<false, false>;
+}
+
 // n bilinear pixels of a turned picture over dst, coordinates (su, sv) already moved to texel centres, every tap
 // inside the picture; all n, or none for pictures whose coordinates pass the 32-bit lanes.
 int bilinearRowAvx2(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
                     int64_t du, int64_t dv, int n, const Factors& f) {
   if (n <= 0 || !avx512::fitsSamplerLanes(su, sv, du, dv, n, stride)) return 0;
-  if (premultiplied && f.identity)
-    bilinearRowAs<true, true>(dst, base, stride, su, sv, du, dv, n, f);
-  else if (premultiplied)
-    bilinearRowAs<true, false>(dst, base, stride, su, sv, du, dv, n, f);
-  else if (f.identity)
-    bilinearRowAs<false, true>(dst, base, stride, su, sv, du, dv, n, f);
-  else
-    bilinearRowAs<false, false>(dst, base, stride, su, sv, du, dv, n, f);
+  bilinearRowOf(premultiplied, f)(dst, base, stride, su, sv, du, dv, n, f);
   return n;
 }
 #undef AVX2
@@ -762,7 +807,7 @@ void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   int i = 0;
 #if defined(__x86_64__)
   if (atLeast(SimdLevel::Avx512)) i = avx512::premultiplyRow(src, out, n);
-  if (atLeast(SimdLevel::Avx2)) i += premultiplyRowAvx2(src + static_cast<size_t>(i) * 4, out + i, n - i);
+  if (atLeast(SimdLevel::Avx2)) i = premultiplyRowAvx2(src, out, i, n);
 #endif
 #if defined(__SSE2__)
   const int fourEnd = atLeast(SimdLevel::Sse2) ? n : 0;
@@ -780,6 +825,18 @@ void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   }
 #endif
   for (; i < n; ++i) out[i] = premultiply(load32(src + i * 4));
+}
+
+// premultiplyRow over h rows of w texels, srcStride bytes and outStride texels apart: at AVX2, one call for the
+// whole picture, its constants set up once rather than on every row.
+void premultiplyRows(const uint8_t* src, size_t srcStride, uint32_t* out, size_t outStride, int w, int h) {
+#if defined(__x86_64__)
+  if (levelInForce() == SimdLevel::Avx2 && w >= 8) {
+    premultiplyRowsAvx2(src, srcStride, out, outStride, w, h);
+    return;
+  }
+#endif
+  for (int y = 0; y < h; ++y, src += srcStride, out += outStride) premultiplyRow(src, out, w);
 }
 
 // Bilinear texels of an inner run, premultiplied, into out: the same sums as BilinearFetch, two pixels at a time.
@@ -1018,7 +1075,9 @@ SimdLevel allowedSimdLevel() {
 SimdLevel simdLevel() { return levelInForce(); }
 
 SimdLevel pinSimdLevel(SimdLevel level) {
-  return levelInForce() = narrowSimdLevel(simdLevelName(level), allowedSimdLevel());
+  const SimdLevel pinned = narrowSimdLevel(simdLevelName(level), allowedSimdLevel());
+  levelWord.store(static_cast<int>(pinned), std::memory_order_relaxed);
+  return pinned;
 }
 
 void Resampled::clear() {
@@ -1203,9 +1262,10 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       // With a border of edge copies, the pixels along the picture's edges sample as its inside does.
       const size_t across = static_cast<size_t>(src.w) + 2;
       scratch_.resize(across * (src.h + 2));
+      premultiplyRows(src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4, src.stride,
+                      &scratch_[across + 1], across, src.w, src.h);
       for (int ty = 0; ty < src.h; ++ty) {
         uint32_t* row = &scratch_[(ty + 1) * across];
-        premultiplyRow(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4, row + 1, src.w);
         row[0] = row[1];
         row[src.w + 1] = row[src.w];
       }
@@ -1237,6 +1297,12 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     // Widened once, not on every row (the sums are the same).
     const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
     const Step stepU(du), stepV(dv);
+#if defined(__x86_64__)
+    // Chosen once a draw, not on every row: the AVX2 bilinear row (AVX-512 has its own, through transformedRow).
+    const BilinearRowFn fastRow =
+        !nearest && levelInForce() == SimdLevel::Avx2 ? bilinearRowOf(src.premultiplied, factors) : nullptr;
+    const uint8_t* rectBase = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+#endif
     for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
       int x0, x1;
       if (!spans.span(y, x0, x1)) continue;
@@ -1256,6 +1322,17 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       }
       TurnedRow row{into, n, toFixed(ia * cx + ic * cy + itx), toFixed(ib * cx + id * cy + ity), 0, 0};
       trimRow(row, src, stepU, stepV, nearest);
+#if defined(__x86_64__)
+      // A row whose taps all fall inside (nearly every row of a padded picture) goes straight to the vector row.
+      if (fastRow && row.first == 0 && row.end == n) {
+        const int64_t su = row.u - 0x8000, sv = row.v - 0x8000;
+        if (avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
+          fastRow(into, rectBase, src.stride, su, sv, du, dv, n, factors);
+          if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+          continue;
+        }
+      }
+#endif
       transformedRow(row, src, du, dv, nearest, factors);
       if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
     }
