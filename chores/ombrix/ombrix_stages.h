@@ -14,7 +14,7 @@ inline constexpr int kViewDraggedP39 = 3;
 // Chore 41: the trowel's turn is kHeld; once the cracks are cemented the tile waits, is held and is laid (and
 // stays laying for good after the fifth).
 inline constexpr int kTileWaitingP41 = 2, kTileHeldP41 = 3, kTileLayingP41 = 4;
-// Chore 96: the glue held, the glue done; piece k waits at 2k and is held at 2k + 1; the pot mended.
+// Chore 96: the glue held, the glue done; piece k waits at 2k and is held at 2k + 1; the pot whole again.
 inline constexpr int kGluingP96 = kHeld, kGluedP96 = 2, kMendedP96 = 6;
 constexpr int pieceWaitingP96(int piece) { return 2 * piece; }
 constexpr int pieceHeldP96(int piece) { return 2 * piece + 1; }
