@@ -533,6 +533,10 @@ constexpr int kRun = 64;
 // Turned pictures up to this many texels (64 KB) are brought whole into the nearer caches before they are drawn:
 // read across their rows, they would otherwise miss on nearly every row.
 constexpr size_t kNearTexels = 128 * 128;
+// A turned picture's destination rows are asked for this many rows before they are drawn, over their span widened
+// by a cache line each side (over so few rows a span moves by less than that for any but the flattest turns, and a
+// line too many costs little).
+constexpr int kRowsAhead = 2, kWiden = 16;
 
 // Nearest texels of an inner run, premultiplied, into out.
 void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
@@ -1310,6 +1314,14 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       const double cx = x0 + 0.5, cy = y + 0.5;
       uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
       const int n = x1 - x0;
+      // The sampler reads a row's destination only as it blends it, too late for the processor to foresee, and
+      // stalled on those misses: ask for a row further down now, its span taken as this one's widened.
+      if (y + kRowsAhead < spans.endRow()) {
+        const int from = std::max(0, x0 - kWiden), to = std::min(width_, x1 + kWiden);
+        const uint32_t* ahead = &pixels_[static_cast<size_t>(y + kRowsAhead) * width_];
+        for (int x = from; x < to; x += 16) __builtin_prefetch(ahead + x, 1);
+        __builtin_prefetch(ahead + to - 1, 1);
+      }
       uint32_t* into = dst;
       if (capture) {
         // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
