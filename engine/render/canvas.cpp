@@ -569,6 +569,31 @@ __attribute__((target("avx2"))) inline __m128i twoPairs(const uint8_t* p, const 
                                        reinterpret_cast<const double*>(q)));
 }
 
+// Each pixel's texel pairs widened to 16-bit lanes, its left texels (kRight false) or its right ones, from the
+// 8-byte pairs (left, right) that a 128-bit half holds two of.
+template <bool kRight>
+__attribute__((target("avx2"))) inline __m256i texelsOfPairs(__m256i pairs) {
+  constexpr char k = kRight ? 4 : 0;
+  return _mm256_shuffle_epi8(pairs, _mm256_setr_epi8(k, -1, k + 1, -1, k + 2, -1, k + 3, -1, k + 8, -1, k + 9, -1,
+                                                     k + 10, -1, k + 11, -1, k, -1, k + 1, -1, k + 2, -1, k + 3, -1,
+                                                     k + 8, -1, k + 9, -1, k + 10, -1, k + 11, -1));
+}
+
+// The four taps of each pixel, the pairs of the row above (top) and below (bottom), premultiplied where the picture
+// is straight and mixed by the weights weightBytes takes out of the coordinates (u, v), in 16-bit lanes.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i mixTaps(__m256i top, __m256i bottom, __m256i u,
+                                                                            __m256i v, __m256i weightBytes,
+                                                                            bool premultiplied) {
+  __m256i p00 = texelsOfPairs<false>(top), p01 = texelsOfPairs<true>(top);
+  __m256i p10 = texelsOfPairs<false>(bottom), p11 = texelsOfPairs<true>(bottom);
+  if (!premultiplied) {
+    p00 = premultiply16(p00), p01 = premultiply16(p01), p10 = premultiply16(p10), p11 = premultiply16(p11);
+  }
+  const __m256i fx = _mm256_srli_epi16(_mm256_shuffle_epi8(u, weightBytes), 1);
+  const __m256i fy = _mm256_srli_epi16(_mm256_shuffle_epi8(v, weightBytes), 1);
+  return lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
+}
+
 // premultiply() over the eight texels from i.
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline void premultiply8(const uint8_t* src, uint32_t* out,
                                                                                int i, __m256i low, __m256i alphaStays) {
@@ -613,11 +638,6 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
   // channels of their pixel.
   const __m256i weightBytes = _mm256_setr_epi8(-1, 1, -1, 1, -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1, 1, -1, 1,
                                                -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5);
-  // Each half's two 8-byte pairs (left texel, right texel) widened to 16-bit lanes, left texels or right ones.
-  const __m256i leftBytes = _mm256_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1, 0, -1, 1, -1,
-                                             2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1);
-  const __m256i rightBytes = _mm256_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1, 4, -1, 5,
-                                              -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1);
   auto at = [](int64_t c) { return static_cast<int32_t>(c); };
   // Pixels 0 and 1 in the low half, 2 and 3 in the high one, as the texels are laid out below.
   __m256i u = _mm256_setr_epi32(at(su), at(su + du), 0, 0, at(su + 2 * du), at(su + 3 * du), 0, 0);
@@ -634,14 +654,7 @@ __attribute__((target("avx2"))) int sampleBilinearAvx2(const uint8_t* base, size
     const uint8_t *a0 = base + offset[0], *a1 = base + offset[1], *a2 = base + offset[4], *a3 = base + offset[5];
     __m256i top = _mm256_set_m128i(twoPairs(a2, a3), twoPairs(a0, a1));
     __m256i bottom = _mm256_set_m128i(twoPairs(a2 + stride, a3 + stride), twoPairs(a0 + stride, a1 + stride));
-    __m256i p00 = _mm256_shuffle_epi8(top, leftBytes), p01 = _mm256_shuffle_epi8(top, rightBytes);
-    __m256i p10 = _mm256_shuffle_epi8(bottom, leftBytes), p11 = _mm256_shuffle_epi8(bottom, rightBytes);
-    if (!premultiplied) {
-      p00 = premultiply16(p00), p01 = premultiply16(p01), p10 = premultiply16(p10), p11 = premultiply16(p11);
-    }
-    const __m256i fx = _mm256_srli_epi16(_mm256_shuffle_epi8(u, weightBytes), 1);
-    const __m256i fy = _mm256_srli_epi16(_mm256_shuffle_epi8(v, weightBytes), 1);
-    __m256i texels = lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
+    const __m256i texels = mixTaps(top, bottom, u, v, weightBytes, premultiplied);
     __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(texels, texels), _MM_SHUFFLE(3, 1, 2, 0));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
     u = _mm256_add_epi32(u, stepU);
@@ -694,10 +707,6 @@ struct Bilinear8 {
   // One set's premultiplied bilinear texels in 16-bit lanes.
   template <int kHigh>
   [[gnu::always_inline]] AVX2 inline __m256i sample(__m256i u, __m256i v, const int32_t* offset) const {
-    const __m256i leftBytes = _mm256_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1, 0, -1, 1, -1,
-                                               2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1);
-    const __m256i rightBytes = _mm256_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1, 4, -1, 5,
-                                                -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1);
     // Bits 8-15 of each pixel's coordinate (its weight), shifted up 8 (one more than the mix wants) over its four
     // channels: coordinates 0 and 1 of each 128-bit lane for the low set, 2 and 3 for the high one.
     constexpr char a = kHigh ? 9 : 1, b = kHigh ? 13 : 5;
@@ -709,17 +718,10 @@ struct Bilinear8 {
     const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(top, bottom),
                                           _mm256_cmpeq_epi32(top, _mm256_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1))));
     if (_mm256_movemask_epi8(same) == -1) {
-      const __m256i p = _mm256_shuffle_epi8(top, leftBytes);
+      const __m256i p = texelsOfPairs<false>(top);
       return kPremultiplied ? p : premultiply16(p);
     }
-    __m256i p00 = _mm256_shuffle_epi8(top, leftBytes), p01 = _mm256_shuffle_epi8(top, rightBytes);
-    __m256i p10 = _mm256_shuffle_epi8(bottom, leftBytes), p11 = _mm256_shuffle_epi8(bottom, rightBytes);
-    if (!kPremultiplied) {
-      p00 = premultiply16(p00), p01 = premultiply16(p01), p10 = premultiply16(p10), p11 = premultiply16(p11);
-    }
-    const __m256i fx = _mm256_srli_epi16(_mm256_shuffle_epi8(u, weightBytes), 1);
-    const __m256i fy = _mm256_srli_epi16(_mm256_shuffle_epi8(v, weightBytes), 1);
-    return lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
+    return mixTaps(top, bottom, u, v, weightBytes, kPremultiplied);
   }
 
   // Premultiplied source over destination in 16-bit lanes, the source scaled by the factors first.
