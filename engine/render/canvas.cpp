@@ -188,6 +188,74 @@ class ConvexSpans {
     return x0 < x1;
   }
 
+  // The rows that have pixels, in order, with their spans as span() gives them. Which edges a row crosses changes
+  // only at an edge's end, so it is settled once for each band of rows between ends, not tested on every row.
+  class Rows {
+   public:
+    explicit Rows(const ConvexSpans& spans) : s_(spans) {
+      if (s_.firstRow_ >= s_.endRow_) return;
+      cuts_[cutCount_++] = s_.firstRow_;
+      cuts_[cutCount_++] = s_.endRow_;
+      for (int i = 0; i < s_.edgeCount_; ++i) {
+        firstOf_[i] = firstCentreFrom(s_.edges_[i].top);
+        endOf_[i] = firstCentreFrom(s_.edges_[i].bottom);
+        cuts_[cutCount_++] = firstOf_[i];
+        cuts_[cutCount_++] = endOf_[i];
+      }
+      std::sort(cuts_, cuts_ + cutCount_);
+    }
+
+    // The next row with pixels; false past the last.
+    bool next(int& y, int& x0, int& x1) {
+      for (;;) {
+        while (y_ >= bandEnd_)
+          if (!nextBand()) return false;
+        const int row = y_++;
+        const float yc = static_cast<float>(row) + 0.5f;
+        float left = INFINITY, right = -INFINITY;
+        for (int k = 0; k < count_; ++k) {
+          const Edge& e = s_.edges_[crossing_[k]];
+          float x = e.x + (yc - e.top) * e.slope;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+        if (!(left < right)) continue;
+        x0 = ceilWithin(left - 0.5f, 0, s_.width_);
+        x1 = ceilWithin(right - 0.5f, 0, s_.width_);
+        if (x0 < x1) {
+          y = row;
+          return true;
+        }
+      }
+    }
+
+   private:
+    // The first row in [firstRow_, endRow_] whose centre lies at or below t (yc >= t, as span() tests).
+    int firstCentreFrom(float t) const {
+      int y = ceilWithin(t - 0.5f, s_.firstRow_, s_.endRow_);
+      while (y > s_.firstRow_ && static_cast<float>(y - 1) + 0.5f >= t) --y;
+      while (y < s_.endRow_ && !(static_cast<float>(y) + 0.5f >= t)) ++y;
+      return y;
+    }
+    bool nextBand() {
+      while (++cut_ + 1 < cutCount_) {
+        const int from = cuts_[cut_], to = cuts_[cut_ + 1];
+        if (from >= to) continue;
+        // In index order, as span() takes them: the same minimum and maximum to the bit.
+        count_ = 0;
+        for (int i = 0; i < s_.edgeCount_; ++i)
+          if (firstOf_[i] <= from && from < endOf_[i]) crossing_[count_++] = i;
+        y_ = from, bandEnd_ = to;
+        return true;
+      }
+      return false;
+    }
+
+    const ConvexSpans& s_;
+    int cuts_[2 * kMaxPolygon + 2], firstOf_[kMaxPolygon], endOf_[kMaxPolygon], crossing_[kMaxPolygon];
+    int cutCount_ = 0, cut_ = -1, count_ = 0, y_ = 0, bandEnd_ = 0;
+  };
+
  private:
   struct Edge {
     float top, bottom, x, slope;  // x at the top end, and its change per unit of y
@@ -604,14 +672,31 @@ __attribute__((target("avx2"))) inline __m256i texelsOfPairs(__m256i pairs) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
 }
 
-// premultiplyRowAvx2 over h rows of w >= 8 texels.
-__attribute__((target("avx2"))) void premultiplyRowsAvx2(const uint8_t* src, size_t srcStride, uint32_t* out,
-                                                         size_t outStride, int w, int h) {
+// Source rows asked for ahead of the row being premultiplied: a picture's rows follow on in memory, but the
+// processor's own prefetcher stops at each page boundary and starts afresh a few lines past it.
+constexpr int kPremultiplyAhead = 4;
+
+// Asks for the n bytes from p, one request a cache line.
+inline void prefetchBytes(const uint8_t* p, size_t n) {
+  const auto last = reinterpret_cast<uintptr_t>(p + n - 1);
+  for (auto line = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63}; line <= last; line += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// premultiplyBordered at AVX2, for w >= 8: each row's border texels written as the row is, while it is in the
+// nearest cache.
+__attribute__((target("avx2"))) void premultiplyBorderedAvx2(const uint8_t* src, size_t srcStride, uint32_t* out,
+                                                             int w, int h) {
   const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
-  for (int y = 0; y < h; ++y, src += srcStride, out += outStride) {
+  const size_t across = static_cast<size_t>(w) + 2, rowBytes = static_cast<size_t>(w) * 4;
+  uint32_t* row = out + across;
+  for (int y = 0; y < h; ++y, src += srcStride, row += across) {
+    if (y + kPremultiplyAhead < h) prefetchBytes(src + kPremultiplyAhead * srcStride, rowBytes);
     int i = 0;
-    for (; i + 8 <= w; i += 8) premultiply8(src, out, i, low, alphaStays);
-    if (i < w) premultiply8(src, out, w - 8, low, alphaStays);
+    for (; i + 8 <= w; i += 8) premultiply8(src, row + 1, i, low, alphaStays);
+    if (i < w) premultiply8(src, row + 1, w - 8, low, alphaStays);
+    row[0] = row[1];
+    row[w + 1] = row[w];
   }
 }
 
@@ -833,16 +918,25 @@ void premultiplyRow(const uint8_t* src, uint32_t* out, int n) {
   for (; i < n; ++i) out[i] = premultiply(load32(src + i * 4));
 }
 
-// premultiplyRow over h rows of w texels, srcStride bytes and outStride texels apart: at AVX2, one call for the
-// whole picture, its constants set up once rather than on every row.
-void premultiplyRows(const uint8_t* src, size_t srcStride, uint32_t* out, size_t outStride, int w, int h) {
+// The w x h straight texels from src, srcStride bytes a row, premultiplied into out with a border of copies of
+// their edge texels: (w + 2) x (h + 2) texels, w + 2 a row.
+void premultiplyBordered(const uint8_t* src, size_t srcStride, uint32_t* out, int w, int h) {
+  const size_t across = static_cast<size_t>(w) + 2;
 #if defined(__x86_64__)
   if (levelInForce() == SimdLevel::Avx2 && w >= 8) {
-    premultiplyRowsAvx2(src, srcStride, out, outStride, w, h);
-    return;
-  }
+    premultiplyBorderedAvx2(src, srcStride, out, w, h);
+  } else
 #endif
-  for (int y = 0; y < h; ++y, src += srcStride, out += outStride) premultiplyRow(src, out, w);
+  {
+    uint32_t* row = out + across;
+    for (int y = 0; y < h; ++y, src += srcStride, row += across) {
+      premultiplyRow(src, row + 1, w);
+      row[0] = row[1];
+      row[w + 1] = row[w];
+    }
+  }
+  std::copy_n(out + across, across, out);
+  std::copy_n(out + h * across, across, out + (h + 1) * across);
 }
 
 // Bilinear texels of an inner run, premultiplied, into out: the same sums as BilinearFetch, two pixels at a time.
@@ -917,23 +1011,31 @@ struct TurnedRow {
   int first, end;
 };
 
+// The bounds of a row's kept coordinates, set once a draw: the nearest texel inside the rect, or both taps inside
+// it or its border of copies.
+struct TapBounds {
+  int64_t shift, loU, hiU, loV, hiV;
+  TapBounds(const Source& src, bool nearest) {
+    const int64_t w = src.w, h = src.h;
+    const int64_t border = !nearest && src.padded ? 1 << 16 : 0;
+    shift = nearest ? 0 : 0x8000;
+    loU = -border, hiU = nearest ? w << 16 : ((w - 1) << 16) + border;
+    loV = -border, hiV = nearest ? h << 16 : ((h - 1) << 16) + border;
+  }
+};
+
 // The inside run of a row's pixels (no clamping needed there).
-void trimRow(TurnedRow& row, const Source& src, const Step& stepU, const Step& stepV, bool nearest) {
-  const int64_t w = src.w, h = src.h;
-  // The bounds of the coordinates' kept values: the nearest texel inside the rect, or both taps inside it or its
-  // border of copies.
-  const int64_t shift = nearest ? 0 : 0x8000, border = !nearest && src.padded ? 1 << 16 : 0;
-  const int64_t loU = -border, hiU = nearest ? w << 16 : ((w - 1) << 16) + border;
-  const int64_t loV = -border, hiV = nearest ? h << 16 : ((h - 1) << 16) + border;
-  const int64_t u = row.u - shift, v = row.v - shift;
+inline void trimRow(TurnedRow& row, const TapBounds& b, const Step& stepU, const Step& stepV) {
+  const int64_t u = row.u - b.shift, v = row.v - b.shift;
   // The coordinates move linearly, so when both ends of the row are inside, all of it is: with a border, every
   // row but for rounding at the picture's edges.
   const int64_t lastU = u + (row.n - 1) * stepU.d, lastV = v + (row.n - 1) * stepV.d;
   row.first = 0, row.end = row.n;
-  if (std::min(u, lastU) >= loU && std::max(u, lastU) < hiU && std::min(v, lastV) >= loV && std::max(v, lastV) < hiV)
+  if (std::min(u, lastU) >= b.loU && std::max(u, lastU) < b.hiU && std::min(v, lastV) >= b.loV &&
+      std::max(v, lastV) < b.hiV)
     return;
-  keepWithin(u, stepU, loU, hiU, row.first, row.end);
-  keepWithin(v, stepV, loV, hiV, row.first, row.end);
+  keepWithin(u, stepU, b.loU, b.hiU, row.first, row.end);
+  keepWithin(v, stepV, b.loV, b.hiV, row.first, row.end);
   if (row.first >= row.end) row.first = row.end = 0;
 }
 
@@ -1268,15 +1370,8 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       // With a border of edge copies, the pixels along the picture's edges sample as its inside does.
       const size_t across = static_cast<size_t>(src.w) + 2;
       scratch_.resize(across * (src.h + 2));
-      premultiplyRows(src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4, src.stride,
-                      &scratch_[across + 1], across, src.w, src.h);
-      for (int ty = 0; ty < src.h; ++ty) {
-        uint32_t* row = &scratch_[(ty + 1) * across];
-        row[0] = row[1];
-        row[src.w + 1] = row[src.w];
-      }
-      std::copy_n(&scratch_[across], across, scratch_.begin());
-      std::copy_n(&scratch_[src.h * across], across, &scratch_[(src.h + 1) * across]);
+      premultiplyBordered(src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4, src.stride,
+                          scratch_.data(), src.w, src.h);
       src = {reinterpret_cast<const uint8_t*>(&scratch_[across + 1]), across * 4, 0, 0, src.w, src.h, true, true};
     } else {
       // Read across its rows, which the processor does not foresee: ask for the picture whole.
@@ -1308,11 +1403,19 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     const BilinearRowFn fastRow =
         !nearest && levelInForce() == SimdLevel::Avx2 ? bilinearRowOf(src.premultiplied, factors) : nullptr;
     const uint8_t* rectBase = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
+    // A row whose taps all fall inside keeps its coordinates within a texel of the rect, so every such row fits
+    // the sampler's lanes when the rect and its border do: then no row needs asking.
+    const bool rowsFitLanes = src.w < (1 << 14) && src.h < (1 << 14) &&
+                              (static_cast<uint64_t>(src.h) + 2) * src.stride < (uint64_t{1} << 31);
 #endif
-    for (int y = spans.firstRow(); y < spans.endRow(); ++y) {
-      int x0, x1;
-      if (!spans.span(y, x0, x1)) continue;
-      touch(y, x0, x1);
+    const TapBounds bounds(src, nearest);
+    // The canvas's touched rect grows by the rows' extent once, not row by row.
+    int touchedFirst = -1, touchedLast = -1, touchedX0 = width_, touchedX1 = 0;
+    int y, x0, x1;
+    for (ConvexSpans::Rows rows(spans); rows.next(y, x0, x1);) {
+      if (touchedFirst < 0) touchedFirst = y;
+      touchedLast = y;
+      touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
       const double cx = x0 + 0.5, cy = y + 0.5;
       uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
       const int n = x1 - x0;
@@ -1321,8 +1424,10 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       if (y + kRowsAhead < spans.endRow()) {
         const int from = std::max(0, x0 - kWiden), to = std::min(width_, x1 + kWiden);
         const uint32_t* ahead = &pixels_[static_cast<size_t>(y + kRowsAhead) * width_];
-        for (int x = from; x < to; x += 16) __builtin_prefetch(ahead + x, 1);
-        __builtin_prefetch(ahead + to - 1, 1);
+        // One request a cache line, from the line holding the first pixel through the one holding the last.
+        const auto last = reinterpret_cast<uintptr_t>(ahead + to - 1);
+        for (auto line = reinterpret_cast<uintptr_t>(ahead + from) & ~uintptr_t{63}; line <= last; line += 64)
+          __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
       }
       uint32_t* into = dst;
       if (capture) {
@@ -1335,12 +1440,12 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
         into = &capture->texels_[at];
       }
       TurnedRow row{into, n, toFixed(ia * cx + ic * cy + itx), toFixed(ib * cx + id * cy + ity), 0, 0};
-      trimRow(row, src, stepU, stepV, nearest);
+      trimRow(row, bounds, stepU, stepV);
 #if defined(__x86_64__)
       // A row whose taps all fall inside (nearly every row of a padded picture) goes straight to the vector row.
       if (fastRow && row.first == 0 && row.end == n) {
         const int64_t su = row.u - 0x8000, sv = row.v - 0x8000;
-        if (avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
+        if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
           fastRow(into, rectBase, src.stride, su, sv, du, dv, n, factors);
           if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
           continue;
@@ -1349,6 +1454,10 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
 #endif
       transformedRow(row, src, du, dv, nearest, factors);
       if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+    }
+    if (touchedFirst >= 0) {
+      touch(touchedFirst, touchedX0, touchedX1);
+      touch(touchedLast, touchedX0, touchedX1);
     }
     if (capture) capture->ready_ = true;
     return;

@@ -231,6 +231,60 @@ TEST_P(CanvasRowsTest, UprightRowsRoundEveryProductToNearest) {
   }
 }
 
+// A turned picture's rows take their spans band by band and their coordinates a row at a time; the general path
+// solves each row alone. Outlines whose edges end between rows, or whose rows barely cross them, must still give
+// the same pixels: near-level and near-upright edges, spans of a pixel or none, outlines reaching past the canvas.
+TEST_P(CanvasRowsTest, TurnedOutlinesAtTheirExtremesMatchTheGeneralPath) {
+  constexpr int kSide = 24, kW = 70, kH = 50;
+  Image picture;
+  picture.width = picture.height = kSide;
+  picture.rgba.resize(kSide * kSide * 4);
+  for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 53 + i / 4 * 7);
+  Canvas premultiplied(kSide, kSide);
+  premultiplied.drawImage(picture, {0, 0, kSide, kSide}, {}, Paint{});
+  auto turn = [](float degrees, float scale, float x, float y) {
+    float r = degrees * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
+    return AffineTransform{cs * scale, sn * scale, -sn * scale, cs * scale, x, y};
+  };
+  struct Placing {
+    const char* what;
+    AffineTransform toCanvas;
+  };
+  const Placing placings[] = {
+      {"a hair past level", turn(0.02f, 1.3f, 5.5f, 3.25f)},
+      {"a hair short of upright", turn(89.97f, 1.1f, 40.5f, 2.5f)},
+      {"a hair past upright", turn(90.03f, 0.9f, 30, 1)},
+      {"tiny", turn(33, 0.05f, 20.3f, 20.7f)},
+      {"huge", turn(12, 40, -300, -200)},
+      {"off the top left", turn(150, 1.6f, 10, 12)},
+      {"off the bottom right", turn(-25, 1.4f, 55, 30)},
+      {"a sliver between rows", AffineTransform{1.5f, 0.004f, 0.3f, 0.02f, 8, 20.4f}},
+  };
+  // Clip outlines of many edges, some ending between the same rows, and one wider than the picture.
+  const Vec2 octagon[8] = {{8, 0}, {16, 0}, {24, 8}, {24, 16}, {16, 24}, {8, 24}, {0, 16}, {0, 8}};
+  const Vec2 triangle[3] = {{-10, 12}, {30, 0.5f}, {12, 40}};
+  struct Outline {
+    const Vec2* clip;
+    int count;
+  };
+  const Outline outlines[] = {{nullptr, 0}, {octagon, 8}, {triangle, 3}};
+  for (const ImageView& source : {ImageView(picture), premultiplied.view()}) {
+    for (const Placing& placing : placings) {
+      for (const Outline& outline : outlines) {
+        Canvas fast(kW, kH), general(kW, kH);
+        for (Canvas* c : {&fast, &general})
+          for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+        for (Canvas* c : {&fast, &general})
+          c->drawImage(source, {0, 0, kSide, kSide}, placing.toCanvas, Paint{}, outline.clip, outline.count);
+        EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
+            << placing.what << ", " << outline.count << " clip points"
+            << (source.premultiplied ? ", premultiplied" : ", straight") << ", " << level();
+      }
+    }
+  }
+}
+
 TEST_P(CanvasRowsTest, PicturesWiderThanTheFastLanesReachMatchTheGeneralPath) {
   // Past 16384 texels across, coordinates in 16.16 no longer fit the sampler's 32-bit lanes.
   constexpr int kWide = 20000, kTall = 3, kW = 64, kH = 48;
