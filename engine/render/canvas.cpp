@@ -206,7 +206,7 @@ class ConvexSpans {
     }
 
     // The next row with pixels; false past the last.
-    bool next(int& y, int& x0, int& x1) {
+    [[gnu::always_inline]] bool next(int& y, int& x0, int& x1) {
       for (;;) {
         while (y_ >= bandEnd_)
           if (!nextBand()) return false;
@@ -601,10 +601,8 @@ constexpr int kRun = 64;
 // Turned pictures up to this many texels (64 KB) are brought whole into the nearer caches before they are drawn:
 // read across their rows, they would otherwise miss on nearly every row.
 constexpr size_t kNearTexels = 128 * 128;
-// A turned picture's destination rows are asked for this many rows before they are drawn, over their span widened
-// by a cache line each side (over so few rows a span moves by less than that for any but the flattest turns, and a
-// line too many costs little).
-constexpr int kRowsAhead = 2, kWiden = 16;
+// A turned picture's destination rows are asked for this many rows before they are drawn, over their own spans.
+constexpr int kRowsAhead = 2;
 
 // Nearest texels of an inner run, premultiplied, into out.
 void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
@@ -674,7 +672,7 @@ __attribute__((target("avx2"))) inline __m256i texelsOfPairs(__m256i pairs) {
 
 // Source rows asked for ahead of the row being premultiplied: a picture's rows follow on in memory, but the
 // processor's own prefetcher stops at each page boundary and starts afresh a few lines past it.
-constexpr int kPremultiplyAhead = 4;
+constexpr int kPremultiplyAhead = 12;
 
 // Asks for the n bytes from p, one request a cache line.
 inline void prefetchBytes(const uint8_t* p, size_t n) {
@@ -1411,24 +1409,39 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     const TapBounds bounds(src, nearest);
     // The canvas's touched rect grows by the rows' extent once, not row by row.
     int touchedFirst = -1, touchedLast = -1, touchedX0 = width_, touchedX1 = 0;
-    int y, x0, x1;
-    for (ConvexSpans::Rows rows(spans); rows.next(y, x0, x1);) {
+    // The sampler reads a row's destination only as it blends it, too late for the processor to foresee, and
+    // stalled on those misses: each row's span is found kRowsAhead rows before it is drawn, and its cache lines
+    // asked for then.
+    struct Span {
+      int y, x0, x1;
+    };
+    constexpr int kRing = std::bit_ceil(unsigned{kRowsAhead} + 1);  // a power of two: no division
+    Span ahead[kRing];
+    int next = 0, waiting = 0;
+    ConvexSpans::Rows rows(spans);
+    auto findAhead = [&]() __attribute__((always_inline)) {
+      Span& s = ahead[(next + waiting) & (kRing - 1)];
+      if (!rows.next(s.y, s.x0, s.x1)) return false;
+      ++waiting;
+      const uint32_t* line = &pixels_[static_cast<size_t>(s.y) * width_];
+      const auto last = reinterpret_cast<uintptr_t>(line + s.x1 - 1);
+      for (auto at = reinterpret_cast<uintptr_t>(line + s.x0) & ~uintptr_t{63}; at <= last; at += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+      return true;
+    };
+    bool more = true;
+    for (int i = 0; i < kRowsAhead && more; ++i) more = findAhead();
+    for (;;) {
+      if (more) more = findAhead();
+      if (waiting == 0) break;
+      const auto [y, x0, x1] = ahead[next];
+      next = (next + 1) & (kRing - 1), --waiting;
       if (touchedFirst < 0) touchedFirst = y;
       touchedLast = y;
       touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
       const double cx = x0 + 0.5, cy = y + 0.5;
       uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
       const int n = x1 - x0;
-      // The sampler reads a row's destination only as it blends it, too late for the processor to foresee, and
-      // stalled on those misses: ask for a row further down now, its span taken as this one's widened.
-      if (y + kRowsAhead < spans.endRow()) {
-        const int from = std::max(0, x0 - kWiden), to = std::min(width_, x1 + kWiden);
-        const uint32_t* ahead = &pixels_[static_cast<size_t>(y + kRowsAhead) * width_];
-        // One request a cache line, from the line holding the first pixel through the one holding the last.
-        const auto last = reinterpret_cast<uintptr_t>(ahead + to - 1);
-        for (auto line = reinterpret_cast<uintptr_t>(ahead + from) & ~uintptr_t{63}; line <= last; line += 64)
-          __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
-      }
       uint32_t* into = dst;
       if (capture) {
         // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
