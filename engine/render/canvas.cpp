@@ -674,13 +674,6 @@ __attribute__((target("avx2"))) inline __m256i texelsOfPairs(__m256i pairs) {
 // processor's own prefetcher stops at each page boundary and starts afresh a few lines past it.
 constexpr int kPremultiplyAhead = 12;
 
-// Asks for the n bytes from p, one request a cache line.
-inline void prefetchBytes(const uint8_t* p, size_t n) {
-  const auto last = reinterpret_cast<uintptr_t>(p + n - 1);
-  for (auto line = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63}; line <= last; line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
 // premultiplyBordered at AVX2, for w >= 8: each row's border texels written as the row is, while it is in the
 // nearest cache.
 __attribute__((target("avx2"))) void premultiplyBorderedAvx2(const uint8_t* src, size_t srcStride, uint32_t* out,
@@ -689,8 +682,15 @@ __attribute__((target("avx2"))) void premultiplyBorderedAvx2(const uint8_t* src,
   const size_t across = static_cast<size_t>(w) + 2, rowBytes = static_cast<size_t>(w) * 4;
   uint32_t* row = out + across;
   for (int y = 0; y < h; ++y, src += srcStride, row += across) {
-    if (y + kPremultiplyAhead < h) prefetchBytes(src + kPremultiplyAhead * srcStride, rowBytes);
+    // A request every 64 bytes meets every line of the row but perhaps its last, asked for apart.
+    const uint8_t* ahead = y + kPremultiplyAhead < h ? src + kPremultiplyAhead * srcStride : src;
+    __builtin_prefetch(ahead + rowBytes - 1);
     int i = 0;
+    for (; i + 16 <= w; i += 16) {
+      __builtin_prefetch(ahead + i * 4);
+      premultiply8(src, row + 1, i, low, alphaStays);
+      premultiply8(src, row + 1, i + 8, low, alphaStays);
+    }
     for (; i + 8 <= w; i += 8) premultiply8(src, row + 1, i, low, alphaStays);
     if (i < w) premultiply8(src, row + 1, w - 8, low, alphaStays);
     row[0] = row[1];
