@@ -681,6 +681,12 @@ __attribute__((target("avx2"))) void premultiplyBorderedAvx2(const uint8_t* src,
   const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
   const size_t across = static_cast<size_t>(w) + 2, rowBytes = static_cast<size_t>(w) * 4;
   uint32_t* row = out + across;
+  // The rows before the first one asked for ahead, asked for at once.
+  for (int y = 0; y < std::min(h, kPremultiplyAhead); ++y) {
+    const uint8_t* first = src + y * srcStride;
+    for (size_t at = 0; at < rowBytes; at += 64) __builtin_prefetch(first + at);
+    __builtin_prefetch(first + rowBytes - 1);
+  }
   for (int y = 0; y < h; ++y, src += srcStride, row += across) {
     // A request every 64 bytes meets every line of the row but perhaps its last, asked for apart.
     const uint8_t* ahead = y + kPremultiplyAhead < h ? src + kPremultiplyAhead * srcStride : src;
