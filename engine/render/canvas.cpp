@@ -775,6 +775,11 @@ AVX2 inline __m256i eightFrom(int64_t c, __m256i step) {
                           _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), step));
 }
 
+// The texel pairs of eight pixels: each set's from the row above and from the row below.
+struct Taps8 {
+  __m256i top0, bottom0, top1, bottom1;
+};
+
 template <bool kPremultiplied, bool kIdentity>
 struct Bilinear8 {
   const uint8_t* base;
@@ -793,23 +798,19 @@ struct Bilinear8 {
     for (int k = count; k < 8; ++k) offset[k] = offset[0];
   }
 
+  [[gnu::always_inline]] AVX2 inline Taps8 taps(const int32_t* offset) const {
+    return {pairsOfSet<0>(base, offset), pairsOfSet<0>(below, offset), pairsOfSet<1>(base, offset),
+            pairsOfSet<1>(below, offset)};
+  }
+
   // One set's premultiplied bilinear texels in 16-bit lanes.
   template <int kHigh>
-  [[gnu::always_inline]] AVX2 inline __m256i sample(__m256i u, __m256i v, const int32_t* offset) const {
+  [[gnu::always_inline]] AVX2 inline __m256i sample(__m256i u, __m256i v, __m256i top, __m256i bottom) const {
     // Bits 8-15 of each pixel's coordinate (its weight), shifted up 8 (one more than the mix wants) over its four
     // channels: coordinates 0 and 1 of each 128-bit lane for the low set, 2 and 3 for the high one.
     constexpr char a = kHigh ? 9 : 1, b = kHigh ? 13 : 5;
     const __m256i weightBytes = _mm256_setr_epi8(-1, a, -1, a, -1, a, -1, a, -1, b, -1, b, -1, b, -1, b, -1, a, -1, a,
                                                  -1, a, -1, a, -1, b, -1, b, -1, b, -1, b);
-    const __m256i top = pairsOfSet<kHigh>(base, offset), bottom = pairsOfSet<kHigh>(below, offset);
-    // Four equal taps mix to themselves whatever the weights: a set inside one solid colour (the common case
-    // inside a picture) needs no mixing.
-    const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(top, bottom),
-                                          _mm256_cmpeq_epi32(top, _mm256_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1))));
-    if (_mm256_movemask_epi8(same) == -1) {
-      const __m256i p = texelsOfPairs<false>(top);
-      return kPremultiplied ? p : premultiply16(p);
-    }
     return mixTaps(top, bottom, u, v, weightBytes, kPremultiplied);
   }
 
@@ -822,11 +823,25 @@ struct Bilinear8 {
                             mul255x16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shuffle_epi8(s, alphaBytes))));
   }
 
-  // Eight pixels at (u, v) and texel offsets `offset` over the destination at dst (read only where the pixels are
-  // not all opaque; `saved` when given holds it as it was).
-  [[gnu::always_inline]] AVX2 inline __m256i draw(__m256i u, __m256i v, const int32_t* offset, const uint32_t* dst,
+  // Eight pixels at (u, v) from their taps over the destination at dst (read only where the pixels are not all
+  // opaque; `saved` when given holds it as it was).
+  [[gnu::always_inline]] AVX2 inline __m256i draw(__m256i u, __m256i v, const Taps8& t, const uint32_t* dst,
                                                   const __m256i* saved = nullptr) const {
-    const __m256i low = sample<0>(u, v, offset), high = sample<1>(u, v, offset);
+    __m256i low, high;
+    // Four equal taps mix to themselves whatever the weights: eight pixels inside one solid colour (the common
+    // case inside a picture) need no mixing. Asked once for all eight: a test per four is mispredicted more often
+    // than it saves, along a picture's edges and lettering.
+    const __m256i same = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi32(t.top0, t.bottom0),
+                         _mm256_cmpeq_epi32(t.top0, _mm256_shuffle_epi32(t.top0, _MM_SHUFFLE(2, 3, 0, 1)))),
+        _mm256_and_si256(_mm256_cmpeq_epi32(t.top1, t.bottom1),
+                         _mm256_cmpeq_epi32(t.top1, _mm256_shuffle_epi32(t.top1, _MM_SHUFFLE(2, 3, 0, 1)))));
+    if (_mm256_movemask_epi8(same) == -1) {
+      low = texelsOfPairs<false>(t.top0), high = texelsOfPairs<false>(t.top1);
+      if (!kPremultiplied) low = premultiply16(low), high = premultiply16(high);
+    } else {
+      low = sample<0>(u, v, t.top0, t.bottom0), high = sample<1>(u, v, t.top1, t.bottom1);
+    }
     // Opaque pixels under an identity paint cover the destination whole (no lane passes 255, so both sets' alpha
     // is 255 where their AND is).
     if (kIdentity) {
@@ -854,7 +869,7 @@ AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64
     row.offsets(u, v, n, offset);
     alignas(32) uint32_t tail[8] = {};
     std::memcpy(tail, dst, n * sizeof(uint32_t));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(tail), row.draw(u, v, offset, tail));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail), row.draw(u, v, row.taps(offset), tail));
     std::memcpy(dst, tail, n * sizeof(uint32_t));
     return;
   }
@@ -863,17 +878,34 @@ AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64
   const int last = n - 8;
   const __m256i lastDestination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last));
   const __m256i stepU8 = _mm256_slli_epi32(stepU, 3), stepV8 = _mm256_slli_epi32(stepV, 3);
-  for (int i = 0; i + 8 <= n; i += 8) {
-    row.offsets(u, v, 8, offset);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), row.draw(u, v, offset, dst + i));
-    u = _mm256_add_epi32(u, stepU8);
-    v = _mm256_add_epi32(v, stepV8);
-  }
-  if (n % 8) {
-    const __m256i lastU = eightFrom(su + last * du, stepU), lastV = eightFrom(sv + last * dv, stepV);
-    row.offsets(lastU, lastV, 8, offset);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), row.draw(lastU, lastV, offset, dst + last,
-                                                                          &lastDestination));
+  const __m256i lastU = eightFrom(su + last * du, stepU), lastV = eightFrom(sv + last * dv, stepV);
+  // Steps of eight from the row's start, then the last eight when the row is not a whole number of steps.
+  const int whole = n / 8, steps = whole + (n % 8 != 0);
+  // The texel offsets of a run of steps are worked out before any of its taps is loaded: a step's loads then wait
+  // on one load of their offsets, not on the arithmetic and the store that make them, and each step's taps are
+  // loaded while the step before is mixed.
+  constexpr int kStepsAtOnce = 16;
+  alignas(32) int32_t offsets[kStepsAtOnce * 8];
+  for (int first = 0; first < steps; first += kStepsAtOnce) {
+    const int count = std::min(kStepsAtOnce, steps - first);
+    const __m256i runU = u, runV = v;
+    for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
+      const bool tail = first + k == whole;
+      row.offsets(tail ? lastU : u, tail ? lastV : v, 8, offsets + 8 * k);
+    }
+    u = runU, v = runV;
+    Taps8 taps = row.taps(offsets);
+    for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
+      const Taps8 now = taps;
+      if (k + 1 < count) taps = row.taps(offsets + 8 * (k + 1));
+      if (first + k == whole) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), row.draw(lastU, lastV, now, dst + last,
+                                                                              &lastDestination));
+      } else {
+        const int at = 8 * (first + k);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), row.draw(u, v, now, dst + at));
+      }
+    }
   }
 }
 

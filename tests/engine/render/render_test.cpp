@@ -301,6 +301,36 @@ TEST_P(CanvasRowsTest, PicturesWiderThanTheFastLanesReachMatchTheGeneralPath) {
   EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data())) << level();
 }
 
+// Rows far wider than the fast samplers take in one run of steps: every row length from one step to several runs,
+// each with every remainder, against the general path.
+TEST_P(CanvasRowsTest, LongTurnedRowsMatchTheGeneralPath) {
+  constexpr int kSide = 40, kW = 420, kH = 150;
+  Image picture;
+  picture.width = picture.height = kSide;
+  picture.rgba.resize(kSide * kSide * 4);
+  // Solid squares of eight texels with lettering-like specks, so that steps both mix and pass through unmixed.
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      uint8_t* p = &picture.rgba[(y * kSide + x) * 4];
+      const int square = x / 8 + y / 8 * 5, speck = (x * 7 + y * 13) % 23 == 0;
+      p[0] = static_cast<uint8_t>(40 + square * 9 + speck * 100), p[1] = static_cast<uint8_t>(200 - square * 5);
+      p[2] = static_cast<uint8_t>(square * 31), p[3] = static_cast<uint8_t>(square % 3 == 0 ? 255 : 90 + square * 6);
+    }
+  const float r = 3 * 3.14159265f / 180, sx = 10.3f, sy = 3.4f;
+  const AffineTransform toCanvas{std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, 1.3f, 2.6f};
+  for (const Paint& paint : {Paint{}, Paint{{255, 128, 0}, 200}}) {
+    Canvas fast(kW, kH), general(kW, kH);
+    for (Canvas* c : {&fast, &general})
+      for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+    // A diamond clip makes the rows grow by a few pixels each, through every length and remainder.
+    const Vec2 diamond[4] = {{kSide / 2.0f, 0}, {kSide, kSide / 2.0f}, {kSide / 2.0f, kSide}, {0, kSide / 2.0f}};
+    for (Canvas* c : {&fast, &general}) c->drawImage(picture, {0, 0, kSide, kSide}, toCanvas, paint, diamond, 4);
+    EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
+        << "opacity " << int(paint.opacity) << ", " << level();
+  }
+}
+
 TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   Sprite* first = sprite("red.png", kRed, {30, 50});
   Sprite* second = sprite("green.png", kGreen, {40, 50});
