@@ -4,6 +4,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -28,7 +29,8 @@ class Action : public Ref {
   Node* target() const { return target_; }  // the node it acts on while it runs
   bool isRunning() const { return slot_ != nullptr; }  // run by the action manager (not as a member of another)
   // The actions it drives (the steps of a sequence, the inner action of a repeat or an ease); none for the rest.
-  virtual std::vector<Action*> members() const { return {}; }
+  // A view of its own list, not a copy: the manager walks it at every run, and a scene starts hundreds at once.
+  virtual std::span<const RefPtr<Action>> members() const { return {}; }
 
   // A fresh copy with the same parameters and tag, autoreleased; it has not started.
   virtual Action* clone() const = 0;

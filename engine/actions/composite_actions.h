@@ -20,7 +20,7 @@ class Sequence : public Action {
     return create(std::vector<Action*>{steps...});
   }
   Sequence* clone() const override;
-  std::vector<Action*> members() const override;
+  std::span<const RefPtr<Action>> members() const override;
   void stepTo(double elapsed) override;
   void update(float t) override;  // under an ease
 
@@ -43,7 +43,7 @@ class Spawn : public Action {
     return create(std::vector<Action*>{members...});
   }
   Spawn* clone() const override;
-  std::vector<Action*> members() const override;
+  std::span<const RefPtr<Action>> members() const override;
   void stepTo(double elapsed) override;
   void update(float t) override;
 
@@ -62,7 +62,7 @@ class Repeat : public Action {
 
   static Repeat* create(Action* inner, unsigned times);
   Repeat* clone() const override;
-  std::vector<Action*> members() const override { return {inner_.get()}; }
+  std::span<const RefPtr<Action>> members() const override { return {&inner_, 1}; }
   void stepTo(double elapsed) override;
   void update(float t) override;
   uint64_t completedRuns() const { return runs_; }
