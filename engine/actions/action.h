@@ -3,6 +3,7 @@
 // Relies on: Ref (base/ref.h), kTimeEpsilon (base/clock.h).
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <span>
 #include <vector>
@@ -34,6 +35,11 @@ class Action : public Ref {
 
   // A fresh copy with the same parameters and tag, autoreleased; it has not started.
   virtual Action* clone() const = 0;
+
+  // Actions are made by the thousand (a scene's set-up starts hundreds of endless ones) and are small: they come
+  // from blocks kept for them, not one by one from the general heap (see action.cpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
 
   // --- the drive (the action manager and composite actions call these)
   // Time 0: takes the target's starting state. Starting again restarts from the beginning.

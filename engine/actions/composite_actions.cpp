@@ -13,7 +13,7 @@ constexpr uint64_t kEndless = UINT64_MAX;
 
 // --- sequence
 
-Sequence* Sequence::create(const std::vector<Action*>& steps) {
+Sequence* Sequence::make(std::span<Action* const> steps) {
   auto* sequence = new Sequence();
   sequence->steps_.reserve(steps.size());
   sequence->begins_.reserve(steps.size());

@@ -4,7 +4,9 @@
 // Relies on: Action (actions/action.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -14,10 +16,11 @@ namespace eng {
 class Sequence : public Action {
  public:
   // Null steps are skipped. The same action may appear more than once: it restarts for each appearance.
-  static Sequence* create(const std::vector<Action*>& steps);
+  static Sequence* create(const std::vector<Action*>& steps) { return make(steps); }
   template <class... Steps>
   static Sequence* create(Steps*... steps) {
-    return create(std::vector<Action*>{steps...});
+    const std::array<Action*, sizeof...(Steps)> list{steps...};
+    return make(list);
   }
   Sequence* clone() const override;
   std::span<const RefPtr<Action>> members() const override;
@@ -28,6 +31,7 @@ class Sequence : public Action {
   Sequence() = default;
   void onStart() override;
   void onStop() override;
+  static Sequence* make(std::span<Action* const> steps);
   std::vector<RefPtr<Action>> steps_;
   std::vector<double> begins_;  // start time of each step: the sum of the durations before it
   std::size_t current_ = 0;
