@@ -1,7 +1,9 @@
 #include "engine/actions/action.h"
 
+#include <atomic>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -23,6 +25,18 @@ constexpr bool kPooled = true;
 constexpr bool kPooled = true;
 #endif
 
+// Actions are made on the game's thread; a lock that costs two instructions when nobody else holds it is enough.
+class Spin_Lock {
+ public:
+  void lock() {
+    while (held_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() { held_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag held_ = ATOMIC_FLAG_INIT;
+};
+
 class Action_Pool {
  public:
   static constexpr std::size_t kStep = 16;
@@ -32,7 +46,7 @@ class Action_Pool {
 
   void* take(std::size_t size) {
     const std::size_t k = sizeClass(size);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Spin_Lock> lock(lock_);
     if (Free* slot = free_[k]) {
       free_[k] = slot->next;
       return slot;
@@ -51,7 +65,7 @@ class Action_Pool {
 
   void give(void* block, std::size_t size) {
     const std::size_t k = sizeClass(size);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<Spin_Lock> lock(lock_);
     free_[k] = new (block) Free{free_[k]};
   }
 
@@ -62,7 +76,7 @@ class Action_Pool {
   };
   static std::size_t sizeClass(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
 
-  std::mutex mutex_;
+  Spin_Lock lock_;
   Free* free_[kLargest / kStep] = {};
   std::vector<char*> blocks_;
   char* next_ = nullptr;
