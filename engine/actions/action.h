@@ -3,7 +3,9 @@
 // Relies on: Ref (base/ref.h), kTimeEpsilon (base/clock.h).
 #pragma once
 
+#include <cstddef>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -28,10 +30,16 @@ class Action : public Ref {
   Node* target() const { return target_; }  // the node it acts on while it runs
   bool isRunning() const { return slot_ != nullptr; }  // run by the action manager (not as a member of another)
   // The actions it drives (the steps of a sequence, the inner action of a repeat or an ease); none for the rest.
-  virtual std::vector<Action*> members() const { return {}; }
+  // A view of its own list, not a copy: the manager walks it at every run, and a scene starts hundreds at once.
+  virtual std::span<const RefPtr<Action>> members() const { return {}; }
 
   // A fresh copy with the same parameters and tag, autoreleased; it has not started.
   virtual Action* clone() const = 0;
+
+  // Actions are made by the thousand (a scene's set-up starts hundreds of endless ones) and are small: they come
+  // from blocks kept for them, not one by one from the general heap (see action.cpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
 
   // --- the drive (the action manager and composite actions call these)
   // Time 0: takes the target's starting state. Starting again restarts from the beginning.

@@ -39,14 +39,14 @@ struct ActionManager::Impl {
   // step two nodes, and go on stepping the first after that node is freed.
   static bool inUse(const Action* action) {
     if (action->runningIn_) return true;
-    for (const Action* member : action->members())
-      if (inUse(member)) return true;
+    for (const RefPtr<Action>& member : action->members())
+      if (inUse(member.get())) return true;
     return false;
   }
 
   static void claim(Action* action, void* slot) {
     action->runningIn_ = slot;
-    for (Action* member : action->members()) claim(member, slot);
+    for (const RefPtr<Action>& member : action->members()) claim(member.get(), slot);
   }
 
   ~Impl() {

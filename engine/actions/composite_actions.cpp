@@ -9,19 +9,14 @@ namespace {
 
 constexpr uint64_t kEndless = UINT64_MAX;
 
-std::vector<Action*> plain(const std::vector<RefPtr<Action>>& actions) {
-  std::vector<Action*> out;
-  out.reserve(actions.size());
-  for (const auto& action : actions) out.push_back(action.get());
-  return out;
-}
-
 }  // namespace
 
 // --- sequence
 
-Sequence* Sequence::create(const std::vector<Action*>& steps) {
+Sequence* Sequence::make(std::span<Action* const> steps) {
   auto* sequence = new Sequence();
+  sequence->steps_.reserve(steps.size());
+  sequence->begins_.reserve(steps.size());
   double total = 0;
   for (Action* step : steps) {
     if (!step) continue;
@@ -42,7 +37,7 @@ Sequence* Sequence::clone() const {
   return copy;
 }
 
-std::vector<Action*> Sequence::members() const { return plain(steps_); }
+std::span<const RefPtr<Action>> Sequence::members() const { return steps_; }
 
 void Sequence::onStart() {
   current_ = 0;
@@ -94,7 +89,7 @@ Spawn* Spawn::clone() const {
   return copy;
 }
 
-std::vector<Action*> Spawn::members() const { return plain(members_); }
+std::span<const RefPtr<Action>> Spawn::members() const { return members_; }
 
 void Spawn::onStart() {
   for (auto& member : members_) member->start(target_);

@@ -4,7 +4,9 @@
 // Relies on: Action (actions/action.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -14,13 +16,14 @@ namespace eng {
 class Sequence : public Action {
  public:
   // Null steps are skipped. The same action may appear more than once: it restarts for each appearance.
-  static Sequence* create(const std::vector<Action*>& steps);
+  static Sequence* create(const std::vector<Action*>& steps) { return make(steps); }
   template <class... Steps>
   static Sequence* create(Steps*... steps) {
-    return create(std::vector<Action*>{steps...});
+    const std::array<Action*, sizeof...(Steps)> list{steps...};
+    return make(list);
   }
   Sequence* clone() const override;
-  std::vector<Action*> members() const override;
+  std::span<const RefPtr<Action>> members() const override;
   void stepTo(double elapsed) override;
   void update(float t) override;  // under an ease
 
@@ -28,6 +31,7 @@ class Sequence : public Action {
   Sequence() = default;
   void onStart() override;
   void onStop() override;
+  static Sequence* make(std::span<Action* const> steps);
   std::vector<RefPtr<Action>> steps_;
   std::vector<double> begins_;  // start time of each step: the sum of the durations before it
   std::size_t current_ = 0;
@@ -43,7 +47,7 @@ class Spawn : public Action {
     return create(std::vector<Action*>{members...});
   }
   Spawn* clone() const override;
-  std::vector<Action*> members() const override;
+  std::span<const RefPtr<Action>> members() const override;
   void stepTo(double elapsed) override;
   void update(float t) override;
 
@@ -62,7 +66,7 @@ class Repeat : public Action {
 
   static Repeat* create(Action* inner, unsigned times);
   Repeat* clone() const override;
-  std::vector<Action*> members() const override { return {inner_.get()}; }
+  std::span<const RefPtr<Action>> members() const override { return {&inner_, 1}; }
   void stepTo(double elapsed) override;
   void update(float t) override;
   uint64_t completedRuns() const { return runs_; }

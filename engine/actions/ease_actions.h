@@ -13,7 +13,7 @@ class ActionEase : public Action {
   void update(float t) override;
   void stepTo(double elapsed) override;
   Action* inner() const { return inner_.get(); }
-  std::vector<Action*> members() const override { return {inner_.get()}; }
+  std::span<const RefPtr<Action>> members() const override { return {&inner_, 1}; }
 
   // The eased fraction for fraction t of the duration.
   virtual float ease(float t) const = 0;

@@ -27,11 +27,15 @@ AutoreleasePool& AutoreleasePool::instance() {
 
 void AutoreleasePool::drain() {
   // Releasing may destroy objects whose destructors autorelease others: drain until empty.
+  std::vector<Ref*> batch;
   while (!objects_.empty()) {
-    std::vector<Ref*> batch;
     batch.swap(objects_);
     for (Ref* object : batch) object->release();
+    batch.clear();
   }
+  // The emptied list keeps its room: a scene's set-up hands the pool thousands of objects, and growing the list
+  // again through every size each time costs as much as the pushes.
+  if (batch.capacity() > objects_.capacity()) batch.swap(objects_);
 }
 
 }  // namespace eng

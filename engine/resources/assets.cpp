@@ -1,5 +1,7 @@
 #include "engine/resources/assets.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -238,11 +240,17 @@ std::vector<std::filesystem::path> Assets::candidates(const std::string& name) {
             name.c_str());
     return found;
   }
-  std::error_code ec;
-  for (const auto& folder : {root(), generatedRoot()}) {
-    if (folder.empty()) continue;
-    std::filesystem::path p = folder / name;
-    if (std::filesystem::exists(p, ec)) found.push_back(std::move(p));
+  // Asked as a plain string, a path object made only for what is there: a scene's set-up asks for dozens of
+  // names, most of them in one folder only, and splitting two paths into parts for each costs more than the asks.
+  const std::string rootFolder = root().native();
+  std::string full;
+  struct stat info {};
+  for (const std::string* folder : {&rootFolder, &generatedRoot().native()}) {
+    if (folder->empty()) continue;
+    full.assign(*folder);
+    if (full.back() != '/') full += '/';
+    full += name;
+    if (::stat(full.c_str(), &info) == 0) found.push_back(std::filesystem::path(*folder) / name);
   }
   return found;
 }
@@ -254,7 +262,7 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& name) {
   return std::nullopt;
 }
 
-std::filesystem::path Assets::generatedRoot() {
+const std::filesystem::path& Assets::generatedRoot() {
   static const std::filesystem::path folder = besideExecutable().parent_path() / "generated_assets";
   return folder;
 }

@@ -27,7 +27,7 @@ class Assets {
   static std::filesystem::path defaultRoot();
   // The pictures the build draws (the colouring page's), searched after the root: the "generated_assets" folder
   // beside the running executable.
-  static std::filesystem::path generatedRoot();
+  static const std::filesystem::path& generatedRoot();
 
   // False (no log) for an empty name, an absolute one, one with a ".." part or a NUL byte.
   static bool acceptableName(const std::string& name);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/resources/assets.h"
@@ -157,8 +159,10 @@ void readColor(Reader& r, const char* prefix, Color4F& c) {
   c.a = std::clamp(c.a, 0.0f, 1.0f);
 }
 
-std::optional<ParticleDescription> parse(const char* xml, size_t size, const std::string& name,
-                                         std::string& error) {
+// `clean` turns false when the file gave a log line (a capped count, values out of range, missing fields).
+std::optional<ParticleDescription> parse(const char* xml, size_t size, const std::string& name, std::string& error,
+                                         bool& clean) {
+  clean = true;
   if (!xml || size == 0) {
     error = "empty file";
     return std::nullopt;
@@ -221,6 +225,7 @@ std::optional<ParticleDescription> parse(const char* xml, size_t size, const std
   // Counts and times that only make sense one way.
   if (maxParticles < 0) maxParticles = 0;
   if (maxParticles > ParticleDescription::kMaxParticlesCap) {
+    clean = false;
     logOnce("particles.cap:" + name, kTag, "\"%s\": maxParticles %g capped at %d", name.c_str(), maxParticles,
             ParticleDescription::kMaxParticlesCap);
     maxParticles = ParticleDescription::kMaxParticlesCap;
@@ -237,13 +242,16 @@ std::optional<ParticleDescription> parse(const char* xml, size_t size, const std
   if (d.finishSize == ParticleDescription::kSameAsStart) d.finishSize = d.startSize;
   r.range("finishParticleSize", d.finishSize, 0, ParticleDescription::kMaxSize);
   r.range("finishParticleSizeVariance", d.finishSizeVariance, 0, ParticleDescription::kMaxSize);
-  if (std::string notes = r.notes(); !notes.empty())
+  if (std::string notes = r.notes(); !notes.empty()) {
+    clean = false;
     logOnceAt(LogLevel::kWarning, "particles.values:" + name, kTag, "\"%s\": values out of range: %s", name.c_str(),
               notes.c_str());
+  }
   if (d.emitterType != 0 && d.emitterType != 1) d.emitterType = 0;
   if (d.positionType < 0 || d.positionType > 2) d.positionType = 0;
 
   if (!r.missing().empty()) {
+    clean = false;
     std::string list;
     for (size_t i = 0; i < r.missing().size() && i < 4; ++i) list += std::string(i ? ", " : "") + r.missing()[i];
     if (r.missing().size() > 4) list += ", ...";
@@ -251,6 +259,39 @@ std::optional<ParticleDescription> parse(const char* xml, size_t size, const std
             r.missing().size(), list.c_str());
   }
   return d;
+}
+
+// The last clean reading of each file with the bytes it came from. A scene's set-up reads dozens of files again
+// at every build; while a file's bytes stay the same, its description does too, and only a file that gave no log
+// line is kept, so that skipping its parse skips nothing a reader could notice.
+class Readings {
+ public:
+  std::optional<ParticleDescription> find(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = kept_.find(name);
+    if (it == kept_.end() || it->second.bytes != bytes) return std::nullopt;
+    return it->second.description;
+  }
+  void keep(const std::string& name, const std::vector<uint8_t>& bytes, const ParticleDescription& description) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = kept_.find(name);
+    if (it == kept_.end() && kept_.size() >= kMaxKept) return;
+    kept_.insert_or_assign(name, Reading{bytes, description});
+  }
+
+ private:
+  static constexpr size_t kMaxKept = 512;  // the game's own files fit many times over
+  struct Reading {
+    std::vector<uint8_t> bytes;
+    ParticleDescription description;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Reading> kept_;
+};
+
+Readings& readings() {
+  static Readings kept;
+  return kept;
 }
 
 }  // namespace
@@ -264,7 +305,8 @@ float ParticleDescription::emissionRate() const {
 
 std::optional<ParticleDescription> parseParticleDescription(const char* xml, size_t size, const std::string& name) {
   std::string error;
-  auto d = parse(xml, size, name, error);
+  bool clean = true;
+  auto d = parse(xml, size, name, error, clean);
   if (!d) logAt(LogLevel::kWarning, kTag, "particle description \"%s\" unreadable: %s", name.c_str(), error.c_str());
   return d;
 }
@@ -281,11 +323,15 @@ std::optional<ParticleDescription> loadParticleDescription(const std::string& as
                 assetName.c_str(), why.c_str());
     return std::nullopt;
   }
+  if (auto kept = readings().find(assetName, *bytes)) return kept;
   std::string error;
-  auto d = parse(reinterpret_cast<const char*>(bytes->data()), bytes->size(), assetName, error);
+  bool clean = true;
+  auto d = parse(reinterpret_cast<const char*>(bytes->data()), bytes->size(), assetName, error, clean);
   if (!d) {
     logOnceAt(LogLevel::kWarning, "particles.load:" + assetName, kTag, "particle description \"%s\" unreadable: %s",
               assetName.c_str(), error.c_str());
+  } else if (clean) {
+    readings().keep(assetName, *bytes, *d);
   }
   return d;
 }

@@ -117,7 +117,6 @@ void ParticleSystem::onExit() {
 void ParticleSystem::setTotalParticles(int count) {
   total_ = std::clamp(count, 0, ParticleDescription::kMaxParticlesCap);
   if (particleCount() > total_) particles_.resize(total_);
-  particles_.reserve(total_);
 }
 
 void ParticleSystem::stopSystem() {
@@ -227,6 +226,9 @@ void ParticleSystem::emit(Vec2 origin) {
     p.angle = (d_.angle + d_.angleVariance * random11()) * kRadians;
     p.degreesPerSecond = (d_.rotatePerSecond + d_.rotatePerSecondVariance * random11()) * kRadians;
   }
+  // Room for all of them at the first emission, not when the total is set: a scene sets up dozens of emitters
+  // that may never run, and as many blocks of kilobytes taken among its thousands of small ones slow the set-up.
+  if (particles_.capacity() < static_cast<size_t>(total_)) particles_.reserve(total_);
   particles_.push_back(p);
 }
 

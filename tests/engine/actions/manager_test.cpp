@@ -268,5 +268,46 @@ TEST_F(ManagerTest, ActionRunFromItsNodesDestructorIsRefused) {
   frames(3);
 }
 
+// Actions of every size share the blocks they are made from: made and freed in a mixed order, by the thousand,
+// each keeps its own values and drives its own node to its own end.
+TEST_F(ManagerTest, ActionsOfEverySizeFreedInAnyOrderKeepTheirOwnValues) {
+  for (int round = 0; round < 3; ++round) {
+    std::vector<RefPtr<Node>> nodes;
+    CallLog log;
+    for (int k = 0; k < 600; ++k) {
+      RefPtr<Node> node = Node::create();
+      const float step = static_cast<float>(k % 7 + 1);
+      Action* wobble = k % 3 == 0   ? static_cast<Action*>(Sequence::create(ScaleTo::create(0.1f, step, 1.0f),
+                                                                          RotateTo::create(0.1f, step),
+                                                                          log.mark("n" + std::to_string(k))))
+                       : k % 3 == 1 ? static_cast<Action*>(Spawn::create(MoveBy::create(0.1f, {step, 0}),
+                                                                         log.mark("n" + std::to_string(k))))
+                                    : static_cast<Action*>(Sequence::create(
+                                          EaseBackOut::create(MoveTo::create(0.1f, {0, step})),
+                                          DelayTime::create(0.05f), log.mark("n" + std::to_string(k))));
+      node->runAction(wobble);
+      nodes.push_back(node);
+    }
+    // Every other node goes first, so the next round takes blocks from a mixed free list.
+    for (std::size_t k = 0; k < nodes.size(); k += 2) nodes[k]->stopAllActions();
+    frames(12);
+    for (std::size_t k = 1; k < nodes.size(); k += 2) {
+      const float step = static_cast<float>(k % 7 + 1);
+      if (k % 3 == 0) {
+        EXPECT_FLOAT_EQ(nodes[k]->scaleX(), step) << k;
+        EXPECT_FLOAT_EQ(nodes[k]->rotation(), step) << k;
+      } else if (k % 3 == 1) {
+        EXPECT_FLOAT_EQ(nodes[k]->position().x, step) << k;
+      } else {
+        EXPECT_FLOAT_EQ(nodes[k]->position().y, step) << k;
+      }
+      EXPECT_EQ(log.count("n" + std::to_string(k)), 1u) << k;
+    }
+    // A spawn's call-back fires as it starts; the stopped sequences never reached theirs.
+    for (std::size_t k = 0; k < nodes.size(); k += 2)
+      EXPECT_EQ(log.count("n" + std::to_string(k)), k % 3 == 1 ? 1u : 0u) << k;
+  }
+}
+
 }  // namespace
 }  // namespace eng::testing_actions

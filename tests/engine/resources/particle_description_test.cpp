@@ -240,5 +240,39 @@ TEST_F(ParticleDescriptionTest, LoadsFromTheAssetFolderAndReportsMissingOnce) {
   EXPECT_EQ(logsContaining("effects/none.plist"), 1u);
 }
 
+// Readings are kept from one load to the next while the bytes stay the same: a rewrite of the same length is read
+// afresh, and a file with something to report reports it again once the log forgets it.
+TEST_F(ParticleDescriptionTest, ALoadAgainGivesWhatTheFileNowSays) {
+  useFolderAsRoot();
+  const std::string first = plist(everyField(true));
+  std::string second = first;
+  second.replace(second.find("<integer>250</integer>"), 22, "<integer>260</integer>");
+  ASSERT_EQ(second.size(), first.size());
+  write("fire.plist", first);
+  ASSERT_TRUE(loadParticleDescription("fire.plist"));
+  const auto again = loadParticleDescription("fire.plist");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->maxParticles, 250);
+  EXPECT_EQ(again->textureFileName, "fire dot.png");
+  EXPECT_FLOAT_EQ(again->speed, 120);
+  write("fire.plist", second);
+  const auto rewritten = loadParticleDescription("fire.plist");
+  ASSERT_TRUE(rewritten);
+  EXPECT_EQ(rewritten->maxParticles, 260);
+  write("fire.plist", "broken");
+  EXPECT_FALSE(loadParticleDescription("fire.plist"));
+  EXPECT_EQ(logsContaining("fire.plist"), 1u);
+
+  write("thin.plist", plist(real("speed", 5)));
+  for (int load = 0; load < 2; ++load) {
+    logs_.clear();
+    forgetLoggedOnce();
+    const auto thin = loadParticleDescription("thin.plist");
+    ASSERT_TRUE(thin);
+    EXPECT_FLOAT_EQ(thin->speed, 5);
+    EXPECT_EQ(logsContaining("thin.plist\" lacks"), 1u) << "load " << load;
+  }
+}
+
 }  // namespace
 }  // namespace eng
