@@ -494,6 +494,11 @@ template <bool kPremultiplied, bool kIdentity>
 __attribute__((target("avx2"))) int blendRowAvx2As(uint32_t* dst, const uint8_t* src, int n, __m256i fRB,
                                                    __m256i fGA) {
   const __m256i colourBits = _mm256_set1_epi32(0x00FFFFFF), ones = _mm256_set1_epi32(-1);
+  // The last eight pixels, read before any is written: blended after the rest, the ones they share with the last
+  // whole step come out as that step wrote them, and the row's few last pixels need no narrower loop.
+  const int last = n - 8;
+  const __m256i lastSource = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + static_cast<size_t>(last) * 4));
+  const __m256i lastDestination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last));
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
@@ -504,10 +509,13 @@ __attribute__((target("avx2"))) int blendRowAvx2As(uint32_t* dst, const uint8_t*
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend8(s, d, kPremultiplied, kIdentity, fRB, fGA));
   }
-  return i;
+  if (i < n)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last),
+                        blend8(lastSource, lastDestination, kPremultiplied, kIdentity, fRB, fGA));
+  return n;
 }
 
-// Blends the first n - n % 8 pixels; returns how many.
+// Blends the row whole when it has eight pixels or more (returning n), else none (returning 0).
 __attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
                                                  const Factors& f) {
   if (n < 8) return 0;
