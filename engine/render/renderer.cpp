@@ -22,6 +22,12 @@ uint8_t inheritedOpacity(const Node* node) {
   return pass;
 }
 
+// The order of sortedChildren(): local z, then arrival.
+bool drawsBefore(const Node* a, const Node* b) {
+  if (a->localZOrder() != b->localZOrder()) return a->localZOrder() < b->localZOrder();
+  return a->orderOfArrival() < b->orderOfArrival();
+}
+
 }  // namespace
 
 AffineTransform Renderer::designToCanvas(int width, int height) {
@@ -90,7 +96,12 @@ void Renderer::collect(Node* node, const AffineTransform& parentToCanvas, uint8_
     childClip = static_cast<int>(clips_.size()) - 1;
   }
 
-  std::vector<Node*> children = node->sortedChildren();
+  // Children already in drawing order (nearly every node, every frame) are walked as they stand: sorting a copy
+  // of each list allocated and sorted on every frame.
+  const std::vector<Node*>& own = node->children();
+  std::vector<Node*> sorted;
+  if (!std::is_sorted(own.begin(), own.end(), drawsBefore)) sorted = node->sortedChildren();
+  const std::vector<Node*>& children = sorted.empty() ? own : sorted;
   size_t i = 0;
   for (; i < children.size() && children[i]->localZOrder() < 0; ++i)
     collect(children[i], transform, pass, childClip);
