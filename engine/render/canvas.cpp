@@ -1413,9 +1413,13 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     if (plainTurned && !src.premultiplied && std::fabs(toCanvas.determinant()) >= 0.25f) {
       // With a border of edge copies, the pixels along the picture's edges sample as its inside does.
       const size_t across = static_cast<size_t>(src.w) + 2;
-      scratch_.resize(across * (src.h + 2));
-      premultiplyBordered(src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4, src.stride,
-                          scratch_.data(), src.w, src.h);
+      const ScratchOf of{image.rgba, image.version, src.x0, src.y0, src.w, src.h};
+      if (!image.version || !(of == scratchOf_)) {
+        scratch_.resize(across * (src.h + 2));
+        premultiplyBordered(src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4, src.stride,
+                            scratch_.data(), src.w, src.h);
+        scratchOf_ = image.version ? of : ScratchOf{};
+      }
       src = {reinterpret_cast<const uint8_t*>(&scratch_[across + 1]), across * 4, 0, 0, src.w, src.h, true, true};
     } else {
       // Read across its rows, which the processor does not foresee: ask for the picture whole.

@@ -192,6 +192,14 @@ class Canvas {
   void lay(const Resampled& keep);
 
   std::vector<uint32_t> scratch_;  // a turned picture's texels, premultiplied for the draw in hand
+  // Which rect of which picture scratch_ holds: drawn again before another (a swarm of one picture), it is not
+  // premultiplied again. Pixels of no known version are never matched.
+  struct ScratchOf {
+    const uint8_t* rgba = nullptr;
+    uint64_t version = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const ScratchOf&) const = default;
+  } scratchOf_;
   std::vector<std::vector<uint8_t>> masks_;
   Bounds touched_;
   bool coverage_ = false;

@@ -331,6 +331,40 @@ TEST_P(CanvasRowsTest, LongTurnedRowsMatchTheGeneralPath) {
   }
 }
 
+// A picture drawn turned again and again is premultiplied once while it stays the same, and afresh when its pixels,
+// its rect or its version change; pixels of no known version every time.
+TEST_P(CanvasRowsTest, APictureTurnedAgainIsPremultipliedAfreshWhenItChanges) {
+  constexpr int kSide = 24, kW = 64, kH = 48;
+  Image picture;
+  picture.width = picture.height = kSide;
+  picture.rgba.resize(kSide * kSide * 4);
+  auto paint = [&](int seed) {
+    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + seed * (i / 4));
+  };
+  auto turn = [](float degrees, float x, float y) {
+    float r = degrees * 3.14159265f / 180;
+    return AffineTransform{std::cos(r), std::sin(r), -std::sin(r), std::cos(r), x, y};
+  };
+  for (const bool known : {true, false}) {
+    paint(1);
+    ImageView view(picture);
+    view.version = known ? freshPixelsVersion() : 0;
+    Canvas fast(kW, kH), general(kW, kH);
+    general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+    auto draw = [&](TexelRect rect, const AffineTransform& t) {
+      for (Canvas* c : {&fast, &general}) c->drawImage(view, rect, t, Paint{});
+      EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
+          << (known ? "known" : "unknown") << " version, rect " << rect.x << ", " << level();
+    };
+    draw({0, 0, kSide, kSide}, turn(20, 20, 4));
+    draw({0, 0, kSide, kSide}, turn(-35, 30, 20));  // the same picture again
+    paint(2);                                        // changed in place, at the same address
+    if (known) view.version = freshPixelsVersion();
+    draw({0, 0, kSide, kSide}, turn(50, 25, 10));
+    draw({4, 2, 16, 20}, turn(10, 5, 20));  // another rect of it
+  }
+}
+
 TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   Sprite* first = sprite("red.png", kRed, {30, 50});
   Sprite* second = sprite("green.png", kGreen, {40, 50});
