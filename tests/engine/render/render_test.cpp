@@ -78,6 +78,18 @@ TEST(CanvasTest, NeighbouringShapesMeetWithoutGapOrOverlap) {
   EXPECT_EQ(canvas.pixel(10, 1), kGreen);  // its centre 10.5 lies right of 10.3
 }
 
+// A turn by `degrees`, scaled by (sx, sy) along the picture's own axes, then moved to (x, y).
+AffineTransform turned(float degrees, float sx, float sy, float x, float y) {
+  const float r = degrees * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
+  return AffineTransform{cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
+}
+
+// A draw's placing, named for the failure message.
+struct Placing {
+  const char* what;
+  AffineTransform toCanvas;
+};
+
 // The fast paths, once at each vector level: each must give the bytes of the general path.
 class CanvasRowsTest : public testing::SimdLevelTest {};
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CanvasRowsTest, ::testing::ValuesIn(kSimdLevels), testing::simdLevelTestName);
@@ -125,14 +137,7 @@ TEST_P(CanvasRowsTest, UnmaskedRowsMatchTheGeneralPath) {
   premultipliedStripes.drawImage(stripes, {0, 0, kSide, kTall}, {}, Paint{});
   const Paint paints[] = {Paint{}, Paint{{255, 128, 0}, 200}, Paint{{255, 255, 255}, 77},
                           Paint{{200, 255, 90}, 255, Blend::Normal, Sampling::Nearest}};
-  auto turn = [](float degrees, float sx, float sy, float x, float y) {
-    float r = degrees * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
-    return AffineTransform{cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
-  };
-  struct Placing {
-    const char* what;
-    AffineTransform toCanvas;
-  };
+  auto turn = turned;
   const Placing placings[] = {
       {"upright", AffineTransform::translation(2, 1)},
       {"upside down", AffineTransform{1, 0, 0, -1, 3.4f, 30.6f}},
@@ -242,14 +247,7 @@ TEST_P(CanvasRowsTest, TurnedOutlinesAtTheirExtremesMatchTheGeneralPath) {
   for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 53 + i / 4 * 7);
   Canvas premultiplied(kSide, kSide);
   premultiplied.drawImage(picture, {0, 0, kSide, kSide}, {}, Paint{});
-  auto turn = [](float degrees, float scale, float x, float y) {
-    float r = degrees * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
-    return AffineTransform{cs * scale, sn * scale, -sn * scale, cs * scale, x, y};
-  };
-  struct Placing {
-    const char* what;
-    AffineTransform toCanvas;
-  };
+  auto turn = [](float degrees, float scale, float x, float y) { return turned(degrees, scale, scale, x, y); };
   const Placing placings[] = {
       {"a hair past level", turn(0.02f, 1.3f, 5.5f, 3.25f)},
       {"a hair short of upright", turn(89.97f, 1.1f, 40.5f, 2.5f)},
@@ -316,8 +314,7 @@ TEST_P(CanvasRowsTest, LongTurnedRowsMatchTheGeneralPath) {
       p[0] = static_cast<uint8_t>(40 + square * 9 + speck * 100), p[1] = static_cast<uint8_t>(200 - square * 5);
       p[2] = static_cast<uint8_t>(square * 31), p[3] = static_cast<uint8_t>(square % 3 == 0 ? 255 : 90 + square * 6);
     }
-  const float r = 3 * 3.14159265f / 180, sx = 10.3f, sy = 3.4f;
-  const AffineTransform toCanvas{std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, 1.3f, 2.6f};
+  const AffineTransform toCanvas = turned(3, 10.3f, 3.4f, 1.3f, 2.6f);
   for (const Paint& paint : {Paint{}, Paint{{255, 128, 0}, 200}}) {
     Canvas fast(kW, kH), general(kW, kH);
     for (Canvas* c : {&fast, &general})
@@ -341,10 +338,7 @@ TEST_P(CanvasRowsTest, APictureTurnedAgainIsPremultipliedAfreshWhenItChanges) {
   auto paint = [&](int seed) {
     for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + seed * (i / 4));
   };
-  auto turn = [](float degrees, float x, float y) {
-    float r = degrees * 3.14159265f / 180;
-    return AffineTransform{std::cos(r), std::sin(r), -std::sin(r), std::cos(r), x, y};
-  };
+  auto turn = [](float degrees, float x, float y) { return turned(degrees, 1, 1, x, y); };
   for (const bool known : {true, false}) {
     paint(1);
     ImageView view(picture);
