@@ -306,12 +306,12 @@ TEST_P(CanvasRowsTest, LongTurnedRowsMatchTheGeneralPath) {
   Image picture;
   picture.width = picture.height = kSide;
   picture.rgba.resize(kSide * kSide * 4);
-  // Solid squares of eight texels with lettering-like specks, so that steps both mix and pass through unmixed.
+  // Solid squares of eight texels with lettering-like dots, so that steps both mix and pass through unmixed.
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
       uint8_t* p = &picture.rgba[(y * kSide + x) * 4];
-      const int square = x / 8 + y / 8 * 5, speck = (x * 7 + y * 13) % 23 == 0;
-      p[0] = static_cast<uint8_t>(40 + square * 9 + speck * 100), p[1] = static_cast<uint8_t>(200 - square * 5);
+      const int square = x / 8 + y / 8 * 5, dot = (x * 7 + y * 13) % 23 == 0;
+      p[0] = static_cast<uint8_t>(40 + square * 9 + dot * 100), p[1] = static_cast<uint8_t>(200 - square * 5);
       p[2] = static_cast<uint8_t>(square * 31), p[3] = static_cast<uint8_t>(square % 3 == 0 ? 255 : 90 + square * 6);
     }
   const AffineTransform toCanvas = turned(3, 10.3f, 3.4f, 1.3f, 2.6f);
