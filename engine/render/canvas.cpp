@@ -178,14 +178,10 @@ class ConvexSpans {
     for (int i = 0; i < edgeCount_; ++i) {
       const Edge& e = edges_[i];
       if (!(yc >= e.top && yc < e.bottom)) continue;
-      float x = e.x + (yc - e.top) * e.slope;
-      left = std::min(left, x);
-      right = std::max(right, x);
+      left = std::min(left, e.at(yc));
+      right = std::max(right, e.at(yc));
     }
-    if (!(left < right)) return false;
-    x0 = ceilWithin(left - 0.5f, 0, width_);
-    x1 = ceilWithin(right - 0.5f, 0, width_);
-    return x0 < x1;
+    return cut(left, right, x0, x1);
   }
 
   // The rows that have pixels, in order, with their spans as span() gives them. Which edges a row crosses changes
@@ -215,14 +211,10 @@ class ConvexSpans {
         float left = INFINITY, right = -INFINITY;
         for (int k = 0; k < count_; ++k) {
           const Edge& e = s_.edges_[crossing_[k]];
-          float x = e.x + (yc - e.top) * e.slope;
-          left = std::min(left, x);
-          right = std::max(right, x);
+          left = std::min(left, e.at(yc));
+          right = std::max(right, e.at(yc));
         }
-        if (!(left < right)) continue;
-        x0 = ceilWithin(left - 0.5f, 0, s_.width_);
-        x1 = ceilWithin(right - 0.5f, 0, s_.width_);
-        if (x0 < x1) {
+        if (s_.cut(left, right, x0, x1)) {
           y = row;
           return true;
         }
@@ -259,7 +251,15 @@ class ConvexSpans {
  private:
   struct Edge {
     float top, bottom, x, slope;  // x at the top end, and its change per unit of y
+    float at(float yc) const { return x + (yc - top) * slope; }
   };
+  // The pixels [x0, x1) whose centres lie between a row's outline crossings left and right; false when none.
+  bool cut(float left, float right, int& x0, int& x1) const {
+    if (!(left < right)) return false;
+    x0 = ceilWithin(left - 0.5f, 0, width_);
+    x1 = ceilWithin(right - 0.5f, 0, width_);
+    return x0 < x1;
+  }
   Edge edges_[kMaxPolygon];
   int edgeCount_ = 0;
   int firstRow_ = 0;
@@ -678,6 +678,19 @@ __attribute__((target("avx2"))) inline __m256i texelsOfPairs(__m256i pairs) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
 }
 
+// premultiply() over texels [from, n) of a row, all of them when the row has eight; returns where it stopped. The
+// last few are done again as the row's last eight: rewriting texels already done gives the same bytes (the output
+// never overlaps the source), and a picture's rows (about a hundred texels) would otherwise end in the four-wide
+// and one-wide loops.
+__attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int from, int n) {
+  // Two channels a 32-bit word, as the upright rows hold them: R and B, and G and A (alpha times 255 keeps it).
+  const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
+  int i = from;
+  for (; i + 8 <= n; i += 8) premultiply8(src, out, i, low, alphaStays);
+  if (i < n && n >= 8) premultiply8(src, out, n - 8, low, alphaStays), i = n;
+  return i;
+}
+
 // Source rows asked for ahead of the row being premultiplied: a picture's rows follow on in memory, but the
 // processor's own prefetcher stops at each page boundary and starts afresh a few lines past it.
 constexpr int kPremultiplyAhead = 12;
@@ -705,24 +718,10 @@ __attribute__((target("avx2"))) void premultiplyBorderedAvx2(const uint8_t* src,
       premultiply8(src, row + 1, i, low, alphaStays);
       premultiply8(src, row + 1, i + 8, low, alphaStays);
     }
-    for (; i + 8 <= w; i += 8) premultiply8(src, row + 1, i, low, alphaStays);
-    if (i < w) premultiply8(src, row + 1, w - 8, low, alphaStays);
+    premultiplyRowAvx2(src, row + 1, i, w);
     row[0] = row[1];
     row[w + 1] = row[w];
   }
-}
-
-// premultiply() over texels [from, n) of a row, all of them when the row has eight; returns where it stopped. The
-// last few are done again as the row's last eight: rewriting texels already done gives the same bytes (the output
-// never overlaps the source), and a picture's rows (about a hundred texels) would otherwise end in the four-wide
-// and one-wide loops.
-__attribute__((target("avx2"))) int premultiplyRowAvx2(const uint8_t* src, uint32_t* out, int from, int n) {
-  // Two channels a 32-bit word, as the upright rows hold them: R and B, and G and A (alpha times 255 keeps it).
-  const __m256i low = _mm256_set1_epi32(kLowBytes), alphaStays = _mm256_set1_epi32(0x00FF0000);
-  int i = from;
-  for (; i + 8 <= n; i += 8) premultiply8(src, out, i, low, alphaStays);
-  if (i < n && n >= 8) premultiply8(src, out, n - 8, low, alphaStays), i = n;
-  return i;
 }
 
 // The inner bilinear run four pixels at a time (AVX2); returns how many it did, a multiple of four. Inside a run
@@ -788,6 +787,13 @@ struct Taps8 {
   __m256i top0, bottom0, top1, bottom1;
 };
 
+// Each texel lane all ones where a set's pixel has four equal taps: its pair above equal to its pair below, and
+// its left texel to its right one.
+AVX2 inline __m256i fourEqual(__m256i top, __m256i bottom) {
+  return _mm256_and_si256(_mm256_cmpeq_epi32(top, bottom),
+                          _mm256_cmpeq_epi32(top, _mm256_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1))));
+}
+
 template <bool kPremultiplied, bool kIdentity>
 struct Bilinear8 {
   const uint8_t* base;
@@ -839,12 +845,7 @@ struct Bilinear8 {
     // Four equal taps mix to themselves whatever the weights: eight pixels inside one solid colour (the common
     // case inside a picture) need no mixing. Asked once for all eight: a test per four is mispredicted more often
     // than it saves, along a picture's edges and lettering.
-    const __m256i same = _mm256_and_si256(
-        _mm256_and_si256(_mm256_cmpeq_epi32(t.top0, t.bottom0),
-                         _mm256_cmpeq_epi32(t.top0, _mm256_shuffle_epi32(t.top0, _MM_SHUFFLE(2, 3, 0, 1)))),
-        _mm256_and_si256(_mm256_cmpeq_epi32(t.top1, t.bottom1),
-                         _mm256_cmpeq_epi32(t.top1, _mm256_shuffle_epi32(t.top1, _MM_SHUFFLE(2, 3, 0, 1)))));
-    if (_mm256_movemask_epi8(same) == -1) {
+    if (_mm256_movemask_epi8(_mm256_and_si256(fourEqual(t.top0, t.bottom0), fourEqual(t.top1, t.bottom1))) == -1) {
       low = texelsOfPairs<false>(t.top0), high = texelsOfPairs<false>(t.top1);
       if (!kPremultiplied) low = premultiply16(low), high = premultiply16(high);
     } else {

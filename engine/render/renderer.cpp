@@ -22,12 +22,6 @@ uint8_t inheritedOpacity(const Node* node) {
   return pass;
 }
 
-// The order of sortedChildren(): local z, then arrival.
-bool drawsBefore(const Node* a, const Node* b) {
-  if (a->localZOrder() != b->localZOrder()) return a->localZOrder() < b->localZOrder();
-  return a->orderOfArrival() < b->orderOfArrival();
-}
-
 }  // namespace
 
 AffineTransform Renderer::designToCanvas(int width, int height) {
@@ -100,7 +94,7 @@ void Renderer::collect(Node* node, const AffineTransform& parentToCanvas, uint8_
   // of each list allocated and sorted on every frame.
   const std::vector<Node*>& own = node->children();
   std::vector<Node*> sorted;
-  if (!std::is_sorted(own.begin(), own.end(), drawsBefore)) sorted = node->sortedChildren();
+  if (!std::is_sorted(own.begin(), own.end(), Node::drawsBefore)) sorted = node->sortedChildren();
   const std::vector<Node*>& children = sorted.empty() ? own : sorted;
   size_t i = 0;
   for (; i < children.size() && children[i]->localZOrder() < 0; ++i)

@@ -98,10 +98,7 @@ Node* Node::childByName(const std::string& name) const {
 
 std::vector<Node*> Node::sortedChildren() const {
   std::vector<Node*> sorted = children_;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-    if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-    return a->arrival_ < b->arrival_;
-  });
+  std::stable_sort(sorted.begin(), sorted.end(), drawsBefore);
   return sorted;
 }
 

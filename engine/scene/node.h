@@ -52,6 +52,11 @@ class Node : public Ref {
   const Node* spaceParent() const { return parent_ ? parent_ : stencilOf_; }
   // Children ordered for drawing: by local z, equal z in order of arrival.
   std::vector<Node*> sortedChildren() const;
+  // The order sortedChildren() puts siblings in: local z, then arrival.
+  static bool drawsBefore(const Node* a, const Node* b) {
+    if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+    return a->arrival_ < b->arrival_;
+  }
 
   void setLocalZOrder(int z);  // moves the node after its equals
   int localZOrder() const { return localZ_; }
