@@ -5,12 +5,13 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "game/globals.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
+#include "engine/render/simd_level.h"
 #include "engine/scene/particle_system.h"
 
 using namespace eng;
@@ -196,6 +197,7 @@ void SpriteFloodFill::prepareFill() {
   if (shown.width == Picture_Width && shown.height == Picture_Height &&
       shown.rgba.size() >= static_cast<size_t>(Picture_Width) * Picture_Height * 4)
     Shown = reinterpret_cast<Color4B*>(shown.rgba.data());
+  Wide = eng::simdLevel() >= eng::SimdLevel::Avx2;
 }
 
 int SpriteFloodFill::linearFillFromX(int x, int y, Color4B colour) {
@@ -264,6 +266,44 @@ struct Four_Cells {
   }
 };
 
+// Whether the 32 cells at `at` all have the target's bits under the mask: their differences gathered, tested once.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline bool allOfTarget32(const __m256i* at, __m256i target,
+                                                                               __m256i mask) {
+  const __m256i a = _mm256_xor_si256(_mm256_loadu_si256(at), target);
+  const __m256i b = _mm256_xor_si256(_mm256_loadu_si256(at + 1), target);
+  const __m256i c = _mm256_xor_si256(_mm256_loadu_si256(at + 2), target);
+  const __m256i d = _mm256_xor_si256(_mm256_loadu_si256(at + 3), target);
+  return _mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d)), mask);
+}
+
+// Thirty-two cells a step with AVX2, rightwards from `from` (leftwards: the block ending at `from`) while all of
+// them are of the target's colour (its bits under `mask`), painting them; returns where the blocks stopped.
+__attribute__((target("avx2"))) int paintBlocksRight(Color4B* cells, int from, int width, uint32_t target,
+                                                       uint32_t mask, uint32_t paint) {
+  const __m256i t = _mm256_set1_epi32(static_cast<int>(target)), m = _mm256_set1_epi32(static_cast<int>(mask));
+  const __m256i p = _mm256_set1_epi32(static_cast<int>(paint));
+  for (; from + 31 < width; from += 32) {
+    auto* at = reinterpret_cast<__m256i*>(cells + from);
+    if (!allOfTarget32(at, t, m)) break;
+    _mm256_storeu_si256(at, p), _mm256_storeu_si256(at + 1, p);
+    _mm256_storeu_si256(at + 2, p), _mm256_storeu_si256(at + 3, p);
+  }
+  return from;
+}
+
+__attribute__((target("avx2"))) int paintBlocksLeft(Color4B* cells, int from, uint32_t target, uint32_t mask,
+                                                      uint32_t paint) {
+  const __m256i t = _mm256_set1_epi32(static_cast<int>(target)), m = _mm256_set1_epi32(static_cast<int>(mask));
+  const __m256i p = _mm256_set1_epi32(static_cast<int>(paint));
+  for (; from - 31 >= 0; from -= 32) {
+    auto* at = reinterpret_cast<__m256i*>(cells + from - 31);
+    if (!allOfTarget32(at, t, m)) break;
+    _mm256_storeu_si256(at, p), _mm256_storeu_si256(at + 1, p);
+    _mm256_storeu_si256(at + 2, p), _mm256_storeu_si256(at + 3, p);
+  }
+  return from;
+}
+
 }  // namespace
 #endif
 
@@ -316,7 +356,10 @@ std::pair<int, int> SpriteFloodFill::paintRunThrough(int x, int y, Color4B colou
   const Four_Cells four{_mm_set1_epi32(static_cast<int>(Target_Bits)), _mm_set1_epi32(static_cast<int>(kRgbBits))};
   const __m128i paint4 = _mm_set1_epi32(static_cast<int>(paint));
   // Thirty-two cells a step while all of them are the target's, then four.
-  for (; right + 31 < width && four.all32(cells + right); right += 32) Four_Cells::store32(cells + right, paint4);
+  if (Wide)
+    right = paintBlocksRight(cells, right, width, Target_Bits, kRgbBits, paint);
+  else
+    for (; right + 31 < width && four.all32(cells + right); right += 32) Four_Cells::store32(cells + right, paint4);
   for (; right + 3 < width; right += 4) {
     const int same = Four_Cells::hits(four.same(cells + right), true);
     if (same != 0xF) break;
@@ -330,7 +373,10 @@ std::pair<int, int> SpriteFloodFill::paintRunThrough(int x, int y, Color4B colou
     cells[right] = colour;
   }
 #if defined(__SSE2__)
-  for (; left - 31 >= 0 && four.all32(cells + left - 31); left -= 32) Four_Cells::store32(cells + left - 31, paint4);
+  if (Wide)
+    left = paintBlocksLeft(cells, left, Target_Bits, kRgbBits, paint);
+  else
+    for (; left - 31 >= 0 && four.all32(cells + left - 31); left -= 32) Four_Cells::store32(cells + left - 31, paint4);
   for (; left - 3 >= 0; left -= 4) {
     const int same = Four_Cells::hits(four.same(cells + left - 3), true);
     if (same != 0xF) break;

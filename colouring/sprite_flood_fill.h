@@ -109,6 +109,7 @@ class SpriteFloodFill : public eng::Layer {
   int Picture_Width = 0;
   int Picture_Height = 0;
   eng::Color4B* Shown = nullptr;  // the pixels the renderer reads, row for row the cells' own; null when they are not
+  bool Wide = false;  // the fill in hand may paint with AVX2
   bool Prepared = false;
   eng::RefPtr<MutableTexture> Fill_Texture;
   eng::RefPtr<eng::Sprite> Fill_Sprite;
