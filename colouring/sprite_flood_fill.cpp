@@ -231,6 +231,8 @@ void SpriteFloodFill::scanLoop(Color4B colour) {
     Fill_Stack.Memory.resize(Stack_Start);
     Fill_Stack.Memory.shrink_to_fit();
   }
+  // The shown pixels may be replaced between fills: a run painted without a fill prepared uploads its row instead.
+  Shown = nullptr;
 }
 
 #if defined(__SSE2__)

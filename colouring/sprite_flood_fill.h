@@ -108,7 +108,8 @@ class SpriteFloodFill : public eng::Layer {
   eng::Color4B* Cells = nullptr;  // the overlay's pixels; null until prepared
   int Picture_Width = 0;
   int Picture_Height = 0;
-  eng::Color4B* Shown = nullptr;  // the pixels the renderer reads, row for row the cells' own; null when they are not
+  // The pixels the renderer reads, row for row the cells' own, during a fill; null outside one.
+  eng::Color4B* Shown = nullptr;
   bool Wide = false;  // the fill in hand may paint with AVX2
   bool Prepared = false;
   eng::RefPtr<MutableTexture> Fill_Texture;
