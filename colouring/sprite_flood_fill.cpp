@@ -5,12 +5,13 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "game/globals.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
+#include "engine/render/simd_level.h"
 #include "engine/scene/particle_system.h"
 
 using namespace eng;
@@ -188,8 +189,15 @@ void SpriteFloodFill::floodFillTexture(Vec2 p, Color4B colour) {
 
 void SpriteFloodFill::prepareFill() {
   resetStack(Fill_Stack);
-  Dirty_Low = Picture_Height;
-  Dirty_High = -1;
+  // The shown pixels take each run as it is painted, so that no row is read again to be uploaded. Asking for them
+  // marks them changed for the renderer; a fill is prepared only when it will paint.
+  Shown = nullptr;
+  if (!Fill_Texture) return;
+  Image& shown = Fill_Texture->mutablePixels();
+  if (shown.width == Picture_Width && shown.height == Picture_Height &&
+      shown.rgba.size() >= static_cast<size_t>(Picture_Width) * Picture_Height * 4)
+    Shown = reinterpret_cast<Color4B*>(shown.rgba.data());
+  Wide = eng::simdLevel() >= eng::SimdLevel::Avx2;
 }
 
 int SpriteFloodFill::linearFillFromX(int x, int y, Color4B colour) {
@@ -223,7 +231,8 @@ void SpriteFloodFill::scanLoop(Color4B colour) {
     Fill_Stack.Memory.resize(Stack_Start);
     Fill_Stack.Memory.shrink_to_fit();
   }
-  if (Dirty_Low <= Dirty_High) Fill_Texture->applyRows(Dirty_Low, Dirty_High);
+  // The shown pixels may be replaced between fills: a run painted without a fill prepared uploads its row instead.
+  Shown = nullptr;
 }
 
 #if defined(__SSE2__)
@@ -241,7 +250,61 @@ struct Four_Cells {
     const int bits = _mm_movemask_ps(_mm_castsi128_ps(same));
     return want ? bits : bits ^ 0xF;
   }
+  // Whether the 32 cells from `cells` on are all of the target's colour: their differences from it gathered
+  // first and tested once, so that a long run costs little more than its loads and stores.
+  bool all32(const Color4B* cells) const {
+    const auto* at = reinterpret_cast<const __m128i*>(cells);
+    const auto apart = [&](int i) { return _mm_xor_si128(_mm_loadu_si128(at + i), target); };
+    const __m128i low = _mm_or_si128(_mm_or_si128(apart(0), apart(1)), _mm_or_si128(apart(2), apart(3)));
+    const __m128i high = _mm_or_si128(_mm_or_si128(apart(4), apart(5)), _mm_or_si128(apart(6), apart(7)));
+    const __m128i any = _mm_and_si128(_mm_or_si128(low, high), mask);
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
+  }
+  static void store32(Color4B* cells, __m128i paint) {
+    auto* at = reinterpret_cast<__m128i*>(cells);
+    _mm_storeu_si128(at, paint), _mm_storeu_si128(at + 1, paint), _mm_storeu_si128(at + 2, paint);
+    _mm_storeu_si128(at + 3, paint), _mm_storeu_si128(at + 4, paint), _mm_storeu_si128(at + 5, paint);
+    _mm_storeu_si128(at + 6, paint), _mm_storeu_si128(at + 7, paint);
+  }
 };
+
+// Whether the 32 cells at `at` all have the target's bits under the mask: their differences gathered, tested once.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline bool allOfTarget32(const __m256i* at, __m256i target,
+                                                                               __m256i mask) {
+  const __m256i a = _mm256_xor_si256(_mm256_loadu_si256(at), target);
+  const __m256i b = _mm256_xor_si256(_mm256_loadu_si256(at + 1), target);
+  const __m256i c = _mm256_xor_si256(_mm256_loadu_si256(at + 2), target);
+  const __m256i d = _mm256_xor_si256(_mm256_loadu_si256(at + 3), target);
+  return _mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d)), mask);
+}
+
+// Thirty-two cells a step with AVX2, rightwards from `from` (leftwards: the block ending at `from`) while all of
+// them are of the target's colour (its bits under `mask`), painting them; returns where the blocks stopped.
+__attribute__((target("avx2"))) int paintBlocksRight(Color4B* cells, int from, int width, uint32_t target,
+                                                       uint32_t mask, uint32_t paint) {
+  const __m256i t = _mm256_set1_epi32(static_cast<int>(target)), m = _mm256_set1_epi32(static_cast<int>(mask));
+  const __m256i p = _mm256_set1_epi32(static_cast<int>(paint));
+  for (; from + 31 < width; from += 32) {
+    auto* at = reinterpret_cast<__m256i*>(cells + from);
+    if (!allOfTarget32(at, t, m)) break;
+    _mm256_storeu_si256(at, p), _mm256_storeu_si256(at + 1, p);
+    _mm256_storeu_si256(at + 2, p), _mm256_storeu_si256(at + 3, p);
+  }
+  return from;
+}
+
+__attribute__((target("avx2"))) int paintBlocksLeft(Color4B* cells, int from, uint32_t target, uint32_t mask,
+                                                      uint32_t paint) {
+  const __m256i t = _mm256_set1_epi32(static_cast<int>(target)), m = _mm256_set1_epi32(static_cast<int>(mask));
+  const __m256i p = _mm256_set1_epi32(static_cast<int>(paint));
+  for (; from - 31 >= 0; from -= 32) {
+    auto* at = reinterpret_cast<__m256i*>(cells + from - 31);
+    if (!allOfTarget32(at, t, m)) break;
+    _mm256_storeu_si256(at, p), _mm256_storeu_si256(at + 1, p);
+    _mm256_storeu_si256(at + 2, p), _mm256_storeu_si256(at + 3, p);
+  }
+  return from;
+}
 
 }  // namespace
 #endif
@@ -285,6 +348,7 @@ int SpriteFloodFill::scanLeft(int y, int from, int to, bool want) const {
 
 std::pair<int, int> SpriteFloodFill::paintRunThrough(int x, int y, Color4B colour) {
   Color4B* cells = row(y);
+  const int width = Picture_Width;  // held, since the stores could be to it as far as the compiler knows
   uint32_t paint;
   std::memcpy(&paint, &colour, sizeof paint);
   int right = x, left = x - 1;
@@ -293,30 +357,28 @@ std::pair<int, int> SpriteFloodFill::paintRunThrough(int x, int y, Color4B colou
 #if defined(__SSE2__)
   const Four_Cells four{_mm_set1_epi32(static_cast<int>(Target_Bits)), _mm_set1_epi32(static_cast<int>(kRgbBits))};
   const __m128i paint4 = _mm_set1_epi32(static_cast<int>(paint));
-  // Sixteen cells a step while all of them are the target's, then four.
-  for (; right + 15 < Picture_Width; right += 16) {
-    const __m128i a = four.same(cells + right), b = four.same(cells + right + 4);
-    const __m128i c = four.same(cells + right + 8), d = four.same(cells + right + 12);
-    if (Four_Cells::hits(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d)), true) != 0xF) break;
-    auto* at = reinterpret_cast<__m128i*>(cells + right);
-    _mm_storeu_si128(at, paint4);
-    _mm_storeu_si128(at + 1, paint4);
-    _mm_storeu_si128(at + 2, paint4);
-    _mm_storeu_si128(at + 3, paint4);
-  }
-  for (; right + 3 < Picture_Width; right += 4) {
+  // Thirty-two cells a step while all of them are the target's, then four.
+  if (Wide)
+    right = paintBlocksRight(cells, right, width, Target_Bits, kRgbBits, paint);
+  else
+    for (; right + 31 < width && four.all32(cells + right); right += 32) Four_Cells::store32(cells + right, paint4);
+  for (; right + 3 < width; right += 4) {
     const int same = Four_Cells::hits(four.same(cells + right), true);
     if (same != 0xF) break;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + right), paint4);
   }
 #endif
-  for (; right < Picture_Width; ++right) {
+  for (; right < width; ++right) {
     uint32_t bits;
     std::memcpy(&bits, cells + right, sizeof bits);
     if ((bits ^ Target_Bits) & kRgbBits) break;
     cells[right] = colour;
   }
 #if defined(__SSE2__)
+  if (Wide)
+    left = paintBlocksLeft(cells, left, Target_Bits, kRgbBits, paint);
+  else
+    for (; left - 31 >= 0 && four.all32(cells + left - 31); left -= 32) Four_Cells::store32(cells + left - 31, paint4);
   for (; left - 3 >= 0; left -= 4) {
     const int same = Four_Cells::hits(four.same(cells + left - 3), true);
     if (same != 0xF) break;
@@ -329,8 +391,12 @@ std::pair<int, int> SpriteFloodFill::paintRunThrough(int x, int y, Color4B colou
     if ((bits ^ Target_Bits) & kRgbBits) break;
     cells[left] = colour;
   }
-  Dirty_Low = y < Dirty_Low ? y : Dirty_Low;
-  Dirty_High = y > Dirty_High ? y : Dirty_High;
+  // Shown pixels of another size than the cells (never made so) take the painted row from the cells.
+  if (Shown)
+    std::memcpy(Shown + static_cast<size_t>(y) * width + left + 1, cells + left + 1,
+                static_cast<size_t>(right - left - 1) * sizeof(Color4B));
+  else
+    Fill_Texture->applyRows(y, y);
   return {left + 1, right - 1};
 }
 

@@ -1,7 +1,8 @@
 // The colouring page's fill layer: a transparent layer over the line art that paints its closed regions. The
 // picture is turned once into a black-and-white copy held in a mutable texture's own pixels, which are the fill's
 // cells too; a scanline flood fill driven by a stack of pending runs paints a region into them, reading and
-// writing each row of a run once, and uploads only the rows it changed. Regions are told apart by colour alone
+// writing each row of a run once, and copies each painted run, still in the cache, into the pixels the renderer
+// reads: what it uploads is what it changed and no more. Regions are told apart by colour alone
 // (r, g, b; alpha is never compared). A filled cell takes the fill's colour, which a fill never starts unless it
 // differs from the target's, so a cell is filled at most once per fill without a map of visited cells.
 // Relies on the engine's sprite, render texture and audio, the mutable texture and the shared colouring state.
@@ -107,7 +108,9 @@ class SpriteFloodFill : public eng::Layer {
   eng::Color4B* Cells = nullptr;  // the overlay's pixels; null until prepared
   int Picture_Width = 0;
   int Picture_Height = 0;
-  int Dirty_Low = 0, Dirty_High = -1;  // the rows the fill in hand changed
+  // The pixels the renderer reads, row for row the cells' own, during a fill; null outside one.
+  eng::Color4B* Shown = nullptr;
+  bool Wide = false;  // the fill in hand may paint with AVX2
   bool Prepared = false;
   eng::RefPtr<MutableTexture> Fill_Texture;
   eng::RefPtr<eng::Sprite> Fill_Sprite;
