@@ -452,9 +452,20 @@ inline __m128i blend4(__m128i s, __m128i d, bool premultiplied, bool identity, _
 
 #if defined(__x86_64__)
 // The same eight pixels at a time, for processors with AVX2 (chosen at run time; the build targets plain x86-64).
+
+// x * f / 255 rounded, in 16-bit lanes, with its constants given: 128 in each lane (round) and 257 (scale).
+__attribute__((target("avx2"))) inline __m256i mul255x16(__m256i x, __m256i f, __m256i round, __m256i scale) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, f), round), scale);
+}
 __attribute__((target("avx2"))) inline __m256i mul255x16(__m256i x, __m256i f) {
-  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(128));
-  return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+  return mul255x16(x, f, _mm256_set1_epi16(128), _mm256_set1_epi16(257));
+}
+
+// A constant the compiler may not rebuild: short of registers, it builds a 16-bit broadcast anew with three
+// instructions at each use, where a constant it cannot see into is reloaded from the stack with one, or none.
+__attribute__((target("avx2"))) inline __m256i unseen(__m256i x) {
+  asm("" : "+x"(x));
+  return x;
 }
 
 __attribute__((target("avx2"))) inline __m256i spreadAlpha16(__m256i x) {
@@ -799,6 +810,9 @@ struct Bilinear8 {
   const uint8_t* base;
   const uint8_t* below;
   __m256i rowBytes, factors;
+  // 16-bit lanes of 128, 257 and 255.
+  __m256i round = unseen(_mm256_set1_epi16(128)), scale = unseen(_mm256_set1_epi16(257)),
+          full = unseen(_mm256_set1_epi16(255));
 
   // The texel offsets of eight pixels at (u, v); the lanes from `count` on repeat the first lane's, so that the
   // pixels past a row's end stay inside the picture.
@@ -832,9 +846,8 @@ struct Bilinear8 {
   [[gnu::always_inline]] AVX2 inline __m256i over(__m256i s, __m256i d) const {
     const __m256i alphaBytes = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6,
                                                 -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
-    if (!kIdentity) s = mul255x16(s, factors);
-    return _mm256_add_epi16(s,
-                            mul255x16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shuffle_epi8(s, alphaBytes))));
+    if (!kIdentity) s = mul255x16(s, factors, round, scale);
+    return _mm256_add_epi16(s, mul255x16(d, _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaBytes)), round, scale));
   }
 
   // Eight pixels at (u, v) from their taps over the destination at dst (read only where the pixels are not all
@@ -854,7 +867,7 @@ struct Bilinear8 {
     // Opaque pixels under an identity paint cover the destination whole (no lane passes 255, so both sets' alpha
     // is 255 where their AND is).
     if (kIdentity) {
-      const __m256i both = _mm256_cmpeq_epi16(_mm256_and_si256(low, high), _mm256_set1_epi16(255));
+      const __m256i both = _mm256_cmpeq_epi16(_mm256_and_si256(low, high), full);
       if ((_mm256_movemask_epi8(both) & static_cast<int>(0xC0C0C0C0u)) == static_cast<int>(0xC0C0C0C0u))
         return _mm256_packus_epi16(low, high);
     }
@@ -891,8 +904,9 @@ AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64
   // Steps of eight from the row's start, then the last eight when the row is not a whole number of steps.
   const int whole = n / 8, steps = whole + (n % 8 != 0);
   // The texel offsets of a run of steps are worked out before any of its taps is loaded: a step's loads then wait
-  // on one load of their offsets, not on the arithmetic and the store that make them, and each step's taps are
-  // loaded while the step before is mixed.
+  // on one load of their offsets, not on the arithmetic and the store that make them, and the processor loads a
+  // step's taps while the step before is mixed. (Loading them a step early by hand held eight vectors of taps at
+  // once, and the compiler, short of registers, built the blend's constants anew in every step.)
   constexpr int kStepsAtOnce = 16;
   alignas(32) int32_t offsets[kStepsAtOnce * 8];
   for (int first = 0; first < steps; first += kStepsAtOnce) {
@@ -903,10 +917,8 @@ AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64
       row.offsets(tail ? lastU : u, tail ? lastV : v, 8, offsets + 8 * k);
     }
     u = runU, v = runV;
-    Taps8 taps = row.taps(offsets);
     for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
-      const Taps8 now = taps;
-      if (k + 1 < count) taps = row.taps(offsets + 8 * (k + 1));
+      const Taps8 now = row.taps(offsets + 8 * k);
       if (first + k == whole) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), row.draw(lastU, lastV, now, dst + last,
                                                                               &lastDestination));
