@@ -514,13 +514,23 @@ template <bool kPremultiplied, bool kIdentity>
                         blend8(lastSource, lastDestination, kPremultiplied, kIdentity, fRB, fGA));
 }
 
+constexpr int kUprightRowsAhead = 2;
+
 // `rows` upright rows, each row's loop set up once for all of them: a picture's rows are a hundred pixels or so,
 // and choosing the loop and building its constants row by row cost a third as much as blending them.
 template <bool kPremultiplied, bool kIdentity>
 __attribute__((target("avx2"))) void blendRowsAvx2As(uint32_t* dst, size_t dstStride, const uint8_t* src,
                                                      size_t srcStride, int n, int rows, __m256i fRB, __m256i fGA) {
-  for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride)
+  for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) {
+    // The destination's rows lie a canvas row apart, past what the processor foresees: ask for each a few rows
+    // before it is blended.
+    if (row + kUprightRowsAhead < rows) {
+      const uint32_t* later = dst + kUprightRowsAhead * dstStride;
+      for (int i = 0; i < n; i += 16) _mm_prefetch(reinterpret_cast<const char*>(later + i), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(later + n - 1), _MM_HINT_T0);
+    }
     blendRowAvx2As<kPremultiplied, kIdentity>(dst, src, n, fRB, fGA);
+  }
 }
 
 // Blends every row whole when they have eight pixels or more (returning true), else none.
@@ -1159,10 +1169,13 @@ bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpa
   if (first >= end) return true;
   const uint8_t* column = src.base + static_cast<size_t>(src.x0 + tu + first) * 4;
   auto texelRow = [&](int y) { return floorWithin(inv.b * cx + inv.d * (y + 0.5) + inv.ty, 0, src.h - 1); };
-  // Rows in runs whose texel rows follow one another (all of them at one texel a pixel), each run one call.
+  // Rows in runs whose texel rows follow one another (all of them at one texel a pixel), each run one call. Placed
+  // at exactly one texel a row, each row's texel row is the one before's plus one until held at the picture's edge:
+  // when the last is as many rows on from the first as the canvas rows are, none is held and all follow on.
+  const bool oneToOne = inv.b == 0 && inv.d == 1;
   for (int y = top; y <= bottom;) {
     const int tv = texelRow(y);
-    int rows = 1;
+    int rows = y == top && oneToOne && texelRow(bottom) - tv == bottom - top ? bottom - top + 1 : 1;
     while (y + rows <= bottom && texelRow(y + rows) == tv + rows) ++rows;
     blendRows(pixels + static_cast<size_t>(y) * width + x0 + first, static_cast<size_t>(width),
               column + (src.y0 + tv) * src.stride, src.stride, end - first, rows, src.premultiplied, factors);
