@@ -499,11 +499,11 @@ __attribute__((target("avx2"))) inline __m256i alphaPairs8(__m256i p, int from) 
   return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
-// blendRowAvx2 for one kind of source and paint: the loop holds no test of them, so that its constants stay in
-// registers (with the tests in it, the compiler built them anew for every product).
+// One upright row of n >= 8 pixels for one kind of source and paint: the loop holds no test of them, so that its
+// constants stay in registers (with the tests in it, the compiler built them anew for every product).
 template <bool kPremultiplied, bool kIdentity>
-__attribute__((target("avx2"))) int blendRowAvx2As(uint32_t* dst, const uint8_t* src, int n, __m256i fRB,
-                                                   __m256i fGA) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void blendRowAvx2As(uint32_t* dst, const uint8_t* src,
+                                                                                 int n, __m256i fRB, __m256i fGA) {
   const __m256i colourBits = _mm256_set1_epi32(0x00FFFFFF), ones = _mm256_set1_epi32(-1);
   // The last eight pixels, read before any is written: blended after the rest, the ones they share with the last
   // whole step come out as that step wrote them, and the row's few last pixels need no narrower loop.
@@ -523,20 +523,48 @@ __attribute__((target("avx2"))) int blendRowAvx2As(uint32_t* dst, const uint8_t*
   if (i < n)
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last),
                         blend8(lastSource, lastDestination, kPremultiplied, kIdentity, fRB, fGA));
-  return n;
 }
 
-// Blends the row whole when it has eight pixels or more (returning n), else none (returning 0).
-__attribute__((target("avx2"))) int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied,
-                                                 const Factors& f) {
-  if (n < 8) return 0;
+constexpr int kUprightRowsAhead = 2;
+
+// `rows` upright rows, each row's loop set up once for all of them: a picture's rows are a hundred pixels or so,
+// and choosing the loop and building its constants row by row cost a third as much as blending them.
+template <bool kPremultiplied, bool kIdentity>
+__attribute__((target("avx2"))) void blendRowsAvx2As(uint32_t* dst, size_t dstStride, const uint8_t* src,
+                                                     size_t srcStride, int n, int rows, __m256i fRB, __m256i fGA) {
+  for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) {
+    // The destination's rows lie a canvas row apart, past what the processor foresees: ask for each a few rows
+    // before it is blended.
+    if (row + kUprightRowsAhead < rows) {
+      const uint32_t* later = dst + kUprightRowsAhead * dstStride;
+      for (int i = 0; i < n; i += 16) _mm_prefetch(reinterpret_cast<const char*>(later + i), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(later + n - 1), _MM_HINT_T0);
+    }
+    blendRowAvx2As<kPremultiplied, kIdentity>(dst, src, n, fRB, fGA);
+  }
+}
+
+// Blends every row whole when they have eight pixels or more (returning true), else none.
+__attribute__((target("avx2"))) bool blendRowsAvx2(uint32_t* dst, size_t dstStride, const uint8_t* src,
+                                                   size_t srcStride, int n, int rows, bool premultiplied,
+                                                   const Factors& f) {
+  if (n < 8) return false;
   const __m256i fRB = _mm256_set1_epi32(static_cast<int>(f.r | f.b << 16));
   const __m256i fGA = _mm256_set1_epi32(static_cast<int>(f.g | f.a << 16));
-  if (premultiplied)
-    return f.identity ? blendRowAvx2As<true, true>(dst, src, n, fRB, fGA)
-                      : blendRowAvx2As<true, false>(dst, src, n, fRB, fGA);
-  return f.identity ? blendRowAvx2As<false, true>(dst, src, n, fRB, fGA)
-                    : blendRowAvx2As<false, false>(dst, src, n, fRB, fGA);
+  if (premultiplied && f.identity)
+    blendRowsAvx2As<true, true>(dst, dstStride, src, srcStride, n, rows, fRB, fGA);
+  else if (premultiplied)
+    blendRowsAvx2As<true, false>(dst, dstStride, src, srcStride, n, rows, fRB, fGA);
+  else if (f.identity)
+    blendRowsAvx2As<false, true>(dst, dstStride, src, srcStride, n, rows, fRB, fGA);
+  else
+    blendRowsAvx2As<false, false>(dst, dstStride, src, srcStride, n, rows, fRB, fGA);
+  return true;
+}
+
+// One row of blendRowsAvx2: n, or 0 when it has fewer than eight pixels.
+int blendRowAvx2(uint32_t* dst, const uint8_t* src, int n, bool premultiplied, const Factors& f) {
+  return blendRowsAvx2(dst, 0, src, 0, n, 1, premultiplied, f) ? n : 0;
 }
 
 #endif
@@ -578,6 +606,7 @@ void blendRows(uint32_t* dst, size_t dstStride, const uint8_t* src, size_t srcSt
 #if defined(__x86_64__)
   if (atLeast(SimdLevel::Avx512) && avx512::blendRows(dst, dstStride, src, srcStride, n, rows, premultiplied, f.wide()))
     return;
+  if (atLeast(SimdLevel::Avx2) && blendRowsAvx2(dst, dstStride, src, srcStride, n, rows, premultiplied, f)) return;
 #endif
   for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) blendRow(dst, src, n, premultiplied, f);
 }
@@ -1152,10 +1181,13 @@ bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpa
   if (first >= end) return true;
   const uint8_t* column = src.base + static_cast<size_t>(src.x0 + tu + first) * 4;
   auto texelRow = [&](int y) { return floorWithin(inv.b * cx + inv.d * (y + 0.5) + inv.ty, 0, src.h - 1); };
-  // Rows in runs whose texel rows follow one another (all of them at one texel a pixel), each run one call.
+  // Rows in runs whose texel rows follow one another (all of them at one texel a pixel), each run one call. Placed
+  // at exactly one texel a row, each row's texel row is the one before's plus one until held at the picture's edge:
+  // when the last is as many rows on from the first as the canvas rows are, none is held and all follow on.
+  const bool oneToOne = inv.b == 0 && inv.d == 1;
   for (int y = top; y <= bottom;) {
     const int tv = texelRow(y);
-    int rows = 1;
+    int rows = y == top && oneToOne && texelRow(bottom) - tv == bottom - top ? bottom - top + 1 : 1;
     while (y + rows <= bottom && texelRow(y + rows) == tv + rows) ++rows;
     blendRows(pixels + static_cast<size_t>(y) * width + x0 + first, static_cast<size_t>(width),
               column + (src.y0 + tv) * src.stride, src.stride, end - first, rows, src.premultiplied, factors);
@@ -1352,6 +1384,9 @@ void Canvas::popMask() {
 
 void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTransform& toCanvas, const Paint& paint,
                        const Vec2* clip, int clipCount, Resampled* keep) {
+  // The picture drawn upright by the call before, if that one was; this call's own, if it is, once it is drawn.
+  const ScratchOf previous = lastUpright_;
+  lastUpright_ = {};
   if (image.empty() || pixels_.empty() || (paint.opacity == 0 && !coverage_)) return;
   // Keep the rect inside the picture.
   int rx0 = std::clamp(rect.x, 0, image.width), ry0 = std::clamp(rect.y, 0, image.height);
@@ -1447,6 +1482,24 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   // Only the rect's own outline has upright sides: a clip polygon may be wider between its first and last rows.
   if (plainRows && !clip && inv.a > 0 && toCanvas.b == 0 && toCanvas.c == 0) {
     int x0, x1;
+    // Every row has the first one's span: a picture off the canvas to the side (parked scenery) draws nothing.
+    if (!spans.span(spans.firstRow(), x0, x1)) return;
+    if (!src.premultiplied && image.version && static_cast<size_t>(src.w) * src.h <= kNearTexels) {
+      // A swarm of one straight picture reads the premultiplied copy the canvas keeps of it, not premultiplying
+      // every texel again in the blend: the copy a turned draw of it left, or one made on its second upright draw
+      // in a row (a picture drawn once never pays for a copy).
+      const ScratchOf of{image.rgba, image.version, src.x0, src.y0, src.w, src.h};
+      const size_t across = static_cast<size_t>(src.w) + 2;
+      if (!(of == scratchOf_) && of == previous) {
+        scratch_.resize(across * (src.h + 2));
+        premultiplyBordered(src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4, src.stride,
+                            scratch_.data(), src.w, src.h);
+        scratchOf_ = of;
+      }
+      if (of == scratchOf_)
+        src = {reinterpret_cast<const uint8_t*>(&scratch_[across + 1]), across * 4, 0, 0, src.w, src.h, true, true};
+      lastUpright_ = of;
+    }
     if (uprightRows(pixels_.data(), width_, src, spans, inv, factors, x0, x1)) {
       touch(spans.firstRow(), x0, x1);
       touch(spans.endRow() - 1, x0, x1);

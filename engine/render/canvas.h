@@ -200,6 +200,8 @@ class Canvas {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const ScratchOf&) const = default;
   } scratchOf_;
+  // The straight picture the last draw laid upright, if it did: drawn so again at once, it is copied premultiplied.
+  ScratchOf lastUpright_;
   std::vector<std::vector<uint8_t>> masks_;
   Bounds touched_;
   bool coverage_ = false;

@@ -359,6 +359,59 @@ TEST_P(CanvasRowsTest, APictureTurnedAgainIsPremultipliedAfreshWhenItChanges) {
   }
 }
 
+// A swarm of one straight picture drawn upright reads a premultiplied copy of it, made by a turned draw of it or by
+// its second upright draw in a row: each draw must still show the picture's pixels as they are at that draw, when
+// they change in place with a new version, and every time for pixels of no known version.
+TEST_P(CanvasRowsTest, AnUprightSwarmOfOnePictureShowsItsPixelsAsTheyAre) {
+  constexpr int kSide = 24, kW = 64, kH = 48;
+  Image picture;
+  picture.width = picture.height = kSide;
+  picture.rgba.resize(kSide * kSide * 4);
+  auto paint = [&](int seed) {
+    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 29 + seed * (i / 4));
+  };
+  struct Step {
+    const char* what;
+    int repaint;  // > 0: the pixels repainted in place with this seed first (a new version where one is known)
+    TexelRect rect;
+    AffineTransform toCanvas;
+    Paint look;
+  };
+  const AffineTransform at = AffineTransform::translation(3, 5), again = AffineTransform::translation(30, 17);
+  const TexelRect whole{0, 0, kSide, kSide}, part{4, 2, 16, 20};
+  const Paint plain, faded{{255, 255, 255}, 180};
+  const Step steps[] = {
+      {"first upright", 0, whole, at, plain},
+      {"second upright in a row", 0, whole, again, faded},
+      {"third", 0, whole, at, plain},
+      {"after a change in place", 2, whole, again, faded},
+      {"second after the change", 0, whole, at, faded},
+      {"third after the change", 0, whole, again, plain},
+      {"turned after a change", 3, whole, turned(25, 1, 1, 20, 4), plain},
+      {"upright after turned", 0, whole, at, faded},
+      {"another rect of it", 0, part, again, plain},
+      {"that rect again", 0, part, at, faded},
+      {"the whole after the rect", 0, whole, again, plain},
+      {"changed after the rect", 4, whole, at, faded},
+  };
+  for (const bool known : {true, false}) {
+    paint(1);
+    ImageView view(picture);
+    view.version = known ? freshPixelsVersion() : 0;
+    Canvas fast(kW, kH), general(kW, kH);
+    for (Canvas* c : {&fast, &general})
+      for (int i = 0; i < kW * kH; ++i) c->data()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+    for (const Step& step : steps) {
+      if (step.repaint) paint(step.repaint);
+      if (step.repaint && known) view.version = freshPixelsVersion();
+      for (Canvas* c : {&fast, &general}) c->drawImage(view, step.rect, step.toCanvas, step.look);
+      EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data()))
+          << step.what << ", " << (known ? "known" : "unknown") << " version, " << level();
+    }
+  }
+}
+
 TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   Sprite* first = sprite("red.png", kRed, {30, 50});
   Sprite* second = sprite("green.png", kGreen, {40, 50});
