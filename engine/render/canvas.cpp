@@ -480,22 +480,31 @@ __attribute__((target("avx2"))) inline __m256i alphaPairs8(__m256i p, int from) 
   return _mm256_shuffle_epi8(p, _mm256_broadcastsi128_si256(bytes));
 }
 
+// mul255x16's constants, made once a draw (see unseen).
+struct Mul255 {
+  __m256i round, scale;
+};
+__attribute__((target("avx2"))) inline Mul255 mul255Constants() {
+  return {unseen(_mm256_set1_epi16(128)), unseen(_mm256_set1_epi16(257))};
+}
+
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, bool premultiplied,
-                                                                             bool identity, __m256i fRB, __m256i fGA) {
+                                                                             bool identity, __m256i fRB, __m256i fGA,
+                                                                             Mul255 k) {
   const __m256i low = _mm256_set1_epi32(kLowBytes);
   __m256i rb = _mm256_and_si256(s, low), ga = _mm256_srli_epi16(s, 8), alpha = alphaPairs8(s, 3);
   if (!premultiplied) {
-    rb = mul255x16(rb, alpha);
-    ga = mul255x16(ga, _mm256_or_si256(alpha, _mm256_set1_epi32(0x00FF0000)));  // alpha stays
+    rb = mul255x16(rb, alpha, k.round, k.scale);
+    ga = mul255x16(ga, _mm256_or_si256(alpha, _mm256_set1_epi32(0x00FF0000)), k.round, k.scale);  // alpha stays
   }
   if (!identity) {
-    rb = mul255x16(rb, fRB);
-    ga = mul255x16(ga, fGA);
+    rb = mul255x16(rb, fRB, k.round, k.scale);
+    ga = mul255x16(ga, fGA, k.round, k.scale);
     alpha = alphaPairs8(ga, 2);
   }
   const __m256i inverse = _mm256_xor_si256(alpha, low);
-  rb = _mm256_adds_epu8(rb, mul255x16(_mm256_and_si256(d, low), inverse));
-  ga = _mm256_adds_epu8(ga, mul255x16(_mm256_srli_epi16(d, 8), inverse));
+  rb = _mm256_adds_epu8(rb, mul255x16(_mm256_and_si256(d, low), inverse, k.round, k.scale));
+  ga = _mm256_adds_epu8(ga, mul255x16(_mm256_srli_epi16(d, 8), inverse, k.round, k.scale));
   return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
@@ -503,7 +512,8 @@ __attribute__((target("avx2"))) inline __m256i alphaPairs8(__m256i p, int from) 
 // constants stay in registers (with the tests in it, the compiler built them anew for every product).
 template <bool kPremultiplied, bool kIdentity>
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline void blendRowAvx2As(uint32_t* dst, const uint8_t* src,
-                                                                                 int n, __m256i fRB, __m256i fGA) {
+                                                                                 int n, __m256i fRB, __m256i fGA,
+                                                                                 Mul255 k) {
   const __m256i colourBits = _mm256_set1_epi32(0x00FFFFFF), ones = _mm256_set1_epi32(-1);
   // The last eight pixels, read before any is written: blended after the rest, the ones they share with the last
   // whole step come out as that step wrote them, and the row's few last pixels need no narrower loop.
@@ -518,11 +528,11 @@ template <bool kPremultiplied, bool kIdentity>
       continue;
     }
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend8(s, d, kPremultiplied, kIdentity, fRB, fGA));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend8(s, d, kPremultiplied, kIdentity, fRB, fGA, k));
   }
   if (i < n)
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last),
-                        blend8(lastSource, lastDestination, kPremultiplied, kIdentity, fRB, fGA));
+                        blend8(lastSource, lastDestination, kPremultiplied, kIdentity, fRB, fGA, k));
 }
 
 constexpr int kUprightRowsAhead = 2;
@@ -532,6 +542,7 @@ constexpr int kUprightRowsAhead = 2;
 template <bool kPremultiplied, bool kIdentity>
 __attribute__((target("avx2"))) void blendRowsAvx2As(uint32_t* dst, size_t dstStride, const uint8_t* src,
                                                      size_t srcStride, int n, int rows, __m256i fRB, __m256i fGA) {
+  const Mul255 k = mul255Constants();
   for (int row = 0; row < rows; ++row, dst += dstStride, src += srcStride) {
     // The destination's rows lie a canvas row apart, past what the processor foresees: ask for each a few rows
     // before it is blended.
@@ -540,7 +551,7 @@ __attribute__((target("avx2"))) void blendRowsAvx2As(uint32_t* dst, size_t dstSt
       for (int i = 0; i < n; i += 16) _mm_prefetch(reinterpret_cast<const char*>(later + i), _MM_HINT_T0);
       _mm_prefetch(reinterpret_cast<const char*>(later + n - 1), _MM_HINT_T0);
     }
-    blendRowAvx2As<kPremultiplied, kIdentity>(dst, src, n, fRB, fGA);
+    blendRowAvx2As<kPremultiplied, kIdentity>(dst, src, n, fRB, fGA, k);
   }
 }
 
@@ -839,9 +850,8 @@ struct Bilinear8 {
   const uint8_t* base;
   const uint8_t* below;
   __m256i rowBytes, factors;
-  // 16-bit lanes of 128, 257 and 255.
-  __m256i round = unseen(_mm256_set1_epi16(128)), scale = unseen(_mm256_set1_epi16(257)),
-          full = unseen(_mm256_set1_epi16(255));
+  Mul255 k = mul255Constants();
+  __m256i full = unseen(_mm256_set1_epi16(255));  // 255 in each 16-bit lane
 
   // The texel offsets of eight pixels at (u, v); the lanes from `count` on repeat the first lane's, so that the
   // pixels past a row's end stay inside the picture.
@@ -875,8 +885,9 @@ struct Bilinear8 {
   [[gnu::always_inline]] AVX2 inline __m256i over(__m256i s, __m256i d) const {
     const __m256i alphaBytes = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6,
                                                 -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
-    if (!kIdentity) s = mul255x16(s, factors, round, scale);
-    return _mm256_add_epi16(s, mul255x16(d, _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaBytes)), round, scale));
+    if (!kIdentity) s = mul255x16(s, factors, k.round, k.scale);
+    return _mm256_add_epi16(s,
+                            mul255x16(d, _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaBytes)), k.round, k.scale));
   }
 
   // Eight pixels at (u, v) from their taps over the destination at dst (read only where the pixels are not all
