@@ -328,16 +328,28 @@ TEST_P(CanvasRowsTest, LongTurnedRowsMatchTheGeneralPath) {
   }
 }
 
+// A square picture whose pixels are repainted in place, at the same address, from a seed: what a copy kept by
+// where the pixels lie must not be fooled by.
+struct RepaintedPicture {
+  Image image;
+  int spread;
+  RepaintedPicture(int side, int spread) : spread(spread) {
+    image.width = image.height = side;
+    image.rgba.resize(static_cast<size_t>(side) * side * 4);
+  }
+  void paint(int seed) {
+    for (size_t i = 0; i < image.rgba.size(); ++i)
+      image.rgba[i] = static_cast<uint8_t>(i * spread + seed * (i / 4));
+  }
+};
+
 // A picture drawn turned again and again is premultiplied once while it stays the same, and afresh when its pixels,
 // its rect or its version change; pixels of no known version every time.
 TEST_P(CanvasRowsTest, APictureTurnedAgainIsPremultipliedAfreshWhenItChanges) {
   constexpr int kSide = 24, kW = 64, kH = 48;
-  Image picture;
-  picture.width = picture.height = kSide;
-  picture.rgba.resize(kSide * kSide * 4);
-  auto paint = [&](int seed) {
-    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 37 + seed * (i / 4));
-  };
+  RepaintedPicture repainted(kSide, 37);
+  Image& picture = repainted.image;
+  auto paint = [&](int seed) { repainted.paint(seed); };
   auto turn = [](float degrees, float x, float y) { return turned(degrees, 1, 1, x, y); };
   for (const bool known : {true, false}) {
     paint(1);
@@ -364,12 +376,9 @@ TEST_P(CanvasRowsTest, APictureTurnedAgainIsPremultipliedAfreshWhenItChanges) {
 // they change in place with a new version, and every time for pixels of no known version.
 TEST_P(CanvasRowsTest, AnUprightSwarmOfOnePictureShowsItsPixelsAsTheyAre) {
   constexpr int kSide = 24, kW = 64, kH = 48;
-  Image picture;
-  picture.width = picture.height = kSide;
-  picture.rgba.resize(kSide * kSide * 4);
-  auto paint = [&](int seed) {
-    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 29 + seed * (i / 4));
-  };
+  RepaintedPicture repainted(kSide, 29);
+  Image& picture = repainted.image;
+  auto paint = [&](int seed) { repainted.paint(seed); };
   struct Step {
     const char* what;
     int repaint;  // > 0: the pixels repainted in place with this seed first (a new version where one is known)
