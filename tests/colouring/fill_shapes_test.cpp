@@ -23,8 +23,8 @@ struct Shape {
   int column, row;  // the tap
 };
 
-// Deterministic speckle: about a third of the cells lines.
-char speckle(int x, int y) {
+// A fixed scatter of ink: about a third of the cells lines.
+char scattered(int x, int y) {
   unsigned v = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
   v ^= v >> 13;
   v *= 0x5bd1e995u;
@@ -58,7 +58,7 @@ const Shape kShapes[] = {
     {.name = "a region along all four edges tapped in a corner", .width = 66, .height = 10,
      .ink = [](int x, int y) { return x > 1 && x < 64 && y > 1 && y < 8 && (x + y) % 7 != 0 ? '#' : '.'; },
      .column = 65, .row = 9},
-    {.name = "speckle of short runs that double back", .width = 131, .height = 64, .ink = speckle, .column = 1,
+    {.name = "scatter of short runs that double back", .width = 131, .height = 64, .ink = scattered, .column = 1,
      .row = 1},
 };
 
