@@ -43,6 +43,14 @@ inline uint32_t load32(const uint8_t* p) {
   return v;
 }
 
+// Asks for the cache lines of `bytes` bytes from p: a request every 64 bytes meets every line but perhaps the
+// last, asked for apart.
+inline void prefetchBytes(const void* p, size_t bytes) {
+  const auto* at = static_cast<const uint8_t*>(p);
+  for (size_t i = 0; i < bytes; i += 64) __builtin_prefetch(at + i);
+  __builtin_prefetch(at + bytes - 1);
+}
+
 // x * f / 255, rounded, for x, f in 0..255.
 inline uint32_t mul255(uint32_t x, uint32_t f) {
   uint32_t t = x * f + 128;
@@ -547,9 +555,7 @@ __attribute__((target("avx2"))) void blendRowsAvx2As(uint32_t* dst, size_t dstSt
     // The destination's rows lie a canvas row apart, past what the processor foresees: ask for each a few rows
     // before it is blended.
     if (row + kUprightRowsAhead < rows) {
-      const uint32_t* later = dst + kUprightRowsAhead * dstStride;
-      for (int i = 0; i < n; i += 16) _mm_prefetch(reinterpret_cast<const char*>(later + i), _MM_HINT_T0);
-      _mm_prefetch(reinterpret_cast<const char*>(later + n - 1), _MM_HINT_T0);
+      prefetchBytes(dst + kUprightRowsAhead * dstStride, static_cast<size_t>(n) * 4);
     }
     blendRowAvx2As<kPremultiplied, kIdentity>(dst, src, n, fRB, fGA, k);
   }
@@ -754,11 +760,7 @@ __attribute__((target("avx2"))) void premultiplyBorderedAvx2(const uint8_t* src,
   const size_t across = static_cast<size_t>(w) + 2, rowBytes = static_cast<size_t>(w) * 4;
   uint32_t* row = out + across;
   // The rows before the first one asked for ahead, asked for at once.
-  for (int y = 0; y < std::min(h, kPremultiplyAhead); ++y) {
-    const uint8_t* first = src + y * srcStride;
-    for (size_t at = 0; at < rowBytes; at += 64) __builtin_prefetch(first + at);
-    __builtin_prefetch(first + rowBytes - 1);
-  }
+  for (int y = 0; y < std::min(h, kPremultiplyAhead); ++y) prefetchBytes(src + y * srcStride, rowBytes);
   for (int y = 0; y < h; ++y, src += srcStride, row += across) {
     // A request every 64 bytes meets every line of the row but perhaps its last, asked for apart.
     const uint8_t* ahead = y + kPremultiplyAhead < h ? src + kPremultiplyAhead * srcStride : src;
@@ -1482,11 +1484,9 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       src = {reinterpret_cast<const uint8_t*>(&scratch_[across + 1]), across * 4, 0, 0, src.w, src.h, true, true};
     } else {
       // Read across its rows, which the processor does not foresee: ask for the picture whole.
-      for (int ty = 0; ty < src.h; ++ty) {
-        const uint8_t* row = src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4;
-        for (int tx = 0; tx < src.w * 4; tx += 64) __builtin_prefetch(row + tx);
-        __builtin_prefetch(row + src.w * 4 - 1);
-      }
+      for (int ty = 0; ty < src.h; ++ty)
+        prefetchBytes(src.base + (src.y0 + ty) * src.stride + static_cast<size_t>(src.x0) * 4,
+                      static_cast<size_t>(src.w) * 4);
     }
   }
 
