@@ -666,8 +666,6 @@ constexpr int kRun = 64;
 // Turned pictures up to this many texels (64 KB) are brought whole into the nearer caches before they are drawn:
 // read across their rows, they would otherwise miss on nearly every row.
 constexpr size_t kNearTexels = 128 * 128;
-// A turned picture's destination rows are asked for this many rows before they are drawn, over their own spans.
-constexpr int kRowsAhead = 2;
 
 // Nearest texels of an inner run, premultiplied, into out.
 void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
@@ -919,57 +917,103 @@ struct Bilinear8 {
   }
 };
 
+// A turned row the walk found inside the picture whole, kept for the AVX2 rows to draw with the rows after it: its n
+// pixels at dst, their coordinates (su, sv) already moved to texel centres.
+struct FastRow {
+  uint32_t* dst;
+  int64_t su, sv;
+  int n;
+};
+
+// The AVX2 turned rows of one draw: the blend's constants and the pixels' steps made once, for every row.
 template <bool kPremultiplied, bool kIdentity>
-AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64_t su, int64_t sv, int64_t du,
-                        int64_t dv, int n, const Factors& f) {
-  const Bilinear8<kPremultiplied, kIdentity> row{
-      base, base + stride, _mm256_set1_epi32(static_cast<int>(stride)),
-      _mm256_set1_epi64x(static_cast<long long>(uint64_t{f.r} | uint64_t{f.g} << 16 | uint64_t{f.b} << 32 |
-                                                uint64_t{f.a} << 48))};
-  const __m256i stepU = _mm256_set1_epi32(low32(du)), stepV = _mm256_set1_epi32(low32(dv));
-  __m256i u = eightFrom(su, stepU), v = eightFrom(sv, stepV);
-  alignas(32) int32_t offset[8];
-  if (n < 8) {
-    row.offsets(u, v, n, offset);
-    alignas(32) uint32_t tail[8] = {};
-    std::memcpy(tail, dst, n * sizeof(uint32_t));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(tail), row.draw(u, v, row.taps(offset), tail));
-    std::memcpy(dst, tail, n * sizeof(uint32_t));
-    return;
+struct BilinearRows {
+  Bilinear8<kPremultiplied, kIdentity> row;
+  int64_t du, dv;
+  __m256i stepU8, stepV8, laneU, laneV;  // a step of eight pixels, and each lane's own offset from the first
+
+  AVX2 BilinearRows(const uint8_t* base, size_t stride, int64_t du, int64_t dv, const Factors& f)
+      : row{base, base + stride, _mm256_set1_epi32(static_cast<int>(stride)),
+            _mm256_set1_epi64x(static_cast<long long>(uint64_t{f.r} | uint64_t{f.g} << 16 | uint64_t{f.b} << 32 |
+                                                      uint64_t{f.a} << 48))},
+        du(du),
+        dv(dv) {
+    const __m256i stepU = _mm256_set1_epi32(low32(du)), stepV = _mm256_set1_epi32(low32(dv));
+    stepU8 = _mm256_slli_epi32(stepU, 3), stepV8 = _mm256_slli_epi32(stepV, 3);
+    laneU = eightFrom(0, stepU), laneV = eightFrom(0, stepV);
   }
-  // The last eight pixels, their destination read before any is written: drawn after the rest, the ones they
-  // share with the last whole step come out as that step drew them.
-  const int last = n - 8;
-  const __m256i lastDestination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last));
-  const __m256i stepU8 = _mm256_slli_epi32(stepU, 3), stepV8 = _mm256_slli_epi32(stepV, 3);
-  const __m256i lastU = eightFrom(su + last * du, stepU), lastV = eightFrom(sv + last * dv, stepV);
-  // Steps of eight from the row's start, then the last eight when the row is not a whole number of steps.
-  const int whole = n / 8, steps = whole + (n % 8 != 0);
-  // The texel offsets of a run of steps are worked out before any of its taps is loaded: a step's loads then wait
-  // on one load of their offsets, not on the arithmetic and the store that make them, and the processor loads a
-  // step's taps while the step before is mixed. (Loading them a step early by hand held eight vectors of taps at
-  // once, and the compiler, short of registers, built the blend's constants anew in every step.)
-  constexpr int kStepsAtOnce = 16;
-  alignas(32) int32_t offsets[kStepsAtOnce * 8];
-  for (int first = 0; first < steps; first += kStepsAtOnce) {
-    const int count = std::min(kStepsAtOnce, steps - first);
-    const __m256i runU = u, runV = v;
-    for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
-      const bool tail = first + k == whole;
-      row.offsets(tail ? lastU : u, tail ? lastV : v, 8, offsets + 8 * k);
+
+  // Eight coordinates from c, each a pixel's step on from the last.
+  [[gnu::always_inline]] AVX2 inline __m256i eight(int64_t c, __m256i lane) const {
+    return _mm256_add_epi32(_mm256_set1_epi32(low32(c)), lane);
+  }
+
+  [[gnu::always_inline]] AVX2 inline void draw(uint32_t* dst, int64_t su, int64_t sv, int n) const {
+    __m256i u = eight(su, laneU), v = eight(sv, laneV);
+    alignas(32) int32_t offset[8];
+    if (n < 8) {
+      row.offsets(u, v, n, offset);
+      alignas(32) uint32_t tail[8] = {};
+      std::memcpy(tail, dst, n * sizeof(uint32_t));
+      _mm256_store_si256(reinterpret_cast<__m256i*>(tail), row.draw(u, v, row.taps(offset), tail));
+      std::memcpy(dst, tail, n * sizeof(uint32_t));
+      return;
     }
-    u = runU, v = runV;
-    for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
-      const Taps8 now = row.taps(offsets + 8 * k);
-      if (first + k == whole) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), row.draw(lastU, lastV, now, dst + last,
-                                                                              &lastDestination));
-      } else {
-        const int at = 8 * (first + k);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), row.draw(u, v, now, dst + at));
+    // The last eight pixels, their destination read before any is written: drawn after the rest, the ones they
+    // share with the last whole step come out as that step drew them.
+    const int last = n - 8;
+    const __m256i lastDestination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last));
+    const __m256i lastU = eight(su + last * du, laneU), lastV = eight(sv + last * dv, laneV);
+    // Steps of eight from the row's start, then the last eight when the row is not a whole number of steps.
+    const int whole = n / 8, steps = whole + (n % 8 != 0);
+    // The texel offsets of a run of steps are worked out before any of its taps is loaded: a step's loads then
+    // wait on one load of their offsets, not on the arithmetic and the store that make them, and the processor
+    // loads a step's taps while the step before is mixed. (Loading them a step early by hand held eight vectors of
+    // taps at once, and the compiler, short of registers, built the blend's constants anew in every step.)
+    constexpr int kStepsAtOnce = 16;
+    alignas(32) int32_t offsets[kStepsAtOnce * 8];
+    for (int first = 0; first < steps; first += kStepsAtOnce) {
+      const int count = std::min(kStepsAtOnce, steps - first);
+      const __m256i runU = u, runV = v;
+      for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
+        const bool tail = first + k == whole;
+        row.offsets(tail ? lastU : u, tail ? lastV : v, 8, offsets + 8 * k);
+      }
+      u = runU, v = runV;
+      for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
+        const Taps8 now = row.taps(offsets + 8 * k);
+        if (first + k == whole) {
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last),
+                              row.draw(lastU, lastV, now, dst + last, &lastDestination));
+        } else {
+          const int at = 8 * (first + k);
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), row.draw(u, v, now, dst + at));
+        }
       }
     }
   }
+};
+
+template <bool kPremultiplied, bool kIdentity>
+AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64_t su, int64_t sv, int64_t du,
+                        int64_t dv, int n, const Factors& f) {
+  BilinearRows<kPremultiplied, kIdentity>(base, stride, du, dv, f).draw(dst, su, sv, n);
+}
+
+// The rows a walk gathered, drawn in one call: the draw's constants are made once and each row's body is inlined.
+template <bool kPremultiplied, bool kIdentity>
+AVX2 void bilinearRowsAs(const FastRow* rows, int count, const uint8_t* base, size_t stride, int64_t du, int64_t dv,
+                         const Factors& f) {
+  const BilinearRows<kPremultiplied, kIdentity> draw(base, stride, du, dv, f);
+  for (int i = 0; i < count; ++i) draw.draw(rows[i].dst, rows[i].su, rows[i].sv, rows[i].n);
+}
+
+using BilinearRowsFn = void (*)(const FastRow*, int, const uint8_t*, size_t, int64_t, int64_t, const Factors&);
+
+// The AVX2 rows of a source's alpha kind and a paint's factors, chosen once a draw.
+BilinearRowsFn bilinearRowsOf(bool premultiplied, const Factors& f) {
+  if (premultiplied) return f.identity ? bilinearRowsAs<true, true> : bilinearRowsAs<true, false>;
+  return f.identity ? bilinearRowsAs<false, true> : bilinearRowsAs<false, false>;
 }
 
 using BilinearRowFn = void (*)(uint32_t*, const uint8_t*, size_t, int64_t, int64_t, int64_t, int64_t, int,
@@ -1523,46 +1567,41 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     // Widened once, not on every row (the sums are the same).
     const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
     const Step stepU(du), stepV(dv);
+    // The rows are found a batch ahead of drawing them, each row's destination cache lines asked for as its span is
+    // found: the sampler reads a row's destination only as it blends it, too late for the processor to foresee,
+    // and would stall on those misses. Rows lie apart, so the order they are drawn in is free.
+    constexpr int kBatch = 16;
+    TurnedRow slow[kBatch];
+    int slowCount = 0, fastCount = 0;
 #if defined(__x86_64__)
-    // Chosen once a draw, not on every row: the AVX2 bilinear row (AVX-512 has its own, through transformedRow).
-    const BilinearRowFn fastRow =
-        !nearest && levelInForce() == SimdLevel::Avx2 ? bilinearRowOf(src.premultiplied, factors) : nullptr;
+    // Chosen once a draw, not on every row: the AVX2 bilinear rows (AVX-512 has its own, through transformedRow),
+    // which take the rows whose taps all fall inside (nearly every row of a padded picture) a batch a call.
+    const BilinearRowsFn fastRows =
+        !nearest && levelInForce() == SimdLevel::Avx2 ? bilinearRowsOf(src.premultiplied, factors) : nullptr;
     const uint8_t* rectBase = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
     // A row whose taps all fall inside keeps its coordinates within a texel of the rect, so every such row fits
     // the sampler's lanes when the rect and its border do: then no row needs asking.
     const bool rowsFitLanes = src.w < (1 << 14) && src.h < (1 << 14) &&
                               (static_cast<uint64_t>(src.h) + 2) * src.stride < (uint64_t{1} << 31);
+    FastRow fast[kBatch];
 #endif
+    auto drawBatch = [&] {
+#if defined(__x86_64__)
+      if (fastCount) fastRows(fast, fastCount, rectBase, src.stride, du, dv, factors);
+#endif
+      for (int i = 0; i < slowCount; ++i) transformedRow(slow[i], src, du, dv, nearest, factors);
+      fastCount = slowCount = 0;
+    };
     const TapBounds bounds(src, nearest);
     // The canvas's touched rect grows by the rows' extent once, not row by row.
     int touchedFirst = -1, touchedLast = -1, touchedX0 = width_, touchedX1 = 0;
-    // The sampler reads a row's destination only as it blends it, too late for the processor to foresee, and
-    // stalled on those misses: each row's span is found kRowsAhead rows before it is drawn, and its cache lines
-    // asked for then.
-    struct Span {
-      int y, x0, x1;
-    };
-    constexpr int kRing = std::bit_ceil(unsigned{kRowsAhead} + 1);  // a power of two: no division
-    Span ahead[kRing];
-    int next = 0, waiting = 0;
     ConvexSpans::Rows rows(spans);
-    auto findAhead = [&]() __attribute__((always_inline)) {
-      Span& s = ahead[(next + waiting) & (kRing - 1)];
-      if (!rows.next(s.y, s.x0, s.x1)) return false;
-      ++waiting;
-      const uint32_t* line = &pixels_[static_cast<size_t>(s.y) * width_];
-      const auto last = reinterpret_cast<uintptr_t>(line + s.x1 - 1);
-      for (auto at = reinterpret_cast<uintptr_t>(line + s.x0) & ~uintptr_t{63}; at <= last; at += 64)
+    int y, x0, x1;
+    while (rows.next(y, x0, x1)) {
+      const uint32_t* line = &pixels_[static_cast<size_t>(y) * width_];
+      const auto lastLine = reinterpret_cast<uintptr_t>(line + x1 - 1);
+      for (auto at = reinterpret_cast<uintptr_t>(line + x0) & ~uintptr_t{63}; at <= lastLine; at += 64)
         __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
-      return true;
-    };
-    bool more = true;
-    for (int i = 0; i < kRowsAhead && more; ++i) more = findAhead();
-    for (;;) {
-      if (more) more = findAhead();
-      if (waiting == 0) break;
-      const auto [y, x0, x1] = ahead[next];
-      next = (next + 1) & (kRing - 1), --waiting;
       if (touchedFirst < 0) touchedFirst = y;
       touchedLast = y;
       touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
@@ -1581,20 +1620,26 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
       }
       TurnedRow row{into, n, toFixed(ia * cx + ic * cy + itx), toFixed(ib * cx + id * cy + ity), 0, 0};
       trimRow(row, bounds, stepU, stepV);
+      bool batched = false;
 #if defined(__x86_64__)
-      // A row whose taps all fall inside (nearly every row of a padded picture) goes straight to the vector row.
-      if (fastRow && row.first == 0 && row.end == n) {
+      if (fastRows && row.first == 0 && row.end == n) {
         const int64_t su = row.u - 0x8000, sv = row.v - 0x8000;
         if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
-          fastRow(into, rectBase, src.stride, su, sv, du, dv, n, factors);
-          if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
-          continue;
+          fast[fastCount++] = {into, su, sv, n};
+          batched = true;
         }
       }
 #endif
-      transformedRow(row, src, du, dv, nearest, factors);
-      if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+      if (!batched) slow[slowCount++] = row;
+      if (capture) {
+        // A kept row is laid once it is drawn.
+        drawBatch();
+        blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+      } else if (fastCount == kBatch || slowCount == kBatch) {
+        drawBatch();
+      }
     }
+    drawBatch();
     if (touchedFirst >= 0) {
       touch(touchedFirst, touchedX0, touchedX1);
       touch(touchedLast, touchedX0, touchedX1);
