@@ -157,6 +157,11 @@ inline int ceilWithin(float v, int lo, int hi) {
 // Rows and spans of a convex polygon in canvas pixels: a pixel belongs when its centre is inside, left and
 // top edges included.
 class ConvexSpans {
+  struct Edge {
+    float top, bottom, x, slope;  // x at the top end, and its change per unit of y
+    float at(float yc) const { return x + (yc - top) * slope; }
+  };
+
  public:
   ConvexSpans(const Vec2* points, int count, int width, int height) {
     count = std::min(count, kMaxPolygon);
@@ -217,10 +222,17 @@ class ConvexSpans {
         const int row = y_++;
         const float yc = static_cast<float>(row) + 0.5f;
         float left = INFINITY, right = -INFINITY;
-        for (int k = 0; k < count_; ++k) {
-          const Edge& e = s_.edges_[crossing_[k]];
-          left = std::min(left, e.at(yc));
-          right = std::max(right, e.at(yc));
+        if (count_ == 2) {
+          // A convex outline's band between two sides: the loop below, unrolled.
+          const float a = crossing_[0].at(yc), b = crossing_[1].at(yc);
+          left = std::min(std::min(left, a), b);
+          right = std::max(std::max(right, a), b);
+        } else {
+          for (int k = 0; k < count_; ++k) {
+            const Edge& e = crossing_[k];
+            left = std::min(left, e.at(yc));
+            right = std::max(right, e.at(yc));
+          }
         }
         if (s_.cut(left, right, x0, x1)) {
           y = row;
@@ -244,7 +256,7 @@ class ConvexSpans {
         // In index order, as span() takes them: the same minimum and maximum to the bit.
         count_ = 0;
         for (int i = 0; i < s_.edgeCount_; ++i)
-          if (firstOf_[i] <= from && from < endOf_[i]) crossing_[count_++] = i;
+          if (firstOf_[i] <= from && from < endOf_[i]) crossing_[count_++] = s_.edges_[i];
         y_ = from, bandEnd_ = to;
         return true;
       }
@@ -252,15 +264,12 @@ class ConvexSpans {
     }
 
     const ConvexSpans& s_;
-    int cuts_[2 * kMaxPolygon + 2], firstOf_[kMaxPolygon], endOf_[kMaxPolygon], crossing_[kMaxPolygon];
+    int cuts_[2 * kMaxPolygon + 2], firstOf_[kMaxPolygon], endOf_[kMaxPolygon];
+    Edge crossing_[kMaxPolygon];  // copied, one load away
     int cutCount_ = 0, cut_ = -1, count_ = 0, y_ = 0, bandEnd_ = 0;
   };
 
  private:
-  struct Edge {
-    float top, bottom, x, slope;  // x at the top end, and its change per unit of y
-    float at(float yc) const { return x + (yc - top) * slope; }
-  };
   // The pixels [x0, x1) whose centres lie between a row's outline crossings left and right; false when none.
   bool cut(float left, float right, int& x0, int& x1) const {
     if (!(left < right)) return false;
@@ -1165,18 +1174,21 @@ struct TapBounds {
     loU = -border, hiU = nearest ? w << 16 : ((w - 1) << 16) + border;
     loV = -border, hiV = nearest ? h << 16 : ((h - 1) << 16) + border;
   }
+  // Whether every tap of n pixels from (u, v) falls inside. The coordinates move linearly, so when both ends of
+  // the row are inside, all of it is: with a border, every row but for rounding at the picture's edges.
+  bool inside(int64_t u, int64_t v, int n, int64_t du, int64_t dv) const {
+    u -= shift, v -= shift;
+    const int64_t lastU = u + (n - 1) * du, lastV = v + (n - 1) * dv;
+    return std::min(u, lastU) >= loU && std::max(u, lastU) < hiU && std::min(v, lastV) >= loV &&
+           std::max(v, lastV) < hiV;
+  }
 };
 
 // The inside run of a row's pixels (no clamping needed there).
 inline void trimRow(TurnedRow& row, const TapBounds& b, const Step& stepU, const Step& stepV) {
-  const int64_t u = row.u - b.shift, v = row.v - b.shift;
-  // The coordinates move linearly, so when both ends of the row are inside, all of it is: with a border, every
-  // row but for rounding at the picture's edges.
-  const int64_t lastU = u + (row.n - 1) * stepU.d, lastV = v + (row.n - 1) * stepV.d;
   row.first = 0, row.end = row.n;
-  if (std::min(u, lastU) >= b.loU && std::max(u, lastU) < b.hiU && std::min(v, lastV) >= b.loV &&
-      std::max(v, lastV) < b.hiV)
-    return;
+  if (b.inside(row.u, row.v, row.n, stepU.d, stepV.d)) return;
+  const int64_t u = row.u - b.shift, v = row.v - b.shift;
   keepWithin(u, stepU, b.loU, b.hiU, row.first, row.end);
   keepWithin(v, stepV, b.loV, b.hiV, row.first, row.end);
   if (row.first >= row.end) row.first = row.end = 0;
@@ -1257,11 +1269,11 @@ bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
 // 16.16 fixed point, rounded half away from zero as llround does, without its library call on every row.
 inline int64_t toFixed(double t) {
-  if (std::isnan(t)) return 0;
-  double x = std::clamp(t, -1e9, 1e9) * kFixedOne;
-  auto whole = static_cast<int64_t>(x);  // towards zero; x - whole is exact
-  double part = x - static_cast<double>(whole);
-  return whole + (part >= 0.5) - (part <= -0.5);
+  // One test for the common case: inside the bounds, so neither clamped nor NaN.
+  const double x = std::fabs(t) <= 1e9 ? t : std::isnan(t) ? 0.0 : std::clamp(t, -1e9, 1e9);
+  // Twice the value, towards zero (doubling is exact): its last bit says whether the part cut off was a half or more.
+  const auto twice = static_cast<int64_t>(x * (2 * kFixedOne));
+  return twice / 2 + twice % 2;
 }
 
 std::atomic<uint64_t> lastPixelsVersion{0};
@@ -1618,19 +1630,21 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
         capture->texels_.resize(at + n, 0);
         into = &capture->texels_[at];
       }
-      TurnedRow row{into, n, toFixed(ia * cx + ic * cy + itx), toFixed(ib * cx + id * cy + ity), 0, 0};
-      trimRow(row, bounds, stepU, stepV);
+      const int64_t u = toFixed(ia * cx + ic * cy + itx), v = toFixed(ib * cx + id * cy + ity);
       bool batched = false;
 #if defined(__x86_64__)
-      if (fastRows && row.first == 0 && row.end == n) {
-        const int64_t su = row.u - 0x8000, sv = row.v - 0x8000;
+      if (fastRows && bounds.inside(u, v, n, du, dv)) {
+        const int64_t su = u - 0x8000, sv = v - 0x8000;
         if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
           fast[fastCount++] = {into, su, sv, n};
           batched = true;
         }
       }
 #endif
-      if (!batched) slow[slowCount++] = row;
+      if (!batched) {
+        TurnedRow& row = slow[slowCount++] = {into, n, u, v, 0, 0};
+        trimRow(row, bounds, stepU, stepV);
+      }
       if (capture) {
         // A kept row is laid once it is drawn.
         drawBatch();
