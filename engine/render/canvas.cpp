@@ -197,8 +197,9 @@ class ConvexSpans {
     return cut(left, right, x0, x1);
   }
 
-  // The rows that have pixels, in order, with their spans as span() gives them. Which edges a row crosses changes
-  // only at an edge's end, so it is settled once for each band of rows between ends, not tested on every row.
+  // The rows that have pixels, band by band, with their spans as span() gives them. Which edges a row crosses
+  // changes only at an edge's end, so it is settled once for each band of rows between ends, not tested on every
+  // row.
   class Rows {
    public:
     explicit Rows(const ConvexSpans& spans) : s_(spans) {
@@ -214,31 +215,37 @@ class ConvexSpans {
       std::sort(cuts_, cuts_ + cutCount_);
     }
 
-    // The next row with pixels; false past the last.
-    [[gnu::always_inline]] bool next(int& y, int& x0, int& x1) {
-      for (;;) {
-        while (y_ >= bandEnd_)
-          if (!nextBand()) return false;
-        const int row = y_++;
-        const float yc = static_cast<float>(row) + 0.5f;
-        float left = INFINITY, right = -INFINITY;
-        if (count_ == 2) {
-          // A convex outline's band between two sides: the loop below, unrolled.
-          const float a = crossing_[0].at(yc), b = crossing_[1].at(yc);
-          left = std::min(std::min(left, a), b);
-          right = std::max(std::max(right, a), b);
-        } else {
-          for (int k = 0; k < count_; ++k) {
-            const Edge& e = crossing_[k];
-            left = std::min(left, e.at(yc));
-            right = std::max(right, e.at(yc));
-          }
-        }
-        if (s_.cut(left, right, x0, x1)) {
-          y = row;
-          return true;
+    // The next band's rows [from, to), in order; false past the last.
+    bool nextBand(int& from, int& to) {
+      while (++cut_ + 1 < cutCount_) {
+        from = cuts_[cut_], to = cuts_[cut_ + 1];
+        if (from >= to) continue;
+        // In index order, as span() takes them: the same minimum and maximum to the bit.
+        count_ = 0;
+        for (int i = 0; i < s_.edgeCount_; ++i)
+          if (firstOf_[i] <= from && from < endOf_[i]) crossing_[count_++] = s_.edges_[i];
+        return true;
+      }
+      return false;
+    }
+
+    // The pixels [x0, x1) of row y of the band; false when none.
+    [[gnu::always_inline]] bool span(int y, int& x0, int& x1) const {
+      const float yc = static_cast<float>(y) + 0.5f;
+      float left = INFINITY, right = -INFINITY;
+      if (count_ == 2) {
+        // A convex outline's band between two sides: the loop below, unrolled.
+        const float a = crossing_[0].at(yc), b = crossing_[1].at(yc);
+        left = std::min(std::min(left, a), b);
+        right = std::max(std::max(right, a), b);
+      } else {
+        for (int k = 0; k < count_; ++k) {
+          const Edge& e = crossing_[k];
+          left = std::min(left, e.at(yc));
+          right = std::max(right, e.at(yc));
         }
       }
+      return s_.cut(left, right, x0, x1);
     }
 
    private:
@@ -249,32 +256,29 @@ class ConvexSpans {
       while (y < s_.endRow_ && !(static_cast<float>(y) + 0.5f >= t)) ++y;
       return y;
     }
-    bool nextBand() {
-      while (++cut_ + 1 < cutCount_) {
-        const int from = cuts_[cut_], to = cuts_[cut_ + 1];
-        if (from >= to) continue;
-        // In index order, as span() takes them: the same minimum and maximum to the bit.
-        count_ = 0;
-        for (int i = 0; i < s_.edgeCount_; ++i)
-          if (firstOf_[i] <= from && from < endOf_[i]) crossing_[count_++] = s_.edges_[i];
-        y_ = from, bandEnd_ = to;
-        return true;
-      }
-      return false;
-    }
 
     const ConvexSpans& s_;
     int cuts_[2 * kMaxPolygon + 2], firstOf_[kMaxPolygon], endOf_[kMaxPolygon];
     Edge crossing_[kMaxPolygon];  // copied, one load away
-    int cutCount_ = 0, cut_ = -1, count_ = 0, y_ = 0, bandEnd_ = 0;
+    int cutCount_ = 0, cut_ = -1, count_ = 0;
   };
 
  private:
   // The pixels [x0, x1) whose centres lie between a row's outline crossings left and right; false when none.
   bool cut(float left, float right, int& x0, int& x1) const {
     if (!(left < right)) return false;
+#if defined(__SSE2__)
+    // Both ends at once, as ceilWithin takes each: held to [0, width_], then up to a whole number.
+    const __m128 v = _mm_min_ps(_mm_max_ps(_mm_setr_ps(left - 0.5f, right - 0.5f, 0, 0), _mm_setzero_ps()),
+                                _mm_set1_ps(static_cast<float>(width_)));
+    const __m128i whole = _mm_cvttps_epi32(v);
+    const __m128i up = _mm_sub_epi32(whole, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(whole), v)));
+    x0 = _mm_cvtsi128_si32(up);
+    x1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(up, 1));
+#else
     x0 = ceilWithin(left - 0.5f, 0, width_);
     x1 = ceilWithin(right - 0.5f, 0, width_);
+#endif
     return x0 < x1;
   }
   Edge edges_[kMaxPolygon];
@@ -1271,9 +1275,10 @@ bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 inline int64_t toFixed(double t) {
   // One test for the common case: inside the bounds, so neither clamped nor NaN.
   const double x = std::fabs(t) <= 1e9 ? t : std::isnan(t) ? 0.0 : std::clamp(t, -1e9, 1e9);
-  // Twice the value, towards zero (doubling is exact): its last bit says whether the part cut off was a half or more.
+  // Twice the value, towards zero (doubling is exact): its last bit says whether the part cut off was a half or more,
+  // and one more away from zero carries that into the half.
   const auto twice = static_cast<int64_t>(x * (2 * kFixedOne));
-  return twice / 2 + twice % 2;
+  return (twice + (twice >> 63 | 1)) / 2;
 }
 
 std::atomic<uint64_t> lastPixelsVersion{0};
@@ -1608,49 +1613,55 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     // The canvas's touched rect grows by the rows' extent once, not row by row.
     int touchedFirst = -1, touchedLast = -1, touchedX0 = width_, touchedX1 = 0;
     ConvexSpans::Rows rows(spans);
-    int y, x0, x1;
-    while (rows.next(y, x0, x1)) {
-      const uint32_t* line = &pixels_[static_cast<size_t>(y) * width_];
-      const auto lastLine = reinterpret_cast<uintptr_t>(line + x1 - 1);
-      for (auto at = reinterpret_cast<uintptr_t>(line + x0) & ~uintptr_t{63}; at <= lastLine; at += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
-      if (touchedFirst < 0) touchedFirst = y;
-      touchedLast = y;
-      touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
-      const double cx = x0 + 0.5, cy = y + 0.5;
-      uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
-      const int n = x1 - x0;
-      uint32_t* into = dst;
-      if (capture) {
-        // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
-        const size_t at = capture->texels_.size();
-        if (capture->rows_.empty()) capture->left_ = x0, capture->right_ = x1;
-        capture->left_ = std::min(capture->left_, x0), capture->right_ = std::max(capture->right_, x1);
-        capture->rows_.push_back({y, x0, x1, at});
-        capture->texels_.resize(at + n, 0);
-        into = &capture->texels_[at];
-      }
-      const int64_t u = toFixed(ia * cx + ic * cy + itx), v = toFixed(ib * cx + id * cy + ity);
-      bool batched = false;
-#if defined(__x86_64__)
-      if (fastRows && bounds.inside(u, v, n, du, dv)) {
-        const int64_t su = u - 0x8000, sv = v - 0x8000;
-        if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
-          fast[fastCount++] = {into, su, sv, n};
-          batched = true;
+    // Held apart from the canvas: the batches' stores might otherwise change them, as far as the compiler knows.
+    uint32_t* const pixels = pixels_.data();
+    const size_t width = width_;
+    for (int from, to; rows.nextBand(from, to);) {
+      for (int y = from; y < to; ++y) {
+        int x0, x1;
+        if (!rows.span(y, x0, x1)) continue;
+        uint32_t* const line = pixels + y * width;
+        const auto lastLine = reinterpret_cast<uintptr_t>(line + x1 - 1);
+        for (auto at = reinterpret_cast<uintptr_t>(line + x0) & ~uintptr_t{63}; at <= lastLine; at += 64)
+          __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+        if (touchedFirst < 0) touchedFirst = y;
+        touchedLast = y;
+        touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
+        const double cx = x0 + 0.5, cy = y + 0.5;
+        uint32_t* const dst = line + x0;
+        const int n = x1 - x0;
+        uint32_t* into = dst;
+        if (capture) {
+          // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
+          const size_t at = capture->texels_.size();
+          if (capture->rows_.empty()) capture->left_ = x0, capture->right_ = x1;
+          capture->left_ = std::min(capture->left_, x0), capture->right_ = std::max(capture->right_, x1);
+          capture->rows_.push_back({y, x0, x1, at});
+          capture->texels_.resize(at + n, 0);
+          into = &capture->texels_[at];
         }
-      }
+        const int64_t u = toFixed(ia * cx + ic * cy + itx), v = toFixed(ib * cx + id * cy + ity);
+        bool batched = false;
+#if defined(__x86_64__)
+        if (fastRows && bounds.inside(u, v, n, du, dv)) {
+          const int64_t su = u - 0x8000, sv = v - 0x8000;
+          if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
+            fast[fastCount++] = {into, su, sv, n};
+            batched = true;
+          }
+        }
 #endif
-      if (!batched) {
-        TurnedRow& row = slow[slowCount++] = {into, n, u, v, 0, 0};
-        trimRow(row, bounds, stepU, stepV);
-      }
-      if (capture) {
-        // A kept row is laid once it is drawn.
-        drawBatch();
-        blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
-      } else if (fastCount == kBatch || slowCount == kBatch) {
-        drawBatch();
+        if (!batched) {
+          TurnedRow& row = slow[slowCount++] = {into, n, u, v, 0, 0};
+          trimRow(row, bounds, stepU, stepV);
+        }
+        if (capture) {
+          // A kept row is laid once it is drawn.
+          drawBatch();
+          blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+        } else if (fastCount == kBatch || slowCount == kBatch) {
+          drawBatch();
+        }
       }
     }
     drawBatch();
