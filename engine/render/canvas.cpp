@@ -1177,15 +1177,22 @@ struct TapBounds {
     shift = nearest ? 0 : 0x8000;
     loU = -border, hiU = nearest ? w << 16 : ((w - 1) << 16) + border;
     loV = -border, hiV = nearest ? h << 16 : ((h - 1) << 16) + border;
+    fromU = loU + shift, fromV = loV + shift;
+    acrossU = static_cast<uint64_t>(hiU - loU), acrossV = static_cast<uint64_t>(hiV - loV);
   }
   // Whether every tap of n pixels from (u, v) falls inside. The coordinates move linearly, so when both ends of
   // the row are inside, all of it is: with a border, every row but for rounding at the picture's edges.
   bool inside(int64_t u, int64_t v, int n, int64_t du, int64_t dv) const {
-    u -= shift, v -= shift;
     const int64_t lastU = u + (n - 1) * du, lastV = v + (n - 1) * dv;
-    return std::min(u, lastU) >= loU && std::max(u, lastU) < hiU && std::min(v, lastV) >= loV &&
-           std::max(v, lastV) < hiV;
+    return within(u, fromU, acrossU) && within(lastU, fromU, acrossU) && within(v, fromV, acrossV) &&
+           within(lastV, fromV, acrossV);
   }
+
+ private:
+  // lo <= c - shift < hi as one unsigned comparison (c below lo wraps past the width).
+  static bool within(int64_t c, int64_t from, uint64_t across) { return static_cast<uint64_t>(c - from) < across; }
+  int64_t fromU, fromV;
+  uint64_t acrossU, acrossV;
 };
 
 // The inside run of a row's pixels (no clamping needed there).
