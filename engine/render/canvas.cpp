@@ -972,38 +972,33 @@ struct BilinearRows {
       std::memcpy(dst, tail, n * sizeof(uint32_t));
       return;
     }
-    // The last eight pixels, their destination read before any is written: drawn after the rest, the ones they
-    // share with the last whole step come out as that step drew them.
-    const int last = n - 8;
+    // The last eight pixels, their destination read before any is written: drawn after the whole steps, the ones
+    // they share with the last of those come out as that step drew them.
+    const int last = n - 8, whole = n / 8;
     const __m256i lastDestination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last));
-    const __m256i lastU = eight(su + last * du, laneU), lastV = eight(sv + last * dv, laneV);
-    // Steps of eight from the row's start, then the last eight when the row is not a whole number of steps.
-    const int whole = n / 8, steps = whole + (n % 8 != 0);
     // The texel offsets of a run of steps are worked out before any of its taps is loaded: a step's loads then
     // wait on one load of their offsets, not on the arithmetic and the store that make them, and the processor
     // loads a step's taps while the step before is mixed. (Loading them a step early by hand held eight vectors of
     // taps at once, and the compiler, short of registers, built the blend's constants anew in every step.)
     constexpr int kStepsAtOnce = 16;
     alignas(32) int32_t offsets[kStepsAtOnce * 8];
-    for (int first = 0; first < steps; first += kStepsAtOnce) {
-      const int count = std::min(kStepsAtOnce, steps - first);
+    for (int first = 0; first < whole; first += kStepsAtOnce) {
+      const int count = std::min(kStepsAtOnce, whole - first);
       const __m256i runU = u, runV = v;
-      for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
-        const bool tail = first + k == whole;
-        row.offsets(tail ? lastU : u, tail ? lastV : v, 8, offsets + 8 * k);
-      }
+      for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8))
+        row.offsets(u, v, 8, offsets + 8 * k);
       u = runU, v = runV;
       for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
-        const Taps8 now = row.taps(offsets + 8 * k);
-        if (first + k == whole) {
-          _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last),
-                              row.draw(lastU, lastV, now, dst + last, &lastDestination));
-        } else {
-          const int at = 8 * (first + k);
-          _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), row.draw(u, v, now, dst + at));
-        }
+        const int at = 8 * (first + k);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), row.draw(u, v, row.taps(offsets + 8 * k), dst + at));
       }
     }
+    // The last eight when the row is not a whole number of steps: their loads need not wait for the steps before.
+    if (last == 8 * (whole - 1)) return;
+    const __m256i lastU = eight(su + last * du, laneU), lastV = eight(sv + last * dv, laneV);
+    row.offsets(lastU, lastV, 8, offset);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last),
+                        row.draw(lastU, lastV, row.taps(offset), dst + last, &lastDestination));
   }
 };
 
