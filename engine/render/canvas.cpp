@@ -157,6 +157,11 @@ inline int ceilWithin(float v, int lo, int hi) {
 // Rows and spans of a convex polygon in canvas pixels: a pixel belongs when its centre is inside, left and
 // top edges included.
 class ConvexSpans {
+  struct Edge {
+    float top, bottom, x, slope;  // x at the top end, and its change per unit of y
+    float at(float yc) const { return x + (yc - top) * slope; }
+  };
+
  public:
   ConvexSpans(const Vec2* points, int count, int width, int height) {
     count = std::min(count, kMaxPolygon);
@@ -192,8 +197,9 @@ class ConvexSpans {
     return cut(left, right, x0, x1);
   }
 
-  // The rows that have pixels, in order, with their spans as span() gives them. Which edges a row crosses changes
-  // only at an edge's end, so it is settled once for each band of rows between ends, not tested on every row.
+  // The rows that have pixels, band by band, with their spans as span() gives them. Which edges a row crosses
+  // changes only at an edge's end, so it is settled once for each band of rows between ends, not tested on every
+  // row.
   class Rows {
    public:
     explicit Rows(const ConvexSpans& spans) : s_(spans) {
@@ -209,24 +215,37 @@ class ConvexSpans {
       std::sort(cuts_, cuts_ + cutCount_);
     }
 
-    // The next row with pixels; false past the last.
-    [[gnu::always_inline]] bool next(int& y, int& x0, int& x1) {
-      for (;;) {
-        while (y_ >= bandEnd_)
-          if (!nextBand()) return false;
-        const int row = y_++;
-        const float yc = static_cast<float>(row) + 0.5f;
-        float left = INFINITY, right = -INFINITY;
+    // The next band's rows [from, to), in order; false past the last.
+    bool nextBand(int& from, int& to) {
+      while (++cut_ + 1 < cutCount_) {
+        from = cuts_[cut_], to = cuts_[cut_ + 1];
+        if (from >= to) continue;
+        // In index order, as span() takes them: the same minimum and maximum to the bit.
+        count_ = 0;
+        for (int i = 0; i < s_.edgeCount_; ++i)
+          if (firstOf_[i] <= from && from < endOf_[i]) crossing_[count_++] = s_.edges_[i];
+        return true;
+      }
+      return false;
+    }
+
+    // The pixels [x0, x1) of row y of the band; false when none.
+    [[gnu::always_inline]] bool span(int y, int& x0, int& x1) const {
+      const float yc = static_cast<float>(y) + 0.5f;
+      float left = INFINITY, right = -INFINITY;
+      if (count_ == 2) {
+        // A convex outline's band between two sides: the loop below, unrolled.
+        const float a = crossing_[0].at(yc), b = crossing_[1].at(yc);
+        left = std::min(std::min(left, a), b);
+        right = std::max(std::max(right, a), b);
+      } else {
         for (int k = 0; k < count_; ++k) {
-          const Edge& e = s_.edges_[crossing_[k]];
+          const Edge& e = crossing_[k];
           left = std::min(left, e.at(yc));
           right = std::max(right, e.at(yc));
         }
-        if (s_.cut(left, right, x0, x1)) {
-          y = row;
-          return true;
-        }
       }
+      return s_.cut(left, right, x0, x1);
     }
 
    private:
@@ -237,35 +256,29 @@ class ConvexSpans {
       while (y < s_.endRow_ && !(static_cast<float>(y) + 0.5f >= t)) ++y;
       return y;
     }
-    bool nextBand() {
-      while (++cut_ + 1 < cutCount_) {
-        const int from = cuts_[cut_], to = cuts_[cut_ + 1];
-        if (from >= to) continue;
-        // In index order, as span() takes them: the same minimum and maximum to the bit.
-        count_ = 0;
-        for (int i = 0; i < s_.edgeCount_; ++i)
-          if (firstOf_[i] <= from && from < endOf_[i]) crossing_[count_++] = i;
-        y_ = from, bandEnd_ = to;
-        return true;
-      }
-      return false;
-    }
 
     const ConvexSpans& s_;
-    int cuts_[2 * kMaxPolygon + 2], firstOf_[kMaxPolygon], endOf_[kMaxPolygon], crossing_[kMaxPolygon];
-    int cutCount_ = 0, cut_ = -1, count_ = 0, y_ = 0, bandEnd_ = 0;
+    int cuts_[2 * kMaxPolygon + 2], firstOf_[kMaxPolygon], endOf_[kMaxPolygon];
+    Edge crossing_[kMaxPolygon];  // copied, one load away
+    int cutCount_ = 0, cut_ = -1, count_ = 0;
   };
 
  private:
-  struct Edge {
-    float top, bottom, x, slope;  // x at the top end, and its change per unit of y
-    float at(float yc) const { return x + (yc - top) * slope; }
-  };
   // The pixels [x0, x1) whose centres lie between a row's outline crossings left and right; false when none.
   bool cut(float left, float right, int& x0, int& x1) const {
     if (!(left < right)) return false;
+#if defined(__SSE2__)
+    // Both ends at once, as ceilWithin takes each: held to [0, width_], then up to a whole number.
+    const __m128 v = _mm_min_ps(_mm_max_ps(_mm_setr_ps(left - 0.5f, right - 0.5f, 0, 0), _mm_setzero_ps()),
+                                _mm_set1_ps(static_cast<float>(width_)));
+    const __m128i whole = _mm_cvttps_epi32(v);
+    const __m128i up = _mm_sub_epi32(whole, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(whole), v)));
+    x0 = _mm_cvtsi128_si32(up);
+    x1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(up, 1));
+#else
     x0 = ceilWithin(left - 0.5f, 0, width_);
     x1 = ceilWithin(right - 0.5f, 0, width_);
+#endif
     return x0 < x1;
   }
   Edge edges_[kMaxPolygon];
@@ -666,8 +679,6 @@ constexpr int kRun = 64;
 // Turned pictures up to this many texels (64 KB) are brought whole into the nearer caches before they are drawn:
 // read across their rows, they would otherwise miss on nearly every row.
 constexpr size_t kNearTexels = 128 * 128;
-// A turned picture's destination rows are asked for this many rows before they are drawn, over their own spans.
-constexpr int kRowsAhead = 2;
 
 // Nearest texels of an inner run, premultiplied, into out.
 void sampleNearest(const Source& src, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out) {
@@ -919,57 +930,98 @@ struct Bilinear8 {
   }
 };
 
+// A turned row the walk found inside the picture whole, kept for the AVX2 rows to draw with the rows after it: its n
+// pixels at dst, their coordinates (su, sv) already moved to texel centres.
+struct FastRow {
+  uint32_t* dst;
+  int64_t su, sv;
+  int n;
+};
+
+// The AVX2 turned rows of one draw: the blend's constants and the pixels' steps made once, for every row.
+template <bool kPremultiplied, bool kIdentity>
+struct BilinearRows {
+  Bilinear8<kPremultiplied, kIdentity> row;
+  int64_t du, dv;
+  __m256i stepU8, stepV8, laneU, laneV;  // a step of eight pixels, and each lane's own offset from the first
+
+  AVX2 BilinearRows(const uint8_t* base, size_t stride, int64_t du, int64_t dv, const Factors& f)
+      : row{base, base + stride, _mm256_set1_epi32(static_cast<int>(stride)),
+            _mm256_set1_epi64x(static_cast<long long>(uint64_t{f.r} | uint64_t{f.g} << 16 | uint64_t{f.b} << 32 |
+                                                      uint64_t{f.a} << 48))},
+        du(du),
+        dv(dv) {
+    const __m256i stepU = _mm256_set1_epi32(low32(du)), stepV = _mm256_set1_epi32(low32(dv));
+    stepU8 = _mm256_slli_epi32(stepU, 3), stepV8 = _mm256_slli_epi32(stepV, 3);
+    laneU = eightFrom(0, stepU), laneV = eightFrom(0, stepV);
+  }
+
+  // Eight coordinates from c, each a pixel's step on from the last.
+  [[gnu::always_inline]] AVX2 inline __m256i eight(int64_t c, __m256i lane) const {
+    return _mm256_add_epi32(_mm256_set1_epi32(low32(c)), lane);
+  }
+
+  [[gnu::always_inline]] AVX2 inline void draw(uint32_t* dst, int64_t su, int64_t sv, int n) const {
+    __m256i u = eight(su, laneU), v = eight(sv, laneV);
+    alignas(32) int32_t offset[8];
+    if (n < 8) {
+      row.offsets(u, v, n, offset);
+      alignas(32) uint32_t tail[8] = {};
+      std::memcpy(tail, dst, n * sizeof(uint32_t));
+      _mm256_store_si256(reinterpret_cast<__m256i*>(tail), row.draw(u, v, row.taps(offset), tail));
+      std::memcpy(dst, tail, n * sizeof(uint32_t));
+      return;
+    }
+    // The last eight pixels, their destination read before any is written: drawn after the whole steps, the ones
+    // they share with the last of those come out as that step drew them.
+    const int last = n - 8, whole = n / 8;
+    const __m256i lastDestination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last));
+    // The texel offsets of a run of steps are worked out before any of its taps is loaded: a step's loads then
+    // wait on one load of their offsets, not on the arithmetic and the store that make them, and the processor
+    // loads a step's taps while the step before is mixed. (Loading them a step early by hand held eight vectors of
+    // taps at once, and the compiler, short of registers, built the blend's constants anew in every step.)
+    constexpr int kStepsAtOnce = 16;
+    alignas(32) int32_t offsets[kStepsAtOnce * 8];
+    for (int first = 0; first < whole; first += kStepsAtOnce) {
+      const int count = std::min(kStepsAtOnce, whole - first);
+      const __m256i runU = u, runV = v;
+      for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8))
+        row.offsets(u, v, 8, offsets + 8 * k);
+      u = runU, v = runV;
+      for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
+        const int at = 8 * (first + k);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), row.draw(u, v, row.taps(offsets + 8 * k), dst + at));
+      }
+    }
+    // The last eight when the row is not a whole number of steps: their loads need not wait for the steps before.
+    if (last == 8 * (whole - 1)) return;
+    const __m256i lastU = eight(su + last * du, laneU), lastV = eight(sv + last * dv, laneV);
+    row.offsets(lastU, lastV, 8, offset);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last),
+                        row.draw(lastU, lastV, row.taps(offset), dst + last, &lastDestination));
+  }
+};
+
 template <bool kPremultiplied, bool kIdentity>
 AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64_t su, int64_t sv, int64_t du,
                         int64_t dv, int n, const Factors& f) {
-  const Bilinear8<kPremultiplied, kIdentity> row{
-      base, base + stride, _mm256_set1_epi32(static_cast<int>(stride)),
-      _mm256_set1_epi64x(static_cast<long long>(uint64_t{f.r} | uint64_t{f.g} << 16 | uint64_t{f.b} << 32 |
-                                                uint64_t{f.a} << 48))};
-  const __m256i stepU = _mm256_set1_epi32(low32(du)), stepV = _mm256_set1_epi32(low32(dv));
-  __m256i u = eightFrom(su, stepU), v = eightFrom(sv, stepV);
-  alignas(32) int32_t offset[8];
-  if (n < 8) {
-    row.offsets(u, v, n, offset);
-    alignas(32) uint32_t tail[8] = {};
-    std::memcpy(tail, dst, n * sizeof(uint32_t));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(tail), row.draw(u, v, row.taps(offset), tail));
-    std::memcpy(dst, tail, n * sizeof(uint32_t));
-    return;
-  }
-  // The last eight pixels, their destination read before any is written: drawn after the rest, the ones they
-  // share with the last whole step come out as that step drew them.
-  const int last = n - 8;
-  const __m256i lastDestination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last));
-  const __m256i stepU8 = _mm256_slli_epi32(stepU, 3), stepV8 = _mm256_slli_epi32(stepV, 3);
-  const __m256i lastU = eightFrom(su + last * du, stepU), lastV = eightFrom(sv + last * dv, stepV);
-  // Steps of eight from the row's start, then the last eight when the row is not a whole number of steps.
-  const int whole = n / 8, steps = whole + (n % 8 != 0);
-  // The texel offsets of a run of steps are worked out before any of its taps is loaded: a step's loads then wait
-  // on one load of their offsets, not on the arithmetic and the store that make them, and the processor loads a
-  // step's taps while the step before is mixed. (Loading them a step early by hand held eight vectors of taps at
-  // once, and the compiler, short of registers, built the blend's constants anew in every step.)
-  constexpr int kStepsAtOnce = 16;
-  alignas(32) int32_t offsets[kStepsAtOnce * 8];
-  for (int first = 0; first < steps; first += kStepsAtOnce) {
-    const int count = std::min(kStepsAtOnce, steps - first);
-    const __m256i runU = u, runV = v;
-    for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
-      const bool tail = first + k == whole;
-      row.offsets(tail ? lastU : u, tail ? lastV : v, 8, offsets + 8 * k);
-    }
-    u = runU, v = runV;
-    for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
-      const Taps8 now = row.taps(offsets + 8 * k);
-      if (first + k == whole) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), row.draw(lastU, lastV, now, dst + last,
-                                                                              &lastDestination));
-      } else {
-        const int at = 8 * (first + k);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), row.draw(u, v, now, dst + at));
-      }
-    }
-  }
+  BilinearRows<kPremultiplied, kIdentity>(base, stride, du, dv, f).draw(dst, su, sv, n);
+}
+
+// The rows a walk gathered, drawn in one call: the draw's constants are made once and each row's body is inlined.
+template <bool kPremultiplied, bool kIdentity>
+AVX2 void bilinearRowsAs(const FastRow* rows, int count, const uint8_t* base, size_t stride, int64_t du, int64_t dv,
+                         const Factors& f) {
+  const BilinearRows<kPremultiplied, kIdentity> draw(base, stride, du, dv, f);
+  for (int i = 0; i < count; ++i) draw.draw(rows[i].dst, rows[i].su, rows[i].sv, rows[i].n);
+}
+
+using BilinearRowsFn = void (*)(const FastRow*, int, const uint8_t*, size_t, int64_t, int64_t, const Factors&);
+
+// The AVX2 rows of a source's alpha kind and a paint's factors, chosen once a draw.
+BilinearRowsFn bilinearRowsOf(bool premultiplied, const Factors& f) {
+  if (premultiplied) return f.identity ? bilinearRowsAs<true, true> : bilinearRowsAs<true, false>;
+  return f.identity ? bilinearRowsAs<false, true> : bilinearRowsAs<false, false>;
 }
 
 using BilinearRowFn = void (*)(uint32_t*, const uint8_t*, size_t, int64_t, int64_t, int64_t, int64_t, int,
@@ -1120,19 +1172,29 @@ struct TapBounds {
     shift = nearest ? 0 : 0x8000;
     loU = -border, hiU = nearest ? w << 16 : ((w - 1) << 16) + border;
     loV = -border, hiV = nearest ? h << 16 : ((h - 1) << 16) + border;
+    fromU = loU + shift, fromV = loV + shift;
+    acrossU = static_cast<uint64_t>(hiU - loU), acrossV = static_cast<uint64_t>(hiV - loV);
   }
+  // Whether every tap of n pixels from (u, v) falls inside. The coordinates move linearly, so when both ends of
+  // the row are inside, all of it is: with a border, every row but for rounding at the picture's edges.
+  bool inside(int64_t u, int64_t v, int n, int64_t du, int64_t dv) const {
+    const int64_t lastU = u + (n - 1) * du, lastV = v + (n - 1) * dv;
+    return within(u, fromU, acrossU) && within(lastU, fromU, acrossU) && within(v, fromV, acrossV) &&
+           within(lastV, fromV, acrossV);
+  }
+
+ private:
+  // lo <= c - shift < hi as one unsigned comparison (c below lo wraps past the width).
+  static bool within(int64_t c, int64_t from, uint64_t across) { return static_cast<uint64_t>(c - from) < across; }
+  int64_t fromU, fromV;
+  uint64_t acrossU, acrossV;
 };
 
 // The inside run of a row's pixels (no clamping needed there).
 inline void trimRow(TurnedRow& row, const TapBounds& b, const Step& stepU, const Step& stepV) {
-  const int64_t u = row.u - b.shift, v = row.v - b.shift;
-  // The coordinates move linearly, so when both ends of the row are inside, all of it is: with a border, every
-  // row but for rounding at the picture's edges.
-  const int64_t lastU = u + (row.n - 1) * stepU.d, lastV = v + (row.n - 1) * stepV.d;
   row.first = 0, row.end = row.n;
-  if (std::min(u, lastU) >= b.loU && std::max(u, lastU) < b.hiU && std::min(v, lastV) >= b.loV &&
-      std::max(v, lastV) < b.hiV)
-    return;
+  if (b.inside(row.u, row.v, row.n, stepU.d, stepV.d)) return;
+  const int64_t u = row.u - b.shift, v = row.v - b.shift;
   keepWithin(u, stepU, b.loU, b.hiU, row.first, row.end);
   keepWithin(v, stepV, b.loV, b.hiV, row.first, row.end);
   if (row.first >= row.end) row.first = row.end = 0;
@@ -1213,11 +1275,12 @@ bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
 // 16.16 fixed point, rounded half away from zero as llround does, without its library call on every row.
 inline int64_t toFixed(double t) {
-  if (std::isnan(t)) return 0;
-  double x = std::clamp(t, -1e9, 1e9) * kFixedOne;
-  auto whole = static_cast<int64_t>(x);  // towards zero; x - whole is exact
-  double part = x - static_cast<double>(whole);
-  return whole + (part >= 0.5) - (part <= -0.5);
+  // One test for the common case: inside the bounds, so neither clamped nor NaN.
+  const double x = std::fabs(t) <= 1e9 ? t : std::isnan(t) ? 0.0 : std::clamp(t, -1e9, 1e9);
+  // Twice the value, towards zero (doubling is exact): its last bit says whether the part cut off was a half or more,
+  // and one more away from zero carries that into the half.
+  const auto twice = static_cast<int64_t>(x * (2 * kFixedOne));
+  return (twice + (twice >> 63 | 1)) / 2;
 }
 
 std::atomic<uint64_t> lastPixelsVersion{0};
@@ -1523,78 +1586,87 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     // Widened once, not on every row (the sums are the same).
     const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
     const Step stepU(du), stepV(dv);
+    // The rows are found a batch ahead of drawing them, each row's destination cache lines asked for as its span is
+    // found: the sampler reads a row's destination only as it blends it, too late for the processor to foresee,
+    // and would stall on those misses. Rows lie apart, so the order they are drawn in is free.
+    constexpr int kBatch = 16;
+    TurnedRow slow[kBatch];
+    int slowCount = 0, fastCount = 0;
 #if defined(__x86_64__)
-    // Chosen once a draw, not on every row: the AVX2 bilinear row (AVX-512 has its own, through transformedRow).
-    const BilinearRowFn fastRow =
-        !nearest && levelInForce() == SimdLevel::Avx2 ? bilinearRowOf(src.premultiplied, factors) : nullptr;
+    // Chosen once a draw, not on every row: the AVX2 bilinear rows (AVX-512 has its own, through transformedRow),
+    // which take the rows whose taps all fall inside (nearly every row of a padded picture) a batch a call.
+    const BilinearRowsFn fastRows =
+        !nearest && levelInForce() == SimdLevel::Avx2 ? bilinearRowsOf(src.premultiplied, factors) : nullptr;
     const uint8_t* rectBase = src.base + src.y0 * src.stride + static_cast<size_t>(src.x0) * 4;
     // A row whose taps all fall inside keeps its coordinates within a texel of the rect, so every such row fits
     // the sampler's lanes when the rect and its border do: then no row needs asking.
     const bool rowsFitLanes = src.w < (1 << 14) && src.h < (1 << 14) &&
                               (static_cast<uint64_t>(src.h) + 2) * src.stride < (uint64_t{1} << 31);
+    FastRow fast[kBatch];
 #endif
+    auto drawBatch = [&] {
+#if defined(__x86_64__)
+      if (fastCount) fastRows(fast, fastCount, rectBase, src.stride, du, dv, factors);
+#endif
+      for (int i = 0; i < slowCount; ++i) transformedRow(slow[i], src, du, dv, nearest, factors);
+      fastCount = slowCount = 0;
+    };
     const TapBounds bounds(src, nearest);
     // The canvas's touched rect grows by the rows' extent once, not row by row.
     int touchedFirst = -1, touchedLast = -1, touchedX0 = width_, touchedX1 = 0;
-    // The sampler reads a row's destination only as it blends it, too late for the processor to foresee, and
-    // stalled on those misses: each row's span is found kRowsAhead rows before it is drawn, and its cache lines
-    // asked for then.
-    struct Span {
-      int y, x0, x1;
-    };
-    constexpr int kRing = std::bit_ceil(unsigned{kRowsAhead} + 1);  // a power of two: no division
-    Span ahead[kRing];
-    int next = 0, waiting = 0;
     ConvexSpans::Rows rows(spans);
-    auto findAhead = [&]() __attribute__((always_inline)) {
-      Span& s = ahead[(next + waiting) & (kRing - 1)];
-      if (!rows.next(s.y, s.x0, s.x1)) return false;
-      ++waiting;
-      const uint32_t* line = &pixels_[static_cast<size_t>(s.y) * width_];
-      const auto last = reinterpret_cast<uintptr_t>(line + s.x1 - 1);
-      for (auto at = reinterpret_cast<uintptr_t>(line + s.x0) & ~uintptr_t{63}; at <= last; at += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
-      return true;
-    };
-    bool more = true;
-    for (int i = 0; i < kRowsAhead && more; ++i) more = findAhead();
-    for (;;) {
-      if (more) more = findAhead();
-      if (waiting == 0) break;
-      const auto [y, x0, x1] = ahead[next];
-      next = (next + 1) & (kRing - 1), --waiting;
-      if (touchedFirst < 0) touchedFirst = y;
-      touchedLast = y;
-      touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
-      const double cx = x0 + 0.5, cy = y + 0.5;
-      uint32_t* dst = &pixels_[static_cast<size_t>(y) * width_ + x0];
-      const int n = x1 - x0;
-      uint32_t* into = dst;
-      if (capture) {
-        // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
-        const size_t at = capture->texels_.size();
-        if (capture->rows_.empty()) capture->left_ = x0, capture->right_ = x1;
-        capture->left_ = std::min(capture->left_, x0), capture->right_ = std::max(capture->right_, x1);
-        capture->rows_.push_back({y, x0, x1, at});
-        capture->texels_.resize(at + n, 0);
-        into = &capture->texels_[at];
-      }
-      TurnedRow row{into, n, toFixed(ia * cx + ic * cy + itx), toFixed(ib * cx + id * cy + ity), 0, 0};
-      trimRow(row, bounds, stepU, stepV);
+    // Held apart from the canvas: the batches' stores might otherwise change them, as far as the compiler knows.
+    uint32_t* const pixels = pixels_.data();
+    const size_t width = width_;
+    for (int from, to; rows.nextBand(from, to);) {
+      for (int y = from; y < to; ++y) {
+        int x0, x1;
+        if (!rows.span(y, x0, x1)) continue;
+        uint32_t* const line = pixels + y * width;
+        const auto lastLine = reinterpret_cast<uintptr_t>(line + x1 - 1);
+        for (auto at = reinterpret_cast<uintptr_t>(line + x0) & ~uintptr_t{63}; at <= lastLine; at += 64)
+          __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+        if (touchedFirst < 0) touchedFirst = y;
+        touchedLast = y;
+        touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
+        const double cx = x0 + 0.5, cy = y + 0.5;
+        uint32_t* const dst = line + x0;
+        const int n = x1 - x0;
+        uint32_t* into = dst;
+        if (capture) {
+          // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
+          const size_t at = capture->texels_.size();
+          if (capture->rows_.empty()) capture->left_ = x0, capture->right_ = x1;
+          capture->left_ = std::min(capture->left_, x0), capture->right_ = std::max(capture->right_, x1);
+          capture->rows_.push_back({y, x0, x1, at});
+          capture->texels_.resize(at + n, 0);
+          into = &capture->texels_[at];
+        }
+        const int64_t u = toFixed(ia * cx + ic * cy + itx), v = toFixed(ib * cx + id * cy + ity);
+        bool batched = false;
 #if defined(__x86_64__)
-      // A row whose taps all fall inside (nearly every row of a padded picture) goes straight to the vector row.
-      if (fastRow && row.first == 0 && row.end == n) {
-        const int64_t su = row.u - 0x8000, sv = row.v - 0x8000;
-        if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
-          fastRow(into, rectBase, src.stride, su, sv, du, dv, n, factors);
-          if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
-          continue;
+        if (fastRows && bounds.inside(u, v, n, du, dv)) {
+          const int64_t su = u - 0x8000, sv = v - 0x8000;
+          if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
+            fast[fastCount++] = {into, su, sv, n};
+            batched = true;
+          }
+        }
+#endif
+        if (!batched) {
+          TurnedRow& row = slow[slowCount++] = {into, n, u, v, 0, 0};
+          trimRow(row, bounds, stepU, stepV);
+        }
+        if (capture) {
+          // A kept row is laid once it is drawn.
+          drawBatch();
+          blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+        } else if (fastCount == kBatch || slowCount == kBatch) {
+          drawBatch();
         }
       }
-#endif
-      transformedRow(row, src, du, dv, nearest, factors);
-      if (capture) blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
     }
+    drawBatch();
     if (touchedFirst >= 0) {
       touch(touchedFirst, touchedX0, touchedX1);
       touch(touchedLast, touchedX0, touchedX1);
