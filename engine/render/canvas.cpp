@@ -1458,11 +1458,24 @@ void Canvas::popMask() {
   if (!masks_.empty()) masks_.pop_back();
 }
 
+void Canvas::foresee(const ImageView& image, TexelRect rect) {
+  foreseen_ = {};
+  if (image.empty()) return;
+  const int x0 = std::clamp(rect.x, 0, image.width), y0 = std::clamp(rect.y, 0, image.height);
+  const int x1 = std::clamp(rect.x + rect.width, 0, image.width), y1 = std::clamp(rect.y + rect.height, 0, image.height);
+  if (x1 <= x0 || y1 <= y0) return;
+  const size_t stride = static_cast<size_t>(image.width) * 4;
+  foreseen_ = {image.rgba + y0 * stride + static_cast<size_t>(x0) * 4, stride, static_cast<size_t>(x1 - x0) * 4,
+               y1 - y0};
+}
+
 void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTransform& toCanvas, const Paint& paint,
                        const Vec2* clip, int clipCount, Resampled* keep) {
   // The picture drawn upright by the call before, if that one was; this call's own, if it is, once it is drawn.
   const ScratchOf previous = lastUpright_;
   lastUpright_ = {};
+  const Foreseen coming = foreseen_;
+  foreseen_ = {};
   if (image.empty() || pixels_.empty() || (paint.opacity == 0 && !coverage_)) return;
   // Keep the rect inside the picture.
   int rx0 = std::clamp(rect.x, 0, image.width), ry0 = std::clamp(rect.y, 0, image.height);
@@ -1618,6 +1631,10 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     // Held apart from the canvas: the batches' stores might otherwise change them, as far as the compiler knows.
     uint32_t* const pixels = pixels_.data();
     const size_t width = width_;
+    // The foreseen picture's rows, spread evenly over this draw's.
+    const int drawRows = spans.endRow() - spans.firstRow();
+    const int aheadPerRow = (coming.rows + drawRows - 1) / drawRows;
+    int aheadRow = 0;
     for (int from, to; rows.nextBand(from, to);) {
       for (int y = from; y < to; ++y) {
         int x0, x1;
@@ -1626,6 +1643,8 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
         const auto lastLine = reinterpret_cast<uintptr_t>(line + x1 - 1);
         for (auto at = reinterpret_cast<uintptr_t>(line + x0) & ~uintptr_t{63}; at <= lastLine; at += 64)
           __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+        for (int k = 0; k < aheadPerRow && aheadRow < coming.rows; ++k, ++aheadRow)
+          prefetchBytes(coming.first + aheadRow * coming.stride, coming.rowBytes);
         if (touchedFirst < 0) touchedFirst = y;
         touchedLast = y;
         touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);

@@ -166,6 +166,10 @@ class Canvas {
   // blending, no mask), for the frames that draw it alike.
   void drawImage(const ImageView& image, TexelRect rect, const AffineTransform& toCanvas, const Paint& paint,
                  const Vec2* clip = nullptr, int clipCount = 0, Resampled* keep = nullptr);
+  // Names the rect of a picture a coming draw will read. The next drawImage, if it is turned, asks for those texels
+  // a slice a row while it samples, so that the draw after it finds them near: a turned draw's first pass over its
+  // own picture would otherwise wait on memory. Only a hint: it changes no pixel, and the next drawImage forgets it.
+  void foresee(const ImageView& image, TexelRect rect);
   // Convex polygon given in a space that `toCanvas` maps to canvas pixels.
   void fillPolygon(const Vec2* points, int count, const AffineTransform& toCanvas, Color4B colour,
                    Blend blend = Blend::Normal);
@@ -202,6 +206,12 @@ class Canvas {
   } scratchOf_;
   // The straight picture the last draw laid upright, if it did: drawn so again at once, it is copied premultiplied.
   ScratchOf lastUpright_;
+  // What foresee() named: `rows` rows of `rowBytes` bytes from `first`, `stride` apart.
+  struct Foreseen {
+    const uint8_t* first = nullptr;
+    size_t stride = 0, rowBytes = 0;
+    int rows = 0;
+  } foreseen_;
   std::vector<std::vector<uint8_t>> masks_;
   Bounds touched_;
   bool coverage_ = false;

@@ -53,7 +53,8 @@ void Renderer::render(Node* root, Canvas& canvas, const AffineTransform& parentT
   size_t baseDepth = canvas.maskDepth();
   // Nodes may be released by nothing during drawing, but a draw could in principle touch the tree: hold them.
   for (const Entry& e : entries_) e.node->retain();
-  for (const Entry& e : entries_) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
     if (!shows(canvas, e.clip)) continue;
     enterClips(canvas, e.clip);
     DrawState state;
@@ -61,6 +62,7 @@ void Renderer::render(Node* root, Canvas& canvas, const AffineTransform& parentT
     state.designToCanvas = designToCanvas_;
     state.opacity = e.opacity;
     state.maskDepth = canvas.maskDepth();
+    if (i + 1 < entries_.size()) entries_[i + 1].node->foresee(canvas);
     e.node->draw(canvas, state);
   }
   while (canvas.maskDepth() > baseDepth) canvas.popMask();

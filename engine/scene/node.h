@@ -163,6 +163,9 @@ class Node : public Ref {
 
   // --- drawing (the renderer calls this in draw order)
   virtual void draw(Canvas& /*canvas*/, const DrawState& /*state*/) const {}
+  // Names to the canvas the picture draw() will read; the renderer calls it before the draw in front of this one
+  // (Canvas::foresee).
+  virtual void foresee(Canvas& /*canvas*/) const {}
 
   // Public so that createAutoreleased can make subclasses; use create() and release(), never delete.
   Node();

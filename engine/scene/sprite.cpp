@@ -73,11 +73,20 @@ void Sprite::draw(Canvas& canvas, const DrawState& state) const {
   drawPicture(canvas, state.transform, color(), state.opacity);
 }
 
+TexelRect Sprite::texelRect() const {
+  return {static_cast<int>(std::lround(rect_.origin.x)), static_cast<int>(std::lround(rect_.origin.y)),
+          static_cast<int>(std::lround(rect_.size.width)), static_cast<int>(std::lround(rect_.size.height))};
+}
+
+void Sprite::foresee(Canvas& canvas) const {
+  // Standing still, a turned sprite lays what it kept and reads no texel.
+  if (texture_ && !resampled_.ready()) canvas.foresee(texture_->view(), texelRect());
+}
+
 void Sprite::drawPicture(Canvas& canvas, const AffineTransform& toCanvas, Color3B tint, uint8_t opacity,
                          const Vec2* clip, int clipCount) const {
   if (!texture_) return;
-  TexelRect texels{static_cast<int>(std::lround(rect_.origin.x)), static_cast<int>(std::lround(rect_.origin.y)),
-                   static_cast<int>(std::lround(rect_.size.width)), static_cast<int>(std::lround(rect_.size.height))};
+  const TexelRect texels = texelRect();
   AffineTransform toLocal = texelToLocal(static_cast<float>(texels.width), static_cast<float>(texels.height), flipX_,
                                          flipY_);
   Paint paint;

@@ -49,12 +49,15 @@ class Sprite : public Node, public PictureTarget, public FlipTarget {
   bool isFlippedY() const { return flipY_; }
 
   void draw(Canvas& canvas, const DrawState& state) const override;
+  void foresee(Canvas& canvas) const override;
   // Draws the picture placed by `toCanvas` (node space to canvas). `clip`, when given, is a convex polygon in
   // node space that limits what shows (progress sprites).
   void drawPicture(Canvas& canvas, const AffineTransform& toCanvas, Color3B tint, uint8_t opacity,
                    const Vec2* clip = nullptr, int clipCount = 0) const;
 
  private:
+  TexelRect texelRect() const;
+
   RefPtr<Texture> texture_;
   Rect rect_;
   std::string picture_;

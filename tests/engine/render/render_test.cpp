@@ -371,6 +371,29 @@ TEST_P(CanvasRowsTest, APictureTurnedAgainIsPremultipliedAfreshWhenItChanges) {
   }
 }
 
+// Naming a coming picture is only a hint: whatever it names, inside the picture, past its edges or nothing, the
+// draws that follow lay the bytes they lay without it.
+TEST_P(CanvasRowsTest, AForeseenPictureChangesNoPixel) {
+  constexpr int kSide = 24, kW = 64, kH = 48;
+  RepaintedPicture repainted(kSide, 41);
+  repainted.paint(3);
+  ImageView view(repainted.image);
+  view.version = freshPixelsVersion();
+  const TexelRect named[] = {{0, 0, kSide, kSide}, {4, 2, 16, 20}, {-5, -5, 200, 200}, {30, 30, 8, 8}, {0, 0, 0, 0}};
+  for (const TexelRect& rect : named) {
+    Canvas told(kW, kH), plain(kW, kH);
+    told.foresee(view, rect);
+    told.foresee(ImageView{}, rect);  // nothing to ask for
+    told.foresee(view, rect);
+    for (Canvas* c : {&told, &plain}) {
+      c->drawImage(view, {0, 0, kSide, kSide}, turned(30, 1.1f, 1.1f, 30, 4), Paint{});
+      c->drawImage(view, {4, 2, 16, 20}, turned(-20, 0.9f, 0.9f, 10, 20), Paint{});
+    }
+    EXPECT_TRUE(std::equal(told.data(), told.data() + kW * kH, plain.data()))
+        << "rect " << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height << ", " << level();
+  }
+}
+
 // A swarm of one straight picture drawn upright reads a premultiplied copy of it, made by a turned draw of it or by
 // its second upright draw in a row: each draw must still show the picture's pixels as they are at that draw, when
 // they change in place with a new version, and every time for pixels of no known version.
