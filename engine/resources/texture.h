@@ -58,6 +58,8 @@ class Texture : public Ref {
     version_ = freshPixelsVersion();
     return image_;
   }
+  // False for a placeholder whose pixels nothing asked for yet.
+  bool painted() const { return !unpainted_; }
   // The pixels as the canvas draws them, with their change number.
   ImageView view() const {
     ImageView out(pixels());

@@ -79,8 +79,9 @@ TexelRect Sprite::texelRect() const {
 }
 
 void Sprite::foresee(Canvas& canvas) const {
-  // Standing still, a turned sprite lays what it kept and reads no texel.
-  if (texture_ && !resampled_.ready()) canvas.foresee(texture_->view(), texelRect());
+  // Standing still, a turned sprite lays what it kept and reads no texel; and a placeholder is painted only when
+  // drawn.
+  if (texture_ && texture_->painted() && !resampled_.ready()) canvas.foresee(texture_->view(), texelRect());
 }
 
 void Sprite::drawPicture(Canvas& canvas, const AffineTransform& toCanvas, Color3B tint, uint8_t opacity,

@@ -46,6 +46,17 @@ TEST_F(DrawableNodeTest, SpriteTakesEachNewPicturesSize) {
   SpriteFrameCache::instance().removeAll();
 }
 
+// The renderer names each sprite's picture to the canvas a draw ahead; a placeholder nothing drew yet is not
+// painted for that (a missing picture costs only once shown).
+TEST_F(DrawableNodeTest, NamingASpritesPictureAheadPaintsNoPlaceholder) {
+  RefPtr<Sprite> s = Sprite::create("not here.png");
+  Canvas canvas(100, 100);
+  s->foresee(canvas);
+  EXPECT_FALSE(s->texture()->painted());
+  Renderer().render(s.get(), canvas);
+  EXPECT_TRUE(s->texture()->painted());
+}
+
 TEST_F(DrawableNodeTest, ProgressIsClampedOnEverySet) {
   picture("bar.png", 20, 20, kWhite);
   RefPtr<ProgressSprite> bar = ProgressSprite::create(Sprite::create("bar.png"));
