@@ -736,14 +736,17 @@ __attribute__((target("avx2"))) inline __m256i texelsOfPairs(__m256i pairs) {
   return lerp16(lerp16(p00, p01, fx), lerp16(p10, p11, fx), fy);
 }
 
-// premultiply() over the eight texels from i.
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline void premultiply8(const uint8_t* src, uint32_t* out,
-                                                                               int i, __m256i low, __m256i alphaStays) {
+// premultiply() over the eight texels from i; returns what it stored.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i premultiply8(const uint8_t* src, uint32_t* out,
+                                                                                  int i, __m256i low,
+                                                                                  __m256i alphaStays) {
   const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
   const __m256i alpha = alphaPairs8(s, 3);
   const __m256i rb = mul255x16(_mm256_and_si256(s, low), alpha);
   const __m256i ga = mul255x16(_mm256_srli_epi16(s, 8), _mm256_or_si256(alpha, alphaStays));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
+  const __m256i texels = _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), texels);
+  return texels;
 }
 
 // premultiply() over texels [from, n) of a row, all of them when the row has eight; returns where it stopped. The
@@ -776,15 +779,21 @@ __attribute__((target("avx2"))) void premultiplyBorderedAvx2(const uint8_t* src,
     // A request every 64 bytes meets every line of the row but perhaps its last, asked for apart.
     const uint8_t* ahead = y + kPremultiplyAhead < h ? src + kPremultiplyAhead * srcStride : src;
     __builtin_prefetch(ahead + rowBytes - 1);
-    int i = 0;
+    // The border copies are taken from the registers: read back from the row just stored, each waited on the
+    // store still in flight. The last few texels are done again as the row's last eight (see premultiplyRowAvx2).
+    __builtin_prefetch(ahead);
+    const __m256i first = premultiply8(src, row + 1, 0, low, alphaStays);
+    __m256i last = first;
+    int i = 8;
     for (; i + 16 <= w; i += 16) {
-      __builtin_prefetch(ahead + i * 4);
+      __builtin_prefetch(ahead + i * 4 + 32);
       premultiply8(src, row + 1, i, low, alphaStays);
-      premultiply8(src, row + 1, i + 8, low, alphaStays);
+      last = premultiply8(src, row + 1, i + 8, low, alphaStays);
     }
-    premultiplyRowAvx2(src, row + 1, i, w);
-    row[0] = row[1];
-    row[w + 1] = row[w];
+    if (i + 8 <= w) last = premultiply8(src, row + 1, i, low, alphaStays), i += 8;
+    if (i < w) last = premultiply8(src, row + 1, w - 8, low, alphaStays);
+    row[0] = static_cast<uint32_t>(_mm256_cvtsi256_si32(first));
+    row[w + 1] = static_cast<uint32_t>(_mm256_extract_epi32(last, 7));
   }
 }
 
