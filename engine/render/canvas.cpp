@@ -1467,15 +1467,26 @@ void Canvas::popMask() {
   if (!masks_.empty()) masks_.pop_back();
 }
 
+namespace {
+// A rect's texels [x0, x1) x [y0, y1), kept inside the picture.
+struct Within {
+  int x0, y0, x1, y1;
+  Within(const ImageView& image, TexelRect rect)
+      : x0(std::clamp(rect.x, 0, image.width)),
+        y0(std::clamp(rect.y, 0, image.height)),
+        x1(std::clamp(rect.x + rect.width, 0, image.width)),
+        y1(std::clamp(rect.y + rect.height, 0, image.height)) {}
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+}  // namespace
+
 void Canvas::foresee(const ImageView& image, TexelRect rect) {
   foreseen_ = {};
-  if (image.empty()) return;
-  const int x0 = std::clamp(rect.x, 0, image.width), y0 = std::clamp(rect.y, 0, image.height);
-  const int x1 = std::clamp(rect.x + rect.width, 0, image.width), y1 = std::clamp(rect.y + rect.height, 0, image.height);
-  if (x1 <= x0 || y1 <= y0) return;
+  const Within r(image, rect);
+  if (image.empty() || r.empty()) return;
   const size_t stride = static_cast<size_t>(image.width) * 4;
-  foreseen_ = {image.rgba + y0 * stride + static_cast<size_t>(x0) * 4, stride, static_cast<size_t>(x1 - x0) * 4,
-               y1 - y0};
+  foreseen_ = {image.rgba + r.y0 * stride + static_cast<size_t>(r.x0) * 4, stride,
+               static_cast<size_t>(r.x1 - r.x0) * 4, r.y1 - r.y0};
 }
 
 void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTransform& toCanvas, const Paint& paint,
@@ -1487,9 +1498,9 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
   foreseen_ = {};
   if (image.empty() || pixels_.empty() || (paint.opacity == 0 && !coverage_)) return;
   // Keep the rect inside the picture.
-  int rx0 = std::clamp(rect.x, 0, image.width), ry0 = std::clamp(rect.y, 0, image.height);
-  int rx1 = std::clamp(rect.x + rect.width, 0, image.width), ry1 = std::clamp(rect.y + rect.height, 0, image.height);
-  if (rx1 <= rx0 || ry1 <= ry0 || !toCanvas.invertible()) return;
+  const Within within(image, rect);
+  const int rx0 = within.x0, ry0 = within.y0, rx1 = within.x1, ry1 = within.y1;
+  if (within.empty() || !toCanvas.invertible()) return;
   Source src{image.rgba, static_cast<size_t>(image.width) * 4, rx0, ry0, rx1 - rx0, ry1 - ry0, image.premultiplied};
 
   Vec2 outline[kMaxPolygon];
