@@ -1,10 +1,12 @@
 // Renderer figures: a full 768 x 1024 frame of 500 placeholder sprites of 100 x 100, each its own texture,
 // scattered over the screen (upright; faded, so every pixel blends; turned and scaled, standing still or moving,
-// which samples bilinearly); the floor they are held to, copying the same sprites' pixels into the frame once with
-// memcpy; and reading back a 768 x 1024 render texture with and without the vertical flip.
+// which samples bilinearly; the moving turned frame over the upright one, measured side by side); the floor they
+// are held to, copying the same sprites' pixels into the frame once with memcpy; and reading back a 768 x 1024
+// render texture with and without the vertical flip.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +54,44 @@ void BM_FrameOf500MovingTurnedSprites(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameOf500MovingTurnedSprites)->Unit(benchmark::kMillisecond);
+
+// The moving turned frame over the upright one, both drawn in every iteration, one after the other: on a shared
+// machine the two then meet the same moment of its load, so their ratio (the counter) holds where the two
+// benchmarks above, run apart, each swing. The same 500 sprites serve both, turned and scaled or upright in turn,
+// so that both frames read the same 20 MB of texels as the benchmarks above do.
+void BM_MovingTurnedOverUprightFrame(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  RefPtr<Scene> scene = bench::scatteredSprites(Look::Turned);
+  struct Pose {
+    Node* node;
+    float rotation, scale;
+  };
+  std::vector<Pose> poses;
+  for (Node* node : scene->children())
+    if (dynamic_cast<Sprite*>(node)) poses.push_back({node, node->rotation(), node->scale()});
+  Renderer renderer;
+  float step = 0.25f;
+  Clock::duration upright{}, turned{};
+  for (auto _ : state) {
+    for (const Pose& p : poses) p.node->setRotation(0), p.node->setScale(1);
+    const auto start = Clock::now();
+    renderer.renderFrame(scene.get());
+    benchmark::DoNotOptimize(renderer.frame().data());
+    upright += Clock::now() - start;
+    for (const Pose& p : poses) {
+      p.node->setRotation(p.rotation), p.node->setScale(p.scale);
+      p.node->setPosition(p.node->position() + Vec2(step, 0));
+    }
+    step = -step;
+    const auto middle = Clock::now();
+    renderer.renderFrame(scene.get());
+    benchmark::DoNotOptimize(renderer.frame().data());
+    turned += Clock::now() - middle;
+  }
+  state.counters["turned_over_upright"] =
+      std::chrono::duration<double>(turned).count() / std::chrono::duration<double>(upright).count();
+}
+BENCHMARK(BM_MovingTurnedOverUprightFrame)->Unit(benchmark::kMillisecond);
 
 // The upright frame's floor: the same clear, then each sprite's rows copied into its place, clipped to the frame.
 // Each sprite's rows come from its own texture, as the renderer reads them: copying one picture 500 times would
