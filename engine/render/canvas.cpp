@@ -1011,12 +1011,6 @@ struct BilinearRows {
   }
 };
 
-template <bool kPremultiplied, bool kIdentity>
-AVX2 void bilinearRowAs(uint32_t* dst, const uint8_t* base, size_t stride, int64_t su, int64_t sv, int64_t du,
-                        int64_t dv, int n, const Factors& f) {
-  BilinearRows<kPremultiplied, kIdentity>(base, stride, du, dv, f).draw(dst, su, sv, n);
-}
-
 // The rows a walk gathered, drawn in one call: the draw's constants are made once and each row's body is inlined.
 template <bool kPremultiplied, bool kIdentity>
 AVX2 void bilinearRowsAs(const FastRow* rows, int count, const uint8_t* base, size_t stride, int64_t du, int64_t dv,
@@ -1033,21 +1027,13 @@ BilinearRowsFn bilinearRowsOf(bool premultiplied, const Factors& f) {
   return f.identity ? bilinearRowsAs<false, true> : bilinearRowsAs<false, false>;
 }
 
-using BilinearRowFn = void (*)(uint32_t*, const uint8_t*, size_t, int64_t, int64_t, int64_t, int64_t, int,
-                               const Factors&);
-
-// The AVX2 row of a source's alpha kind and a paint's factors, chosen once a draw.
-BilinearRowFn bilinearRowOf(bool premultiplied, const Factors& f) {
-  if (premultiplied) return f.identity ? bilinearRowAs<true, true> : bilinearRowAs<true, false>;
-  return f.identity ? bilinearRowAs<false, true> : bilinearRowAs<false, false>;
-}
-
 // n bilinear pixels of a turned picture over dst, coordinates (su, sv) already moved to texel centres, every tap
 // inside the picture; all n, or none for pictures whose coordinates pass the 32-bit lanes.
 int bilinearRowAvx2(uint32_t* dst, const uint8_t* base, size_t stride, bool premultiplied, int64_t su, int64_t sv,
                     int64_t du, int64_t dv, int n, const Factors& f) {
   if (n <= 0 || !avx512::fitsSamplerLanes(su, sv, du, dv, n, stride)) return 0;
-  bilinearRowOf(premultiplied, f)(dst, base, stride, su, sv, du, dv, n, f);
+  const FastRow row{dst, su, sv, n};
+  bilinearRowsOf(premultiplied, f)(&row, 1, base, stride, du, dv, f);
   return n;
 }
 #undef AVX2
