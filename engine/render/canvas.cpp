@@ -937,6 +937,27 @@ struct Bilinear8 {
     const __m256i d = saved ? *saved : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
     return _mm256_packus_epi16(over(low, _mm256_unpacklo_epi8(d, zero)), over(high, _mm256_unpackhi_epi8(d, zero)));
   }
+
+  // Four pixels, one set: lanes 0, 1, 4 and 5 of (u, v) and of the offsets hold them, the taps are their pairs
+  // above and below, and `d` is their destination as it was.
+  [[gnu::always_inline]] AVX2 inline __m128i draw4(__m256i u, __m256i v, __m256i top, __m256i bottom,
+                                                   __m128i d) const {
+    __m256i s;
+    if (_mm256_movemask_epi8(fourEqual(top, bottom)) == -1) {
+      s = texelsOfPairs<false>(top);
+      if (!kPremultiplied) s = premultiply16(s);
+    } else {
+      s = sample<0>(u, v, top, bottom);
+    }
+    bool covers = false;
+    if (kIdentity) {
+      const int alphas = _mm256_movemask_epi8(_mm256_cmpeq_epi16(s, full)) & static_cast<int>(0xC0C0C0C0u);
+      covers = alphas == static_cast<int>(0xC0C0C0C0u);
+    }
+    if (!covers) s = over(s, _mm256_cvtepu8_epi16(d));
+    // Each half packs its two pixels into its low eight bytes.
+    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(s, s), _MM_SHUFFLE(3, 1, 2, 0)));
+  }
 };
 
 // A turned row the walk found inside the picture whole, kept for the AVX2 rows to draw with the rows after it: its n
@@ -953,6 +974,7 @@ struct BilinearRows {
   Bilinear8<kPremultiplied, kIdentity> row;
   int64_t du, dv;
   __m256i stepU8, stepV8, laneU, laneV;  // a step of eight pixels, and each lane's own offset from the first
+  __m256i laneU4, laneV4;  // the same for four pixels held in lanes 0, 1, 4 and 5
 
   AVX2 BilinearRows(const uint8_t* base, size_t stride, int64_t du, int64_t dv, const Factors& f)
       : row{base, base + stride, _mm256_set1_epi32(static_cast<int>(stride)),
@@ -963,6 +985,8 @@ struct BilinearRows {
     const __m256i stepU = _mm256_set1_epi32(low32(du)), stepV = _mm256_set1_epi32(low32(dv));
     stepU8 = _mm256_slli_epi32(stepU, 3), stepV8 = _mm256_slli_epi32(stepV, 3);
     laneU = eightFrom(0, stepU), laneV = eightFrom(0, stepV);
+    const __m256i four = _mm256_setr_epi32(0, 1, 0, 0, 2, 3, 0, 0);
+    laneU4 = _mm256_mullo_epi32(four, stepU), laneV4 = _mm256_mullo_epi32(four, stepV);
   }
 
   // Eight coordinates from c, each a pixel's step on from the last.
@@ -1004,6 +1028,15 @@ struct BilinearRows {
     }
     // The last eight when the row is not a whole number of steps: their loads need not wait for the steps before.
     if (last == 8 * (whole - 1)) return;
+    if (n - 8 * whole <= 4) {
+      // Four are enough, at half the work: the row's last four.
+      const __m256i lastU = eight(su + (n - 4) * du, laneU4), lastV = eight(sv + (n - 4) * dv, laneV4);
+      row.offsets(lastU, lastV, 8, offset);
+      const __m128i four = row.draw4(lastU, lastV, pairsOfSet<0>(row.base, offset), pairsOfSet<0>(row.below, offset),
+                                     _mm256_extracti128_si256(lastDestination, 1));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 4), four);
+      return;
+    }
     const __m256i lastU = eight(su + last * du, laneU), lastV = eight(sv + last * dv, laneV);
     row.offsets(lastU, lastV, 8, offset);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last),
