@@ -914,6 +914,8 @@ struct Bilinear8 {
 
   // Eight pixels at (u, v) from their taps over the destination at dst (read only where the pixels are not all
   // opaque; `saved` when given holds it as it was).
+  // kCopy only tells apart copies of it inlined at different places (see BilinearRows::draw).
+  template <int kCopy = 0>
   [[gnu::always_inline]] AVX2 inline __m256i draw(__m256i u, __m256i v, const Taps8& t, const uint32_t* dst,
                                                   const __m256i* saved = nullptr) const {
     __m256i low, high;
@@ -1021,7 +1023,14 @@ struct BilinearRows {
       for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8))
         row.offsets(u, v, 8, offsets + 8 * k);
       u = runU, v = runV;
-      for (int k = 0; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
+      int k = 0;
+      if (first == 0) {
+        // A row's first step, drawn by its own copy of the code: it meets the picture's edge far more often than
+        // the steps after it, and its branches are then foreseen apart from theirs.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), row.template draw<1>(u, v, row.taps(offsets), dst));
+        k = 1, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8);
+      }
+      for (; k < count; ++k, u = _mm256_add_epi32(u, stepU8), v = _mm256_add_epi32(v, stepV8)) {
         const int at = 8 * (first + k);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), row.draw(u, v, row.taps(offsets + 8 * k), dst + at));
       }
