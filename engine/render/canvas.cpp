@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/base/log.h"
 #include "engine/render/canvas_avx512.h"
@@ -49,6 +50,13 @@ inline void prefetchBytes(const void* p, size_t bytes) {
   const auto* at = static_cast<const uint8_t*>(p);
   for (size_t i = 0; i < bytes; i += 64) __builtin_prefetch(at + i);
   __builtin_prefetch(at + bytes - 1);
+}
+
+// Asks for the cache lines of n pixels from p, to be written.
+inline void askForPixels(const uint32_t* p, int n) {
+  const auto last = reinterpret_cast<uintptr_t>(p + n - 1);
+  for (auto at = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63}; at <= last; at += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
 }
 
 // x * f / 255, rounded, for x, f in 0..255.
@@ -1311,13 +1319,17 @@ bool uprightRows(uint32_t* pixels, int width, const Source& src, const ConvexSpa
 bool near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
 // 16.16 fixed point, rounded half away from zero as llround does, without its library call on every row.
+// For t in [-1e9, 1e9].
+inline int64_t toFixedWithin(double t) {
+  // Twice the value, towards zero (doubling is exact): its last bit says whether the part cut off was a half or more.
+  // Halved downwards, one more first when not negative: a half or more then carries up, and a negative value's
+  // floor is already the one away from zero.
+  const auto twice = static_cast<int64_t>(t * (2 * kFixedOne));
+  return (twice + 1 + (twice >> 63)) >> 1;
+}
 inline int64_t toFixed(double t) {
   // One test for the common case: inside the bounds, so neither clamped nor NaN.
-  const double x = std::fabs(t) <= 1e9 ? t : std::isnan(t) ? 0.0 : std::clamp(t, -1e9, 1e9);
-  // Twice the value, towards zero (doubling is exact): its last bit says whether the part cut off was a half or more,
-  // and one more away from zero carries that into the half.
-  const auto twice = static_cast<int64_t>(x * (2 * kFixedOne));
-  return (twice + (twice >> 63 | 1)) / 2;
+  return toFixedWithin(std::fabs(t) <= 1e9 ? t : std::isnan(t) ? 0.0 : std::clamp(t, -1e9, 1e9));
 }
 
 std::atomic<uint64_t> lastPixelsVersion{0};
@@ -1683,56 +1695,68 @@ void Canvas::drawImage(const ImageView& image, TexelRect rect, const AffineTrans
     const int drawRows = spans.endRow() - spans.firstRow();
     const int aheadPerRow = (coming.rows + drawRows - 1) / drawRows;
     int aheadRow = 0;
-    for (int from, to; rows.nextBand(from, to);) {
-      for (int y = from; y < to; ++y) {
-        int x0, x1;
-        if (!rows.span(y, x0, x1)) continue;
-        uint32_t* const line = pixels + y * width;
-        const auto lastLine = reinterpret_cast<uintptr_t>(line + x1 - 1);
-        for (auto at = reinterpret_cast<uintptr_t>(line + x0) & ~uintptr_t{63}; at <= lastLine; at += 64)
-          __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
-        for (int k = 0; k < aheadPerRow && aheadRow < coming.rows; ++k, ++aheadRow)
-          prefetchBytes(coming.first + aheadRow * coming.stride, coming.rowBytes);
-        if (touchedFirst < 0) touchedFirst = y;
-        touchedLast = y;
-        touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
-        const double cx = x0 + 0.5, cy = y + 0.5;
-        uint32_t* const dst = line + x0;
-        const int n = x1 - x0;
-        uint32_t* into = dst;
-        if (capture) {
-          // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
-          const size_t at = capture->texels_.size();
-          if (capture->rows_.empty()) capture->left_ = x0, capture->right_ = x1;
-          capture->left_ = std::min(capture->left_, x0), capture->right_ = std::max(capture->right_, x1);
-          capture->rows_.push_back({y, x0, x1, at});
-          capture->texels_.resize(at + n, 0);
-          into = &capture->texels_[at];
-        }
-        const int64_t u = toFixed(ia * cx + ic * cy + itx), v = toFixed(ib * cx + id * cy + ity);
-        bool batched = false;
+    // A row starts on the canvas, so its coordinates are held by those of the canvas's far corner: when these are
+    // numbers well inside toFixed's bounds, no row's coordinates need clamping.
+    const bool rowsWithin = std::fabs(ia) * width_ + std::fabs(ic) * height_ + std::fabs(itx) < 0.999e9 &&
+                            std::fabs(ib) * width_ + std::fabs(id) * height_ + std::fabs(ity) < 0.999e9;
+    // The walk in three copies: the common one takes no capture's steps and, mostly, no clamping's tests.
+    auto walk = [&](auto capturing, auto within) __attribute__((always_inline)) {
+      constexpr bool kCapture = decltype(capturing)::value, kWithin = decltype(within)::value;
+      auto fixed = [](double t) { return kWithin ? toFixedWithin(t) : toFixed(t); };
+      for (int from, to; rows.nextBand(from, to);) {
+        for (int y = from; y < to; ++y) {
+          int x0, x1;
+          if (!rows.span(y, x0, x1)) continue;
+          uint32_t* const dst = pixels + y * width + x0;
+          const int n = x1 - x0;
+          askForPixels(dst, n);
+          for (int k = 0; k < aheadPerRow && aheadRow < coming.rows; ++k, ++aheadRow)
+            prefetchBytes(coming.first + aheadRow * coming.stride, coming.rowBytes);
+          if (touchedFirst < 0) touchedFirst = y;
+          touchedLast = y;
+          touchedX0 = std::min(touchedX0, x0), touchedX1 = std::max(touchedX1, x1);
+          uint32_t* into = dst;
+          if constexpr (kCapture) {
+            // Laid over nothing, a pixel is the colour it lays over anything: keep that, then lay it.
+            const size_t at = capture->texels_.size();
+            if (capture->rows_.empty()) capture->left_ = x0, capture->right_ = x1;
+            capture->left_ = std::min(capture->left_, x0), capture->right_ = std::max(capture->right_, x1);
+            capture->rows_.push_back({y, x0, x1, at});
+            capture->texels_.resize(at + n, 0);
+            into = &capture->texels_[at];
+          }
+          const double cx = x0 + 0.5, cy = y + 0.5;
+          const int64_t u = fixed(ia * cx + ic * cy + itx), v = fixed(ib * cx + id * cy + ity);
+          bool batched = false;
 #if defined(__x86_64__)
-        if (fastRows && bounds.inside(u, v, n, du, dv)) {
-          const int64_t su = u - 0x8000, sv = v - 0x8000;
-          if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
-            fast[fastCount++] = {into, su, sv, n};
-            batched = true;
+          if (fastRows && bounds.inside(u, v, n, du, dv)) {
+            const int64_t su = u - 0x8000, sv = v - 0x8000;
+            if (rowsFitLanes || avx512::fitsSamplerLanes(su, sv, du, dv, n, src.stride)) {
+              fast[fastCount++] = {into, su, sv, n};
+              batched = true;
+            }
+          }
+#endif
+          if (!batched) {
+            TurnedRow& row = slow[slowCount++] = {into, n, u, v, 0, 0};
+            trimRow(row, bounds, stepU, stepV);
+          }
+          if constexpr (kCapture) {
+            // A kept row is laid once it is drawn.
+            drawBatch();
+            blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
+          } else if (fastCount == kBatch || slowCount == kBatch) {
+            drawBatch();
           }
         }
-#endif
-        if (!batched) {
-          TurnedRow& row = slow[slowCount++] = {into, n, u, v, 0, 0};
-          trimRow(row, bounds, stepU, stepV);
-        }
-        if (capture) {
-          // A kept row is laid once it is drawn.
-          drawBatch();
-          blendRow(dst, reinterpret_cast<const uint8_t*>(into), n, true, Factors(Paint{}));
-        } else if (fastCount == kBatch || slowCount == kBatch) {
-          drawBatch();
-        }
       }
-    }
+    };
+    if (capture)
+      walk(std::true_type{}, std::false_type{});
+    else if (rowsWithin)
+      walk(std::false_type{}, std::true_type{});
+    else
+      walk(std::false_type{}, std::false_type{});
     drawBatch();
     if (touchedFirst >= 0) {
       touch(touchedFirst, touchedX0, touchedX1);

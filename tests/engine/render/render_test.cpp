@@ -283,6 +283,23 @@ TEST_P(CanvasRowsTest, TurnedOutlinesAtTheirExtremesMatchTheGeneralPath) {
   }
 }
 
+// A picture shrunk to a hair across under a clip far wider than it: its rows start at coordinates past the bounds
+// of 16.16 fixed point, held there as the general path holds them, so its one column falls where it does there.
+TEST_P(CanvasRowsTest, RowsStartingPastTheFixedPointBoundsMatchTheGeneralPath) {
+  constexpr int kSide = 24, kW = 70, kH = 50;
+  Image picture;
+  picture.width = picture.height = kSide;
+  picture.rgba.resize(kSide * kSide * 4);
+  for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 53 + i / 4 * 7);
+  const AffineTransform toCanvas{2e-8f, 0, 0, 1.5f, 35.3f, 5};
+  const Vec2 wide[4] = {{-1.5e9f, 0}, {1.5e9f, 0}, {1.5e9f, kSide}, {-1.5e9f, kSide}};
+  Canvas fast(kW, kH), general(kW, kH);
+  general.pushMask(std::vector<uint8_t>(kW * kH, 255));
+  for (Canvas* c : {&fast, &general}) c->drawImage(picture, {0, 0, kSide, kSide}, toCanvas, Paint{}, wide, 4);
+  EXPECT_TRUE(std::equal(fast.data(), fast.data() + kW * kH, general.data())) << level();
+  EXPECT_NE(fast.data()[20 * kW + 10], fast.data()[20 * kW + 60]) << "the picture's two sides, " << level();
+}
+
 TEST_P(CanvasRowsTest, PicturesWiderThanTheFastLanesReachMatchTheGeneralPath) {
   // Past 16384 texels across, coordinates in 16.16 no longer fit the sampler's 32-bit lanes.
   constexpr int kWide = 20000, kTall = 3, kW = 64, kH = 48;
