@@ -236,15 +236,21 @@ TEST_P(CanvasRowsTest, UprightRowsRoundEveryProductToNearest) {
   }
 }
 
+// A square picture of `side` texels, no two neighbours alike and every alpha there is.
+Image patterned(int side) {
+  Image picture;
+  picture.width = picture.height = side;
+  picture.rgba.resize(static_cast<size_t>(side) * side * 4);
+  for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 53 + i / 4 * 7);
+  return picture;
+}
+
 // A turned picture's rows take their spans band by band and their coordinates a row at a time; the general path
 // solves each row alone. Outlines whose edges end between rows, or whose rows barely cross them, must still give
 // the same pixels: near-level and near-upright edges, spans of a pixel or none, outlines reaching past the canvas.
 TEST_P(CanvasRowsTest, TurnedOutlinesAtTheirExtremesMatchTheGeneralPath) {
   constexpr int kSide = 24, kW = 70, kH = 50;
-  Image picture;
-  picture.width = picture.height = kSide;
-  picture.rgba.resize(kSide * kSide * 4);
-  for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 53 + i / 4 * 7);
+  const Image picture = patterned(kSide);
   Canvas premultiplied(kSide, kSide);
   premultiplied.drawImage(picture, {0, 0, kSide, kSide}, {}, Paint{});
   auto turn = [](float degrees, float scale, float x, float y) { return turned(degrees, scale, scale, x, y); };
@@ -287,10 +293,7 @@ TEST_P(CanvasRowsTest, TurnedOutlinesAtTheirExtremesMatchTheGeneralPath) {
 // of 16.16 fixed point, held there as the general path holds them, so its one column falls where it does there.
 TEST_P(CanvasRowsTest, RowsStartingPastTheFixedPointBoundsMatchTheGeneralPath) {
   constexpr int kSide = 24, kW = 70, kH = 50;
-  Image picture;
-  picture.width = picture.height = kSide;
-  picture.rgba.resize(kSide * kSide * 4);
-  for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<uint8_t>(i * 53 + i / 4 * 7);
+  const Image picture = patterned(kSide);
   const AffineTransform toCanvas{2e-8f, 0, 0, 1.5f, 35.3f, 5};
   const Vec2 wide[4] = {{-1.5e9f, 0}, {1.5e9f, 0}, {1.5e9f, kSide}, {-1.5e9f, kSide}};
   Canvas fast(kW, kH), general(kW, kH);
