@@ -911,6 +911,12 @@ struct Bilinear8 {
     return mixTaps(top, bottom, u, v, weightBytes, kPremultiplied);
   }
 
+  // Whether a set's four pixels, in 16-bit lanes, all have alpha 255.
+  [[gnu::always_inline]] AVX2 inline bool opaque(__m256i set) const {
+    const int alphas = _mm256_movemask_epi8(_mm256_cmpeq_epi16(set, full)) & static_cast<int>(0xC0C0C0C0u);
+    return alphas == static_cast<int>(0xC0C0C0C0u);
+  }
+
   // Premultiplied source over destination in 16-bit lanes, the source scaled by the factors first.
   [[gnu::always_inline]] AVX2 inline __m256i over(__m256i s, __m256i d) const {
     const __m256i alphaBytes = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6,
@@ -938,11 +944,7 @@ struct Bilinear8 {
     }
     // Opaque pixels under an identity paint cover the destination whole (no lane passes 255, so both sets' alpha
     // is 255 where their AND is).
-    if (kIdentity) {
-      const __m256i both = _mm256_cmpeq_epi16(_mm256_and_si256(low, high), full);
-      if ((_mm256_movemask_epi8(both) & static_cast<int>(0xC0C0C0C0u)) == static_cast<int>(0xC0C0C0C0u))
-        return _mm256_packus_epi16(low, high);
-    }
+    if (kIdentity && opaque(_mm256_and_si256(low, high))) return _mm256_packus_epi16(low, high);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i d = saved ? *saved : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
     return _mm256_packus_epi16(over(low, _mm256_unpacklo_epi8(d, zero)), over(high, _mm256_unpackhi_epi8(d, zero)));
@@ -959,12 +961,7 @@ struct Bilinear8 {
     } else {
       s = sample<0>(u, v, top, bottom);
     }
-    bool covers = false;
-    if (kIdentity) {
-      const int alphas = _mm256_movemask_epi8(_mm256_cmpeq_epi16(s, full)) & static_cast<int>(0xC0C0C0C0u);
-      covers = alphas == static_cast<int>(0xC0C0C0C0u);
-    }
-    if (!covers) s = over(s, _mm256_cvtepu8_epi16(d));
+    if (!(kIdentity && opaque(s))) s = over(s, _mm256_cvtepu8_epi16(d));
     // Each half packs its two pixels into its low eight bytes.
     return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(s, s), _MM_SHUFFLE(3, 1, 2, 0)));
   }
