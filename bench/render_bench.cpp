@@ -58,7 +58,9 @@ BENCHMARK(BM_FrameOf500MovingTurnedSprites)->Unit(benchmark::kMillisecond);
 // The moving turned frame over the upright one, both drawn in every iteration, one after the other: on a shared
 // machine the two then meet the same moment of its load, so their ratio (the counter) holds where the two
 // benchmarks above, run apart, each swing. The same 500 sprites serve both, turned and scaled or upright in turn,
-// so that both frames read the same 20 MB of texels as the benchmarks above do.
+// so that both frames read the same 20 MB of texels as the benchmarks above do. Each timed frame follows an untimed
+// one of its own kind, as in those benchmarks: a turned frame straight after an upright one finds much of what it
+// reads still in the cache, and would read low.
 void BM_MovingTurnedOverUprightFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   RefPtr<Scene> scene = bench::scatteredSprites(Look::Turned);
@@ -71,22 +73,29 @@ void BM_MovingTurnedOverUprightFrame(benchmark::State& state) {
     if (dynamic_cast<Sprite*>(node)) poses.push_back({node, node->rotation(), node->scale()});
   Renderer renderer;
   float step = 0.25f;
+  auto draw = [&] {
+    renderer.renderFrame(scene.get());
+    benchmark::DoNotOptimize(renderer.frame().data());
+  };
+  auto timed = [&](Clock::duration& total) {
+    const auto start = Clock::now();
+    draw();
+    total += Clock::now() - start;
+  };
+  auto moveTurned = [&] {
+    for (const Pose& p : poses) p.node->setPosition(p.node->position() + Vec2(step, 0));
+    step = -step;
+  };
   Clock::duration upright{}, turned{};
   for (auto _ : state) {
     for (const Pose& p : poses) p.node->setRotation(0), p.node->setScale(1);
-    const auto start = Clock::now();
-    renderer.renderFrame(scene.get());
-    benchmark::DoNotOptimize(renderer.frame().data());
-    upright += Clock::now() - start;
-    for (const Pose& p : poses) {
-      p.node->setRotation(p.rotation), p.node->setScale(p.scale);
-      p.node->setPosition(p.node->position() + Vec2(step, 0));
-    }
-    step = -step;
-    const auto middle = Clock::now();
-    renderer.renderFrame(scene.get());
-    benchmark::DoNotOptimize(renderer.frame().data());
-    turned += Clock::now() - middle;
+    draw();
+    timed(upright);
+    for (const Pose& p : poses) p.node->setRotation(p.rotation), p.node->setScale(p.scale);
+    moveTurned();
+    draw();
+    moveTurned();
+    timed(turned);
   }
   state.counters["turned_over_upright"] =
       std::chrono::duration<double>(turned).count() / std::chrono::duration<double>(upright).count();
