@@ -51,6 +51,7 @@ void Node::addChild(Node* child, int localZ, int tag) {
   child->tag_ = tag;
   child->arrival_ = nextArrival();
   children_.push_back(child);
+  childOrderKnown_ = false;
   if (running_) child->onEnter();
 }
 
@@ -66,6 +67,7 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (running_) child->onExit();
   if (cleanup) child->cleanup();
   children_.erase(it);
+  childOrderKnown_ = false;
   child->parent_ = nullptr;
   child->release();
 }
@@ -102,9 +104,21 @@ std::vector<Node*> Node::sortedChildren() const {
   return sorted;
 }
 
+const std::vector<Node*>& Node::childrenInDrawOrder() const {
+  if (!childOrderKnown_) {
+    childOrderKnown_ = true;
+    childrenInOrder_ = std::is_sorted(children_.begin(), children_.end(), drawsBefore);
+    drawnChildren_.clear();
+    if (!childrenInOrder_) drawnChildren_ = sortedChildren();
+  }
+  return childrenInOrder_ ? children_ : drawnChildren_;
+}
+
 void Node::setLocalZOrder(int z) {
   localZ_ = z;
   arrival_ = nextArrival();
+  // The parent's kept order has this child where its old z put it.
+  if (parent_) parent_->childOrderKnown_ = false;
 }
 
 bool Node::isShown() const {
