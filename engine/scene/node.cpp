@@ -25,6 +25,7 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 Node::Node() : arrival_(nextArrival()) {}
 
 Node::~Node() {
+  ++orderVersion_;  // its children leave their tree, and its address may come back as another node's
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();
@@ -52,6 +53,7 @@ void Node::addChild(Node* child, int localZ, int tag) {
   child->arrival_ = nextArrival();
   children_.push_back(child);
   childOrderKnown_ = false;
+  ++orderVersion_;
   if (running_) child->onEnter();
 }
 
@@ -68,6 +70,7 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (cleanup) child->cleanup();
   children_.erase(it);
   childOrderKnown_ = false;
+  ++orderVersion_;
   child->parent_ = nullptr;
   child->release();
 }
@@ -117,6 +120,7 @@ const std::vector<Node*>& Node::childrenInDrawOrder() const {
 void Node::setLocalZOrder(int z) {
   localZ_ = z;
   arrival_ = nextArrival();
+  ++orderVersion_;
   // The parent's kept order has this child where its old z put it.
   if (parent_) parent_->childOrderKnown_ = false;
 }

@@ -63,9 +63,15 @@ class Node : public Ref {
 
   void setLocalZOrder(int z);  // moves the node after its equals
   int localZOrder() const { return localZ_; }
-  void setGlobalZOrder(float z) { globalZ_ = z; }
+  void setGlobalZOrder(float z) {
+    if (z != globalZ_) ++orderVersion_;
+    globalZ_ = z;
+  }
   float globalZOrder() const { return globalZ_; }
   uint64_t orderOfArrival() const { return arrival_; }
+  // Changes whenever any draw order may have: a child added or removed, a local or global z set, a node gone.
+  // What is worked out from a draw order (touch dispatch's listener order) is kept while it stands still.
+  static uint64_t orderVersion() { return orderVersion_; }
 
   // --- properties
   void setPosition(Vec2 p) { position_ = p; }
@@ -206,6 +212,7 @@ class Node : public Ref {
   bool paused_ = false;
   bool updateScheduled_ = false;
   bool clipping_ = false;
+  static inline uint64_t orderVersion_ = 0;  // the scene graph lives on the frame loop's thread alone
 };
 
 }  // namespace eng

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/director/director.h"
@@ -134,6 +136,47 @@ TEST_F(DispatchTest, FrontMostIsAskedFirstWithGlobalZOverTheTree) {
   a->setLocalZOrder(0);  // moves a after its equal b: a's subtree is now in front
   driver.tap({1, 1});
   EXPECT_EQ(log, (std::vector<std::string>{"a2 began", "a began", "a1 began", "b1 began", "b began"}));
+}
+
+// The order listeners are asked in is kept from touch to touch: each change between two touches must show in the
+// next one, a listener added in a handler included.
+TEST_F(DispatchTest, EachChangeBetweenTouchesShowsInTheNextTouchsOrder) {
+  Node* back = add(scene.get());
+  Node* front = add(scene.get());
+  RefPtr<Node> top = Node::create();
+  bool added = false;
+  listen(back, "back")->onTouchBegan = [&](Touch*, Event*) {
+    log.push_back("back began");
+    if (!std::exchange(added, true)) {
+      scene->addChild(top.get());
+      listen(top.get(), "top");
+    }
+    return false;
+  };
+  EventListener* frontListener = listen(front, "front");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> heard;
+  };
+  const Step steps[] = {
+      {"first touch: back adds a listener on a node in front", [] {}, {"front began", "back began"}},
+      {"that listener is asked first", [] {}, {"top began", "front began", "back began"}},
+      {"a local z brings back forward", [&] { back->setLocalZOrder(5); },
+       {"back began", "top began", "front began"}},
+      {"a global z lifts front over all", [&] { front->setGlobalZOrder(1); },
+       {"front began", "back began", "top began"}},
+      {"top's node taken out of the scene", [&] { top->removeFromParent(false); }, {"front began", "back began"}},
+      {"front's listener removed", [&] { dispatcher().removeEventListener(frontListener); }, {"back began"}},
+      {"top's node back in the scene, behind", [&] { scene->addChild(top.get(), -1); },
+       {"back began", "top began"}},
+  };
+  for (const Step& step : steps) {
+    log.clear();
+    step.change();
+    driver.tap({1, 1});
+    EXPECT_EQ(log, step.heard) << step.what;
+  }
 }
 
 TEST_F(DispatchTest, AllAtOnceListenersFollowSingleTouchAndMissSwallowedFingers) {
