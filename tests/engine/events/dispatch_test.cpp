@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,7 +154,12 @@ TEST_F(DispatchTest, EachChangeBetweenTouchesShowsInTheNextTouchsOrder) {
     }
     return false;
   };
-  EventListener* frontListener = listen(front, "front");
+  EventListenerTouchOneByOne* frontListener = listen(front, "front");
+  // Once removed, a listener is let go of, and what its handlers hold with it.
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> heldByFront = held;
+  frontListener->onTouchCancelled = [held](Touch*, Event*) {};
+  held.reset();
   struct Step {
     const char* what;
     std::function<void()> change;
@@ -167,9 +173,12 @@ TEST_F(DispatchTest, EachChangeBetweenTouchesShowsInTheNextTouchsOrder) {
       {"a global z lifts front over all", [&] { front->setGlobalZOrder(1); },
        {"front began", "back began", "top began"}},
       {"top's node taken out of the scene", [&] { top->removeFromParent(false); }, {"front began", "back began"}},
-      {"front's listener removed", [&] { dispatcher().removeEventListener(frontListener); }, {"back began"}},
+      {"a second listener on back, after its first", [&] { listen(back, "back2"); },
+       {"front began", "back began", "back2 began"}},
+      {"front's listener removed", [&] { dispatcher().removeEventListener(frontListener); },
+       {"back began", "back2 began"}},
       {"top's node back in the scene, behind", [&] { scene->addChild(top.get(), -1); },
-       {"back began", "top began"}},
+       {"back began", "back2 began", "top began"}},
   };
   for (const Step& step : steps) {
     log.clear();
@@ -177,6 +186,7 @@ TEST_F(DispatchTest, EachChangeBetweenTouchesShowsInTheNextTouchsOrder) {
     driver.tap({1, 1});
     EXPECT_EQ(log, step.heard) << step.what;
   }
+  EXPECT_TRUE(heldByFront.expired());
 }
 
 TEST_F(DispatchTest, AllAtOnceListenersFollowSingleTouchAndMissSwallowedFingers) {
