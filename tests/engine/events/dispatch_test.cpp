@@ -175,9 +175,9 @@ TEST_F(DispatchTest, EachChangeBetweenTouchesShowsInTheNextTouchsOrder) {
       {"top's node taken out of the scene", [&] { top->removeFromParent(false); }, {"front began", "back began"}},
       {"a second listener on back, after its first", [&] { listen(back, "back2"); },
        {"front began", "back began", "back2 began"}},
-      {"front's listener removed", [&] { dispatcher().removeEventListener(frontListener); },
-       {"back began", "back2 began"}},
       {"top's node back in the scene, behind", [&] { scene->addChild(top.get(), -1); },
+       {"front began", "back began", "back2 began", "top began"}},
+      {"front's listener removed", [&] { dispatcher().removeEventListener(frontListener); },
        {"back began", "back2 began", "top began"}},
   };
   for (const Step& step : steps) {
@@ -187,6 +187,19 @@ TEST_F(DispatchTest, EachChangeBetweenTouchesShowsInTheNextTouchsOrder) {
     EXPECT_EQ(log, step.heard) << step.what;
   }
   EXPECT_TRUE(heldByFront.expired());
+}
+
+// The order kept for one scene root is not the order of another: each hears its own listeners.
+TEST_F(DispatchTest, TouchesGivenToTwoRootsInTurnReachEachRootsListeners) {
+  RefPtr<Scene> other = Scene::create();
+  listen(add(scene.get()), "running", true);
+  listen(add(other.get()), "other", true);
+  for (Scene* root : {scene.get(), other.get(), scene.get()}) {
+    dispatcher().dispatchTouches(TouchPhase::Began, {{0, {1, 1}}}, root);
+    dispatcher().dispatchTouches(TouchPhase::Ended, {{0, {1, 1}}}, root);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"running began", "running ended", "other began", "other ended",
+                                           "running began", "running ended"}));
 }
 
 TEST_F(DispatchTest, AllAtOnceListenersFollowSingleTouchAndMissSwallowedFingers) {
