@@ -17,7 +17,8 @@ constexpr int kDotSide = 32;
 
 float random11() { return randomFloat(-1, 1); }
 
-Color4F clampColour(Color4F c) {
+// Inline: the update calls it for every particle of every system each frame.
+inline Color4F clampColour(Color4F c) {
   return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
           std::clamp(c.a, 0.0f, 1.0f)};
 }
