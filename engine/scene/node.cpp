@@ -142,11 +142,14 @@ AffineTransform Node::nodeToParentTransform() const {
   // Clockwise positive: the x axis turns by -rotationX, the y axis by -rotationY.
   float rx = -rotationX_ * kRadians;
   float ry = -rotationY_ * kRadians;
+  // Most nodes stand upright: no libm call for them, with the very values it gives (sin keeps the zero's sign).
+  const float cosY = ry == 0 ? 1.0f : std::cos(ry), sinY = ry == 0 ? ry : std::sin(ry);
+  const float cosX = rx == 0 ? 1.0f : std::cos(rx), sinX = rx == 0 ? rx : std::sin(rx);
   AffineTransform t;
-  t.a = std::cos(ry) * scaleX_;
-  t.b = std::sin(ry) * scaleX_;
-  t.c = -std::sin(rx) * scaleY_;
-  t.d = std::cos(rx) * scaleY_;
+  t.a = cosY * scaleX_;
+  t.b = sinY * scaleX_;
+  t.c = -sinX * scaleY_;
+  t.d = cosX * scaleY_;
   Vec2 pivot = anchorPointInPoints();
   Vec2 origin = ignoreAnchor_ ? position_ + pivot : position_;
   // Translate so that the pivot lands on origin: origin - M * pivot.
