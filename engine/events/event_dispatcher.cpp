@@ -66,6 +66,7 @@ void EventDispatcher::add(EventListener* listener, Node* node, int priority) {
   listener->node_ = node;
   listener->fixedPriority_ = priority;
   listener->order_ = nextOrder_++;
+  forgetKeptOrders();
   listeners_[static_cast<int>(listener->type())].emplace_back(listener);
   if (node) byNode_[node].push_back(listener);
 }
@@ -75,6 +76,15 @@ void EventDispatcher::forget(EventListener* listener) {
   listener->node_ = nullptr;
   // Dropped from listeners_ later: ~Node calls in here for every node, and a dispatch may hold it.
   needsSweep_ = true;
+  forgetKeptOrders();
+}
+
+void EventDispatcher::forgetKeptOrders() {
+  for (Kept& k : kept_) {
+    if (!k.valid) continue;
+    k.valid = false;
+    k.order.clear();  // listeners_ still holds each until the sweep: this is never the last reference
+  }
 }
 
 void EventDispatcher::sweep() {
@@ -119,6 +129,7 @@ void EventDispatcher::removeAllListeners() {
   }
   byNode_.clear();
   needsSweep_ = true;
+  forgetKeptOrders();
 }
 
 int EventDispatcher::listenerCount() const {
@@ -136,6 +147,8 @@ bool EventDispatcher::eligible(const EventListener* listener, Node* sceneRoot) c
 }
 
 EventDispatcher::Listeners EventDispatcher::ordered(EventListener::Type type, Node* sceneRoot) {
+  Kept& kept = kept_[static_cast<int>(type)];
+  if (kept.valid && kept.root == sceneRoot && kept.orderVersion == Node::orderVersion()) return kept.order;
   const Listeners& list = listeners_[static_cast<int>(type)];
   std::vector<EventListener*> before, graph, after;
   for (const auto& l : list) {
@@ -172,6 +185,7 @@ EventDispatcher::Listeners EventDispatcher::ordered(EventListener::Type type, No
     for (EventListener* l : graph) out.emplace_back(l);
   }
   for (EventListener* l : after) out.emplace_back(l);
+  kept = {true, sceneRoot, Node::orderVersion(), out};
   return out;
 }
 

@@ -68,17 +68,27 @@ class EventDispatcher {
     std::shared_ptr<Touch> touch;
     Listeners claimers;
   };
+  // The listener order of one type as last worked out, kept while no listener came or went and no draw order
+  // changed (Node::orderVersion): a touch move each frame then neither walks the tree nor sorts.
+  struct Kept {
+    bool valid = false;
+    const Node* root = nullptr;
+    uint64_t orderVersion = 0;
+    Listeners order;
+  };
 
   Listeners ordered(EventListener::Type type, Node* sceneRoot);
   bool eligible(const EventListener* listener, Node* sceneRoot) const;
   void add(EventListener* listener, Node* node, int priority);
   void forget(EventListener* listener);
   void sweep();
+  void forgetKeptOrders();
 
   Listeners listeners_[3];  // by listener type, each in the order added
   std::unordered_map<Node*, std::vector<EventListener*>> byNode_;
   std::map<int, Active> active_;  // fingers down, by id
   std::vector<Node*> drawScratch_;
+  Kept kept_[3];  // by listener type
   uint64_t nextOrder_ = 0;
   uint64_t rankStamp_ = 0;
   bool needsSweep_ = false;

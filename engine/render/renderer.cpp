@@ -46,9 +46,11 @@ void Renderer::render(Node* root, Canvas& canvas, const AffineTransform& parentT
   activeClips_.clear();
   designToCanvas_ = designToCanvas;
   collect(root, parentToCanvas, parentOpacity, -1);
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    return a.node->globalZOrder() < b.node->globalZOrder();
-  });
+  // Nearly every frame has no global z at all: the entries then stand in order, and a stable sort would only
+  // copy them through a buffer and back.
+  auto byGlobalZ = [](const Entry& a, const Entry& b) { return a.node->globalZOrder() < b.node->globalZOrder(); };
+  if (!std::is_sorted(entries_.begin(), entries_.end(), byGlobalZ))
+    std::stable_sort(entries_.begin(), entries_.end(), byGlobalZ);
 
   size_t baseDepth = canvas.maskDepth();
   // Nodes may be released by nothing during drawing, but a draw could in principle touch the tree: hold them.
@@ -87,17 +89,13 @@ void Renderer::collect(Node* node, const AffineTransform& parentToCanvas, uint8_
   uint8_t pass = node->isCascadeOpacityEnabled() ? displayed : 255;
 
   int childClip = clip;
-  if (const auto* clipping = dynamic_cast<const ClippingNode*>(node)) {
-    clips_.push_back({clipping, transform, clip, false, false, {}});
+  if (node->isClippingNode()) {
+    clips_.push_back({static_cast<const ClippingNode*>(node), transform, clip, false, false, {}});
     childClip = static_cast<int>(clips_.size()) - 1;
   }
 
-  // Children already in drawing order (nearly every node, every frame) are walked as they stand: sorting a copy
-  // of each list allocated and sorted on every frame.
-  const std::vector<Node*>& own = node->children();
-  std::vector<Node*> sorted;
-  if (!std::is_sorted(own.begin(), own.end(), Node::drawsBefore)) sorted = node->sortedChildren();
-  const std::vector<Node*>& children = sorted.empty() ? own : sorted;
+  // Kept by the node from frame to frame: sorting a copy of each list allocated and sorted on every frame.
+  const std::vector<Node*>& children = node->childrenInDrawOrder();
   size_t i = 0;
   for (; i < children.size() && children[i]->localZOrder() < 0; ++i)
     collect(children[i], transform, pass, childClip);

@@ -34,7 +34,7 @@ class ClippingNode : public Node {
   void onExit() override;
   void cleanup() override;
 
-  ClippingNode() = default;
+  ClippingNode() { clipping_ = true; }
   ~ClippingNode() override;
 
  private:

@@ -25,6 +25,7 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 Node::Node() : arrival_(nextArrival()) {}
 
 Node::~Node() {
+  ++orderVersion_;  // its children leave their tree, and its address may come back as another node's
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();
@@ -51,6 +52,8 @@ void Node::addChild(Node* child, int localZ, int tag) {
   child->tag_ = tag;
   child->arrival_ = nextArrival();
   children_.push_back(child);
+  childOrderKnown_ = false;
+  ++orderVersion_;
   if (running_) child->onEnter();
 }
 
@@ -66,6 +69,8 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (running_) child->onExit();
   if (cleanup) child->cleanup();
   children_.erase(it);
+  childOrderKnown_ = false;
+  ++orderVersion_;
   child->parent_ = nullptr;
   child->release();
 }
@@ -102,9 +107,22 @@ std::vector<Node*> Node::sortedChildren() const {
   return sorted;
 }
 
+const std::vector<Node*>& Node::childrenInDrawOrder() const {
+  if (!childOrderKnown_) {
+    childOrderKnown_ = true;
+    childrenInOrder_ = std::is_sorted(children_.begin(), children_.end(), drawsBefore);
+    drawnChildren_.clear();
+    if (!childrenInOrder_) drawnChildren_ = sortedChildren();
+  }
+  return childrenInOrder_ ? children_ : drawnChildren_;
+}
+
 void Node::setLocalZOrder(int z) {
   localZ_ = z;
   arrival_ = nextArrival();
+  ++orderVersion_;
+  // The parent's kept order has this child where its old z put it.
+  if (parent_) parent_->childOrderKnown_ = false;
 }
 
 bool Node::isShown() const {
@@ -124,11 +142,14 @@ AffineTransform Node::nodeToParentTransform() const {
   // Clockwise positive: the x axis turns by -rotationX, the y axis by -rotationY.
   float rx = -rotationX_ * kRadians;
   float ry = -rotationY_ * kRadians;
+  // Most nodes stand upright: no libm call for them, with the very values it gives (sin keeps the zero's sign).
+  const float cosY = ry == 0 ? 1.0f : std::cos(ry), sinY = ry == 0 ? ry : std::sin(ry);
+  const float cosX = rx == 0 ? 1.0f : std::cos(rx), sinX = rx == 0 ? rx : std::sin(rx);
   AffineTransform t;
-  t.a = std::cos(ry) * scaleX_;
-  t.b = std::sin(ry) * scaleX_;
-  t.c = -std::sin(rx) * scaleY_;
-  t.d = std::cos(rx) * scaleY_;
+  t.a = cosY * scaleX_;
+  t.b = sinY * scaleX_;
+  t.c = -sinX * scaleY_;
+  t.d = cosX * scaleY_;
   Vec2 pivot = anchorPointInPoints();
   Vec2 origin = ignoreAnchor_ ? position_ + pivot : position_;
   // Translate so that the pivot lands on origin: origin - M * pivot.

@@ -52,6 +52,9 @@ class Node : public Ref {
   const Node* spaceParent() const { return parent_ ? parent_ : stencilOf_; }
   // Children ordered for drawing: by local z, equal z in order of arrival.
   std::vector<Node*> sortedChildren() const;
+  // The same order, kept from one call to the next until a child is added, removed or given a new local z: the
+  // renderer and touch dispatch walk it every frame. Valid until the children change.
+  const std::vector<Node*>& childrenInDrawOrder() const;
   // The order sortedChildren() puts siblings in: local z, then arrival.
   static bool drawsBefore(const Node* a, const Node* b) {
     if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
@@ -60,9 +63,15 @@ class Node : public Ref {
 
   void setLocalZOrder(int z);  // moves the node after its equals
   int localZOrder() const { return localZ_; }
-  void setGlobalZOrder(float z) { globalZ_ = z; }
+  void setGlobalZOrder(float z) {
+    if (z != globalZ_) ++orderVersion_;
+    globalZ_ = z;
+  }
   float globalZOrder() const { return globalZ_; }
   uint64_t orderOfArrival() const { return arrival_; }
+  // Changes whenever any draw order may have: a child added or removed, a local or global z set, a node gone.
+  // What is worked out from a draw order (touch dispatch's listener order) is kept while it stands still.
+  static uint64_t orderVersion() { return orderVersion_; }
 
   // --- properties
   void setPosition(Vec2 p) { position_ = p; }
@@ -111,6 +120,9 @@ class Node : public Ref {
 
   virtual void setColor(Color3B c) { color_ = c; }
   Color3B color() const { return color_; }
+
+  // Set by ClippingNode, so that the renderer finds the clips of a tree without a cast per node.
+  bool isClippingNode() const { return clipping_; }
 
   void setTag(int tag) { tag_ = tag; }
   int tag() const { return tag_; }
@@ -178,6 +190,9 @@ class Node : public Ref {
   Node* parent_ = nullptr;
   Node* stencilOf_ = nullptr;  // not retained: the clipping node clears it when it lets this stencil go
   std::vector<Node*> children_;  // retained, in order of addition
+  mutable std::vector<Node*> drawnChildren_;  // children_ in drawing order, when that is not their own order
+  mutable bool childOrderKnown_ = false;     // drawnChildren_ (or children_ being in order) holds
+  mutable bool childrenInOrder_ = true;      // children_ itself is in drawing order
   Vec2 position_;
   Vec2 anchor_;
   Size size_;
@@ -196,6 +211,8 @@ class Node : public Ref {
   bool running_ = false;
   bool paused_ = false;
   bool updateScheduled_ = false;
+  bool clipping_ = false;
+  static inline uint64_t orderVersion_ = 0;  // the scene graph lives on the frame loop's thread alone
 };
 
 }  // namespace eng

@@ -17,7 +17,8 @@ constexpr int kDotSide = 32;
 
 float random11() { return randomFloat(-1, 1); }
 
-Color4F clampColour(Color4F c) {
+// Inline: the update calls it for every particle of every system each frame.
+inline Color4F clampColour(Color4F c) {
   return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
           std::clamp(c.a, 0.0f, 1.0f)};
 }
@@ -264,7 +265,14 @@ void ParticleSystem::draw(Canvas& canvas, const DrawState& state) const {
     float turn = p.rotation * kRadians;  // clockwise
     float c = std::cos(turn) * k, s = std::sin(turn) * k;
     AffineTransform place{c, -s, s, c, positions[i].x, positions[i].y};
-    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    // Rounds half up as lround does for these non-negative values (NaN gives 0), without a libm call for each
+    // channel of each particle; v + 0.5 would round 0.49999997 up in float arithmetic.
+    auto byte = [](float v) {
+      const float x = std::clamp(v, 0.0f, 1.0f) * 255;
+      if (!(x > 0)) return uint8_t{0};
+      const int whole = static_cast<int>(x);
+      return static_cast<uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+    };
     paint.tint = {byte(p.colour.r), byte(p.colour.g), byte(p.colour.b)};
     paint.opacity = static_cast<uint8_t>((byte(p.colour.a) * state.opacity + 127) / 255);
     canvas.drawImage(picture, {0, 0, picture.width, picture.height}, state.transform * place * centred, paint);

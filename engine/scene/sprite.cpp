@@ -66,6 +66,8 @@ void Sprite::setSpriteFrame(const SpriteFrame& frame) {
 
 void Sprite::setTextureRect(const Rect& rect) {
   rect_ = rect;
+  texels_ = {static_cast<int>(std::lround(rect.origin.x)), static_cast<int>(std::lround(rect.origin.y)),
+             static_cast<int>(std::lround(rect.size.width)), static_cast<int>(std::lround(rect.size.height))};
   setContentSize(rect.size);
 }
 
@@ -73,10 +75,6 @@ void Sprite::draw(Canvas& canvas, const DrawState& state) const {
   drawPicture(canvas, state.transform, color(), state.opacity);
 }
 
-TexelRect Sprite::texelRect() const {
-  return {static_cast<int>(std::lround(rect_.origin.x)), static_cast<int>(std::lround(rect_.origin.y)),
-          static_cast<int>(std::lround(rect_.size.width)), static_cast<int>(std::lround(rect_.size.height))};
-}
 
 void Sprite::foresee(Canvas& canvas) const {
   // Standing still, a turned sprite lays what it kept and reads no texel; and a placeholder is painted only when

@@ -56,10 +56,11 @@ class Sprite : public Node, public PictureTarget, public FlipTarget {
                    const Vec2* clip = nullptr, int clipCount = 0) const;
 
  private:
-  TexelRect texelRect() const;
+  TexelRect texelRect() const { return texels_; }
 
   RefPtr<Texture> texture_;
   Rect rect_;
+  TexelRect texels_;  // rect_ rounded, once when set rather than in every draw
   std::string picture_;
   bool flipX_ = false;
   bool flipY_ = false;

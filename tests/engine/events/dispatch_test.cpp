@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/director/director.h"
@@ -134,6 +137,69 @@ TEST_F(DispatchTest, FrontMostIsAskedFirstWithGlobalZOverTheTree) {
   a->setLocalZOrder(0);  // moves a after its equal b: a's subtree is now in front
   driver.tap({1, 1});
   EXPECT_EQ(log, (std::vector<std::string>{"a2 began", "a began", "a1 began", "b1 began", "b began"}));
+}
+
+// The order listeners are asked in is kept from touch to touch: each change between two touches must show in the
+// next one, a listener added in a handler included.
+TEST_F(DispatchTest, EachChangeBetweenTouchesShowsInTheNextTouchsOrder) {
+  Node* back = add(scene.get());
+  Node* front = add(scene.get());
+  RefPtr<Node> top = Node::create();
+  bool added = false;
+  listen(back, "back")->onTouchBegan = [&](Touch*, Event*) {
+    log.push_back("back began");
+    if (!std::exchange(added, true)) {
+      scene->addChild(top.get());
+      listen(top.get(), "top");
+    }
+    return false;
+  };
+  EventListenerTouchOneByOne* frontListener = listen(front, "front");
+  // Once removed, a listener is let go of, and what its handlers hold with it.
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> heldByFront = held;
+  frontListener->onTouchCancelled = [held](Touch*, Event*) {};
+  held.reset();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> heard;
+  };
+  const Step steps[] = {
+      {"first touch: back adds a listener on a node in front", [] {}, {"front began", "back began"}},
+      {"that listener is asked first", [] {}, {"top began", "front began", "back began"}},
+      {"a local z brings back forward", [&] { back->setLocalZOrder(5); },
+       {"back began", "top began", "front began"}},
+      {"a global z lifts front over all", [&] { front->setGlobalZOrder(1); },
+       {"front began", "back began", "top began"}},
+      {"top's node taken out of the scene", [&] { top->removeFromParent(false); }, {"front began", "back began"}},
+      {"a second listener on back, after its first", [&] { listen(back, "back2"); },
+       {"front began", "back began", "back2 began"}},
+      {"top's node back in the scene, behind", [&] { scene->addChild(top.get(), -1); },
+       {"front began", "back began", "back2 began", "top began"}},
+      {"front's listener removed", [&] { dispatcher().removeEventListener(frontListener); },
+       {"back began", "back2 began", "top began"}},
+  };
+  for (const Step& step : steps) {
+    log.clear();
+    step.change();
+    driver.tap({1, 1});
+    EXPECT_EQ(log, step.heard) << step.what;
+  }
+  EXPECT_TRUE(heldByFront.expired());
+}
+
+// The order kept for one scene root is not the order of another: each hears its own listeners.
+TEST_F(DispatchTest, TouchesGivenToTwoRootsInTurnReachEachRootsListeners) {
+  RefPtr<Scene> other = Scene::create();
+  listen(add(scene.get()), "running", true);
+  listen(add(other.get()), "other", true);
+  for (Scene* root : {scene.get(), other.get(), scene.get()}) {
+    dispatcher().dispatchTouches(TouchPhase::Began, {{0, {1, 1}}}, root);
+    dispatcher().dispatchTouches(TouchPhase::Ended, {{0, {1, 1}}}, root);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"running began", "running ended", "other began", "other ended",
+                                           "running began", "running ended"}));
 }
 
 TEST_F(DispatchTest, AllAtOnceListenersFollowSingleTouchAndMissSwallowedFingers) {

@@ -797,6 +797,24 @@ TEST_F(ClipTest, AClipAndItsStencilNeverMakeALoop) {
   inner->setStencil(nullptr);  // the two would hold each other
 }
 
+// A clip inside a clip shows its children only where both stencils cover.
+TEST_F(ClipTest, AClipInsideAClipShowsOnlyWhereBothStencilsCover) {
+  stencil_->drawDot({60, 50}, 8, {1, 1, 1, 1});
+  DrawNode* innerStencil = DrawNode::create();
+  innerStencil->drawDot({70, 50}, 8, {1, 1, 1, 1});
+  ClippingNode* inner = ClippingNode::create(innerStencil);
+  picture("cover2.png", 100, 100, kGreen);
+  Sprite* cover = Sprite::create("cover2.png");
+  cover->setPosition(50, 50);
+  inner->addChild(cover);
+  clip_->addChild(inner);
+  render();
+  EXPECT_EQ(at(canvas_, 65, 50), kGreen);  // in both
+  EXPECT_EQ(at(canvas_, 56, 50), kRed);    // in the outer one only: its own cover
+  EXPECT_EQ(at(canvas_, 75, 50), kBlack);  // in the inner one only
+  EXPECT_EQ(at(canvas_, 30, 50), kBlack);
+}
+
 // One renderer draws every stencil in the same target, frame after frame: none may show through another clip.
 TEST_F(ClipTest, EachClipSeesOnlyItsOwnStencilFrameAfterFrame) {
   stencil_->drawDot({25, 50}, 6, {1, 1, 1, 1});
