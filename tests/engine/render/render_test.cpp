@@ -654,6 +654,17 @@ class ClipTest : public RendererTest {
     clip_->addChild(cover);
     scene_->addChild(clip_.get());
   }
+  // A second clip, its stencil one dot, over a green cover of the whole canvas; the caller places it.
+  ClippingNode* greenClip(Vec2 dot, float radius) {
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawDot(dot, radius, {1, 1, 1, 1});
+    ClippingNode* clip = ClippingNode::create(stencil);
+    picture("cover2.png", 100, 100, kGreen);
+    Sprite* cover = Sprite::create("cover2.png");
+    cover->setPosition(50, 50);
+    clip->addChild(cover);
+    return clip;
+  }
   RefPtr<DrawNode> stencil_;
   RefPtr<ClippingNode> clip_;
 };
@@ -800,14 +811,7 @@ TEST_F(ClipTest, AClipAndItsStencilNeverMakeALoop) {
 // A clip inside a clip shows its children only where both stencils cover.
 TEST_F(ClipTest, AClipInsideAClipShowsOnlyWhereBothStencilsCover) {
   stencil_->drawDot({60, 50}, 8, {1, 1, 1, 1});
-  DrawNode* innerStencil = DrawNode::create();
-  innerStencil->drawDot({70, 50}, 8, {1, 1, 1, 1});
-  ClippingNode* inner = ClippingNode::create(innerStencil);
-  picture("cover2.png", 100, 100, kGreen);
-  Sprite* cover = Sprite::create("cover2.png");
-  cover->setPosition(50, 50);
-  inner->addChild(cover);
-  clip_->addChild(inner);
+  clip_->addChild(greenClip({70, 50}, 8));
   render();
   EXPECT_EQ(at(canvas_, 65, 50), kGreen);  // in both
   EXPECT_EQ(at(canvas_, 56, 50), kRed);    // in the outer one only: its own cover
@@ -818,14 +822,7 @@ TEST_F(ClipTest, AClipInsideAClipShowsOnlyWhereBothStencilsCover) {
 // One renderer draws every stencil in the same target, frame after frame: none may show through another clip.
 TEST_F(ClipTest, EachClipSeesOnlyItsOwnStencilFrameAfterFrame) {
   stencil_->drawDot({25, 50}, 6, {1, 1, 1, 1});
-  DrawNode* right = DrawNode::create();
-  right->drawDot({75, 50}, 6, {1, 1, 1, 1});
-  ClippingNode* second = ClippingNode::create(right);
-  picture("cover2.png", 100, 100, kGreen);
-  Sprite* cover = Sprite::create("cover2.png");
-  cover->setPosition(50, 50);
-  second->addChild(cover);
-  scene_->addChild(second);
+  scene_->addChild(greenClip({75, 50}, 6));
   Renderer renderer;
   canvas_.resize(100, 100);
   for (int frame = 0; frame < 2; ++frame) {
