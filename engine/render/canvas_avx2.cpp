@@ -11,6 +11,7 @@
 namespace eng::avx2 {
 
 using pixels::kLowBytes;
+using pixels::low32;
 using pixels::prefetchBytes;
 
 namespace {
@@ -295,9 +296,6 @@ template <int kHigh>
   return _mm256_set_m128i(twoPairs(base + offset[k + 4], base + offset[k + 5]),
                           twoPairs(base + offset[k], base + offset[k + 1]));
 }
-
-// The low 32 bits of a coordinate, as a lane holds it.
-inline int low32(int64_t c) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(c))); }
 
 // Eight coordinates from c, each `step` on from the last.
 AVX2 inline __m256i eightFrom(int64_t c, __m256i step) {

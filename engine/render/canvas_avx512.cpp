@@ -1,4 +1,5 @@
 #include "engine/render/canvas_avx512.h"
+#include "engine/render/canvas_pixels.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,10 +46,10 @@ WIDE inline __m512i factorLanes(const Factors& f) {
                                                   uint64_t{f.a} << 48));
 }
 
-// The upright rows hold pixels two channels a 32-bit word, one in the low byte of each 16-bit half: R and B in
-// one word, G and A in another, so that no step widens them to 16-bit lanes and packs them back (shuffles, the
-// scarce port).
-constexpr int kLowBytes = 0x00FF00FF;
+// The upright rows hold pixels two channels a 32-bit word (kLowBytes): no step widens them to 16-bit lanes and
+// packs them back (shuffles, the scarce port).
+using pixels::kLowBytes;
+using pixels::low32;
 
 // Each pixel's alpha, byte 3 of its word (or, from a G and A pair, byte 2), in bytes 0 and 2, zero in 1 and 3.
 WIDE inline __m512i alphaPairs(__m512i p, int from = 3) {
@@ -280,9 +281,6 @@ struct Bilinear16 {
                                overByShuffle<kIdentity>(high, _mm512_unpackhi_epi8(d, zero), factors));
   }
 };
-
-// The low 32 bits of a coordinate, as a lane holds it.
-inline int low32(int64_t c) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(c))); }
 
 // Sixteen coordinates from c, each `step` on from the last.
 WIDE inline __m512i sixteenFrom(int64_t c, __m512i step) {

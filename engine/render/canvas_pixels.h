@@ -49,4 +49,7 @@ struct Factors {
 // saturate as the 16-bit ones packed back did.
 inline constexpr int kLowBytes = 0x00FF00FF;
 
+// The low 32 bits of a coordinate, as a lane holds it.
+inline int low32(int64_t c) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(c))); }
+
 }  // namespace eng::pixels
