@@ -180,9 +180,9 @@ TEST_P(ScreenshotTest, TheGamesScreensShowAsStoredWithinOneUnitAChannel) {
     std::ofstream(script) << run.script;
     // The runner draws at the level this run holds the test to.
     const std::string command = std::string("env CHORES_SIMD=") + level() + " " + CHORES_RUNNER_COMMAND +
-                                " --data-dir " + (dir / "data").string() + " --screenshots " + (dir / "shots").string() +
-                                " --frame " + kFrame + " " + run.settings + " --script " + script.string() + " >" +
-                                (dir / "out.txt").string() + " 2>&1";
+                                " --data-dir " + (dir / "data").string() + " --screenshots " +
+                                (dir / "shots").string() + " --frame " + kFrame + " " + run.settings + " --script " +
+                                script.string() + " >" + (dir / "out.txt").string() + " 2>&1";
     if (std::system(command.c_str()) != 0) {
       std::ifstream out(dir / "out.txt");
       FAIL() << run.what << ": the runner failed:\n" << std::string(std::istreambuf_iterator<char>(out), {});

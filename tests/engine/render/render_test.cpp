@@ -504,11 +504,18 @@ TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
 TEST_F(RendererTest, ChildrenBelowZeroLieUnderTheParentTheRestOverItInZThenInTheOrderAdded) {
   // On the spot: at (50, 50) in the scene, at the parent's middle in a parent.
   auto put = [this](Node* parent, Color4B colour, int z = 0) {
-    Sprite* s = sprite(std::to_string(colour.r) + "_" + std::to_string(colour.g) + "_" + std::to_string(colour.b) +
-                           ".png",
-                       colour, parent == scene_.get() ? Vec2(50, 50) : Vec2(10, 10));
+    const std::string name = std::to_string(colour.r) + "_" + std::to_string(colour.g) + "_" + std::to_string(colour.b);
+    Sprite* s = sprite(name + ".png", colour, parent == scene_.get() ? Vec2(50, 50) : Vec2(10, 10));
     parent->addChild(s, z);
     return s;
+  };
+  // A red parent with a green child and then a blue one: children under it show with the parent moved off.
+  auto two = [&](Node* s, int first, int second) {
+    Sprite* p = put(s, kRed);
+    const bool under = first < 0 && second < 0;
+    if (under) p->setPosition(80, 80);
+    put(p, kGreen, first)->setPosition(under ? Vec2(-20, -20) : Vec2(10, 10));
+    put(p, kBlue, second)->setPosition(under ? Vec2(-20, -20) : Vec2(10, 10));
   };
   struct Row {
     const char* what;
@@ -519,36 +526,10 @@ TEST_F(RendererTest, ChildrenBelowZeroLieUnderTheParentTheRestOverItInZThenInThe
       {"a child below zero", [&](Node* s) { put(put(s, kRed), kGreen, -1); }, kRed},
       {"a child at zero", [&](Node* s) { put(put(s, kRed), kGreen, 0); }, kGreen},
       {"a child above zero", [&](Node* s) { put(put(s, kRed), kGreen, 3); }, kGreen},
-      {"two children at zero",
-       [&](Node* s) {
-         Sprite* p = put(s, kRed);
-         put(p, kGreen);
-         put(p, kBlue);
-       },
-       kBlue},
-      {"two children below zero, the parent elsewhere",
-       [&](Node* s) {
-         Node* p = put(s, kRed);
-         p->setPosition(80, 80);
-         put(p, kGreen, -1)->setPosition(-20, -20);
-         put(p, kBlue, -1)->setPosition(-20, -20);
-       },
-       kBlue},
-      {"a higher z added first",
-       [&](Node* s) {
-         Sprite* p = put(s, kRed);
-         put(p, kGreen, 2);
-         put(p, kBlue, 1);
-       },
-       kGreen},
-      {"a lower z below zero added last",
-       [&](Node* s) {
-         Sprite* p = put(s, kRed);
-         p->setPosition(80, 80);
-         put(p, kGreen, -1)->setPosition(-20, -20);
-         put(p, kBlue, -2)->setPosition(-20, -20);
-       },
-       kGreen},
+      {"two children at zero", [&](Node* s) { two(s, 0, 0); }, kBlue},
+      {"a higher z added first", [&](Node* s) { two(s, 2, 1); }, kGreen},
+      {"two children below zero", [&](Node* s) { two(s, -1, -1); }, kBlue},
+      {"a lower z below zero added last", [&](Node* s) { two(s, -1, -2); }, kGreen},
       {"a later parent over an earlier one's children",
        [&](Node* s) {
          put(put(s, kRed), kGreen, 5);
