@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
@@ -496,6 +499,73 @@ TEST_F(RendererTest, DrawOrderFollowsGlobalZOverTreeOrder) {
   EXPECT_EQ(at(canvas_, 45, 50), kBlack);
 }
 
+// Squares of one size stacked on one spot, a child laid exactly over its parent: the one that shows on top, for
+// each way of stacking them.
+TEST_F(RendererTest, ChildrenBelowZeroLieUnderTheParentTheRestOverItInZThenInTheOrderAdded) {
+  // On the spot: at (50, 50) in the scene, at the parent's middle in a parent.
+  auto put = [this](Node* parent, Color4B colour, int z = 0) {
+    const std::string name = std::to_string(colour.r) + "_" + std::to_string(colour.g) + "_" + std::to_string(colour.b);
+    Sprite* s = sprite(name + ".png", colour, parent == scene_.get() ? Vec2(50, 50) : Vec2(10, 10));
+    parent->addChild(s, z);
+    return s;
+  };
+  // A red parent with a green child and then a blue one: children under it show with the parent moved off.
+  auto two = [&](Node* s, int first, int second) {
+    Sprite* p = put(s, kRed);
+    const bool under = first < 0 && second < 0;
+    if (under) p->setPosition(80, 80);
+    put(p, kGreen, first)->setPosition(under ? Vec2(-20, -20) : Vec2(10, 10));
+    put(p, kBlue, second)->setPosition(under ? Vec2(-20, -20) : Vec2(10, 10));
+  };
+  struct Row {
+    const char* what;
+    std::function<void(Node* scene)> stack;
+    Color4B top;
+  };
+  const Row rows[] = {
+      {"a child below zero", [&](Node* s) { put(put(s, kRed), kGreen, -1); }, kRed},
+      {"a child at zero", [&](Node* s) { put(put(s, kRed), kGreen, 0); }, kGreen},
+      {"a child above zero", [&](Node* s) { put(put(s, kRed), kGreen, 3); }, kGreen},
+      {"two children at zero", [&](Node* s) { two(s, 0, 0); }, kBlue},
+      {"a higher z added first", [&](Node* s) { two(s, 2, 1); }, kGreen},
+      {"two children below zero", [&](Node* s) { two(s, -1, -1); }, kBlue},
+      {"a lower z below zero added last", [&](Node* s) { two(s, -1, -2); }, kGreen},
+      {"a later parent over an earlier one's children",
+       [&](Node* s) {
+         put(put(s, kRed), kGreen, 5);
+         put(s, kBlue);
+       },
+       kBlue},
+      {"a child of global z 1 over a later parent",
+       [&](Node* s) {
+         put(put(s, kRed), kGreen)->setGlobalZOrder(1);
+         put(s, kBlue);
+       },
+       kGreen},
+      {"a parent of global z 1 over a later parent",
+       [&](Node* s) {
+         put(s, kRed)->setGlobalZOrder(1);
+         put(s, kBlue);
+       },
+       kRed},
+      {"equal global z keeps the order of the tree",
+       [&](Node* s) {
+         put(put(s, kRed), kGreen)->setGlobalZOrder(1);
+         put(s, kBlue)->setGlobalZOrder(1);
+       },
+       kBlue},
+      {"global z below zero under the scene's own layer",
+       [&](Node* s) { put(put(s, kRed), kGreen, 1)->setGlobalZOrder(-1); },
+       kRed},
+  };
+  for (const Row& row : rows) {
+    scene_ = Scene::create();
+    scene_->addChild(LayerColor::create(kBlack));
+    row.stack(scene_.get());
+    EXPECT_EQ(at(render(), 50, 50), row.top) << row.what;
+  }
+}
+
 TEST_F(RendererTest, RotationIsClockwiseSkewsAxesApartAndFlipsMirrorInPlace) {
   // Left half red, right half blue.
   picture("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
@@ -543,6 +613,38 @@ TEST_F(RendererTest, TextureRectDrawsOnlyThatPart) {
   EXPECT_EQ(at(canvas_, 45, 50), kBlue);
   EXPECT_EQ(at(canvas_, 54, 50), kBlue);
   EXPECT_EQ(at(canvas_, 44, 50), kBlack);
+}
+
+// A rect of fractional texels draws the nearest whole ones: each texel of the picture has its own colour, so the
+// drawing tells which texels it took.
+TEST_F(RendererTest, AFractionalTextureRectDrawsTheNearestWholeTexels) {
+  picture("texels.png", 20, 10, [](int x, int y) {
+    return Color4B{static_cast<uint8_t>(x * 12), static_cast<uint8_t>(y * 25), 255, 255};
+  });
+  Sprite* s = Sprite::create("texels.png");
+  s->setAnchorPoint({0, 0});
+  s->setPosition(40, 40);
+  scene_->addChild(s);
+  const struct {
+    Rect rect;
+    std::array<int, 4> texels;  // x, y, width, height
+  } rows[] = {
+      {{9.6f, 0.4f, 10.4f, 9.5f}, {10, 0, 10, 10}},
+      {{0.5f, 2.49f, 3.5f, 4.51f}, {1, 2, 4, 5}},
+      {{10.2f, 0.7f, 9.7f, 9.3f}, {10, 1, 10, 9}},
+  };
+  for (const auto& row : rows) {
+    s->setTextureRect(row.rect);
+    render();
+    // Texel rows run top first, design rows bottom first.
+    int width = 0, height = 0;
+    while (width < 60 && at(canvas_, 40 + width, 40) != kBlack) ++width;
+    while (height < 60 && at(canvas_, 40, 40 + height) != kBlack) ++height;
+    const Color4B first = height ? at(canvas_, 40, 40 + height - 1) : kBlack;
+    EXPECT_EQ((std::array{first.r / 12, first.g / 25, width, height}), row.texels)
+        << row.rect.origin.x << ", " << row.rect.origin.y << ", " << row.rect.size.width << ", "
+        << row.rect.size.height;
+  }
 }
 
 // A sprite standing still is laid from what its earlier frames kept: what changes it must still show at once.

@@ -154,5 +154,31 @@ TEST_F(ParticleSystemTest, EndSizeIsReadableWritableAndDrawn) {
   EXPECT_FALSE(inkAt(85, 50));
 }
 
+// A white picture tinted by the particle's colour over black shows the tint's byte itself: halves round up.
+TEST_F(ParticleSystemTest, ATintChannelRoundsToTheNearestByte) {
+  picture("white.png", 4, 4, testing::kWhite);
+  const struct {
+    float red;
+    uint8_t shown;
+  } rows[] = {{0.5f, 128}, {0.25f, 64}, {0.2f, 51}, {0.998f, 254}, {0, 0}, {1, 255}};
+  for (const auto& row : rows) {
+    RefPtr<Scene> scene = Scene::create();
+    scene->addChild(LayerColor::create(testing::kBlack));
+    ParticleSystem* ps = still();
+    ps->setTexture(TextureCache::instance().addImage("white.png"));
+    ps->setPosition(50, 50);
+    ps->setStartSize(20);
+    ps->setEndSize(20);
+    ps->setStartColor({row.red, 1, 1, 1});
+    ps->setEndColor({row.red, 1, 1, 1});
+    ps->setTotalParticles(1);
+    scene->addChild(ps);
+    run(ps, 5);
+    Canvas canvas(100, 100);
+    Renderer().render(scene.get(), canvas);
+    EXPECT_EQ(testing::at(canvas, 50, 50), (Color4B{row.shown, 255, 255, 255})) << "red " << row.red;
+  }
+}
+
 }  // namespace
 }  // namespace eng
