@@ -88,6 +88,8 @@ chores_tug_19_color::~chores_tug_19_color() {
   if (Own_Particle && color_particle == Own_Particle) color_particle = nullptr;
   // The children go now rather than after this body, so that what they held is free before it is given back.
   removeAllChildren();
+  // The line art is this page's alone: the cache would let it go only after the page, too late to be given back.
+  TextureCache::instance().removeUnusedTextures({kPicture});
   giveBackFreedPages();
 }
 
