@@ -239,19 +239,22 @@ TEST_F(PageAssetTest, ABadPageOrTableInTheAssetRootStillLeavesAPageThatCanBeFini
 // child still reaches the coins.
 TEST_F(PageAssetTest, APictureThatCannotServeEveryRegionCountsTapsAndThePageEnds) {
   static constexpr const char* kSeeds = "Color_Dot_1_tg_colorPage.png";
+  // Where the picture of the case comes from.
+  enum class From { Nowhere, Root, DrawnWithoutSeeds };
   const struct {
     const char* name;
-    const char* file;  // written to the asset root; null for none
+    From from;
+    const char* file;  // a white picture of width x height in the asset root
     int width, height;
-    bool drawn_seeds;  // the seed picture the build drew is there
     const char* reason;
   } cases[] = {
-      {"a page from no folder", nullptr, 0, 0, true, "it loads from no folder"},
-      {"a page of 1 x 1", kPage, 1, 1, true, "0 of its 28 regions"},
-      {"a page larger than the fill takes", kPage, 771, 1151, true, "the fill cannot take a picture of 771 x 1151"},
-      {"a blank page, one region for every seed", kPage, 768, 1024, true, "0 of its 28 regions"},
-      {"a seed picture of 1 x 1", kSeeds, 1, 1, true, "0 of its 28 regions"},
-      {"a seed picture in no folder", nullptr, 0, 0, false, "0 of its 28 regions"},
+      {"a page from no folder", From::Nowhere, kPage, 0, 0, "it loads from no folder"},
+      {"a page of 1 x 1", From::Root, kPage, 1, 1, "0 of its 28 regions"},
+      {"a page larger than the fill takes", From::Root, kPage, 771, 1151,
+       "the fill cannot take a picture of 771 x 1151"},
+      {"a blank page, one region for every seed", From::Root, kPage, 768, 1024, "0 of its 28 regions"},
+      {"a seed picture of 1 x 1", From::Root, kSeeds, 1, 1, "0 of its 28 regions"},
+      {"a seed picture in no folder", From::DrawnWithoutSeeds, kSeeds, 0, 0, "0 of its 28 regions"},
   };
   const std::filesystem::path before = eng::Assets::root(), drawn = eng::Assets::generatedRoot();
   for (const auto& c : cases) {
@@ -262,19 +265,19 @@ TEST_F(PageAssetTest, APictureThatCannotServeEveryRegionCountsTapsAndThePageEnds
     eng::TextureCache::instance().removeAllTextures();
     const std::filesystem::path root = world_.dataDir / "assets", others = world_.dataDir / "drawn";
     std::filesystem::create_directories(root);
-    if (c.file) {
+    if (c.from == From::Nowhere) {
+      eng::TextureCache::instance().addTexture(kPage, eng::Texture::createPlaceholder(kPage, {768, 1024}));
+    } else if (c.from == From::Root) {
       eng::Image white;
       white.width = c.width;
       white.height = c.height;
       white.rgba.assign(static_cast<size_t>(c.width) * c.height * 4, 255);
       ASSERT_TRUE(eng::savePng((root / c.file).string(), white));
-    }
-    if (!c.file && c.drawn_seeds)
-      eng::TextureCache::instance().addTexture(kPage, eng::Texture::createPlaceholder(kPage, {768, 1024}));
-    if (!c.drawn_seeds) {
+    } else {
       std::filesystem::create_directories(others);
       for (const auto& entry : std::filesystem::directory_iterator(drawn))
-        if (entry.path().filename() != kSeeds) std::filesystem::copy_file(entry.path(), others / entry.path().filename());
+        if (const auto name = entry.path().filename(); name != c.file)
+          std::filesystem::copy_file(entry.path(), others / name);
       eng::Assets::setGeneratedRoot(others);
     }
     eng::Assets::setRoot(root);
