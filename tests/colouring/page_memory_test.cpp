@@ -15,7 +15,15 @@ namespace {
 
 // The heap and what the system counts are the C library's to tell; a sanitizer's allocator holds freed blocks back
 // on purpose.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+#define CHORES_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CHORES_SANITIZED_HEAP 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(CHORES_SANITIZED_HEAP)
 constexpr bool kHeapTells = true;
 long heapInUseKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 #else
