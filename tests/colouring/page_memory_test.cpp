@@ -6,6 +6,10 @@
 #include <malloc.h>
 #endif
 
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 #include "engine/base/ref.h"
 #include "engine/base/resident_memory.h"
 #include "engine/director/director.h"
@@ -26,9 +30,26 @@ namespace {
 #if defined(__GLIBC__) && !defined(CHORES_SANITIZED_HEAP)
 constexpr bool kHeapTells = true;
 long heapInUseKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
+// Whether pages the heap hands back leave the system's count here: an emulator may take the hint and keep them.
+bool handedBackPagesLeave() {
+  constexpr size_t kPiece = 64 << 10, kPieces = 128;  // 8 MB in pieces the heap itself serves
+  std::vector<char*> pieces;
+  for (size_t i = 0; i <= kPieces; ++i) {
+    pieces.push_back(static_cast<char*>(std::malloc(kPiece)));
+    if (pieces.back()) std::memset(pieces.back(), 1, kPiece);
+  }
+  const long held = eng::residentMemory().now_kb;
+  // The last piece stays, so that the others are freed inside the heap rather than off its top.
+  for (size_t i = 0; i < kPieces; ++i) std::free(pieces[i]);
+  malloc_trim(0);
+  const long left = eng::residentMemory().now_kb;
+  std::free(pieces.back());
+  return held - left > 4096;
+}
 #else
 constexpr bool kHeapTells = false;
 long heapInUseKb() { return 0; }
+bool handedBackPagesLeave() { return false; }
 #endif
 
 struct Held {
@@ -40,6 +61,7 @@ struct Held {
 Held heldNow() { return {eng::Ref::liveObjects(), heapInUseKb(), eng::residentMemory().now_kb}; }
 
 TEST_F(PageTest, OnceThePageHasGoneItsObjectsAndBuffersAreGivenBack) {
+  const bool resident = handedBackPagesLeave();
   Held open;
   // The child opens the page, picks a colour, paints a region and pinches; then the page is replaced.
   const auto visit = [&] {
@@ -67,7 +89,7 @@ TEST_F(PageTest, OnceThePageHasGoneItsObjectsAndBuffersAreGivenBack) {
   // The page holds megabytes while it runs, so the measures can tell.
   ASSERT_GT(open.heap_kb - before.heap_kb, 4096);
   EXPECT_LE(after.heap_kb - before.heap_kb, 256);
-  if (before.resident_kb > 0) {
+  if (resident) {
     EXPECT_LE(after.resident_kb - before.resident_kb, 1024);
   }
 }
