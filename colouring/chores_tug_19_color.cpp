@@ -6,6 +6,7 @@
 #endif
 #include <new>
 #include <string>
+#include <vector>
 
 #include "game/globals.h"
 #include "game/screen.h"
@@ -87,6 +88,8 @@ chores_tug_19_color::~chores_tug_19_color() {
   if (Own_Particle && color_particle == Own_Particle) color_particle = nullptr;
   // The children go now rather than after this body, so that what they held is free before it is given back.
   removeAllChildren();
+  // The line art is this page's alone: the cache would let it go only after the page, too late to be given back.
+  TextureCache::instance().removeUnusedTextures({kPicture});
   giveBackFreedPages();
 }
 
@@ -122,13 +125,6 @@ bool chores_tug_19_color::init() {
   addChild(Entry_Timer);
 
   Line_Art = Sprite::create(kPicture);
-  // The texture cache has already tried every folder that has the page; what is left is a placeholder, with no
-  // regions to fill.
-  No_Page = Line_Art->texture() && Line_Art->texture()->isPlaceholder();
-  if (No_Page)
-    logAt(LogLevel::kWarning, "colouring",
-          "no usable colouring page \"%s\": each tap on the page with a colour chosen counts as one of its regions",
-          kPicture);
   Line_Art->setAnchorPoint({1, 1});
   Line_Art->setPosition(kCentre);
   Line_Art->setScale(1);
@@ -210,10 +206,36 @@ bool chores_tug_19_color::init() {
   // their room is given back, so that the build never holds both.
   giveBackFreedPages();
   if (Fill_Layer) Fill_Layer->createTexture(Sprite::create(kPicture));
+  const std::string unusable = unusablePage();
+  No_Page = !unusable.empty();
+  if (No_Page)
+    logAt(LogLevel::kWarning, "colouring",
+          "no usable colouring page \"%s\": %s; each tap on the page with a colour chosen counts as one of its "
+          "regions",
+          kPicture, unusable.c_str());
 
   Enter_Panal();
   giveBackFreedPages();
   return true;
+}
+
+std::string chores_tug_19_color::unusablePage() const {
+  // The texture cache has already tried every folder that has the page; what is left is a placeholder.
+  if (Line_Art->texture() && Line_Art->texture()->isPlaceholder()) return "it loads from no folder";
+  const Size art = Line_Art->contentSize();
+  if (!Fill_Layer || !Fill_Layer->isPrepared())
+    return "the fill cannot take a picture of " + std::to_string(static_cast<int>(art.width)) + " x " +
+           std::to_string(static_cast<int>(art.height));
+  // A picture that decodes can still leave regions out of reach: seeds missing, off the picture, on its lines,
+  // or two in one region, which the first paint would take whole.
+  std::vector<Vec2> seeds;
+  for (int k = 1; k <= Color_Count; ++k)
+    for (int n = 1; n <= color_done[k] && n <= Seed_Counts[k]; ++n) seeds.push_back(Position[k][n]);
+  const int reachable = Fill_Layer->pointsInRegionsOfTheirOwn(seeds);
+  if (reachable < totalInternalParts)
+    return std::to_string(reachable) + " of its " + std::to_string(totalInternalParts) +
+           " regions have a seed of their own in \"" + kSeedPicture + "\"";
+  return {};
 }
 
 void chores_tug_19_color::Get_Tatto_Data() {

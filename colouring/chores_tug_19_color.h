@@ -6,6 +6,8 @@
 // chore kit's overlays and screen opening, and the shared colouring state.
 #pragma once
 
+#include <string>
+
 #include "chores/kit/overlays.h"
 #include "colouring/pan_zoom_layer.h"
 #include "colouring/sprite_flood_fill.h"
@@ -70,9 +72,12 @@ class chores_tug_19_color : public eng::Layer {
   int Seed_Counts[20] = {};
   eng::Vec2 Pan_Touch_Pos;
   eng::Vec2 Touch_Pos;
-  bool No_Page = false;  // the page picture could not be loaded from any folder
+  // No picture from any folder lets every region be highlighted and painted on its own: taps count regions.
+  bool No_Page = false;
 
  private:
+  // Why the page cannot be played as drawn; empty when every region has a seed of its own that the fill reaches.
+  std::string unusablePage() const;
   void countTapAsRegion(int sel);
   kit::Overlays Own_Overlays{&coin_panal_TC, &Hand_Indication_TC};
   eng::ParticleSystem* Own_Particle = nullptr;

@@ -130,9 +130,13 @@ void PanZoomLayer::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
       h->previous = t->previousLocation();
     }
   const Size size = contentSize();
+  // Moves are taken in the parent's space, where the position lives: under a banner's squash the same finger
+  // travel is a longer way there, and the page must keep up with the finger on the screen.
+  const Node* up = parent();
+  const auto inParent = [up](Vec2 gl) { return up ? up->convertToNodeSpace(gl) : gl; };
   if (Touches.size() == 1) {
     const Held_Touch& t = Touches.front();
-    const Vec2 d = t.location - t.previous;
+    const Vec2 d = inParent(t.location) - inParent(t.previous);
     setPosition(position() + d);
     const double a1 = std::atan2(Last_Delta.y, Last_Delta.x) * kDegrees;
     const double a2 = std::atan2(d.y, d.x) * kDegrees;
@@ -155,20 +159,17 @@ void PanZoomLayer::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
   logf("colouring", "curPosLayer %f %f", mid.x, mid.y);
   logf("colouring", "prevPosLayer %f %f", prevMid.x, prevMid.y);
 
+  // The page's point that was between the fingers is taken before the scale changes, and goes where they are now:
+  // zoomed about the old midpoint and carried with it, so that it stays under the fingers move after move.
+  const Vec2 held = convertToNodeSpace(prevMid);
   const float before = (t0.previous - t1.previous).length();
   // Fingers that were on one spot give no ratio to scale by.
   if (before > 0) {
-    const float oldScale = scale();
-    const float wanted = oldScale * (t0.location - t1.location).length() / before;
+    const float wanted = scale() * (t0.location - t1.location).length() / before;
     setScale(wanted);
     logf("colouring", "setScale %f", wanted);
-    const float newScale = scale();
-    if (newScale != oldScale) {
-      const Vec2 q = convertToNodeSpaceAR(mid);
-      setPosition(position() - q * (newScale - oldScale));
-    }
   }
-  if (!(mid == prevMid)) setPosition(position() + (mid - prevMid));
+  setPosition(position() + inParent(mid) - inParent(convertToWorldSpace(held)));
 }
 
 void PanZoomLayer::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {

@@ -177,6 +177,28 @@ void SpriteFloodFill::fillFromPointGrayColor(Vec2 point, Color4B colour) {
   scanLoop(colour);
 }
 
+int SpriteFloodFill::pointsInRegionsOfTheirOwn(const std::vector<Vec2>& points) {
+  // Each point's region is marked in turn, in a grey kept clear, and made the clear white of an unpainted cell
+  // again: the overlay shows nothing of it.
+  constexpr Color4B kMark{kGreyLevel, kGreyLevel, kGreyLevel, 0};
+  constexpr Color4B kClear{255, 255, 255, 0};
+  int apart = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    Vec2 p, q;
+    Color4B c;
+    if (!cellUnder(points[i], p, c) || !allEqual(c, 255)) continue;
+    floodFillTexture(p, kMark);
+    scanLoop(kMark);
+    bool alone = true;
+    for (size_t j = 0; j < points.size() && alone; ++j)
+      alone = j == i || !cellUnder(points[j], q, c) || !checkPixel(c, kMark);
+    floodFillTexture(p, kClear);
+    scanLoop(kClear);
+    apart += alone;
+  }
+  return apart;
+}
+
 void SpriteFloodFill::floodFillTexture(Vec2 p, Color4B colour) {
   const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
   if (!Prepared || x < 0 || y < 0 || x >= Picture_Width || y >= Picture_Height) return;

@@ -57,6 +57,9 @@ class SpriteFloodFill : public eng::Layer {
   void fillFromPoint(eng::Vec2 point, eng::Color4B colour);
   // `point` in the parent's space. Repaints a grey or white region in grey or white (the highlights).
   void fillFromPointGrayColor(eng::Vec2 point, eng::Color4B colour);
+  // Points in the parent's space: how many lie inside a white region that none of the others lies in, so that
+  // each can be highlighted and painted on its own. Leaves the cells as they were.
+  int pointsInRegionsOfTheirOwn(const std::vector<eng::Vec2>& points);
   SpriteFloodFill* clearTexture() { return this; }
 
   bool isPrepared() const { return Prepared; }

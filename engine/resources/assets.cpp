@@ -29,6 +29,7 @@ struct Pattern {
 
 struct State {
   std::filesystem::path root;
+  std::filesystem::path drawn;  // the drawn pictures' folder
   bool tablesLoaded = false;
   Size defaultSize = kFallbackPlaceholder;
   std::map<std::string, Size> exactSizes;
@@ -45,6 +46,7 @@ State& state() {
   static State s = [] {
     State initial;
     initial.root = Assets::defaultRoot();
+    initial.drawn = Assets::besideExecutable().parent_path() / "generated_assets";
     return initial;
   }();
   return s;
@@ -243,9 +245,10 @@ std::vector<std::filesystem::path> Assets::candidates(const std::string& name) {
   // Asked as a plain string, a path object made only for what is there: a scene's set-up asks for dozens of
   // names, most of them in one folder only, and splitting two paths into parts for each costs more than the asks.
   const std::string rootFolder = root().native();
+  const std::string drawnFolder = generatedRoot().native();
   std::string full;
   struct stat info {};
-  for (const std::string* folder : {&rootFolder, &generatedRoot().native()}) {
+  for (const std::string* folder : {&rootFolder, &drawnFolder}) {
     if (folder->empty()) continue;
     full.assign(*folder);
     if (full.back() != '/') full += '/';
@@ -263,8 +266,13 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& name) {
 }
 
 const std::filesystem::path& Assets::generatedRoot() {
-  static const std::filesystem::path folder = besideExecutable().parent_path() / "generated_assets";
-  return folder;
+  std::lock_guard<std::recursive_mutex> lock(stateMutex());
+  return state().drawn;
+}
+
+void Assets::setGeneratedRoot(const std::filesystem::path& folder) {
+  std::lock_guard<std::recursive_mutex> lock(stateMutex());
+  state().drawn = folder;
 }
 
 std::optional<std::vector<uint8_t>> Assets::readFile(const std::string& name, std::string* why) {

@@ -28,6 +28,8 @@ class Assets {
   // The pictures the build draws (the colouring page's), searched after the root: the "generated_assets" folder
   // beside the running executable.
   static const std::filesystem::path& generatedRoot();
+  // Another folder in its place (a test's own, or an empty one for a build that drew nothing).
+  static void setGeneratedRoot(const std::filesystem::path& folder);
 
   // False (no log) for an empty name, an absolute one, one with a ".." part or a NUL byte.
   static bool acceptableName(const std::string& name);

@@ -1,9 +1,11 @@
 // The colouring page: its entry, the highlights of a colour, a colour's end, a pinch, the seed rows, and the whole
 // page played from its opening to the coin pop-up.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "engine/base/log.h"
 #include "engine/resources/assets.h"
 #include "engine/resources/image.h"
 #include "engine/resources/texture.h"
@@ -232,32 +234,83 @@ TEST_F(PageAssetTest, ABadPageOrTableInTheAssetRootStillLeavesAPageThatCanBeFini
   eng::TextureCache::instance().removeAllTextures();
 }
 
-// With no folder holding a page that decodes, the page says so once, and each tap off the buttons with a colour
-// chosen paints one of its regions, so the child still reaches the coins.
-TEST_F(PageAssetTest, WithoutAnyUsablePageEachTapCountsARegionAndThePageEnds) {
-  eng::TextureCache::instance().removeAllTextures();
-  eng::TextureCache::instance().addTexture(kPage, eng::Texture::createPlaceholder(kPage, {768, 1024}));
-  struct Forget {
-    ~Forget() { eng::TextureCache::instance().removeAllTextures(); }  // later pages load the real one
-  } forget;
-  chores_tug_19_color& page = openAndEnter();
-  EXPECT_TRUE(page.No_Page);
-  EXPECT_EQ(logsContaining("no usable colouring page"), 1);
-  const Vec2 onThePage{384, 600};
-  for (int k = 1; k <= page.Color_Count; ++k) {
-    press(k);
-    EXPECT_EQ(partsCount, totalInternalParts - 28 + [&] {
-      int done = 0;
-      for (int j = 1; j < k; ++j) done += color_done[j];
-      return done;
-    }()) << "pressing a button paints nothing";
-    for (int n = 1; n <= color_done[k] + 1; ++n) tap(onThePage);  // one more than the colour has counts nothing
-    if (k < page.Color_Count) seconds(2.0);
+// A page picture or a seed picture that leaves some region out of reach is no usable page: the page says so in
+// one line on standard error, and each tap off the buttons with a colour chosen counts one of its regions, so the
+// child still reaches the coins.
+TEST_F(PageAssetTest, APictureThatCannotServeEveryRegionCountsTapsAndThePageEnds) {
+  static constexpr const char* kSeeds = "Color_Dot_1_tg_colorPage.png";
+  // Where the picture of the case comes from.
+  enum class From { Nowhere, Root, DrawnWithoutSeeds };
+  const struct {
+    const char* name;
+    From from;
+    const char* file;  // a white picture of width x height in the asset root
+    int width, height;
+    const char* reason;
+  } cases[] = {
+      {"a page from no folder", From::Nowhere, kPage, 0, 0, "it loads from no folder"},
+      {"a page of 1 x 1", From::Root, kPage, 1, 1, "0 of its 28 regions"},
+      {"a page larger than the fill takes", From::Root, kPage, 771, 1151,
+       "the fill cannot take a picture of 771 x 1151"},
+      {"a blank page, one region for every seed", From::Root, kPage, 768, 1024, "0 of its 28 regions"},
+      {"a seed picture of 1 x 1", From::Root, kSeeds, 1, 1, "0 of its 28 regions"},
+      {"a seed picture in no folder", From::DrawnWithoutSeeds, kSeeds, 0, 0, "0 of its 28 regions"},
+  };
+  const std::filesystem::path before = eng::Assets::root(), drawn = eng::Assets::generatedRoot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    recorder_.clear();
+    eng::TextureCache::instance().removeAllTextures();
+    const std::filesystem::path root = world_.dataDir / "assets", others = world_.dataDir / "drawn";
+    std::filesystem::create_directories(root);
+    if (c.from == From::Nowhere) {
+      eng::TextureCache::instance().addTexture(kPage, eng::Texture::createPlaceholder(kPage, {768, 1024}));
+    } else if (c.from == From::Root) {
+      eng::Image white;
+      white.width = c.width;
+      white.height = c.height;
+      white.rgba.assign(static_cast<size_t>(c.width) * c.height * 4, 255);
+      ASSERT_TRUE(eng::savePng((root / c.file).string(), white));
+    } else {
+      std::filesystem::create_directories(others);
+      for (const auto& entry : std::filesystem::directory_iterator(drawn))
+        if (const auto name = entry.path().filename(); name != c.file)
+          std::filesystem::copy_file(entry.path(), others / name);
+      eng::Assets::setGeneratedRoot(others);
+    }
+    eng::Assets::setRoot(root);
+    eng::echoWarningsToStderr(true);
+    testing::internal::CaptureStderr();
+    chores_tug_19_color& page = openAndEnter();
+    const std::string err = testing::internal::GetCapturedStderr();
+    eng::echoWarningsToStderr(false);
+    eng::Assets::setRoot(before);
+    eng::Assets::setGeneratedRoot(drawn);
+
+    EXPECT_TRUE(page.No_Page);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("no usable colouring page"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    const Vec2 onThePage{384, 600};
+    int done = 0;
+    for (int k = 1; k <= page.Color_Count; ++k) {
+      press(k);
+      EXPECT_EQ(partsCount, done) << "pressing a button counts nothing";
+      for (int n = 1; n <= color_done[k] + 1; ++n) tap(onThePage);  // one more than the colour has counts nothing
+      done += color_done[k];
+      if (k < page.Color_Count) {
+        EXPECT_EQ(partsCount, done) << "colour " << k;
+        seconds(2.0);
+      }
+    }
+    EXPECT_EQ(partsCount, 28);
+    EXPECT_EQ(Select_BtnColor, chores_tug_19_color::kFinished);
+    seconds(6.0);
+    EXPECT_TRUE(firstPlay("pop_up_open.mp3"));
   }
-  EXPECT_EQ(partsCount, 28);
-  EXPECT_EQ(Select_BtnColor, chores_tug_19_color::kFinished);
-  seconds(6.0);
-  EXPECT_TRUE(firstPlay("pop_up_open.mp3"));
+  eng::TextureCache::instance().removeAllTextures();  // later pages load the drawn one
 }
 
 // The long game paints the page the game opened, once its entry guard is over.
