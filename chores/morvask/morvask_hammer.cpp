@@ -53,7 +53,7 @@ void Chores_Morvask::Arrive_62(const Chore_Row&) {
 void Chores_Morvask::chores_62_process(const Chore_Row& chore) {
   // The first nail still sticking out under the head is taken (marked so at once).
   const int n = kit::carryStep(*this, Tool_M62, Second_Tool_Probe, Touch_Pos, kit::oneBased(Nails_M62),
-                               {.probe_offset = kHead, .area = kit::Hit_Area::Scene_Box});
+                               {.probe_offset = kHead, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken});
   if (n == 0) return;
   Sprite* nail = Nails_M62[n];
   const int done = Land(Tool_M62, nail->position(), 10);

@@ -221,7 +221,7 @@ void Chores_Plinder::chores_161_process() {
   // as they stand now are what the probe meets.
   if (const int k = kit::carryStep(*this, n.tool_use, Tool_Probe, Touch_Pos, n.targets,
                                    {.tool_offset = {50, -150}, .probe_offset = {-60, -269},
-                                    .area = kit::Hit_Area::Scene_Box})) {
+                                    .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken})) {
     const std::size_t i = static_cast<std::size_t>(k) - 1;
     Sprite* piece = n.targets[i];
     ++Done_Count;
@@ -277,7 +277,7 @@ bool Chores_Plinder::Takes_P166(int) { return P(166).tool->opacity() == 255; }
 void Chores_Plinder::chores_166_process() {
   Sprite* bank = P(166).tool;
   if (bank->opacity() != 255) return;
-  // The bank keeps its row and the probe its own; a caught coin is marked taken, so it counts once.
+  // The bank keeps its row and the probe its own; a caught coin hides as the bank's pause ends, so it counts once.
   const Vec2 along{std::clamp(Touch_Pos.x, 172.0f, 592.0f), bank->position().y};
   const kit::Carry catcher{.probe_offset = {0, Catch_Probe_P166->position().y - along.y},
                            .area = kit::Hit_Area::Scene_Box, .open = kit::shown};
