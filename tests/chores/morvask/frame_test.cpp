@@ -106,7 +106,7 @@ TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
   // The head's probe is wide: of the nails under it, the lowest number is taken.
   move(c.Nails_M62[3]->position() + eng::Vec2{40, -100});
   ASSERT_EQ(c.Done_Count, 1);
-  EXPECT_EQ(c.Nails_M62[1]->opacity(), 254);
+  EXPECT_EQ(c.Nails_M62[2]->opacity(), 254);
   // Let go while it works: nothing; it finishes the nail and can be taken again.
   lift({300, 300});
   EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 0);
@@ -120,7 +120,7 @@ TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
   ASSERT_TRUE(waitFor(c, 9, 0.3));
   EXPECT_NEAR(c.Tool_M62->position().x, 660, 0.5f);
   EXPECT_EQ(c.Percent_Label->string(), "10%");
-  EXPECT_EQ(c.Nails_M62[1]->opacity(), 254);
+  EXPECT_EQ(c.Nails_M62[2]->opacity(), 254);
 }
 
 TEST_F(MorvaskTest, ThePipingBagLetGoBeforeTheCakeGoesHomeAndTheNextPassIsStillTheSecond) {
