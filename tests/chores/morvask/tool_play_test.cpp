@@ -126,6 +126,7 @@ void Play_Net(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
     ASSERT_EQ(c.Done_Count, n);
     EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
     EXPECT_FALSE(fish->isVisible());
+    EXPECT_EQ(fish->opacity(), 255);  // hidden as it is
     if (n == row.counted) p = {t.frame() - 1, n - 1, n, label, c.Percent_Label->string()};
   }
 }
