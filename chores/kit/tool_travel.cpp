@@ -61,7 +61,10 @@ void sendHome(Node* node, const Home_Flight& flight, const bool& complete, std::
   runToolMotion(node, Sequence::create(steps));
 }
 
-void flyHome(Node* node, const Home_Flight& flight) { runToolMotion(node, Sequence::create(homeSteps(flight))); }
+void flyHome(Node* node, const Home_Flight& flight, std::function<void()> then) {
+  runToolMotion(node, Sequence::create(homeSteps(flight)));
+  if (then) node->runAction(Sequence::create(DelayTime::create(flight.seconds), CallFunc::create(std::move(then))));
+}
 
 void toolExit(Node* tool, Tool_Exit exit) {
   std::vector<Action*> steps;

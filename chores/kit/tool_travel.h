@@ -34,8 +34,9 @@ struct Home_Flight {
 };
 // The node flies home; there, unless `complete` is set by then, `rearm` runs (it clears the scene's busy gate).
 void sendHome(eng::Node* node, const Home_Flight& flight, const bool& complete, std::function<void()> rearm);
-// The same flight with nothing after it (the completion's flight, whose end the scene times itself).
-void flyHome(eng::Node* node, const Home_Flight& flight);
+// The same flight without a re-arm (the completion's flight); `then` (may be empty) runs once it is home, beside
+// the flight, so a later flight that replaces this one cannot drop it.
+void flyHome(eng::Node* node, const Home_Flight& flight, std::function<void()> then = nullptr);
 
 struct Tool_Exit {
   std::optional<eng::Vec2> home{};  // the flight home first; none: the tool leaves from where it is

@@ -16,6 +16,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
 #include "chores/plinder/plinder_rub.h"
@@ -169,7 +170,7 @@ void drillStone(Chores_Plinder& c, int k) {
   n.particle->setVisible(false);
   n.background->stopAllActions();
   n.tool_use->stopAllActions();
-  n.tool_use->runAction(Sequence::create(MoveTo::create(0.5f, c.Tool_Home_Pos), Hide::create()));
+  kit::flyHome(n.tool_use, {.home = c.Tool_Home_Pos, .ease = kit::Ease::None, .sound = nullptr, .hide_at_home = true});
   n.tool->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
   // The drill's sound plays out.
   c.Complete_Chore({.stop_sound = false});
@@ -238,7 +239,7 @@ void Chores_Plinder::chores_161_process() {
   Mark_Complete();
   Done_Count = 100;
   n.tool->setTag(kArriving);
-  n.tool_use->runAction(MoveTo::create(0.5f, Tool_Home_Pos));
+  kit::flyHome(n.tool_use, {.home = Tool_Home_Pos, .ease = kit::Ease::None, .sound = nullptr});
   Progress_Bar->setPercentage(100);
   writeFull(Percent_Label);
   Progress_Go();
