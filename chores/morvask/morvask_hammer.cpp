@@ -5,6 +5,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
@@ -60,7 +61,7 @@ void Chores_Morvask::chores_62_process(const Chore_Row& chore) {
 
   const Vec2 swing_to = kNails[n - 1].swing_to;
   Tool_M62->runAction(Spawn::create(MoveTo::create(0.5f, swing_to), RotateTo::create(0.5f, -50)));
-  Tool_M62->runAction(Sequence::create(
+  kit::runToolMotion(Tool_M62, Sequence::create(
       Repeat::create(Sequence::create(RotateTo::create(0.2f, 0), RotateTo::create(0.2f, -50)), 5),
       RotateTo::create(0.2f, 0), MoveTo::create(0.3f, Tool_Home_Pos)));
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Loops.start(Loop_Sound_Id, "hammer.mp3"); }),

@@ -158,7 +158,7 @@ void Chores_Process::Fixers_Work(int chore, int k) {
   steps.push_back(Spawn::create(home, sound("ToolsBack.mp3")));
   if (row->carried != row->grip) steps.push_back(Hide::create());
   steps.push_back(CallFunc::create([this, chore] { Fixers_Home(chore); }));
-  tool->runAction(Sequence::create(steps));
+  kit::runToolMotion(tool, Sequence::create(steps));
 }
 
 void Chores_Process::Fixers_Home(int chore) {
