@@ -140,9 +140,10 @@ void chores_Tuglet::choresCall_22(int) {
                                     kit::playOnce("germs_out_3.mp3");
                                     toolEndParticle(fly->position());
                                   })));
+  // The can may be taken again before its own flight home: a release's flight then replaces that one.
   Spray_T22->runAction(Sequence::create(DelayTime::create(1.0f),
-                                        CallFunc::create([this] { Spray_Particle_T22->setVisible(false); }),
-                                        MoveTo::create(0.5f, kSprayHome_T22)));
+                                        CallFunc::create([this] { Spray_Particle_T22->setVisible(false); })));
+  kit::runToolMotion(Spray_T22, Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, kSprayHome_T22)));
   const bool last = Done_Count > 2;
   if (last) Done_Count = 0;
   runAction(Sequence::create(DelayTime::create(kShrink_T22), CallFunc::create([this, last] {
