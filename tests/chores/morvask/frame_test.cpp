@@ -99,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(Families, MorvaskRelease, testing::ValuesIn(kReleases),
                            return "Chore" + std::to_string(info.param.chore);
                          });
 
+// The hammer can be taken again before its swing has brought it home; let go at once, it is home once.
+TEST_F(MorvaskTest, TheHammerTakenAndLetGoBeforeItsSwingEndsIsHomeOnce) {
+  Chores_Morvask& c = *open(62);
+  ASSERT_TRUE(waitFor(c, 9));
+  const eng::Vec2 home = c.Tool_M62->position();
+  press(middleOf(c.Tool_M62));
+  move(c.Nails_M62[3]->position() + eng::Vec2{40, -100});
+  ASSERT_EQ(c.Done_Count, 1);
+  lift({300, 300});
+  ASSERT_TRUE(waitFor(c, 9));
+  ASSERT_FALSE(nearPoint(c.Tool_M62->position(), home)) << "still on its way";
+  press(middleOf(c.Tool_M62));
+  ASSERT_EQ(c.Stage, 10);
+  lift(middleOf(c.Tool_M62));
+  frames(60);
+  EXPECT_TRUE(nearPoint(c.Tool_M62->position(), home));
+  EXPECT_EQ(c.Tool_M62->numberOfRunningActions(), 0);
+}
+
 TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
   Chores_Morvask& c = *open(62);
   ASSERT_TRUE(waitFor(c, 9));
