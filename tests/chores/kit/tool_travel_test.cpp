@@ -123,7 +123,7 @@ TEST_F(KitToolTravelTest, TwoFlightsHomeOfOneToolUnderWayTogetherBringItHomeOnce
     Vec2 end;
     int completions;
   } cases[] = {
-      {"release, then the completion's flight", Flight::Release, Flight::Completion, kHome, 0},
+      {"release, then the completion's flight", Flight::Release, Flight::Completion, kHome, 1},
       {"release, then the tool's exit", Flight::Release, Flight::Exit, kHome + Vec2{1000, 0}, 1},
       {"the tool's exit, then a release", Flight::Exit, Flight::Release, kHome + Vec2{1000, 0}, 1},
   };
@@ -136,7 +136,7 @@ TEST_F(KitToolTravelTest, TwoFlightsHomeOfOneToolUnderWayTogetherBringItHomeOnce
         case Flight::Release: kit::sendHome(tool, {.home = kHome}, complete, [&] { ++rearmed; }); break;
         case Flight::Completion:
           complete = true;
-          kit::flyHome(tool, {.home = kHome});
+          kit::flyHome(tool, {.home = kHome}, [&] { ++completions; });
           break;
         case Flight::Exit:
           complete = true;
