@@ -20,7 +20,7 @@ int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Ve
   for (std::size_t i = 0; i < targets.size(); ++i) {
     eng::Sprite* target = targets[i];
     if (!reaches(scene, target, carry, box)) continue;
-    setMark(target, carry.taken);
+    if (carry.taken) setMark(target, *carry.taken);
     return static_cast<int>(i) + 1;
   }
   return 0;
@@ -39,7 +39,7 @@ int takeEvery(const eng::Node& scene, const eng::Rect& box, std::span<eng::Sprit
   int count = 0;
   for (std::size_t i = 0; i < targets.size(); ++i) {
     if (!reaches(scene, targets[i], carry, box)) continue;
-    setMark(targets[i], carry.taken);
+    if (carry.taken) setMark(targets[i], *carry.taken);
     ++count;
     if (taken) taken(static_cast<int>(i) + 1);
   }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "chores/kit/node_rects.h"
@@ -20,13 +21,15 @@ struct Carry {
   eng::Vec2 tool_offset{}; // the carried node from the finger
   eng::Vec2 probe_offset{};// the probe from the finger
   Hit_Area area = Hit_Area::Picture;  // how a target is hit
-  Mark taken = Mark::Taken;           // what a taken target is marked
+  // What a taken target is marked, where its chore marks it; none: it keeps its look (a target stays open to the
+  // tool, so a move takes each target once and the scene's own state keeps it from the next moves).
+  std::optional<Mark> taken{};
   bool (*open)(const eng::Sprite& target) = nullptr;  // a further test on a Fresh target; null: none
 };
 
 // Moves `tool` and `probe` with the finger at `touch` (the scene's space); the first Fresh (and open) target the
-// probe overlaps is marked taken and its number (from 1) returned; 0: none. Called until it returns 0, it takes
-// every such target under the probe in their order.
+// probe overlaps is marked as the row says and its number (from 1) returned; 0: none. Every target under the probe
+// in one move: carryEvery, which takes each once whether or not the row marks them.
 int carryStep(const eng::Node& scene, eng::Node* tool, eng::Node* probe, eng::Vec2 touch,
               std::span<eng::Sprite* const> targets, const Carry& carry);
 

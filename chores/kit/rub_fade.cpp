@@ -18,7 +18,8 @@ Rub_Result rubStep(std::span<eng::Sprite* const> targets, const Rub_Fade& rule, 
     if (hooks.touched) hooks.touched(target, k);
     if (rule.every_second && ++counter % 2 != 0) continue;
 
-    const int now = before + rule.delta;
+    // From the opacity the hooks left: what a hook did to the target stands.
+    const int now = target->opacity() + rule.delta;
     target->setOpacity(static_cast<uint8_t>(now < 0 ? 0 : now > 255 ? 255 : now));
     if (hooks.stepped) hooks.stepped(target, k);
     if (fade_in ? now < rule.done : now > rule.done) continue;

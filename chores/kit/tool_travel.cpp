@@ -45,18 +45,33 @@ void slideIn(Node* node, std::function<void()> arrival, const Slide& slide) {
   node->runAction(Sequence::create(steps));
 }
 
-void sendHome(Node* node, const Home_Flight& flight, const bool& complete, std::function<void()> rearm) {
-  std::vector<Action*> steps{
-      withSound(eased(MoveTo::create(flight.seconds, flight.home), flight.ease), flight.sound)};
+namespace {
+
+std::vector<Action*> homeSteps(const Home_Flight& flight) {
+  std::vector<Action*> steps{withSound(eased(MoveTo::create(flight.seconds, flight.home), flight.ease), flight.sound)};
   if (flight.hide_at_home) steps.push_back(Hide::create());
+  return steps;
+}
+
+}  // namespace
+
+void sendHome(Node* node, const Home_Flight& flight, const bool& complete, std::function<void()> rearm) {
+  std::vector<Action*> steps = homeSteps(flight);
   steps.push_back(unlessComplete(complete, std::move(rearm)));
-  node->runAction(Sequence::create(steps));
+  runToolMotion(node, Sequence::create(steps));
+}
+
+void flyHome(Node* node, const Home_Flight& flight, std::function<void()> then) {
+  runToolMotion(node, Sequence::create(homeSteps(flight)));
+  if (then) node->runAction(Sequence::create(DelayTime::create(flight.seconds), CallFunc::create(std::move(then))));
 }
 
 void toolExit(Node* tool, Tool_Exit exit) {
   std::vector<Action*> steps;
-  if (exit.home)
-    steps.push_back(withSound(eased(MoveTo::create(exit.home_seconds, *exit.home), exit.home_ease), exit.home_sound));
+  if (exit.home) {
+    flyHome(tool, {.home = *exit.home, .seconds = exit.home_seconds, .ease = exit.home_ease, .sound = exit.home_sound});
+    steps.push_back(DelayTime::create(exit.home_seconds));
+  }
   if (exit.at_home) steps.push_back(CallFunc::create(std::move(exit.at_home)));
   if (exit.home_wait > 0) steps.push_back(DelayTime::create(exit.home_wait));
   steps.push_back(withSound(eased(MoveBy::create(exit.away_seconds, exit.away), exit.away_ease), exit.away_sound));
@@ -66,9 +81,9 @@ void toolExit(Node* tool, Tool_Exit exit) {
 }
 
 void thumbExit(Node* in_hand, Node* thumb, Vec2 home, std::function<void()> then) {
+  flyHome(in_hand, {.home = home, .hide_at_home = true});
   in_hand->runAction(Sequence::create(
-      withSound(EaseBackInOut::create(MoveTo::create(0.5f, home)), "ToolsBack.mp3"), Hide::create(),
-      CallFunc::create([thumb] {
+      DelayTime::create(0.5f), CallFunc::create([thumb] {
         thumb->runAction(Sequence::create(Show::create(), DelayTime::create(0.5f),
                                           withSound(EaseBackIn::create(MoveBy::create(1.0f, {1000, 0})), "ToolCome.mp3")));
       }),

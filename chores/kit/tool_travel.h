@@ -1,6 +1,7 @@
 // Tool travel in a chore scene: the slide in at the chore start, the flight home when the finger lets go early
 // (re-armed only while the chore is not complete), and the tool exit after the last target (home, a pause, away
-// off the screen, then the scene's completion). Each with named fields, so a row can be checked by eye.
+// off the screen, then the scene's completion). Each with named fields, so a row can be checked by eye. Every
+// flight home is the tool's motion (runToolMotion): a later one replaces one still under way.
 // Relies on the engine's actions and the completion guard. A scene calls
 // `kit::sendHome(Tool, {.home = Tool_Home_Pos}, Chore_Complete, [this] { Busy_Flag = 0; })`.
 #pragma once
@@ -33,6 +34,9 @@ struct Home_Flight {
 };
 // The node flies home; there, unless `complete` is set by then, `rearm` runs (it clears the scene's busy gate).
 void sendHome(eng::Node* node, const Home_Flight& flight, const bool& complete, std::function<void()> rearm);
+// The same flight without a re-arm (the completion's flight); `then` (may be empty) runs once it is home, beside
+// the flight, so a later flight that replaces this one cannot drop it.
+void flyHome(eng::Node* node, const Home_Flight& flight, std::function<void()> then = nullptr);
 
 struct Tool_Exit {
   std::optional<eng::Vec2> home{};  // the flight home first; none: the tool leaves from where it is
@@ -48,7 +52,8 @@ struct Tool_Exit {
   Ease away_ease = Ease::Back_In;
   float away_wait = 0;  // a pause off the screen before `then`
 };
-// The tool's exit as one sequence on the tool.
+// The tool's exit on the tool; its flight home is the tool's motion, the rest runs beside it, so a flight that
+// replaces it cannot drop the completion.
 void toolExit(eng::Node* tool, Tool_Exit exit);
 
 // The exit of a tool held as an in-hand picture over its resting one (a thumb): the in-hand picture flies home

@@ -6,6 +6,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
@@ -99,13 +100,13 @@ void Chores_Morvask::chores_66_process(const Chore_Row& chore) {
       kit::addProgress(Progress_Bar, Percent_Label, kCutShare);
       knife->setOpacity(kSecondCut);
       const int waiting = chore.waiting;
-      knife->runAction(Sequence::create(MoveTo::create(0.5f, Tool_Home_Pos), FadeTo::create(0, kSecondCut),
-                                        kit::unlessComplete(Chore_Complete, [this, waiting] {
-                                          Stage = waiting;
-                                          Second_Cut_Line_M66->setVisible(true);
-                                          Second_Tool_Probe->setPosition(kOffScreen);
-                                          Third_Tool_Probe->setPosition(kOffScreen);
-                                        })));
+      kit::runToolMotion(knife, Sequence::create(MoveTo::create(0.5f, Tool_Home_Pos), FadeTo::create(0, kSecondCut),
+                                                 kit::unlessComplete(Chore_Complete, [this, waiting] {
+                                                   Stage = waiting;
+                                                   Second_Cut_Line_M66->setVisible(true);
+                                                   Second_Tool_Probe->setPosition(kOffScreen);
+                                                   Third_Tool_Probe->setPosition(kOffScreen);
+                                                 })));
     }
   }
   if (knife->opacity() == kSecondCut) {
@@ -151,8 +152,8 @@ void Chores_Morvask::Release_66(const Chore_Row&) {
 
 void Chores_Morvask::Knife_Home_66(const Chore_Row& chore) {
   const int waiting = chore.waiting;
-  Knife_M66->runAction(Sequence::create(RotateTo::create(0.2f, 0), MoveTo::create(0.2f, Tool_Home_Pos),
-                                        kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::runToolMotion(Knife_M66, Sequence::create(RotateTo::create(0.2f, 0), MoveTo::create(0.2f, Tool_Home_Pos),
+                                                kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
 }
 
 void Chores_Morvask::Rehint_66(const Chore_Row&) {

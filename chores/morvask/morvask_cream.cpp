@@ -4,6 +4,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
@@ -88,7 +89,7 @@ void Chores_Morvask::chores_63_process(const Chore_Row& chore) {
   bag.push_back(MoveTo::create(0.2f, Tool_Home_Pos));
   if (p == kPasses)
     bag.push_back(slideWithSound(kit::kSlide));
-  Tool_M63->runAction(Sequence::create(bag));
+  kit::runToolMotion(Tool_M63, Sequence::create(bag));
 
   Cream_Rosettes_M63[2 * p - 1]->runAction(
       Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Loops.start(Loop_Sound_Id, "cream 4.mp3"); }),

@@ -4,6 +4,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
@@ -101,7 +102,7 @@ void Chores_Morvask::chores_64_process(const Chore_Row& chore) {
                              MoveTo::create(0.2f, Tool_Home_Pos)};
   if (last)
     knife.push_back(slideWithSound(kit::kSlide));
-  Tool_M64->runAction(Sequence::create(knife));
+  kit::runToolMotion(Tool_M64, Sequence::create(knife));
 
   if (last) Chore_Complete = true;
   const int waiting = chore.waiting;

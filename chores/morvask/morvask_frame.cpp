@@ -229,8 +229,8 @@ void Chores_Morvask::Release(const Chore_Row& row) {
 
 void Chores_Morvask::Send_Home(const Chore_Row& row) {
   const int waiting = row.waiting;
-  held(row)->runAction(Sequence::create(MoveTo::create(kReturnSeconds, Tool_Home_Pos),
-                                        kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
+  kit::sendHome(held(row), {.home = Tool_Home_Pos, .seconds = kReturnSeconds, .ease = kit::Ease::None, .sound = nullptr},
+                Chore_Complete, [this, waiting] { Stage = waiting; });
 }
 
 Sprite* Chores_Morvask::held(const Chore_Row& row) const { return this->*(row.held ? row.held : row.tool); }

@@ -210,7 +210,7 @@ void Chores_Morvask::Arrive_81(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_81_process(const Chore_Row& chore) {
-  // At most one fish a move: two under the net are caught one after the other. A caught one is marked at once.
+  // At most one fish a move: two under the net are caught one after the other. A caught one hides at once.
   const int i = kit::carryStep(*this, Net_M81, Tool_Probe, Touch_Pos, kit::oneBased(Fish_M81),
                                {.probe_offset = kNetMouth, .area = kit::Hit_Area::Scene_Box});
   if (i == 0) return;

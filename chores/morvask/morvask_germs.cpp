@@ -74,9 +74,10 @@ void Chores_Morvask::Arrive_88(const Chore_Row&) {
 }
 
 void Chores_Morvask::chores_88_process(const Chore_Row&) {
-  // Every shown germ under the nozzle is sprayed in this move, each once: it is marked as it is taken.
+  // Every shown germ under the nozzle is sprayed in this move, each once; the busy stage keeps the next moves off
+  // it until it has shrunk and hidden.
   constexpr kit::Carry kSpray{.probe_offset = kNozzle, .area = kit::Hit_Area::Scene_Box, .open = kit::shown};
-  while (const int n = kit::carryStep(*this, Tool_M88, Tool_Probe, Touch_Pos, kit::oneBased(Germs_M88), kSpray)) {
+  kit::carryEvery(*this, Tool_M88, Tool_Probe, Touch_Pos, kit::oneBased(Germs_M88), kSpray, [this](int n) {
     Sprite* germ = Germs_M88[n];
     Stage = kBusy;
     ++Done_Count;
@@ -105,7 +106,7 @@ void Chores_Morvask::chores_88_process(const Chore_Row&) {
                                    Tool_Departure(Tool_M88, 0.2f, false, 0);
                                  })));
     }
-  }
+  });
 }
 
 void Chores_Morvask::Release_88(const Chore_Row&) { Tool_Particle_M88->setVisible(false); }

@@ -5,6 +5,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
@@ -53,14 +54,14 @@ void Chores_Morvask::Arrive_62(const Chore_Row&) {
 void Chores_Morvask::chores_62_process(const Chore_Row& chore) {
   // The first nail still sticking out under the head is taken (marked so at once).
   const int n = kit::carryStep(*this, Tool_M62, Second_Tool_Probe, Touch_Pos, kit::oneBased(Nails_M62),
-                               {.probe_offset = kHead, .area = kit::Hit_Area::Scene_Box});
+                               {.probe_offset = kHead, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken});
   if (n == 0) return;
   Sprite* nail = Nails_M62[n];
   const int done = Land(Tool_M62, nail->position(), 10);
 
   const Vec2 swing_to = kNails[n - 1].swing_to;
   Tool_M62->runAction(Spawn::create(MoveTo::create(0.5f, swing_to), RotateTo::create(0.5f, -50)));
-  Tool_M62->runAction(Sequence::create(
+  kit::runToolMotion(Tool_M62, Sequence::create(
       Repeat::create(Sequence::create(RotateTo::create(0.2f, 0), RotateTo::create(0.2f, -50)), 5),
       RotateTo::create(0.2f, 0), MoveTo::create(0.3f, Tool_Home_Pos)));
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Loops.start(Loop_Sound_Id, "hammer.mp3"); }),

@@ -5,6 +5,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/rub_row.h"
 #include "chores/kit/sound_throttle.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
@@ -308,8 +309,9 @@ void Chores_Morvask::Rub_End(const Chore_Row& chore, const Rub_Row& r) {
     Tool_Departure(tool, 0.2f, false, 0);
     return;
   }
-  tool->runAction(Sequence::create(MoveTo::create(r.glide_seconds, r.glide_to.value_or(Tool_Home_Pos)),
-                                   CallFunc::create([this] { ViewCompleteParticle(0); })));
+  kit::flyHome(tool, {.home = r.glide_to.value_or(Tool_Home_Pos), .seconds = r.glide_seconds, .ease = kit::Ease::None,
+                      .sound = nullptr},
+               [this] { ViewCompleteParticle(0); });
 }
 
 void Chores_Morvask::Drops_56(const Rub_Row&, int) {

@@ -9,6 +9,7 @@
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
 #include "chores/kit/completion.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/morvask/morvask_rows.h"
 #include "chores/morvask/morvask_stages.h"
 #include "engine/actions/actions.h"
@@ -98,6 +99,12 @@ ClippingNode* clip(Node* layer, DrawNode*& stencil, bool inverted) {
 
 void layOut(std::span<Sprite* const> markers, std::span<const Vec2> places) {
   for (std::size_t i = 0; i < markers.size() && i < places.size(); ++i) markers[i]->setPosition(places[i]);
+}
+
+// The polish brush flies back into the bottle and hides there.
+void brushHome(Chores_Morvask& c) {
+  kit::flyHome(c.Brush_M76, {.home = c.Tool_Home_Pos, .seconds = 0.2f, .ease = kit::Ease::None, .sound = nullptr,
+                             .hide_at_home = true});
 }
 
 }  // namespace
@@ -225,7 +232,7 @@ void Chores_Morvask::Finish_76(const Chore_Row&) {
   Done_Count = 1000;
   Scratch_Stencil_M76->clear();
   Polished_Nails_M76->setVisible(true);
-  Brush_M76->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos), Hide::create()));
+  brushHome(*this);
   Sprite* bottle = Tool_M76;
   Tool_M76->runAction(Sequence::create(
       DelayTime::create(0.2f), Show::create(),
@@ -260,7 +267,7 @@ void Chores_Morvask::Pick_Up_76(const Chore_Row&) {
 }
 
 void Chores_Morvask::Release_76(const Chore_Row& chore) {
-  Brush_M76->runAction(Sequence::create(MoveTo::create(0.2f, Tool_Home_Pos), Hide::create()));
+  brushHome(*this);
   const int waiting = chore.waiting;
   Sprite* bottle = Tool_M76;
   Tool_M76->runAction(Sequence::create(DelayTime::create(0.2f), kit::unlessComplete(Chore_Complete, [=, this] {

@@ -59,7 +59,7 @@ void Chores_ombrix::Blow_Move(int) {
   if (Stage != kHeld) return;
   // Every leaf on the ground under the nozzle hops in the same move, in their order; it is in the air (Taken)
   // until it lands.
-  const kit::Carry blow{.probe_offset = kNozzle, .area = kit::Hit_Area::Scene_Box,
+  const kit::Carry blow{.probe_offset = kNozzle, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken,
                         .open = [](const Sprite& leaf) { return onScreen(leaf.position()); }};
   const std::span<Sprite* const> leaves = kit::oneBased(Leaves_P43);
   while (const int n = kit::carryStep(*this, Leaf_Blower_P43, Tool_Probe, Touch_Pos, leaves, blow)) {
@@ -84,7 +84,8 @@ void Chores_ombrix::Leaf_Landed(int n) {
   Done_Count_P43 = kLeafCount + 1;
   Stage = kDone;
   Chore_Complete = true;
-  Leaf_Blower_P43->runAction(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out));
+  // A flight home of the release still under way gives way to this one.
+  kit::flyHome(Leaf_Blower_P43, {.home = Tool_Home_Pos, .sound = nullptr});
   Finish_After(0.5f, kBlowerOut, false);
 }
 

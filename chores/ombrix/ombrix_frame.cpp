@@ -252,9 +252,7 @@ void Chores_ombrix::Complete(Sprite* tool, int tool_out, bool panel, Sprite* thu
 }
 
 void Chores_ombrix::Return_Tool(Sprite* tool, Sprite* thumb) {
-  Action* home = Spawn::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
-                               kit::soundStep("ToolsBack.mp3"));
-  tool->runAction(thumb ? Sequence::create(home, Hide::create()) : home);
+  kit::flyHome(tool, {.home = Tool_Home_Pos, .hide_at_home = thumb != nullptr});
   if (thumb) thumb->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
 }
 

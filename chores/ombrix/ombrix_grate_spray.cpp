@@ -285,7 +285,7 @@ void Chores_ombrix::Catch_Move(int chore) {
   const std::span<Sprite* const> pests = kit::oneBased(this->*(row->pests));
   int& done = this->*(row->done);
   // Every pest under the probe is caught in the same move, in their order.
-  const kit::Carry carry{.probe_offset = row->probe, .area = kit::Hit_Area::Scene_Box};
+  const kit::Carry carry{.probe_offset = row->probe, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken};
   while (const int k = kit::carryStep(*this, tool, Tool_Probe, Touch_Pos, pests, carry)) {
     Sprite* pest = pests[static_cast<std::size_t>(k) - 1];
     kit::playOnce("fly_catch.mp3");

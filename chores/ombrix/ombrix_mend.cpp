@@ -172,7 +172,7 @@ void Chores_ombrix::Sew_Move(int) {
 
   Action* home = Spawn::create(MoveTo::create(0.5f, Tool_Home_Pos), kit::soundStep("ToolsBack.mp3"));
   if (sewn < kTearCount) {
-    Needle_P95->runAction(Sequence::create(DelayTime::create(kSeamSeconds), home,
+    kit::runToolMotion(Needle_P95, Sequence::create(DelayTime::create(kSeamSeconds), home,
                                            kit::unlessComplete(Chore_Complete, [this] {
                                              OneWayHand(kSewHint);
                                              Busy_Flag = 0;
@@ -182,7 +182,7 @@ void Chores_ombrix::Sew_Move(int) {
   }
   Sewn_Count_P95 = kTearCount + 1;
   Chore_Complete = true;
-  Needle_P95->runAction(Sequence::create(DelayTime::create(kSeamSeconds), home));
+  kit::runToolMotion(Needle_P95, Sequence::create(DelayTime::create(kSeamSeconds), home));
   Finish_After(kSeamSeconds + 0.6f, kNeedleOut, true);
 }
 

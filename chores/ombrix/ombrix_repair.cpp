@@ -96,12 +96,13 @@ void Chores_ombrix::Stones_Build(int) {
 
 void Chores_ombrix::Stones_Move(int) {
   if (Stage != kHeld) return;
-  // Every unbroken stone under the probe is struck in the same move, in their order; a struck one is Taken. The
-  // hammer follows the finger once, before the strikes: each strike puts it beside its stone.
+  // Every unbroken stone under the probe is struck in the same move, in their order; a struck one fades once the
+  // swing is done, and the working stage keeps the next moves off it till then. The hammer follows the finger
+  // once, before the strikes: each strike puts it beside its stone.
   Hammer_P38->setPosition(Touch_Pos);
   const kit::Carry strike{.probe_offset = kHammerProbe, .area = kit::Hit_Area::Scene_Box};
   const std::span<Sprite* const> stones = kit::oneBased(Stones_P38);
-  while (const int n = kit::carryStep(*this, nullptr, Tool_Probe, Touch_Pos, stones, strike)) {
+  kit::carryEvery(*this, nullptr, Tool_Probe, Touch_Pos, stones, strike, [this](int n) {
     Sprite* stone = Stones_P38[n];
     const Stone& row = kStonesP38[n - 1];
     Stage = kWorking;
@@ -133,7 +134,7 @@ void Chores_ombrix::Stones_Move(int) {
                                                        DelayTime::create(0.35f), Show::create(),
                                                        DelayTime::create(0.1f), Hide::create()));
     stone->runAction(Sequence::create(DelayTime::create(0.9f), FadeTo::create(0.2f, 0)));
-  }
+  });
   if (Diamonds_Found_P38 == kDiamondCount && !Chore_Complete) {
     Chore_Complete = true;
     Finish_After(1.8f, kHammerOut, true);
@@ -186,7 +187,8 @@ void Chores_ombrix::Tiles_Move(int) {
     // Every open crack under the probe is cemented in the same move, in their order; a cemented one is Taken.
     Trowel_P41->setPosition(Touch_Pos);
     Cement_P41->setPosition(Touch_Pos);
-    const kit::Carry cementing{.probe_offset = kTrowelProbe, .area = kit::Hit_Area::Scene_Box};
+    const kit::Carry cementing{.probe_offset = kTrowelProbe, .area = kit::Hit_Area::Scene_Box,
+                                .taken = kit::Mark::Taken};
     const std::span<Sprite* const> cracks = kit::oneBased(Cracks_P41);
     while (const int i = kit::carryStep(*this, nullptr, Tool_Probe, Touch_Pos, cracks, cementing)) {
       Sprite* crack = Cracks_P41[i];

@@ -124,8 +124,7 @@ void Chores_ombrix::Snow_Move(int) {
   Tool_Probe->setScale(1);
   Stop_Work(Snow_Dust_P39);
   ToolEnd({384, 512});
-  Shovel_Use_P39->runAction(Sequence::create(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out),
-                                             Hide::create()));
+  kit::flyHome(Shovel_Use_P39, {.home = Tool_Home_Pos, .sound = nullptr, .hide_at_home = true});
   Shovel_P39->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
   Finish_After(0.6f, kShovelOut, false);
 }

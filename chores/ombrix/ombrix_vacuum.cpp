@@ -69,7 +69,7 @@ void Chores_ombrix::chores_process_40_move() {
     } else {
       Vacuum_P40->setPosition(at.x, 590);
     }
-    kit::takeEvery(*this, Vacuum_P40->boundingBox(), kit::oneBased(Dust_P40), {.area = kit::Hit_Area::Scene_Box},
+    kit::takeEvery(*this, Vacuum_P40->boundingBox(), kit::oneBased(Dust_P40), {.area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken},
                    [this](int k) {
       ++Dust_Count_P40;
       Dust_P40[k]->runAction(

@@ -4,6 +4,7 @@
 #include "chores/kit/completion.h"
 #include "chores/kit/loop_sounds.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_rows.h"
 #include "engine/actions/actions.h"
@@ -19,7 +20,7 @@ void Chores_Plinder::Complete_Chore(const Completion& how) {
   if (how.sparkle) ToolEnd(*how.sparkle);
   if (how.tool) {
     how.tool->setTag(how.done_tag);
-    how.tool->runAction(Sequence::create(MoveTo::create(0.5f, Tool_Home_Pos)));
+    kit::flyHome(how.tool, {.home = Tool_Home_Pos, .ease = kit::Ease::None, .sound = nullptr});
   }
   if (how.stop_sound) kit::Loop_Sounds::stop(Rub_Sound_Id);
   if (how.panel_go) Progress_Go();

@@ -16,6 +16,7 @@
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
 #include "chores/plinder/plinder_rub.h"
@@ -169,7 +170,7 @@ void drillStone(Chores_Plinder& c, int k) {
   n.particle->setVisible(false);
   n.background->stopAllActions();
   n.tool_use->stopAllActions();
-  n.tool_use->runAction(Sequence::create(MoveTo::create(0.5f, c.Tool_Home_Pos), Hide::create()));
+  kit::flyHome(n.tool_use, {.home = c.Tool_Home_Pos, .ease = kit::Ease::None, .sound = nullptr, .hide_at_home = true});
   n.tool->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
   // The drill's sound plays out.
   c.Complete_Chore({.stop_sound = false});
@@ -221,7 +222,7 @@ void Chores_Plinder::chores_161_process() {
   // as they stand now are what the probe meets.
   if (const int k = kit::carryStep(*this, n.tool_use, Tool_Probe, Touch_Pos, n.targets,
                                    {.tool_offset = {50, -150}, .probe_offset = {-60, -269},
-                                    .area = kit::Hit_Area::Scene_Box})) {
+                                    .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken})) {
     const std::size_t i = static_cast<std::size_t>(k) - 1;
     Sprite* piece = n.targets[i];
     ++Done_Count;
@@ -238,7 +239,7 @@ void Chores_Plinder::chores_161_process() {
   Mark_Complete();
   Done_Count = 100;
   n.tool->setTag(kArriving);
-  n.tool_use->runAction(MoveTo::create(0.5f, Tool_Home_Pos));
+  kit::flyHome(n.tool_use, {.home = Tool_Home_Pos, .ease = kit::Ease::None, .sound = nullptr});
   Progress_Bar->setPercentage(100);
   writeFull(Percent_Label);
   Progress_Go();
@@ -277,7 +278,7 @@ bool Chores_Plinder::Takes_P166(int) { return P(166).tool->opacity() == 255; }
 void Chores_Plinder::chores_166_process() {
   Sprite* bank = P(166).tool;
   if (bank->opacity() != 255) return;
-  // The bank keeps its row and the probe its own; a caught coin is marked taken, so it counts once.
+  // The bank keeps its row and the probe its own; a caught coin hides as the bank's pause ends, so it counts once.
   const Vec2 along{std::clamp(Touch_Pos.x, 172.0f, 592.0f), bank->position().y};
   const kit::Carry catcher{.probe_offset = {0, Catch_Probe_P166->position().y - along.y},
                            .area = kit::Hit_Area::Scene_Box, .open = kit::shown};

@@ -66,7 +66,7 @@ void Chores_Plinder::chores_122_process() {
   // Every pin still up under the head's probe is hit; the pins change their pictures, so their boxes as they
   // stand are what the probe meets.
   kit::carryEvery(*this, hammer, Tool_Probe, Touch_Pos, n.targets,
-                  {.probe_offset = {-97, 19}, .area = kit::Hit_Area::Scene_Box}, [&](int k) {
+                  {.probe_offset = {-97, 19}, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken}, [&](int k) {
     Sprite* pin = n.targets[static_cast<std::size_t>(k - 1)];
     Hand().HideArrow2(k);
     kit::playOnce("hammer.mp3");

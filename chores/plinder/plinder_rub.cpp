@@ -15,6 +15,7 @@
 #include "chores/kit/rub_row.h"
 #include "chores/kit/sound_throttle.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/plinder/chores_plinder.h"
 #include "chores/plinder/plinder_build.h"
 #include "chores/plinder/plinder_rub.h"
@@ -118,7 +119,7 @@ void finishSofaStain(C& c, int k) {
   n.tool->stopAllActions();
   n.tool->setPosition(c.Tool_Home_Pos);
   n.tool->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
-  n.tool_use->runAction(Sequence::create(MoveTo::create(0.5f, c.Tool_Home_Pos), Hide::create()));
+  kit::flyHome(n.tool_use, {.home = c.Tool_Home_Pos, .ease = kit::Ease::None, .sound = nullptr, .hide_at_home = true});
 }
 
 void finishTeddy(C& c, int k) {

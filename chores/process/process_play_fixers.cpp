@@ -80,12 +80,13 @@ constexpr Fixer_Chore kFixerChores[] = {
     {.chore = 172, .grip = &C::Tool_P172,
      .carried = &C::Tool_P172, .targets = [](const C& c) { return kit::oneBased(c.Cracks_P172); },
      .landing = Crack_Pos_2_P172, .home_at_grip = false, .home = {530, 35},
-     .carry = {.tool_offset = {0, 0}, .probe_offset = {0, 0}, .area = kit::Hit_Area::Scene_Box}, .idle_hint = 20,
+     .carry = {.tool_offset = {0, 0}, .probe_offset = {0, 0}, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken}, .idle_hint = 20,
      .held_hint = 0, .home_back_in_out = true, .work = knockCrackP172},
     {.chore = 179, .grip = &C::Tool_Thumb_P179,
      .carried = &C::Tool_Use_P179, .targets = [](const C& c) { return kit::oneBased(c.Nuts_P179); },
      .landing = Nut_Pos_P179, .home_at_grip = true, .home = {},
-     .carry = {.tool_offset = {0, 150}, .probe_offset = {5, 58}, .area = kit::Hit_Area::Scene_Box},
+     .carry = {.tool_offset = {0, 150}, .probe_offset = {5, 58}, .area = kit::Hit_Area::Scene_Box,
+               .taken = kit::Mark::Taken},
      .idle_hint = 21, .held_hint = 22, .home_back_in_out = false, .work = turnScrewP179},
 };
 
@@ -157,7 +158,7 @@ void Chores_Process::Fixers_Work(int chore, int k) {
   steps.push_back(Spawn::create(home, sound("ToolsBack.mp3")));
   if (row->carried != row->grip) steps.push_back(Hide::create());
   steps.push_back(CallFunc::create([this, chore] { Fixers_Home(chore); }));
-  tool->runAction(Sequence::create(steps));
+  kit::runToolMotion(tool, Sequence::create(steps));
 }
 
 void Chores_Process::Fixers_Home(int chore) {

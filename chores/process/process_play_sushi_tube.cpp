@@ -254,11 +254,12 @@ void Chores_Process::Stroke_Release_169(int) {
   if (!stroke) return;
   Stage = stroke->waiting;
   Pump_Handle_P169->runAction(MoveTo::create(0.5f, {kRailXP169, railEnd(stroke->from)}));
-  Second_Tool_Probe->runAction(Sequence::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
-                                                Unless_Complete([this, stroke] {
-                                                  showHint(hintFor(*stroke));
-                                                  Busy_Flag = 0;
-                                                })));
+  kit::runToolMotion(Second_Tool_Probe,
+                     Sequence::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
+                                      Unless_Complete([this, stroke] {
+                                        showHint(hintFor(*stroke));
+                                        Busy_Flag = 0;
+                                      })));
 }
 
 void Chores_Process::Tube_Full_P169() {

@@ -165,7 +165,7 @@ void Chores_Process::Process_10Eight_Move(int) {
       Stage = kDoneP108;
       belt->setPercentage(100);
       ++Done_Count;
-      Tool_P108->runAction(Sequence::create(
+      kit::runToolMotion(Tool_P108, Sequence::create(
           Spawn::create(EaseBackInOut::create(MoveTo::create(0.5f, Tool_Home_Pos)),
                         sound("ToolCome.mp3")),
           Unless_Complete([this] {

@@ -132,7 +132,7 @@ void Chores_Process::Tools_Work(int chore, int k) {
   // After the target's work: home to wait for the next, or after the last the tool leaves.
   auto after = [this, row, tool, targets, waiting = stagesOf(chore).waiting] {
     if (Done_Count < targets) {
-      tool->runAction(Sequence::create(
+      kit::runToolMotion(tool, Sequence::create(
           Spawn::create(EaseBackOut::create(MoveTo::create(0.5f, row->home)),
                         sound("ToolsBack.mp3")),
           Unless_Complete([this, row, waiting] {

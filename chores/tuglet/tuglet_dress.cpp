@@ -2,6 +2,7 @@
 // unit, and the chore ends when they have shrunk to nothing.
 #include "game/globals.h"
 #include "chores/kit/layout.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -48,9 +49,8 @@ void chores_Tuglet::choresCall_25(int) {
   kit::Loop_Sounds::stop(Spray_Sound_Id);
   AudioEngine::instance().stopAll();
   toolEndParticle(kDress_T25);
-  Perfume_T25->runAction(Sequence::create(MoveTo::create(0.5f, kBottleHome_T25), CallFunc::create([this] {
-                                            toolGo(static_cast<float>(whichChores));
-                                          })));
+  kit::flyHome(Perfume_T25, {.home = kBottleHome_T25, .ease = kit::Ease::None, .sound = nullptr},
+               [this] { toolGo(static_cast<float>(whichChores)); });
 }
 
 void chores_Tuglet::Release_25(int) {

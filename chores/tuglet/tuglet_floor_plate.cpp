@@ -5,6 +5,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "chores/tuglet/tuglet_rub.h"
 #include "engine/actions/actions.h"
@@ -59,10 +60,10 @@ void chores_Tuglet::choresCall_11(int) {
   frame.finished = [this](int) {
     Stage_T11 = tuglet::kDoneT11;
     toolEndParticle(Dust_T11->position());
-    Mop_T11->runAction(Sequence::create(MoveTo::create(0.5f, kMopHome_T11), CallFunc::create([this] {
-                                          Mop_T11->stopAllActions();
-                                          toolGo(static_cast<float>(whichChores));
-                                        })));
+    kit::flyHome(Mop_T11, {.home = kMopHome_T11, .ease = kit::Ease::None, .sound = nullptr}, [this] {
+      Mop_T11->stopAllActions();
+      toolGo(static_cast<float>(whichChores));
+    });
   };
   kit::rubMove(*this, kMop_T11.row, frame, Done_Count);
 }
@@ -124,14 +125,14 @@ void chores_Tuglet::Second_Tap_12(int) {
   kit::Loop_Sounds::stop(Shower_Sound_Id);
   AudioEngine::instance().stopAll();
   Tap_Water_Particle->setVisible(false);
-  Plate_T12->runAction(Sequence::create(MoveTo::create(0.5f, kPlateHome_T12), CallFunc::create([this] {
-                                          Tap_T12->setGlobalZOrder(0);
-                                          Tap_Water_Particle->setGlobalZOrder(0);
-                                          toolGo(static_cast<float>(whichChores));
-                                        })));
+  kit::flyHome(Plate_T12, {.home = kPlateHome_T12, .ease = kit::Ease::None, .sound = nullptr}, [this] {
+    Tap_T12->setGlobalZOrder(0);
+    Tap_Water_Particle->setGlobalZOrder(0);
+    toolGo(static_cast<float>(whichChores));
+  });
 }
 
 void chores_Tuglet::Release_12(int) {
-  Plate_T12->runAction(MoveTo::create(0.5f, kPlateHome_T12));
+  kit::flyHome(Plate_T12, {.home = kPlateHome_T12, .ease = kit::Ease::None, .sound = nullptr});
   Send_Home(Plate_Dust_T12, kPlateHome_T12, nullptr);
 }

@@ -10,6 +10,7 @@
 #include "chores/kit/layout.h"
 #include "chores/kit/progress_panel.h"
 #include "chores/kit/sounds.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "chores/tuglet/tuglet_rub.h"
 #include "engine/actions/actions.h"
@@ -82,9 +83,8 @@ void chores_Tuglet::choresCall_21(int) {
     for (Sprite* p : kit::oneBased(Puddles_T21))
       p->runAction(Spawn::create(MoveTo::create(1.0f, kCorner_T21), ScaleTo::create(1.0f, 0)));
     toolEndParticle({710, 60});
-    Mop_T21->runAction(Sequence::create(MoveTo::create(0.5f, kMopHome_T21), CallFunc::create([this] {
-                                          toolGo(static_cast<float>(whichChores));
-                                        })));
+    kit::flyHome(Mop_T21, {.home = kMopHome_T21, .ease = kit::Ease::None, .sound = nullptr},
+                 [this] { toolGo(static_cast<float>(whichChores)); });
   };
   kit::rubMove(*this, kMop_T21.row, frame, Done_Count);
 }
@@ -140,9 +140,10 @@ void chores_Tuglet::choresCall_22(int) {
                                     kit::playOnce("germs_out_3.mp3");
                                     toolEndParticle(fly->position());
                                   })));
+  // The can may be taken again before its own flight home: a release's flight then replaces that one.
   Spray_T22->runAction(Sequence::create(DelayTime::create(1.0f),
-                                        CallFunc::create([this] { Spray_Particle_T22->setVisible(false); }),
-                                        MoveTo::create(0.5f, kSprayHome_T22)));
+                                        CallFunc::create([this] { Spray_Particle_T22->setVisible(false); })));
+  kit::runToolMotion(Spray_T22, Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, kSprayHome_T22)));
   const bool last = Done_Count > 2;
   if (last) Done_Count = 0;
   runAction(Sequence::create(DelayTime::create(kShrink_T22), CallFunc::create([this, last] {

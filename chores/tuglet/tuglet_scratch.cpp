@@ -11,6 +11,7 @@
 #include "chores/kit/rows.h"
 #include "chores/kit/scratch_row.h"
 #include "chores/kit/sound_throttle.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/clipping_node.h"
@@ -170,9 +171,8 @@ void chores_Tuglet::Scratch_Move(int chore) {
                       if (row.under) (this->*(row.under))->setPicture(row.under_done);
                       cover->setVisible(false);
                       toolEndParticle(cover->position());
-                      tool->runAction(Sequence::create(MoveTo::create(0.5f, row.home), CallFunc::create([this] {
-                                                         toolGo(static_cast<float>(whichChores));
-                                                       })));
+                      kit::flyHome(tool, {.home = row.home, .ease = kit::Ease::None, .sound = nullptr},
+                                   [this] { toolGo(static_cast<float>(whichChores)); });
                     }});
 }
 

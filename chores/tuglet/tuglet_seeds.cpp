@@ -7,6 +7,7 @@
 #include "game/globals.h"
 #include "chores/kit/layout.h"
 #include "chores/kit/scratch_row.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/tuglet/chores_tuglet.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -77,10 +78,8 @@ void chores_Tuglet::choresCall_24(int) {
                       kit::Loop_Sounds::stop(Seed_Sound_Id);
                       AudioEngine::instance().stopAll();
                       toolEndParticle({384, 512});
-                      Seed_Box_T24->runAction(
-                          Sequence::create(MoveTo::create(0.5f, kBoxHome_T24), CallFunc::create([this] {
-                                             toolGo(static_cast<float>(whichChores));
-                                           })));
+                      kit::flyHome(Seed_Box_T24, {.home = kBoxHome_T24, .ease = kit::Ease::None, .sound = nullptr},
+                                   [this] { toolGo(static_cast<float>(whichChores)); });
                     }});
 }
 

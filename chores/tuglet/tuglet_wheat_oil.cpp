@@ -90,9 +90,8 @@ void chores_Tuglet::choresCall_14(int) {
   toolEndParticle({384, 512});
   Sickle_T14->stopAllActions();
   kit::playOnce("ToolsBack.mp3");
-  Sickle_T14->runAction(Sequence::create(MoveTo::create(0.5f, kSickleHome_T14), CallFunc::create([this] {
-                                           toolGo(static_cast<float>(whichChores));
-                                         })));
+  kit::flyHome(Sickle_T14, {.home = kSickleHome_T14, .ease = kit::Ease::None, .sound = nullptr},
+               [this] { toolGo(static_cast<float>(whichChores)); });
 }
 
 void chores_Tuglet::Release_14(int) {

@@ -148,7 +148,7 @@ void Zestrel::Dog_Complete(int k) {
 
 void Zestrel::Dog_Release(int k) {
   Send_Tool_Home(k, Soap_P47, kWaitingP47);
-  Shower_P47->runAction(kit::eased(MoveTo::create(0.5f, Second_Tool_Home_Pos), kit::Ease::Back_In_Out));
+  kit::flyHome(Shower_P47, {.home = Second_Tool_Home_Pos, .sound = nullptr});
   particleTo(Soap_Foam_P47, kFoamRest, 0.5f);
   particleTo(Shower_Water_P47, kWaterRest, 0.5f);
   kit::Loop_Sounds::stop(Rub_Sound_Id_P47);

@@ -117,7 +117,7 @@ void Zestrel::Gift_Move(int k) {
 
 void Zestrel::Gift_Release(int k) {
   kit::playOnce("general_tools_back_to_place.mp3");
-  Target_Probes[1]->runAction(kit::eased(MoveTo::create(0.5f, Tool_Home_Pos), kit::Ease::Back_In_Out));
+  kit::flyHome(Target_Probes[1], {.home = Tool_Home_Pos, .sound = nullptr});
   const int n = Paper_Step_P53 + 1;
   kit::runTimedSteps(this, {{0.5f, [this, n, k] {
                                if (kit::inRange(n, kSheets)) sheetHint(*this, n, k);

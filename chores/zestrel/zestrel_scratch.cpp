@@ -134,7 +134,7 @@ void riderHome(Z& z, const Scratch_Process& row, float seconds) {
   Sprite* rider = z.*row.rider;
   rider->stopAllActions();
   rider->setRotation(0);
-  rider->runAction(kit::eased(MoveTo::create(seconds, z.Second_Tool_Home_Pos), kit::Ease::Back_In_Out));
+  kit::flyHome(rider, {.home = z.Second_Tool_Home_Pos, .seconds = seconds, .sound = nullptr});
 }
 
 void stopWorkSound(Z& z, const Scratch_Process& row) {
@@ -150,7 +150,7 @@ void complete(Z& z, const Scratch_Process& row) {
   z.Percent_Label->setString("100%");
   (z.*row.scratch.cover)->setVisible(false);
   (z.*row.scratch.stencil)->clear();
-  (z.*row.tool)->runAction(kit::eased(MoveTo::create(1.0f, z.Tool_Home_Pos), kit::Ease::Back_In_Out));
+  kit::flyHome(z.*row.tool, {.home = z.Tool_Home_Pos, .seconds = 1.0f, .sound = nullptr});
   riderHome(z, row, 1.0f);
   particleHome(z, row, 1.0f);
   stopWorkSound(z, row);

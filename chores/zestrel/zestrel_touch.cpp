@@ -131,7 +131,7 @@ void Zestrel::Send_Tool_Home(int k, Node* tool, int waiting, std::function<void(
 }
 
 void Zestrel::Send_Item_Home(Sprite* item, float seconds, uint8_t free, std::function<void()> then) {
-  item->runAction(Sequence::create(
+  kit::runToolMotion(item, Sequence::create(
       Spawn::create({kit::eased(MoveTo::create(seconds, Tool_Home_Pos), kit::Ease::Back_In_Out),
                      kit::soundStep(kHomeSound)}),
       CallFunc::create([item, free, then = std::move(then)] {

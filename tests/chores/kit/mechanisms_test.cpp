@@ -78,6 +78,30 @@ TEST_F(KitMechanismTest, RubFadeStepsEveryOpenTargetUnderTheToolInOneMove) {
   EXPECT_EQ(finished, std::vector{4});
 }
 
+// A hook that fades the targets itself (one hit fading another piece too): its change stands, and the rule's step
+// comes on top of it.
+TEST_F(KitMechanismTest, RubFadeKeepsWhatATouchedHookDidToItsTarget) {
+  const struct {
+    const char* name;
+    kit::Rub_Fade rule;
+    int end;
+  } cases[] = {
+      {"count only", {.delta = 0, .live = 0, .done = -1}, 245},
+      {"fade out", {}, 235},
+  };
+  for (const auto& c : cases) {
+    Sprite* const targets[] = {sprite({100, 100}), sprite({100, 100})};
+    int counter = 0;
+    const kit::Rub_Hooks hooks{.hit = [](Sprite*, int k) { return k == 2; },
+                               .touched = [&](Sprite*, int) {
+                                 for (Sprite* t : targets) t->setOpacity(static_cast<uint8_t>(t->opacity() - 1));
+                               }};
+    for (int move = 0; move < 10; ++move) kit::rubStep(targets, c.rule, hooks, counter);
+    EXPECT_EQ(targets[0]->opacity(), 245) << c.name;
+    EXPECT_EQ(targets[1]->opacity(), c.end) << c.name;
+  }
+}
+
 TEST_F(KitMechanismTest, ScratchCountsEachMarkerOnceAndStopsWhenTheSceneSays) {
   std::vector<Sprite*> markers;
   for (int k = 0; k < 5; ++k) markers.push_back(sprite({100.0f + 10 * k, 100}));
@@ -142,7 +166,7 @@ TEST_F(KitMechanismTest, CarryingEveryTargetTakesAllFreeOnesUnderTheProbeInOrder
   Sprite* const targets[] = {sprite({200, 200}), sprite({400, 400}), sprite({204, 200}), sprite({206, 200})};
   kit::setMark(targets[2], kit::Mark::Placed);  // already served
   std::vector<int> taken;
-  const kit::Carry carry{.tool_offset = {0, 100}, .area = kit::Hit_Area::Scene_Box};
+  const kit::Carry carry{.tool_offset = {0, 100}, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken};
   // Each take sends the tool away; the probe stays, so the later targets are still met.
   const auto take = [&](int k) {
     taken.push_back(k);
@@ -158,12 +182,28 @@ TEST_F(KitMechanismTest, CarryingEveryTargetTakesAllFreeOnesUnderTheProbeInOrder
   EXPECT_EQ(tool->position(), Vec2(202, 300));
 }
 
+// A row whose targets keep their look: each target under the probe is taken once in the move and left as it was.
+TEST_F(KitMechanismTest, CarryingEveryTargetMarksNothingTheRowDoesNotAskFor) {
+  Sprite* probe = sprite({0, 0});
+  Sprite* const targets[] = {sprite({200, 200}), sprite({204, 200}), sprite({400, 400})};
+  std::vector<int> taken;
+  const auto take = [&](int k) { taken.push_back(k); };
+  EXPECT_EQ(kit::carryEvery(*layer_, nullptr, probe, {202, 200}, targets, {}, take), 2);
+  EXPECT_EQ(taken, (std::vector<int>{1, 2}));
+  for (const Sprite* target : targets) EXPECT_TRUE(kit::hasMark(target, kit::Mark::Fresh));
+  EXPECT_EQ(kit::carryStep(*layer_, nullptr, probe, {202, 200}, targets, {}), 1);
+  EXPECT_TRUE(kit::hasMark(targets[0], kit::Mark::Fresh));
+  const eng::Rect box = targets[0]->boundingBox();
+  EXPECT_EQ(kit::takeEvery(*layer_, box, targets, {}, nullptr), 2);
+  EXPECT_TRUE(kit::hasMark(targets[1], kit::Mark::Fresh));
+}
+
 TEST_F(KitMechanismTest, TakingEveryTargetInABoxMovesNothingAndPassesOverClosedOnes) {
   Sprite* const targets[] = {sprite({200, 200}), sprite({205, 200}), sprite({210, 200}), sprite({600, 600})};
   targets[1]->setVisible(false);
   const eng::Rect box = targets[0]->boundingBox();
   std::vector<int> taken;
-  const kit::Carry carry{.area = kit::Hit_Area::Scene_Box, .open = kit::shown};
+  const kit::Carry carry{.area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken, .open = kit::shown};
   EXPECT_EQ(kit::takeEvery(*layer_, box, targets, carry, [&](int k) { taken.push_back(k); }), 2);
   EXPECT_EQ(taken, (std::vector<int>{1, 3}));
   EXPECT_TRUE(kit::hasMark(targets[1], kit::Mark::Fresh)) << "hidden, so passed over";
@@ -177,7 +217,7 @@ TEST_F(KitMechanismTest, CarryPassesOverAFreshTargetItsRowKeepsClosed) {
   Sprite* const targets[] = {sprite({200, 200}), sprite({205, 200}), sprite({210, 200})};
   targets[1]->setVisible(false);
   probe->setScale(4);  // over all three
-  const kit::Carry carry{.open = [](const Sprite& target) { return target.isVisible(); }};
+  const kit::Carry carry{.taken = kit::Mark::Taken, .open = [](const Sprite& target) { return target.isVisible(); }};
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 1);
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 3);
   EXPECT_EQ(kit::carryStep(*layer_, tool, probe, {300, 200}, targets, carry), 0);

@@ -1,5 +1,6 @@
-// Tool travel: the slide in, the flight home that re-arms only an open chore, the tool exit's timeline, and the
-// motions of two hits of one move, of which only the last carries the tool.
+// Tool travel: the slide in, the flight home that re-arms only an open chore, the tool exit's timeline, the
+// motions of two hits of one move, of which only the last carries the tool, and two flights home of one tool
+// under way together.
 #include "chores/kit/tool_travel.h"
 
 #include "engine/actions/actions.h"
@@ -109,6 +110,51 @@ TEST_F(KitToolTravelTest, TwoHitsOfOneMoveSendTheToolHomeOnce) {
   EXPECT_TRUE(near(tool->position(), {665, 120}));
   EXPECT_EQ(rearmed, 1);
   EXPECT_EQ(tool->numberOfRunningActions(), 0);
+}
+
+// A release's flight home and the completion's flight (or exit) of one tool, a quarter second apart in either
+// order: the tool is home once, never past it, and the completion still comes.
+TEST_F(KitToolTravelTest, TwoFlightsHomeOfOneToolUnderWayTogetherBringItHomeOnce) {
+  constexpr Vec2 kHome{665, 120};
+  enum class Flight { Release, Completion, Exit };
+  const struct {
+    const char* name;
+    Flight first, second;
+    Vec2 end;
+    int completions;
+  } cases[] = {
+      {"release, then the completion's flight", Flight::Release, Flight::Completion, kHome, 1},
+      {"release, then the tool's exit", Flight::Release, Flight::Exit, kHome + Vec2{1000, 0}, 1},
+      {"the tool's exit, then a release", Flight::Exit, Flight::Release, kHome + Vec2{1000, 0}, 1},
+  };
+  for (const auto& c : cases) {
+    eng::Sprite* tool = sprite({300, 300});
+    bool complete = false;
+    int rearmed = 0, completions = 0;
+    const auto fly = [&](Flight f) {
+      switch (f) {
+        case Flight::Release: kit::sendHome(tool, {.home = kHome}, complete, [&] { ++rearmed; }); break;
+        case Flight::Completion:
+          complete = true;
+          kit::flyHome(tool, {.home = kHome}, [&] { ++completions; });
+          break;
+        case Flight::Exit:
+          complete = true;
+          kit::toolExit(tool, {.home = kHome, .then = [&] { ++completions; }});
+          break;
+      }
+    };
+    fly(c.first);
+    driver_.advance(15);
+    fly(c.second);
+    driver_.advance(31);
+    EXPECT_TRUE(near(tool->position(), kHome)) << c.name;
+    driver_.advance(200);
+    EXPECT_TRUE(near(tool->position(), c.end)) << c.name;
+    EXPECT_EQ(completions, c.completions) << c.name;
+    EXPECT_EQ(rearmed, 0) << c.name;
+    EXPECT_EQ(tool->numberOfRunningActions(), 0) << c.name;
+  }
 }
 
 }  // namespace

@@ -99,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(Families, MorvaskRelease, testing::ValuesIn(kReleases),
                            return "Chore" + std::to_string(info.param.chore);
                          });
 
+// The hammer can be taken again before its swing has brought it home; let go at once, it is home once.
+TEST_F(MorvaskTest, TheHammerTakenAndLetGoBeforeItsSwingEndsIsHomeOnce) {
+  Chores_Morvask& c = *open(62);
+  ASSERT_TRUE(waitFor(c, 9));
+  const eng::Vec2 home = c.Tool_M62->position();
+  press(middleOf(c.Tool_M62));
+  move(c.Nails_M62[3]->position() + eng::Vec2{40, -100});
+  ASSERT_EQ(c.Done_Count, 1);
+  lift({300, 300});
+  ASSERT_TRUE(waitFor(c, 9));
+  ASSERT_FALSE(nearPoint(c.Tool_M62->position(), home)) << "still on its way";
+  press(middleOf(c.Tool_M62));
+  ASSERT_EQ(c.Stage, 10);
+  lift(middleOf(c.Tool_M62));
+  frames(60);
+  EXPECT_TRUE(nearPoint(c.Tool_M62->position(), home));
+  EXPECT_EQ(c.Tool_M62->numberOfRunningActions(), 0);
+}
+
 TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
   Chores_Morvask& c = *open(62);
   ASSERT_TRUE(waitFor(c, 9));
@@ -106,7 +125,7 @@ TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
   // The head's probe is wide: of the nails under it, the lowest number is taken.
   move(c.Nails_M62[3]->position() + eng::Vec2{40, -100});
   ASSERT_EQ(c.Done_Count, 1);
-  EXPECT_EQ(c.Nails_M62[1]->opacity(), 254);
+  EXPECT_EQ(c.Nails_M62[2]->opacity(), 254);
   // Let go while it works: nothing; it finishes the nail and can be taken again.
   lift({300, 300});
   EXPECT_EQ(timesPlayed("ToolsBack.mp3"), 0);
@@ -120,7 +139,7 @@ TEST_F(MorvaskTest, TheHammerLetGoBetweenNailsGoesHomeAndKeepsItsNails) {
   ASSERT_TRUE(waitFor(c, 9, 0.3));
   EXPECT_NEAR(c.Tool_M62->position().x, 660, 0.5f);
   EXPECT_EQ(c.Percent_Label->string(), "10%");
-  EXPECT_EQ(c.Nails_M62[1]->opacity(), 254);
+  EXPECT_EQ(c.Nails_M62[2]->opacity(), 254);
 }
 
 TEST_F(MorvaskTest, ThePipingBagLetGoBeforeTheCakeGoesHomeAndTheNextPassIsStillTheSecond) {

@@ -26,6 +26,7 @@ struct Play_Row;
 using Gesture = void (*)(MorvaskPlaythrough&, M&, const Play_Row&, Played&);
 // The gestures, by family.
 void Play_Rub(MorvaskPlaythrough&, M&, const Play_Row&, Played&);  // rub_play_test.cpp
+void Play_Umbrella(MorvaskPlaythrough&, M&, const Play_Row&, Played&);
 void Play_Scratch(MorvaskPlaythrough&, M&, const Play_Row&, Played&);  // scratch_play_test.cpp
 void Play_Germs(MorvaskPlaythrough&, M&, const Play_Row&, Played&);
 void Play_Hammer(MorvaskPlaythrough&, M&, const Play_Row&, Played&);  // tool_play_test.cpp

@@ -28,4 +28,21 @@ void Play_Rub(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   }
 }
 
+// Chore 86: the umbrella held over the swaying shirt, its probe 50 above the finger kept on the shirt's own box
+// as it goes to and fro; every move counts.
+void Play_Umbrella(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
+  takeTool(t, c, row);
+  if (testing::Test::HasFatalFailure()) return;
+  for (int counted = 1; counted <= 2000; ++counted) {
+    const float bar = c.Progress_Bar->percentage();
+    const std::string label = c.Percent_Label->string();
+    t.move(c.Second_Tool_Probe->position() - eng::Vec2{0, 50});
+    EXPECT_GT(c.Progress_Bar->percentage(), bar) << "move " << counted;
+    if (c.Stage != row.held) {
+      p = {t.frame() - 1, counted - 1, counted, label, c.Percent_Label->string()};
+      return;
+    }
+  }
+}
+
 }  // namespace morvask_play

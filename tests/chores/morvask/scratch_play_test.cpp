@@ -42,8 +42,9 @@ void Play_Germs(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
     const std::string label = c.Percent_Label->string();
     t.move(germ->position() - row.tip + eng::Vec2{i % 2 ? 2.0f : 0.0f, 0});
     if (c.*row.count == before) continue;
-    // Each germ holds the spray back for 0.8 s; the last one for good.
+    // Each germ holds the spray back for 0.8 s; the last one for good. A sprayed germ shrinks, keeping its opacity.
     EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
+    EXPECT_EQ(germ->opacity(), 255);
     if (c.*row.count >= row.counted) {
       p = {t.frame() - 1, before, c.*row.count, label, c.Percent_Label->string()};
       return;

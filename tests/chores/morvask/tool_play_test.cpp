@@ -101,7 +101,8 @@ void Play_Cake(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
   t.move({476, 502});
   EXPECT_EQ(c.Cut_State_M66, 2);
   std::string label;
-  for (float x = 490; x <= 900 && c.Stage == row.held; x += 20) {
+  // The end's box is met only with the finger at 757 or more, near the screen's edge.
+  for (float x = 490; x <= 768 && c.Stage == row.held; x += x < 750 ? 20 : 10) {
     label = c.Percent_Label->string();
     t.move({x, 502});
   }
@@ -125,6 +126,7 @@ void Play_Net(MorvaskPlaythrough& t, M& c, const Play_Row& row, Played& p) {
     ASSERT_EQ(c.Done_Count, n);
     EXPECT_EQ(c.Stage, Chores_Morvask::kBusy);
     EXPECT_FALSE(fish->isVisible());
+    EXPECT_EQ(fish->opacity(), 255);  // hidden as it is
     if (n == row.counted) p = {t.frame() - 1, n - 1, n, label, c.Percent_Label->string()};
   }
 }

@@ -1,5 +1,5 @@
-// Leaf blowing's edges: a leaf in the air is not blown again, and a last leaf that lands after the blower was let
-// go still ends the chore, without the release's call-back reopening it.
+// Leaf blowing's edges: a leaf in the air is not blown again, and a last leaf that lands while the let-go blower
+// flies home still ends the chore, without the release's call-back reopening it and with the blower home once.
 #include "chores/kit/layout.h"
 #include "tests/chores/ombrix/ombrix_fixture.h"
 
@@ -25,7 +25,8 @@ TEST_F(OmbrixBlowTest, TheLastLeafLandingAfterTheReleaseEndsTheChoreForGood) {
   move(over);
   EXPECT_EQ(leaf->opacity(), 254);
   move(over + eng::Vec2{1, 0});  // in the air: not blown a second time
-  lift(over);
+  seconds(0.25);
+  lift(over);  // the leaf lands half-way through the flight home
   EXPECT_EQ(c->Stage, 0);
   EXPECT_EQ(timesPlayed("Leaf_quasp.mp3"), 1);
 
@@ -36,7 +37,8 @@ TEST_F(OmbrixBlowTest, TheLastLeafLandingAfterTheReleaseEndsTheChoreForGood) {
   seconds(2.0);
   EXPECT_EQ(c->Stage, 2);
   EXPECT_EQ(c->Busy_Flag, 1);
-  EXPECT_GT(c->Leaf_Blower_P43->position().x, home.x + 450);  // sent home, then out to the right
+  // Home once (the two flights do not add up), then out to the right.
+  EXPECT_TRUE(nearPoint(c->Leaf_Blower_P43->position(), home + eng::Vec2{500, 0}));
   EXPECT_EQ(timesPlayed("pop_up_open.mp3"), 1);
   press(home);  // where it rested; it has left the screen
   EXPECT_EQ(c->Stage, 2);

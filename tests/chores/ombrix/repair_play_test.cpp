@@ -22,6 +22,7 @@ uint64_t Strike(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
     // A stone near the top wants the finger above the screen; at the edge the probe still reaches over it.
     t.move(nearestOnTheScreen(stone->position() - row.probe(c)));
     EXPECT_EQ(c.Stage, 2);
+    EXPECT_EQ(stone->opacity(), 255);  // struck, whole until it fades
     EXPECT_EQ(c.Hammer_P38->isFlippedX(), n == 3 || n == 9 || n == 10);
     t.move(home);  // ignored while it swings
     const bool diamond = n == 4 || n == 5 || n == 8 || n == 9 || n == 11;

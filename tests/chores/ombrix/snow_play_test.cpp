@@ -6,8 +6,8 @@
 
 namespace ombrix_play {
 
-// The blade passes over every marker on the screen, the view is dragged to its left-hand limit in one pull, and
-// the blade passes over the rest. Each marker counts once.
+// The blade passes over every marker on the screen (the finger kept on it), the view is dragged to its left-hand
+// limit in one pull, and the blade passes over the rest. Each marker counts once.
 uint64_t Shovel(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
   earlyRelease(t, c, row, {200, 600});
   EXPECT_TRUE(c.Shovel_Use_P39->isVisible());
@@ -21,7 +21,7 @@ uint64_t Shovel(OmbrixPlaythrough& t, C& c, const Playthrough& row) {
     for (eng::Sprite* marker : kit::oneBased(c.Checkpoint_Markers_P39)) {
       if (marker->opacity() != 255 || marker->position().x > right_edge) continue;
       const int before = counted();
-      t.move(marker->position() - row.probe(c));
+      t.move(nearestOnTheScreen(marker->position() - row.probe(c)));
       EXPECT_EQ(marker->opacity(), 254);
       EXPECT_TRUE(nearPoint(marker->position(), {10000, 10000}));
       if (c.Stage == 2) return t.driver().frame();

@@ -27,31 +27,31 @@ void Tap_Switch(PlinderTest& t, Chores_Plinder& c) {
 }
 
 const Playthrough kPlaythroughs[] = {
-    // 42 markers at 2.3 each; neighbours under one probe count together, so fewer moves than markers.
-    {.chore = 28, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 40},
-    {.chore = 30, .play = Play_Scratch, .aim = {0, -90}, .arriving = true, .label_before = "85%", .label_done = "100%",
-     .moves = 32, .from_above = true},
+    // 42 markers at 2.3 each, one a move: the probe reaches no two at once.
+    {.chore = 28, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 42},
+    {.chore = 30, .play = Play_Scratch, .aim = {0, -90}, .arriving = true, .label_before = "89%", .label_done = "100%",
+     .moves = 56, .from_above = true},
     {.chore = 31, .play = Play_Scratch, .aim = {0, -70}, .arriving = true, .label_before = "94%", .label_done = "100%",
      .moves = 86, .from_above = true},
     {.chore = 34, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 24},
-    {.chore = 124, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 29},
+    {.chore = 124, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 30},
     // Marker 16 at (761, 335) wants the finger 70 to its right, past the edge: the finger at the edge misses it,
     // and the 40 the chore needs come from the others.
     {.chore = 130, .play = Play_Scratch, .aim = {70, 0}, .arriving = false, .label_before = "97%", .label_done = "100%",
-     .moves = 41},
+     .moves = 43},
     {.chore = 132, .play = Play_Scratch, .aim = {5, -146}, .arriving = false, .label_before = "94%",
-     .label_done = "100%", .moves = 42, .done_tag = kFinished},
-    {.chore = 156, .play = Play_Scratch, .aim = {50, 70}, .arriving = false, .label_before = "94%",
-     .label_done = "100%", .moves = 33, .opens = Tap_Switch},
+     .label_done = "100%", .moves = 45, .done_tag = kFinished},
+    {.chore = 156, .play = Play_Scratch, .aim = {50, 70}, .arriving = false, .label_before = "96%",
+     .label_done = "100%", .moves = 44, .opens = Tap_Switch},
     {.chore = 160, .play = Play_Scratch, .aim = {32, -113}, .arriving = true, .label_before = "100%",
      .label_done = "100%", .moves = 40},
-    {.chore = 162, .play = Play_Scratch, .aim = {140, 0}, .arriving = true, .label_before = "95%", .label_done = "98%",
-     .moves = 52, .done_tag = 20},
-    {.chore = 163, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 48},
+    {.chore = 162, .play = Play_Scratch, .aim = {140, 0}, .arriving = true, .label_before = "96%", .label_done = "98%",
+     .moves = 61, .done_tag = 20},
+    {.chore = 163, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 58},
     {.chore = 164, .play = Play_Scratch, .aim = {0, -180}, .arriving = false, .label_before = "96%", .label_done = "97%",
-     .moves = 63},
-    {.chore = 165, .play = Play_Scratch, .aim = {30, -95}, .arriving = false, .label_before = "90%", .label_done = "94%",
-     .moves = 42},
+     .moves = 66},
+    {.chore = 165, .play = Play_Scratch, .aim = {30, -95}, .arriving = false, .label_before = "92%", .label_done = "94%",
+     .moves = 46},
     {.chore = 26, .play = Play_Rub, .aim = {0, 0}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 27, .play = Play_Rub, .aim = {70, -180}, .arriving = true, .label_before = "98%", .label_done = "100%", .moves = 490},
     {.chore = 29, .play = Play_Rub, .aim = {138, 10}, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 320},
@@ -74,12 +74,12 @@ const Playthrough kPlaythroughs[] = {
      .done_tag = kFilled, .sparkle_at = -1, .out_at = 0.1},
     // The big bubbles overlap, so one sponge move fills several; the other bubbles' gains add to the bar.
     // Neighbouring pairs share a probe, so fewer moves than pairs gather all forty.
-    {.chore = 33, .play = Play_Leaves, .arriving = true, .label_before = "97%", .label_done = "100%", .moves = 11,
+    {.chore = 33, .play = Play_Leaves, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 15,
      .sparkle_at = -1, .panel = false},
     {.chore = 35, .play = Play_Foam, .arriving = true, .label_before = "71%", .label_done = "100%", .moves = 980,
      .sparkle_at = -1},
     // 22 pieces at 4.3 stand at 94 %; the probe blows overlapping pieces in one move.
-    {.chore = 158, .play = Play_Dryer, .arriving = false, .label_before = "94%", .label_done = "100%", .moves = 12,
+    {.chore = 158, .play = Play_Dryer, .arriving = false, .label_before = "94%", .label_done = "100%", .moves = 16,
      .sparkle_at = -1},
     // The hammer's re-arm and the chore's end fall due together 1.1 s after the fourth pin: the end wins.
     {.chore = 122, .play = Play_Hammer, .arriving = true, .label_before = "0%", .label_done = "0%", .moves = 4,

@@ -41,11 +41,17 @@ int Play_Leaves(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::stri
   return moves;
 }
 
-// Blows each loose piece away with the dryer's probe, 145 left of and 151 above the finger; for a piece near the
+// Holds the dryer over the second stain for ten moves (both stains fade on each, as nothing is blown yet), then
+// blows each loose piece away with the dryer's probe, 145 left of and 151 above the finger; for a piece near the
 // edge the finger stops at the edge, and the probe reaches over the piece's near side.
 int Play_Dryer(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::string& before) {
   int moves = 0;
   std::vector<eng::Sprite*>& pieces = c.P(158).targets;
+  const eng::Vec2 over_stain = pieces[3]->position() + eng::Vec2{145, -151};
+  for (int i = 0; i < 10; ++i) t.moveTo(over_stain + eng::Vec2{i % 2 * 2.0f, 0});
+  EXPECT_EQ(c.Done_Count, 0);
+  EXPECT_EQ(pieces[0]->opacity(), 245);
+  EXPECT_EQ(pieces[3]->opacity(), 245);
   for (std::size_t i = 0; i < pieces.size() && !c.Chore_Complete; ++i) {
     if (i == 0 || i == 3 || pieces[i]->rotation() != 0) continue;
     before = c.Percent_Label->string();

@@ -69,6 +69,8 @@ int Play_Piggy(PlinderTest& t, Chores_Plinder& c, const Playthrough&, std::strin
         before = c.Percent_Label->string();
       });
   onRail();
+  // A caught coin hides as it is.
+  for (std::size_t k = 1; k < c.Coins_P166.size(); ++k) EXPECT_EQ(c.Coins_P166[k]->opacity(), 255) << k;
   return moves;
 }
 

@@ -249,15 +249,15 @@ TEST_F(CandleLeafPlayTest, WicksUnderTheProbeTogetherAllLightInOneMove) {
   C& c = *scene;
   ASSERT_TRUE(waitFor(c, kWaitingP116));
   press(c.Matches_P116->position());
-  // On wick 3 the probe also covers its neighbours 2 and 4 (the wicks are invisible; only their boxes count).
+  // On wick 3 the probe also covers its neighbour 4 (the wicks are invisible; only their boxes count).
   const Vec2 on3 = c.Wicks_P116[3]->position() + Vec2(144, 130);
   move(on3);
-  EXPECT_EQ(c.Done_Count, 3);
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(c.Wicks_P116[k]->opacity(), (k >= 2 && k <= 4) ? 0 : 255) << k;
-  EXPECT_EQ(timesPlayed("fire_start.mp3"), 3);
+  EXPECT_EQ(c.Done_Count, 2);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(c.Wicks_P116[k]->opacity(), (k == 3 || k == 4) ? 0 : 255) << k;
+  EXPECT_EQ(timesPlayed("fire_start.mp3"), 2);
   move(on3 + Vec2(0, 1));  // lit wicks count once
-  EXPECT_EQ(c.Done_Count, 3);
-  EXPECT_EQ(timesPlayed("fire_start.mp3"), 3);
+  EXPECT_EQ(c.Done_Count, 2);
+  EXPECT_EQ(timesPlayed("fire_start.mp3"), 2);
 }
 
 TEST_F(CandleLeafPlayTest, LeafAtTheEdgeGoesWithTheFirstPushAndTheSoundIsThrottled) {

@@ -82,6 +82,28 @@ TEST_F(TugletFrameTest, EarlyReleaseSendsTheToolToItsPointAndRestartsTheHint) {
   EXPECT_EQ(c->Hint_Hand->numberOfRunningActions(), 1);  // one hint, not one stacked on another
 }
 
+// The spray comes home by itself a second after each fly, but may be taken again before that; let go while that
+// flight is under way, it is home once, not past it.
+TEST_F(TugletFrameTest, ASprayLetGoWhileItFliesHomeByItselfIsHomeOnce) {
+  chores_Tuglet* c = open(22);
+  ASSERT_TRUE(waitForStage(*c, 1, 1.2));
+  press(c->Spray_T22->position());
+  ASSERT_EQ(c->Stage_T22, 2);
+  eng::Sprite* fly = c->Flies_T22[1];
+  move(fly->position());
+  ASSERT_EQ(c->Stage_T22, 3);
+  lift(fly->position());
+  ASSERT_TRUE(waitForStage(*c, 1, 0.9));
+  const eng::Vec2 at = c->Spray_T22->position();
+  press(at);
+  ASSERT_EQ(c->Stage_T22, 2);
+  frames(15);  // its own flight home has begun
+  lift(at);
+  frames(40);
+  EXPECT_TRUE(near(c->Spray_T22->position(), {667, 141}));
+  EXPECT_EQ(c->Spray_T22->numberOfRunningActions(), 0);
+}
+
 TEST_F(TugletFrameTest, SecondFingerNeitherTakesNorMovesTheToolAndACancelReleasesIt) {
   chores_Tuglet* c = open(11);
   ASSERT_TRUE(waitForStage(*c, 1, 1.2));

@@ -19,11 +19,11 @@ uint64_t Play_Wipe(TugletPlaythrough& t, chores_Tuglet& c) {
   t.take(c, {670, 130});
   EXPECT_FALSE(c.Tool_Thumb_T188->isVisible());
   EXPECT_TRUE(near(c.Tool_Use_T188->position(), {670, 130}));
-  t.move({249, 150});  // the head over puddles 1 and 3
+  t.move({261, 125});  // the head over puddles 1 and 3
   EXPECT_EQ(puddle[1]->opacity(), 251);
   EXPECT_EQ(puddle[3]->opacity(), 251);
   EXPECT_NEAR(c.Progress_Bar->percentage(), 0.7842, 1e-4);
-  t.lift({249, 150});
+  t.lift({261, 125});
   EXPECT_EQ(c.Stage_T188, 100);
   EXPECT_EQ(t.timesPlayed("ToolsBack.mp3"), 1);
   EXPECT_TRUE(t.waitForStage(c, 1, 0.6));

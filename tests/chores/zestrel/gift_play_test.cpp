@@ -22,6 +22,19 @@ void Play_Gift(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   t.frames(32);
   EXPECT_TRUE(near(z.Target_Probes[1]->position(), handle));
   EXPECT_GT(z.Hint_Arrows[3]->numberOfRunningActions(), 0);
+  // Brought 60 toward the box and let go, short of it: the sheet stays, the handle goes home.
+  ASSERT_TRUE(t.waitForStage(z, 8, 0, 1));
+  t.press(handle);
+  ASSERT_EQ(z.stageOf(8), 1);
+  for (float dy = 10; dy <= 60; dy += 10) t.move(handle + Vec2{0, dy});
+  EXPECT_EQ(z.stageOf(8), 1);
+  t.lift(handle + Vec2{0, 60});
+  EXPECT_EQ(z.stageOf(8), 0);
+  EXPECT_EQ(z.Paper_Step_P53, 0);
+  EXPECT_TRUE(z.Silver_Papers_P53[1]->isVisible());
+  EXPECT_EQ(t.timesPlayed("paper.mp3"), 0);
+  t.frames(32);
+  EXPECT_TRUE(near(z.Target_Probes[1]->position(), handle));
 
   for (int n = 1; n <= Zestrel::kSheets; ++n) {
     ASSERT_TRUE(t.waitForStage(z, 8, 0, 3)) << "sheet " << n;

@@ -32,6 +32,16 @@ void Play_Lens(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   EXPECT_EQ(z.Old_Lens_Turns_P51, 0);
   ASSERT_TRUE(t.waitForStage(z, 6, 0, 1));
   EXPECT_TRUE(near(z.Target_Probes[1]->position(), kUpper));
+  // Nudged 20 toward the lower one and let go, short of its box: nothing counts, the handle is home.
+  t.press(kUpper);
+  for (float y = 519; y >= 501; y -= 2) t.move({432, y});
+  EXPECT_EQ(z.stageOf(6), 1);
+  t.lift({432, 501});
+  EXPECT_EQ(z.stageOf(6), 0);
+  EXPECT_EQ(z.Old_Lens_Turns_P51, 0);
+  EXPECT_EQ(z.Old_Lens_P51->picture(), "mini_lans_anim_1campzes.png");
+  ASSERT_TRUE(t.waitForStage(z, 6, 0, 1));
+  EXPECT_TRUE(near(z.Target_Probes[1]->position(), kUpper));
 
   const char* const kOld[] = {"mini_lans_anim_2campzes.png", "mini_lans_anim_1campzes.png",
                               "mini_lans_anim_2campzes.png"};

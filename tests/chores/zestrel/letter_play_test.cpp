@@ -31,7 +31,7 @@ void Play_Letter(ZestrelPlaythrough& t, Zestrel& z, Zestrel_Played& played) {
   // The corner starts the circuit; the finger no longer moves the tube.
   t.press(kTubeHome);
   t.move({300, 450});
-  t.move({150, 520});
+  t.move({120, 520});
   ASSERT_EQ(z.stageOf(10), 2);
   const double hit = t.now();
   t.move({500, 300});
@@ -70,6 +70,6 @@ void After_Letter(ZestrelPlaythrough& t, Zestrel& z) {
   t.press(kPaper);
   t.lift(kPaper);
   t.press(kTubeHome);
-  t.move({150, 520});
+  t.move({120, 520});
   t.lift({150, 520});
 }

@@ -10,13 +10,13 @@ namespace {
 const Zestrel_Playthrough kPlaythroughs[] = {
     {46, Play_Socks, After_Socks, "0%", "0%", 4.75},
     {47, Play_Dog, After_Dog, "95%", "100%", 2.0},
-    {48, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
+    {48, Play_Scratch, After_Scratch, "96%", "100%", 2.0},
     {49, Play_Accessories, After_Accessories, "0%", "0%", 2.0, 1.0, "Effect_water.mp3"},
-    {50, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
+    {50, Play_Scratch, After_Scratch, "96%", "100%", 2.0},
     {51, Play_Lens, After_Lens, "0%", "0%", 2.0},
-    {52, Play_Scratch, After_Scratch, "92%", "100%", 2.0},
+    {52, Play_Scratch, After_Scratch, "96%", "100%", 2.0},
     {53, Play_Gift, After_Gift, "0%", "0%", 1.0},
-    {54, Play_Scratch, After_Scratch, "80%", "100%", 2.0},
+    {54, Play_Scratch, After_Scratch, "96%", "100%", 2.0},
     {55, Play_Letter, After_Letter, "0%", "0%", 1.0},
 };
 
