@@ -16,16 +16,6 @@ RewardHandler& handler() {
   return h;
 }
 
-// The director merges queued functions by these names.
-const char* queueKind(RewardEvent event) {
-  switch (event) {
-    case RewardEvent::Loaded: return "host_reward.loaded";
-    case RewardEvent::FailedToLoad: return "host_reward.failed";
-    case RewardEvent::Earned: return "host_reward.earned";
-  }
-  return "host_reward";
-}
-
 void deliver(RewardEvent event, uint64_t arrivals) {
   RewardHandler current;
   {
@@ -65,7 +55,8 @@ void setRewardHandler(RewardHandler h) {
 }
 
 void postRewardEvent(RewardEvent event) {
-  Director::instance().performMergedInMainThread(queueKind(event),
+  // The event's name is its kind in the director's queue: the host's events are its only merged ones.
+  Director::instance().performMergedInMainThread(rewardEventName(event),
                                                  [event](uint64_t arrivals) { deliver(event, arrivals); });
 }
 
