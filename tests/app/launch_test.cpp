@@ -147,13 +147,13 @@ TEST_F(AppTest, AStartWhileTheGameRunsKeepsItsMusicAndThePopupsVideo) {
   launch();
   eng::Director::instance().replaceScene(coin_panal::createScene());
   driver_.advance(1);
-  eng::RefPtr<coin_panal> panel(dynamic_cast<coin_panal*>(eng::Director::instance().runningScene()->children().front()));
-  ASSERT_TRUE(panel);
+  auto* panel = dynamic_cast<coin_panal*>(eng::Director::instance().runningScene()->children().front());
+  ASSERT_NE(panel, nullptr);
   panel->CoinPopupOpen();
   driver_.advanceSeconds(1.2);
   driver_.tap({384, 370});  // Watch
   driver_.advance(1);
-  ASSERT_EQ(vantaroRewardListener, panel.get());
+  ASSERT_EQ(vantaroRewardListener, panel);
   const int music = soundbg;
 
   launch();
@@ -161,8 +161,9 @@ TEST_F(AppTest, AStartWhileTheGameRunsKeepsItsMusicAndThePopupsVideo) {
   std::thread host([] { Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnUserEarnedReward(nullptr, nullptr); });
   host.join();
   driver_.advanceSeconds(3.0);
+  ASSERT_EQ(runningClass(), "coin_panal");
+  EXPECT_EQ(eng::Director::instance().runningScene()->children().front(), panel);
   EXPECT_EQ(panel->Earned_Amount, 1000);
-  EXPECT_EQ(runningClass(), "coin_panal");
   std::vector<std::string> played = fieldsOf("play", "file");
   EXPECT_EQ(std::count(played.begin(), played.end(), "BG_FV_Fountain_View_Finish.mp3"), 1);
   EXPECT_EQ(soundbg, music);
