@@ -1,6 +1,6 @@
 // The director: owns the action manager, scheduler and event dispatcher, runs and replaces scenes, and steps the
-// frame loop in its fixed order. One thread runs it; only the two queueing calls and performFunctionInMainThread
-// may be called from others. Relies on scene/, actions/, scheduler/, events/ and the recorder.
+// frame loop in its fixed order. One thread runs it; only the two input queueing calls and the two functions that
+// queue work for the loop may be called from others. Relies on scene/, actions/, scheduler/, events/ and the recorder.
 //
 // A frame, stepFrame(dt): (1) deliver queued input (touches, keys), (2) run functions queued from other threads,
 // (3) unless paused: actions, then every-frame updates, then timers, (4) switch to a scene set by replace,
