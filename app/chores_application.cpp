@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/settings/settings_store.h"
+#include "services/vantaro.h"
 
 namespace {
 
@@ -72,10 +73,22 @@ bool ChoresApplication::applicationDidFinishLaunching() {
   Device_Resosultion_Height = ResolutionSize.height;
   eng::View::instance().setDesignResolutionSize({768, 1024});
 
+  // A host may start its activity again without unloading the library. A game still running keeps its scene, its
+  // one music loop and its reward listener, so a video a pop-up asked for still pays that pop-up.
+  if (!director.hasEnded() && (director.runningScene() || director.nextScene())) {
+    eng::logf("main", "the game is already running: this start keeps it");
+    return true;
+  }
+  // After the game has ended, a start begins it again: the loop runs, the old start's music (a quit by key leaves
+  // it playing) makes way for the new one, and no screen's reward registration is carried over.
+  director.restartAfterEnd();
+  Vantaro::removeVantaroRewardListener();
+
   if (!firstRunDone()) writeFirstRunSettings();
 
   eng::AudioEngine& audio = eng::AudioEngine::instance();
   for (std::string_view sound : kPreloadSounds) audio.preload(std::string(sound));
+  if (audio.isLoop(soundbg)) audio.stop(soundbg);
   soundbg = audio.play(std::string(kBackgroundMusic), true, kMusicVolume);
 
   eng::Analytics::instance().initialise(eng::dataDirectory());

@@ -1,6 +1,7 @@
 // The game's application object: the launch sequence (view, frame rate, the 768 x 1024 design space, first-run
-// settings, sound preloads, music, analytics, the loading screen), background and foreground. Relies on the
-// engine's director, audio, settings and analytics.
+// settings, sound preloads, music, analytics, the loading screen), background and foreground. A start while the
+// game already runs in the process keeps that game; one after it has ended begins it again. Relies on the engine's
+// director, audio, settings and analytics, and the ads bridge.
 #pragma once
 
 #include "engine/director/application.h"

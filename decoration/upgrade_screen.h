@@ -114,6 +114,8 @@ class Upgrade_Screen : public eng::Layer, public VantaroRewardListener {
   // The screen's own overlays (also in the globals below while this screen runs).
   coin_panal* Coin_Panel = nullptr;
   Hand_Indication* Hand = nullptr;
+  // Every video asked for (option 2, the pop-up's watch button) pays 500 once, whenever its reward comes.
+  Owed_Videos Asked_Videos;
 
  private:
   // The reveal's sounds go to the audio engine and its sparkles to the screen's hint overlay.

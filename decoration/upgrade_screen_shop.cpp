@@ -58,6 +58,7 @@ void Upgrade_Screen::OnButtonClick(Ref* sender, ui::TouchEventType type) {
 
   if (t == 2) {
     // Owned from the request on, watched or not; no coins move and the screen stays free.
+    Asked_Videos.ask();
     Vantaro::setVantaroRewardListener(this);
     Vantaro::showRewardAds();
     scheduleOnce([this](float) { showPrice(2, false); }, 0, "option_2_bought");
@@ -93,6 +94,7 @@ void Upgrade_Screen::OnButtonClickVideoAd(Ref* sender, ui::TouchEventType type) 
     case 1:
       if (Shop_Watch_Button->opacity() != kArmed) return;
       playOnce("button_touch.mp3");
+      Asked_Videos.ask();
       Vantaro::setVantaroRewardListener(this);
       Vantaro::showRewardAds();
       return;
@@ -111,6 +113,7 @@ void Upgrade_Screen::OnButtonClickVideoAd(Ref* sender, ui::TouchEventType type) 
 }
 
 void Upgrade_Screen::onUserEarnedReward() {
+  if (!Asked_Videos.settle("Upgrade_Screen")) return;
   Shop_Watch_Button->setOpacity(kInert);
   Shop_Chores_Button->setOpacity(kInert);
   if (Coin_Panel) Coin_Panel->Coin_Increase(kCounterPoint, kRewardCoins);

@@ -385,8 +385,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         int w = 0, h = 0;
         char x = 0;
         std::istringstream in(v);
-        if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || w > 16384 || h > 16384 || !in.eof())
-          return "--frame takes WIDTHxHEIGHT in pixels, for example 768x1024";
+        if (!(in >> w >> x >> h) || x != 'x' || !in.eof() ||
+            !eng::View::isScreenSize({static_cast<float>(w), static_cast<float>(h)}))
+          return "--frame takes WIDTHxHEIGHT in pixels, each from 1 to 16384, for example 768x1024";
         o.frameWidth = static_cast<float>(w);
         o.frameHeight = static_cast<float>(h);
       } else if (a == "--banner-height") {

@@ -322,7 +322,7 @@ void coin_panal::CoinPopupOpen() {
         Watch_Ad_Button->setTag(kWatchArmed);
         Close_Button->setTag(kCloseArmed);
         No_Button->setTag(kNoArmed);
-        Video_Offer_Open = true;
+        Video_Offer.offerOne();
       })));
 }
 
@@ -344,7 +344,7 @@ void coin_panal::OnButtonClickVideoAd(Ref* sender, ui::TouchEventType type) {
       Watch_Ad_Button->setTag(kDisarmed);
       Close_Button->setTag(kDisarmed);
       No_Button->setTag(kDisarmed);
-      Video_Offer_Open = false;
+      Video_Offer.cancel();
       playOnce("button_touch.mp3");
       Coin_Increase(kCounterPoint, 10);
       scheduleOnce([this](float) { CoinPopupClose(); }, 2.3f, "CoinPopupClose");
@@ -356,11 +356,7 @@ void coin_panal::OnButtonClickVideoAd(Ref* sender, ui::TouchEventType type) {
 
 void coin_panal::onUserEarnedReward() {
   // One video pays once, and only into a pop-up that still offers it.
-  if (!Video_Offer_Open) {
-    logf("coin_panal", "a reward with no video on offer changes nothing");
-    return;
-  }
-  Video_Offer_Open = false;
+  if (!Video_Offer.settle("coin_panal")) return;
   CoinGiveToUser();
   Watch_Ad_Button->setTag(kDisarmed);
   Close_Button->setTag(kDisarmed);

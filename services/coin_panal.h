@@ -107,9 +107,9 @@ class coin_panal : public eng::Layer, public VantaroRewardListener {
   eng::Sprite* Praise_Dim = nullptr;
   // The chore's end event name, "ProcessNumber%dEnd", set by the praise.
   std::string EndName;
-  // True while the pop-up offers its video: from the arming of its buttons until a reward, Close or No. Only then
-  // does a reward count, so one video pays once and a late one changes nothing.
-  bool Video_Offer_Open = false;
+  // One reward is owed while the pop-up offers its video: from the arming of its buttons until a reward, Close or
+  // No. So one video pays once and a late one changes nothing.
+  Owed_Videos Video_Offer;
 
  private:
   eng::Sprite* makeCoin(int i, eng::Vec2 from);

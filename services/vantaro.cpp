@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/director/view.h"
 #include "engine/host/desktop_host.h"
 #include "engine/host/host_bridge.h"
@@ -52,15 +53,16 @@ int truncateToInt(double value) {
   return static_cast<int>(value);
 }
 
-void deliverToListener(RewardEvent event) {
+bool deliverToListener(RewardEvent event) {
   // Read at delivery: whoever is registered when the frame loop runs the event receives it.
   VantaroRewardListener* listener = vantaroRewardListener;
-  if (!listener) return;
+  if (!listener) return false;
   switch (event) {
     case RewardEvent::Loaded: listener->onRewardAdLoaded(); break;
     case RewardEvent::FailedToLoad: listener->onRewardAdFailedToLoad(); break;
     case RewardEvent::Earned: listener->onUserEarnedReward(); break;
   }
+  return true;
 }
 
 // Reward events (from our native callbacks or the desktop host) reach the registered listener on the frame loop.
@@ -72,6 +74,15 @@ void postFromHost(RewardEvent event) {
 }
 
 }  // namespace
+
+bool Owed_Videos::settle(const char* tag) {
+  if (owed_ <= 0) {
+    eng::logf(tag, "a reward with no video on offer changes nothing");
+    return false;
+  }
+  --owed_;
+  return true;
+}
 
 VantaroRewardListener::~VantaroRewardListener() {
   if (vantaroRewardListener == this) vantaroRewardListener = nullptr;

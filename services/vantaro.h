@@ -24,6 +24,21 @@ class VantaroRewardListener {
   ~VantaroRewardListener();
 };
 
+// The rewarded videos a listener is owed for. Each pays once, whenever its reward comes; a reward with none owed
+// (one video reported twice, a late one, one nobody asked for) changes nothing and says so in one line.
+class Owed_Videos {
+ public:
+  void ask() { ++owed_; }         // one more video asked for
+  void offerOne() { owed_ = 1; }  // an offer of one video: one reward, however often it is asked for
+  void cancel() { owed_ = 0; }    // the offer is gone
+  // True when the reward settles one owed video; otherwise logs under the listener's tag and answers false.
+  bool settle(const char* tag);
+  int owed() const { return owed_; }
+
+ private:
+  int owed_ = 0;
+};
+
 // The registered listener, not owned; null when none.
 extern VantaroRewardListener* vantaroRewardListener;
 
@@ -59,7 +74,9 @@ class Vantaro {
 };
 
 // Called by the host's rewarded-video class on any thread; each event is handed to the frame loop, where the
-// listener registered at that moment receives it. A static native passes its class, an instance one its object.
+// listener registered at that moment receives it. Events of one kind that come before a frame takes them are one
+// event, and none reaches a listener once the game has ended. A static native passes its class, an instance one
+// its object.
 extern "C" {
 JNIEXPORT void JNICALL Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnRewardADLoaded(JNIEnv* env, jclass cls);
 JNIEXPORT void JNICALL Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnRewardAdFailedToLoad(JNIEnv* env,

@@ -70,20 +70,60 @@ void Director::stopAnimation() {
   SettingsStore::instance().sync();
 }
 
+Director::Queued Director::queueLocked(QueuedFunction entry) {
+  if (functions_.size() >= kMaxQueuedFunctions) {
+    const bool first = !dropLogged_;
+    dropLogged_ = true;
+    return first ? Queued::FirstDrop : Queued::Dropped;
+  }
+  functions_.push_back(std::move(entry));
+  return Queued::Yes;
+}
+
+// Logged outside the queue's lock, so that a log sink may queue work of its own.
+void Director::reportDrop(Queued queued) {
+  if (queued == Queued::FirstDrop)
+    logAt(LogLevel::kWarning, "director", "functions for the frame loop are dropped: %zu wait already",
+          kMaxQueuedFunctions);
+}
+
 void Director::performFunctionInMainThread(std::function<void()> function) {
   if (!function) return;
-  std::lock_guard<std::mutex> lock(queueMutex_);
-  functions_.push_back(std::move(function));
+  Queued queued;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queued = queueLocked({[f = std::move(function)](uint64_t) { f(); }, {}, 1});
+  }
+  reportDrop(queued);
+}
+
+void Director::performMergedInMainThread(std::string_view kind, std::function<void(uint64_t)> function) {
+  if (!function) return;
+  Queued queued;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    for (size_t index : mergeable_)
+      if (functions_[index].kind == kind) {
+        ++functions_[index].arrivals;
+        return;
+      }
+    queued = queueLocked({std::move(function), std::string(kind), 1});
+    if (queued == Queued::Yes) mergeable_.push_back(functions_.size() - 1);
+  }
+  reportDrop(queued);
 }
 
 void Director::runQueuedFunctions() {
-  std::vector<std::function<void()>> functions;
+  std::vector<QueuedFunction> functions;
   {
     std::lock_guard<std::mutex> lock(queueMutex_);
     functions.swap(functions_);
+    mergeable_.clear();
+    // A flood that fills the queue frame after frame is one drop, logged once; it ends when a frame finds room.
+    if (functions.size() < kMaxQueuedFunctions) dropLogged_ = false;
   }
   // Outside the lock: a function may queue another, which waits for the next frame.
-  for (auto& f : functions) f();
+  for (QueuedFunction& f : functions) f.function(f.arrivals);
 }
 
 void Director::queueTouches(TouchPhase phase, std::vector<TouchPoint> points) {
@@ -194,6 +234,8 @@ void Director::reset() {
     std::lock_guard<std::mutex> lock(queueMutex_);
     input_.clear();
     functions_.clear();
+    mergeable_.clear();
+    dropLogged_ = false;
   }
   drawHook_ = nullptr;
   paused_ = false;

@@ -1,6 +1,6 @@
 // The director: owns the action manager, scheduler and event dispatcher, runs and replaces scenes, and steps the
-// frame loop in its fixed order. One thread runs it; only the two queueing calls and performFunctionInMainThread
-// may be called from others. Relies on scene/, actions/, scheduler/, events/ and the recorder.
+// frame loop in its fixed order. One thread runs it; only the two input queueing calls and the two functions that
+// queue work for the loop may be called from others. Relies on scene/, actions/, scheduler/, events/ and the recorder.
 //
 // A frame, stepFrame(dt): (1) deliver queued input (touches, keys), (2) run functions queued from other threads,
 // (3) unless paused: actions, then every-frame updates, then timers, (4) switch to a scene set by replace,
@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/actions/action_manager.h"
@@ -60,8 +62,9 @@ class Director {
   // The app quits: the runner and runPaced stop when they see it. Syncs the settings a flush asked for.
   void end();
   bool hasEnded() const { return ended_; }
+  // A new start of the app in the same process after end(): the loop is the app's again.
+  void restartAfterEnd() { ended_ = false; }
 
-  // Thread-safe: run at step 2 of the next frame, on the loop's thread, in the order queued.
   // The view, or null before the platform or the game has opened one.
   View* openGLView() const { return View::instance().isOpen() ? &View::instance() : nullptr; }
   void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -69,7 +72,15 @@ class Director {
   void setDisplayStats(bool on) { displayStats_ = on; }
   bool displayStats() const { return displayStats_; }
 
+  // Thread-safe: run at step 2 of the next frame, on the loop's thread, in the order queued. At most
+  // kMaxQueuedFunctions wait: beyond them a function is dropped, with one log line, so a host calling without
+  // pause can neither grow the queue without end nor stretch a frame.
+  static constexpr size_t kMaxQueuedFunctions = 1024;
   void performFunctionInMainThread(std::function<void()> function);
+  // Thread-safe, for host events that may come faster than frames: while a function of the same kind waits, a
+  // later one is merged into it instead of queued. The waiting one runs once, in its place in the queue, told
+  // how many arrivals it stands for (1 when none was merged).
+  void performMergedInMainThread(std::string_view kind, std::function<void(uint64_t arrivals)> function);
   // Frame step 2 on its own, for code that drives the queue without a whole frame (host tests).
   void runQueuedFunctions();
   // Thread-safe: delivered at step 1 of the next frame, in the order queued.
@@ -109,7 +120,16 @@ class Director {
     bool pressed = false;
   };
 
+  struct QueuedFunction {
+    std::function<void(uint64_t)> function;
+    std::string kind;  // empty: never merged
+    uint64_t arrivals = 1;
+  };
+
   Director() = default;
+  enum class Queued { Yes, FirstDrop, Dropped };
+  Queued queueLocked(QueuedFunction entry);
+  static void reportDrop(Queued queued);
   void advanceClock(double dt);
   void switchScene();
   void leave(Scene* scene);
@@ -123,7 +143,9 @@ class Director {
 
   std::mutex queueMutex_;
   std::vector<QueuedInput> input_;
-  std::vector<std::function<void()>> functions_;
+  std::vector<QueuedFunction> functions_;
+  std::vector<size_t> mergeable_;  // where the merged kinds that wait are in functions_
+  bool dropLogged_ = false;
 
   std::atomic<bool> paused_{false};
   std::atomic<bool> animating_{true};

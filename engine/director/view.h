@@ -12,17 +12,21 @@ class View {
  public:
   static View& instance();
 
-  // The platform opens the view once (the desktop runner, or the game's launch when none exists yet).
-  void open(const std::string& name, Size frame) {
-    name_ = name;
-    frame_ = frame;
-    open_ = true;
-  }
+  // The largest frame side any screen has, in pixels.
+  static constexpr float kMaxFrameSide = 16384;
+  // A frame a screen can have: both sides finite, positive and at most kMaxFrameSide.
+  static bool isScreenSize(Size frame);
+
+  // The platform opens the view once (the desktop runner, or the game's launch when none exists yet). A frame
+  // that is no screen size is refused with a log line, and the view opens with the frame it had.
+  void open(const std::string& name, Size frame);
   void close() { open_ = false; }
   bool isOpen() const { return open_; }
   const std::string& name() const { return name_; }
 
-  void setFrameSize(Size frame) { frame_ = frame; }
+  // False, with a log line, for a frame that is no screen size: the frame in place (768 x 1024 until one is set)
+  // is kept, so that no position is divided by 0 or sent to the host as a negative or endless rectangle.
+  bool setFrameSize(Size frame);
   Size frameSize() const { return frame_; }
   // Exact fit: the design size stretched over the whole frame, each axis on its own.
   void setDesignResolutionSize(Size design) { design_ = design; }

@@ -1,7 +1,9 @@
 #include "engine/host/reward_events.h"
 
 #include <mutex>
+#include <string>
 
+#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/testing/recorder.h"
 
@@ -14,15 +16,26 @@ RewardHandler& handler() {
   return h;
 }
 
-void deliver(RewardEvent event) {
+void deliver(RewardEvent event, uint64_t arrivals) {
   RewardHandler current;
   {
     std::lock_guard<std::mutex> lock(handlerMutex);
     current = handler();
   }
-  trace("host_reward", {{"event", std::string(rewardEventName(event))}, {"delivered", current != nullptr}});
+  // The game has quit: what the host still sends belongs to no screen.
+  const bool ended = Director::instance().hasEnded();
   // Called outside the lock: the handler may replace itself.
-  if (current) current(event);
+  const bool delivered = !ended && current && current(event);
+  const std::string name = rewardEventName(event);
+  TraceFields fields{{"event", name}, {"delivered", delivered}};
+  if (arrivals > 1) fields.emplace_back("merged", static_cast<int64_t>(arrivals - 1));
+  const char* why = ended ? "ended" : current ? "no listener" : "no handler";
+  if (!delivered) fields.emplace_back("dropped", std::string(why));
+  trace("host_reward", std::move(fields));
+  if (arrivals > 1)
+    logOnce("host_reward.merged", "host", "reward events came faster than frames took them: %llu \"%s\" taken as one",
+            static_cast<unsigned long long>(arrivals), name.c_str());
+  if (!delivered) logOnce("host_reward.dropped", "host", "a reward event \"%s\" is dropped: %s", name.c_str(), why);
 }
 
 }  // namespace
@@ -42,7 +55,9 @@ void setRewardHandler(RewardHandler h) {
 }
 
 void postRewardEvent(RewardEvent event) {
-  Director::instance().performFunctionInMainThread([event] { deliver(event); });
+  // The event's name is its kind in the director's queue: the host's events are its only merged ones.
+  Director::instance().performMergedInMainThread(rewardEventName(event),
+                                                 [event](uint64_t arrivals) { deliver(event, arrivals); });
 }
 
 }  // namespace eng::host

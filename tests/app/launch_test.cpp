@@ -1,9 +1,13 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "app/preload_list.h"
 #include "game/screen.h"
+#include "services/coin_panal.h"
+#include "services/vantaro.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -132,6 +136,60 @@ TEST_F(AppTest, FrameSizeIsReadBeforeTheDesignSizeAndAnExistingViewIsKept) {
     EXPECT_FALSE(eng::Director::instance().displayStats());
   }
   eng::View::instance().setFrameSize({768, 1024});
+}
+
+// A host may start its activity again without unloading the library. While the game runs, that start keeps it:
+// one music loop, and the video the coin pop-up asked for still pays the pop-up.
+TEST_F(AppTest, AStartWhileTheGameRunsKeepsItsMusicAndThePopupsVideo) {
+  eng::host::DesktopHostSettings quiet;
+  quiet.reward = eng::host::RewardOutcome::Never;  // the reward comes from the test
+  host_.setSettings(quiet);
+  launch();
+  eng::Director::instance().replaceScene(coin_panal::createScene());
+  driver_.advance(1);
+  auto* panel = dynamic_cast<coin_panal*>(eng::Director::instance().runningScene()->children().front());
+  ASSERT_NE(panel, nullptr);
+  panel->CoinPopupOpen();
+  driver_.advanceSeconds(1.2);
+  driver_.tap({384, 370});  // Watch
+  driver_.advance(1);
+  ASSERT_EQ(vantaroRewardListener, panel);
+  const int music = soundbg;
+
+  launch();
+  driver_.advance(1);
+  std::thread host([] { Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnUserEarnedReward(nullptr, nullptr); });
+  host.join();
+  driver_.advanceSeconds(3.0);
+  ASSERT_EQ(runningClass(), "coin_panal");
+  EXPECT_EQ(eng::Director::instance().runningScene()->children().front(), panel);
+  EXPECT_EQ(panel->Earned_Amount, 1000);
+  std::vector<std::string> played = fieldsOf("play", "file");
+  EXPECT_EQ(std::count(played.begin(), played.end(), "BG_FV_Fountain_View_Finish.mp3"), 1);
+  EXPECT_EQ(soundbg, music);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(music));
+}
+
+// After the game has ended (a key on the loading screen quits), a start in the same process begins it again with
+// one music loop and no reward listener.
+TEST_F(AppTest, AStartAfterTheGameEndedBeginsItAgainWithOneMusicLoop) {
+  launch();
+  driver_.advance(1);
+  eng::Scene* first = eng::Director::instance().runningScene();
+  const int firstMusic = soundbg;
+  driver_.key(eng::KeyCode::Back);
+  driver_.advance(2);
+  ASSERT_TRUE(eng::Director::instance().hasEnded());
+
+  launch();
+  driver_.advance(1);
+  EXPECT_FALSE(eng::Director::instance().hasEnded());
+  EXPECT_NE(eng::Director::instance().runningScene(), first);
+  EXPECT_EQ(runningClass(), "Loding_Screen_Brightloft");
+  EXPECT_FALSE(eng::AudioEngine::instance().isLoop(firstMusic));
+  EXPECT_NE(soundbg, firstMusic);
+  EXPECT_TRUE(eng::AudioEngine::instance().isLoop(soundbg));
+  EXPECT_EQ(vantaroRewardListener, nullptr);
 }
 
 TEST_F(AppTest, GlAttributesAreEightBitColourWithDepthAndStencil) {

@@ -1,6 +1,9 @@
 // The decoration screen's shop and chore launch: coin purchases at each price, option 2 through a video and its
 // reward, the shop pop-up's buttons, applying an owned option (saved, reset, then the reveal), Play's chore number
 // and the scene it opens, and what the screen leaves behind when it goes.
+#include <functional>
+#include <thread>
+
 #include "decoration/chore_routes.h"
 #include "decoration/decor_catalogue.h"
 #include "engine/audio/audio_engine.h"
@@ -13,6 +16,14 @@ namespace {
 using eng::Vec2;
 
 void earnReward() { Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnUserEarnedReward(nullptr, nullptr); }
+
+// The host reports a video's reward `count` times from a thread of its own, as an SDK may.
+void hostReportsRewards(int count) {
+  std::thread host([count] {
+    for (int i = 0; i < count; ++i) earnReward();
+  });
+  host.join();
+}
 
 std::vector<std::string> hostMethods(const eng::host::DesktopHost& host) {
   std::vector<std::string> out;
@@ -155,6 +166,79 @@ TEST_F(ShopTest, OptionTwoIsOwnedFromTheVideoRequestAndTheRewardPays) {
   EXPECT_EQ(setting(ShopaUnlockKey(1, 2)), 2);
 }
 
+// Each video the screen asks for (option 2, the pop-up's watch button) pays 500 once, whenever its reward comes; a
+// reward with none asked for changes nothing and says so.
+TEST_F(ShopTest, EachVideoAskedForPaysFiveHundredOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(Upgrade_Screen&)> script;
+    int paid;
+    size_t unaskedLines;
+  };
+  const Case cases[] = {
+      {"one video reported twice",
+       [this](Upgrade_Screen&) {
+         pressOption(2);
+         hostReportsRewards(1);
+         at(1.0);
+         hostReportsRewards(1);
+       },
+       500, 1},
+      {"rewards with no video asked for",
+       [this](Upgrade_Screen& s) {
+         Vantaro::setVantaroRewardListener(&s);
+         hostReportsRewards(1);
+         at(1.0);
+         hostReportsRewards(1);
+       },
+       0, 2},
+      {"two videos asked for",
+       [this](Upgrade_Screen& s) {
+         pressOption(2);
+         pressOption(1);  // too few coins: the shop pop-up opens
+         at(0.6);
+         press(s.Shop_Watch_Button);
+         hostReportsRewards(1);
+         at(3.0);
+         hostReportsRewards(1);
+         at(6.0);
+         hostReportsRewards(1);
+       },
+       1000, 1},
+      {"a burst queued while in the background",
+       [this](Upgrade_Screen&) {
+         pressOption(2);
+         choresApplication()->applicationDidEnterBackground();
+         hostReportsRewards(20);
+         driver_.advance(60);
+         choresApplication()->applicationWillEnterForeground();
+         at(3.0);
+         hostReportsRewards(1);
+       },
+       500, 1},
+      {"a reward after the game has ended",
+       [this](Upgrade_Screen&) {
+         pressOption(2);
+         eng::Director::instance().end();
+         hostReportsRewards(1);
+       },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCoins(0);
+    set(ToolUnlockKey(1, 1, 2), 0);  // option 2 is bought by a video again
+    Upgrade_Screen& s = open(1);
+    openItem(1);
+    mark();
+    c.script(s);
+    driver_.advanceSeconds(4.0);  // the last coins have landed
+    EXPECT_EQ(setting("TotalGameCoin"), c.paid);
+    EXPECT_EQ(logLines("a reward with no video on offer changes nothing").size(), c.unaskedLines);
+    eng::Director::instance().restartAfterEnd();
+  }
+}
+
 TEST_F(ShopTest, PopupButtonsTakeOneTapASecond) {
   setCoins(0);
   Upgrade_Screen& s = open(1);
@@ -184,7 +268,7 @@ TEST_F(ShopTest, AfterARewardTheWatchAndChoresButtonsRestUntilThePopupHasClosed)
   openItem(1);
   pressOption(1);
   at(0.6);
-  Vantaro::setVantaroRewardListener(&s);
+  press(s.Shop_Watch_Button);
   earnReward();
   driver_.advance(1);
   mark();

@@ -772,7 +772,8 @@ TEST_F(RunnerTest, WarningsTheReadmePromisesReachStderrWithoutTrace) {
 
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frame", "768"}, {"--frame", "0x10"}, {"--icon-ad", "maybe"}, {"--reward", "later"},
+      {"--frame", "768"}, {"--frame", "0x10"}, {"--frame", "-768x-1024"}, {"--frame", "nanxnan"},
+      {"--frame", "16385x1024"}, {"--icon-ad", "maybe"}, {"--reward", "later"},
       {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}, {"--set"}, {"--memory-log"},
       {"--set", "whichChores"}, {"--set", "=int:1"}, {"--set", "whichChores=55"}, {"--set", "whichChores=long:55"},
       {"--set", "whichChores=int:"}, {"--set", "whichChores=int:5.5"}, {"--set", "whichChores=int:1e3"},

@@ -73,9 +73,8 @@ TEST_F(RewardListenerTest, EventsArriveInTheOrderTheHostSentThem) {
   callFromHostThread(kFailed);
   callFromHostThread(kLoaded);
   callFromHostThread(kEarned);
-  callFromHostThread(kEarned);
   pumpMainThread();
-  EXPECT_EQ(probe.operations(), (std::vector<std::string>{"failed", "loaded", "earned", "earned"}));
+  EXPECT_EQ(probe.operations(), (std::vector<std::string>{"failed", "loaded", "earned"}));
   EXPECT_EQ(vantaroRewardListener, &probe);  // an event does not end the registration
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/director/view.h"
 #include "engine/resources/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -257,6 +258,52 @@ TEST_F(DirectorTest, FunctionsQueuedFromOtherThreadsRunInOrderOnTheLoopThread) {
   }
 }
 
+// What a host sends faster than frames run waits as one function of its kind, in the place of its first arrival,
+// told how many arrivals it stands for; the next frame's wait is a new one.
+TEST_F(DirectorTest, AFunctionOfAKindAlreadyWaitingIsMergedIntoIt) {
+  auto post = [this](const char* kind) {
+    director.performMergedInMainThread(kind, [this, kind](uint64_t n) { log.push_back(kind + std::to_string(n)); });
+  };
+  post("a");
+  director.performFunctionInMainThread([this] { log.push_back("plain"); });
+  std::thread host([&] {
+    for (int i = 0; i < 100000; ++i) {
+      post("b");
+      post("a");
+    }
+  });
+  host.join();
+  driver.advance(1);
+  EXPECT_EQ(log, (Log{"a100001", "plain", "b100000"}));
+  post("a");
+  driver.advance(1);
+  EXPECT_EQ(log.back(), "a1");
+}
+
+// A flood of functions cannot grow the queue or stretch a frame: beyond the bound they are dropped, and one flood
+// over several frames is logged once.
+TEST_F(DirectorTest, TheQueueIsBoundedAndAFloodIsLoggedOnce) {
+  constexpr size_t kBound = Director::kMaxQueuedFunctions;
+  Log_Count lines("director");
+  size_t ran = 0;
+  auto flood = [&] {
+    for (size_t i = 0; i < 3 * kBound; ++i) director.performFunctionInMainThread([&] { ++ran; });
+  };
+  flood();
+  driver.advance(1);
+  EXPECT_EQ(ran, kBound);
+  flood();
+  driver.advance(1);
+  EXPECT_EQ(ran, 2 * kBound);
+  EXPECT_EQ(lines.lines(), 1);
+  director.performFunctionInMainThread([&] { ++ran; });
+  driver.advance(1);  // a frame with room ends the flood
+  flood();
+  driver.advance(1);
+  EXPECT_EQ(ran, 3 * kBound + 1);
+  EXPECT_EQ(lines.lines(), 2);
+}
+
 TEST_F(DirectorTest, FunctionQueuedByAFunctionWaitsForTheNextFrame) {
   director.performFunctionInMainThread([this] {
     log.push_back("first " + std::to_string(director.frameIndex()));
@@ -357,6 +404,32 @@ TEST_F(DirectorTest, BadScenesAreRefused) {
   driver.advance(1);
   EXPECT_EQ(director.runningScene(), scene);
   EXPECT_EQ(director.winSize(), Size(768, 1024));
+}
+
+// A frame no screen has would divide positions by 0 or send the host negative or endless rectangles.
+TEST(ViewTest, AFrameNoScreenHasIsRefusedAndTheFrameInPlaceKept) {
+  View& view = View::instance();
+  const Size saved = view.frameSize();
+  const bool wasOpen = view.isOpen();
+  const std::string name = view.name();
+  ASSERT_TRUE(view.setFrameSize({1080, 1920}));
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const Size bad[] = {{-768, -1024}, {kNaN, kNaN}, {0, 0},     {1e30f, 1e30f},
+                      {kInf, 1024},  {768, 16385}, {768, -1},  {kNaN, 1024}};
+  for (const Size& frame : bad) {
+    SCOPED_TRACE(std::to_string(frame.width) + " x " + std::to_string(frame.height));
+    Log_Count lines("view");
+    EXPECT_FALSE(view.setFrameSize(frame));
+    EXPECT_EQ(view.frameSize(), Size(1080, 1920));
+    view.open("refused", frame);
+    EXPECT_EQ(view.frameSize(), Size(1080, 1920));
+    EXPECT_EQ(lines.lines(), 2);
+  }
+  EXPECT_TRUE(view.setFrameSize({1, 16384}));
+  view.setFrameSize(saved);
+  if (wasOpen) view.open(name, saved);
+  else view.close();
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class DesktopHostTest : public testing::Test {
     previous_ = setBackend(&host_);
     setRewardHandler([this](RewardEvent e) {
       delivered_.push_back({e, currentFrame().frame, std::this_thread::get_id()});
+      return true;
     });
   }
   void TearDown() override {
@@ -238,7 +239,10 @@ TEST_F(DesktopHostTest, DeliveryGoesToTheHandlerInPlaceWhenTheEventIsRun) {
   ScopedRecorder scoped(recorder);
   std::vector<RewardEvent> second;
   postRewardEvent(RewardEvent::Earned);
-  setRewardHandler([&](RewardEvent e) { second.push_back(e); });
+  setRewardHandler([&](RewardEvent e) {
+    second.push_back(e);
+    return true;
+  });
   Director::instance().runQueuedFunctions();
   EXPECT_TRUE(delivered_.empty());
   EXPECT_EQ(second, std::vector<RewardEvent>{RewardEvent::Earned});

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,11 +12,13 @@
 #include <vector>
 
 #include "engine/director/director.h"
+#include "engine/base/log.h"
 #include "engine/director/view.h"
 #include "engine/host/desktop_host.h"
 #include "engine/host/host_bridge.h"
 #include "engine/host/jni_backend.h"
 #include "engine/host/reward_events.h"
+#include "engine/testing/recorder.h"
 #include "services/ad_sponsor.h"
 #include "services/vantaro.h"
 #include "tests/services/reward_probe.h"
@@ -36,13 +39,14 @@ JNIEnv* env() {
   return e;
 }
 
-// Calls a static Java method that takes nothing or one int, straight through JNI (not through the game's bridge).
-void callJava(const char* cls, const char* name, const char* signature, jint arg = 0) {
+// Calls a static Java method that takes nothing or up to two ints, straight through JNI (not through the game's
+// bridge).
+void callJava(const char* cls, const char* name, const char* signature, jint arg = 0, jint second = 0) {
   jclass c = env()->FindClass(cls);
   ASSERT_NE(c, nullptr) << cls;
   jmethodID m = env()->GetStaticMethodID(c, name, signature);
   ASSERT_NE(m, nullptr) << name;
-  env()->CallStaticVoidMethod(c, m, arg);
+  env()->CallStaticVoidMethod(c, m, arg, second);
   env()->DeleteLocalRef(c);
   if (env()->ExceptionCheck()) {
     env()->ExceptionDescribe();
@@ -106,6 +110,9 @@ class VantaroJvmTest : public testing::Test {
     EXPECT_EQ(takeVmOutput(), "");
   }
   void deliverFromJavaThread(int kind) { callJava(kRewardedVideoClass, "deliverFromThread", "(I)V", kind); }
+  void deliverManyFromJavaThread(int kind, int count) {
+    callJava(kRewardedVideoClass, "deliverManyFromThread", "(II)V", kind, count);
+  }
 };
 
 TEST_F(VantaroJvmTest, TheVmLoadingTheCoreSwitchesTheBridgeToJni) {
@@ -146,6 +153,76 @@ TEST_F(VantaroJvmTest, ARemovedOrReplacedListenerHearsNothingFromJava) {
   EXPECT_EQ(current.received, (std::vector<Received>{{"earned", std::this_thread::get_id()}}));
 }
 
+// Lines of the host's log that contain a text.
+size_t hostLines(const eng::Recorder& recorder, const std::string& containing) {
+  size_t n = 0;
+  for (const eng::TraceEvent& e : recorder.eventsOf("log"))
+    n += e.str("text").rfind("host: ", 0) == 0 && e.str("text").find(containing) != std::string::npos;
+  return n;
+}
+
+// An SDK that reports without pause: what waits for the frame is one event of each kind, in the order the kinds
+// first came, traced with how many it stood for; the first merge is logged once.
+TEST_F(VantaroJvmTest, EventsOfOneKindThatComeBeforeAFrameAreOneEvent) {
+  eng::Recorder recorder;
+  eng::ScopedRecorder scoped(recorder);
+  eng::forgetLoggedOnce();
+  Probe probe;
+  Vantaro::setVantaroRewardListener(&probe);
+  deliverManyFromJavaThread(0, 5);
+  deliverManyFromJavaThread(2, 200000);
+  deliverManyFromJavaThread(0, 5);
+  pumpMainThread();
+  EXPECT_EQ(probe.operations(), (std::vector<std::string>{"loaded", "earned"}));
+  std::vector<eng::TraceEvent> traced = recorder.eventsOf("host_reward");
+  ASSERT_EQ(traced.size(), 2u);
+  EXPECT_EQ(traced[0].integer("merged"), 9);
+  EXPECT_EQ(traced[1].integer("merged"), 199999);
+  EXPECT_EQ(eng::toJson(*traced[1].field("delivered")), "true");
+
+  deliverManyFromJavaThread(2, 3);
+  pumpMainThread();
+  deliverFromJavaThread(2);  // alone in its frame: nothing merged
+  pumpMainThread();
+  EXPECT_EQ(probe.operations(), (std::vector<std::string>{"loaded", "earned", "earned", "earned"}));
+  EXPECT_EQ(recorder.eventsOf("host_reward").back().field("merged"), nullptr);
+  EXPECT_EQ(hostLines(recorder, "taken as one"), 1u);
+}
+
+// An event no listener receives says why in its trace, never "delivered": true, and the first drop is logged.
+TEST_F(VantaroJvmTest, AnEventNoListenerReceivesIsTracedAsDroppedAndLoggedOnce) {
+  struct Case {
+    const char* name;
+    bool registered;
+    bool ended;
+    const char* dropped;
+  };
+  const Case cases[] = {{"no listener", false, false, "no listener"}, {"after the end", true, true, "ended"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Recorder recorder;
+    eng::ScopedRecorder scoped(recorder);
+    eng::forgetLoggedOnce();
+    Probe probe;
+    if (c.registered) Vantaro::setVantaroRewardListener(&probe);
+    if (c.ended) eng::Director::instance().end();
+    for (int frame = 0; frame < 3; ++frame) {
+      deliverFromJavaThread(2);
+      pumpMainThread();
+    }
+    EXPECT_TRUE(probe.received.empty());
+    std::vector<eng::TraceEvent> traced = recorder.eventsOf("host_reward");
+    ASSERT_EQ(traced.size(), 3u);
+    for (const eng::TraceEvent& e : traced) {
+      EXPECT_EQ(eng::toJson(*e.field("delivered")), "false");
+      EXPECT_EQ(e.str("dropped"), c.dropped);
+    }
+    EXPECT_EQ(hostLines(recorder, "dropped"), 1u);
+    eng::Director::instance().restartAfterEnd();
+    Vantaro::removeVantaroRewardListener();
+  }
+}
+
 TEST_F(VantaroJvmTest, ARequestedVideoPaysTheListenerThroughTheJavaCallbacks) {
   Probe probe;
   Vantaro::setVantaroRewardListener(&probe);
@@ -177,6 +254,21 @@ TEST_F(VantaroJvmTest, EveryOperationReachesItsJavaMethod) {
             "ShowAlertAD;moreApps;bannerAdTop;bannerAdBottom;hideBanner;interstitialAd;showRectangleBanner 1;"
             "rectangleBannerHide;showIconAd 217 48 140 187;showIconAd 0 1920 0 0;Show_Level_call 4;"
             "showVideoSponsorAdsMethod;showSponsorAdsMethod;");
+}
+
+// A frame no screen has is refused where it enters the view, so the host keeps getting the last screen's boxes.
+TEST_F(VantaroJvmTest, AFrameNoScreenHasNeverReachesTheHostsRectangles) {
+  eng::View::instance().setFrameSize({1080, 1920});
+  eng::View::instance().setDesignResolutionSize({768, 1024});
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const eng::Size bad[] = {{-768, -1024}, {kNaN, kNaN}, {0, 0}, {1e30f, 1e30f}};
+  std::string expected;
+  for (const eng::Size& frame : bad) {
+    eng::View::instance().setFrameSize(frame);
+    Vantaro::showIconAd(205, 948, 100, 100);
+    expected += "showIconAd 217 48 140 187;";
+  }
+  EXPECT_EQ(takeJavaCalls(), expected);
 }
 
 TEST_F(VantaroJvmTest, JavaAnswersAreReadAsTheGameExpects) {

@@ -207,6 +207,7 @@ TEST_F(JvmBridgeTest, ACallbackFromAJavaThreadReachesTheListenerOnTheFrameLoop) 
   setRewardHandler([&](RewardEvent e) {
     events.push_back(e);
     listenerThread = std::this_thread::get_id();
+    return true;
   });
   nativeCalled = false;
   ASSERT_TRUE(callStaticVoid(kHost, "deliverFromThread", "(I)V", {static_cast<int>(RewardEvent::Earned)}));

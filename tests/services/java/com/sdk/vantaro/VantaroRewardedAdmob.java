@@ -30,4 +30,13 @@ public final class VantaroRewardedAdmob {
     thread.start();
     thread.join();
   }
+
+  // `count` calls of one kind without pause, as an SDK that reports one video again and again.
+  public static void deliverManyFromThread(int kind, int count) throws InterruptedException {
+    Thread thread = new Thread(() -> {
+      for (int i = 0; i < count; ++i) deliver(kind);
+    }, "rewarded-video");
+    thread.start();
+    thread.join();
+  }
 }
