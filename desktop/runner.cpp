@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <regex>
@@ -258,6 +257,9 @@ class Session {
     }
   }
 
+  // Screenshots asked for that were not written (each named in a log line).
+  int unsavedShots() const { return unsavedShots_; }
+
  private:
   void screenshot(const std::string& name) {
     std::filesystem::path dir = options_.screenshots ? *options_.screenshots : options_.dataDir / "screenshots";
@@ -269,11 +271,6 @@ class Session {
     if (!saved) ++unsavedShots_;
   }
 
- public:
-  // Screenshots asked for that were not written (each named in a log line).
-  int unsavedShots() const { return unsavedShots_; }
-
- private:
   const Options& options_;
   MemoryLog& memory_;
   int unsavedShots_ = 0;
