@@ -167,7 +167,7 @@ bool SettingsStore::createStore(std::string& error) {
     std::filesystem::remove(left, ec);
   }
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+  int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   if (code != SQLITE_OK) error = db ? errorOf(db, code) : sqlite3_errstr(code);
   // The table is committed straight into the file (and synced) before the switch to the log, so the file is
@@ -233,7 +233,7 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
     std::filesystem::remove(companion, ec);
     logAt(LogLevel::kWarning, kTag, "%s was %s, not a regular file; removed it", companion.c_str(), kind.c_str());
   }
-  int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+  int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE,
                              options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   auto fail = [&](int rc) {
     closeDatabase();

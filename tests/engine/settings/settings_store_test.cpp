@@ -578,6 +578,17 @@ TEST_F(SettingsStoreTest, AStoreThatIsALinkIsRefusedAndLeft) {
   }
 }
 
+// Only the store's own names must not be links: a folder on the way to it may be one (a home reached through a
+// link, a data folder moved elsewhere).
+TEST_F(SettingsStoreTest, AFolderReachedThroughALinkHoldsTheStore) {
+  fs::create_directory(folder.path() / "real");
+  fs::create_directory_symlink(folder.path() / "real", folder.path() / "link");
+  writeProgress(folder.path() / "link" / "data");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / "real" / "data" / "settings.sqlite")));
+  expectProgress(folder.path() / "link" / "data");
+  EXPECT_TRUE(logLines().empty());
+}
+
 // Runs SQL on a store file through a connection of its own.
 void runSql(const fs::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
