@@ -3,8 +3,8 @@
 // end of the frame (and when the app goes to the background or quits), so a frame's flushes cost one sync together.
 // A corrupt store, or a database that is not ours, is moved aside and the store starts empty. One that cannot be
 // opened now (no descriptor, no permission, an I/O error, a link in its place) and an unusable folder leave every
-// file as it is and the store closed. A set that cannot be written is kept in memory for the rest of the run and written again
-// at the next flush.
+// file as it is and the store closed. A set that cannot be written is kept in memory for the rest of the run and
+// written again at the next flush.
 #pragma once
 
 #include <cstdint>

@@ -816,7 +816,8 @@ TEST_F(RunnerTest, ALinkWhereTheRunnerWritesIsRefusedAndWhatItNamesIsKept) {
   const Case cases[] = {
       {data / ".chores-probe", "settings.sqlite", "", ".chores-probe: a link to settings.sqlite, not used"},
       {data / ".chores-probe", outside, "", ".chores-probe: a link to " + outside.string() + ", not used"},
-      {data / ".chores-lock", dir_ / "made", "", ".chores-lock: a link to " + (dir_ / "made").string() + ", not followed"},
+      {data / ".chores-lock", dir_ / "made", "",
+       ".chores-lock: a link to " + (dir_ / "made").string() + ", not followed"},
       {data / "shots" / "end.png", store, " --screenshots " + (data / "shots").string(),
        "end.png: a link to " + store.string() + ", not followed"},
       {store, real, "", "settings.sqlite is a link to " + real.string() + ", not followed"},

@@ -39,8 +39,8 @@ TEST_F(RegularFileTest, AWriteFollowsNoLinkAndWritesNoFileWithASecondName) {
     const char* why;
   };
   const Case cases[] = {
-      {"a link to the store", [](const fs::path& dir, const fs::path& file) { fs::create_symlink(dir / "store", file); },
-       "a link to "},
+      {"a link to the store",
+       [](const fs::path& dir, const fs::path& file) { fs::create_symlink(dir / "store", file); }, "a link to "},
       {"a dangling link", [](const fs::path& dir, const fs::path& file) { fs::create_symlink(dir / "made", file); },
        "a link to "},
       {"a second name of the store",

@@ -497,29 +497,23 @@ std::pair<bool, std::string> openInChild(const fs::path& dir, int descriptors) {
 // permission, a log or index it may not open, a link) is left exactly as it is, with one line in SQLite's or the
 // system's words, and the next start that can open it finds the progress.
 TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedNowIsLeftAsItIs) {
+  enum class Spoil { kNothing, kStoreWriteOnly, kNoAccess, kLink };
   struct Cause {
     const char* name;
     int descriptors;  // -1: no limit
-    void (*spoil)(const fs::path& dir);
-    void (*mend)(const fs::path& dir);
+    Spoil spoil;
+    const char* companion;  // the suffix of the file spoilt beside the store
     const char* said;
   };
-  const auto nothing = [](const fs::path&) {};
   const Cause causes[] = {
-      {"no descriptor for the store", 0, nothing, nothing, "Too many open files"},
-      {"no descriptor for its log", 1, nothing, nothing, "Too many open files"},
-      {"no descriptor for its index", 2, nothing, nothing, "Too many open files"},
-      {"a store it may not read", -1, [](const fs::path& dir) { fs::permissions(dir / "settings.sqlite", fs::perms::owner_write); },
-       [](const fs::path& dir) { fs::permissions(dir / "settings.sqlite", fs::perms::owner_read | fs::perms::owner_write); },
-       "Permission denied"},
-      {"a log it may not open", -1, [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite-wal"); fs::permissions(dir / "settings.sqlite-wal", fs::perms::none); },
-       [](const fs::path& dir) { fs::remove(dir / "settings.sqlite-wal"); }, "Permission denied"},
-      {"an index it may not open", -1, [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite-shm"); fs::permissions(dir / "settings.sqlite-shm", fs::perms::none); },
-       [](const fs::path& dir) { fs::remove(dir / "settings.sqlite-shm"); }, "Permission denied"},
-      {"a link as its log", -1, [](const fs::path& dir) { fs::create_symlink(dir / "elsewhere", dir / "settings.sqlite-wal"); },
-       [](const fs::path& dir) { fs::remove(dir / "settings.sqlite-wal"); }, "settings.sqlite-wal is a link to"},
-      {"a link as its index", -1, [](const fs::path& dir) { fs::create_symlink(dir / "elsewhere", dir / "settings.sqlite-shm"); },
-       [](const fs::path& dir) { fs::remove(dir / "settings.sqlite-shm"); }, "settings.sqlite-shm is a link to"},
+      {"no descriptor for the store", 0, Spoil::kNothing, "", "Too many open files"},
+      {"no descriptor for its log", 1, Spoil::kNothing, "", "Too many open files"},
+      {"no descriptor for its index", 2, Spoil::kNothing, "", "Too many open files"},
+      {"a store it may not read", -1, Spoil::kStoreWriteOnly, "", "Permission denied"},
+      {"a log it may not open", -1, Spoil::kNoAccess, "-wal", "Permission denied"},
+      {"an index it may not open", -1, Spoil::kNoAccess, "-shm", "Permission denied"},
+      {"a link as its log", -1, Spoil::kLink, "-wal", "settings.sqlite-wal is a link to"},
+      {"a link as its index", -1, Spoil::kLink, "-shm", "settings.sqlite-shm is a link to"},
   };
   for (const Cause& c : causes) {
     SCOPED_TRACE(c.name);
@@ -531,16 +525,28 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedNowIsLeftAsItIs) {
         ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0);
       ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
     }
-    const std::string before = bytesOf(dir.path() / "settings.sqlite");
-    c.spoil(dir.path());
+    const fs::path store = dir.path() / "settings.sqlite";
+    fs::path companion = store;
+    companion += c.companion;
+    const std::string before = bytesOf(store);
+    switch (c.spoil) {
+      case Spoil::kNothing: break;
+      case Spoil::kStoreWriteOnly: fs::permissions(store, fs::perms::owner_write); break;
+      case Spoil::kNoAccess:
+        std::ofstream{companion};
+        fs::permissions(companion, fs::perms::none);
+        break;
+      case Spoil::kLink: fs::create_symlink(dir.path() / "elsewhere", companion); break;
+    }
     const auto [opened, lines] = openInChild(dir.path(), c.descriptors);
     EXPECT_FALSE(opened);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
     EXPECT_NE(lines.find("cannot open"), std::string::npos) << lines;
     EXPECT_NE(lines.find(c.said), std::string::npos) << lines;
-    EXPECT_EQ(bytesOf(dir.path() / "settings.sqlite"), before);
+    EXPECT_EQ(bytesOf(store), before);
     EXPECT_EQ(bytesOf(dir.path() / "elsewhere"), "another program's file");
-    c.mend(dir.path());
+    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    if (*c.companion) fs::remove(companion);
     expectProgress(dir.path());
   }
 }
@@ -551,7 +557,8 @@ TEST_F(SettingsStoreTest, AStoreThatIsALinkIsRefusedAndLeft) {
     const char* name;
     const char* target;  // relative to the test's folder; made a store when it is "real"
   };
-  const Case cases[] = {{"a link to a store", "real"}, {"a link to /dev/zero", "/dev/zero"}, {"a dangling link", "gone"}};
+  const Case cases[] = {
+      {"a link to a store", "real"}, {"a link to /dev/zero", "/dev/zero"}, {"a dangling link", "gone"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder dir;
