@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "game/globals.h"
 #include "app/loading_screen.h"
@@ -39,12 +40,16 @@ void writeFirstRunSettings() {
   store.flush();
 }
 
-// Only a stored false, or no "IsFirst" at all, calls for the first run: any other value (text, a blob, NULL)
-// was left by a run that happened, and running it again would wipe the balance and every owned option. The
-// store logs the odd value once.
+// Only the game's own false, or no "IsFirst" at all, calls for the first run. The game writes nothing but the
+// bool, so a value of any other type (the text 'false', a number, a blob, NULL) was left after a run that
+// happened, and running it again would wipe the balance and every owned option.
 bool firstRunDone() {
   eng::SettingsStore& store = eng::SettingsStore::instance();
-  return store.contains("IsFirst") && store.getBool("IsFirst", true);
+  if (!store.contains("IsFirst")) return false;
+  if (std::optional<bool> done = store.storedBool("IsFirst")) return *done;
+  eng::logAt(eng::LogLevel::kWarning, "main",
+             "setting \"IsFirst\" is not the bool the game writes: a run has happened, the saved settings are kept");
+  return true;
 }
 
 }  // namespace

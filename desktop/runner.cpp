@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <regex>
@@ -40,6 +39,7 @@ namespace chores_desktop {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+constexpr uintmax_t kMaxScriptBytes = 256u << 20;
 
 std::filesystem::path defaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "chores";
@@ -61,11 +61,16 @@ std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
   if (ec) return ec.message();
   if (!std::filesystem::is_directory(dir, ec)) return "not a folder";
   std::filesystem::path probe = dir / ".chores-probe";
-  std::string why;
-  FILE* out = eng::fopenRegularFile(probe, "w", why);
-  if (!out) return "cannot write in it (" + probe.filename().string() + ": " + why + ")";
-  const bool written = std::fputs("ok", out) >= 0;
-  if (std::fclose(out) != 0 || !written) return "cannot write in it";
+  // A probe left by a run that was killed is removed, but only a file: a link or a FIFO there is left for the
+  // person who made it. Made afresh, the probe can be no other file's second name.
+  std::string why = eng::linkAt(probe);
+  if (why.empty()) why = eng::notRegularFile(probe);
+  if (!why.empty()) return "cannot write in it (" + probe.filename().string() + ": " + why + ", not used)";
+  std::filesystem::remove(probe, ec);
+  const int fd = eng::openRegularFile(probe, O_WRONLY | O_CREAT | O_EXCL, why);
+  if (fd < 0) return "cannot write in it (" + probe.filename().string() + ": " + why + ")";
+  const bool written = ::write(fd, "ok", 2) == 2;
+  if (::close(fd) != 0 || !written) return "cannot write in it";
   std::filesystem::remove(probe, ec);
   return std::nullopt;
 }
@@ -252,6 +257,9 @@ class Session {
     }
   }
 
+  // Screenshots asked for that were not written (each named in a log line).
+  int unsavedShots() const { return unsavedShots_; }
+
  private:
   void screenshot(const std::string& name) {
     std::filesystem::path dir = options_.screenshots ? *options_.screenshots : options_.dataDir / "screenshots";
@@ -260,10 +268,12 @@ class Session {
     std::filesystem::path file = dir / (name + ".png");
     bool saved = saveScreenshot(file.string());
     eng::trace("screenshot", {{"file", file.string()}, {"saved", saved}});
+    if (!saved) ++unsavedShots_;
   }
 
   const Options& options_;
   MemoryLog& memory_;
+  int unsavedShots_ = 0;
 };
 
 // "KEY=TYPE:VALUE", checked as the store will read it back: a value the store would not hold as given is refused.
@@ -335,9 +345,9 @@ const char* const kUsage =
     "  that touches off it is a bad script.\n"
     "\n"
     "One runner at a time may use a data folder.\n"
-    "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, or settings left unsaved,\n"
-    "2 bad options, a missing assets folder, a script that is a folder or a bad script. Warnings and errors go to\n"
-    "standard error.\n";
+    "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, settings left unsaved, or\n"
+    "a screenshot or memory log that could not be written, 2 bad options, a missing assets folder, a script that is\n"
+    "not a regular file or '-', or a bad script. Warnings and errors go to standard error.\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();
@@ -437,14 +447,14 @@ int runMain(int argc, char** argv) {
         std::fprintf(stderr, "chores: the script %s is a folder, not a file\n", options.script->c_str());
         return 2;
       }
-      std::ifstream in(*options.script);
-      if (!in) {
-        std::fprintf(stderr, "chores: cannot read script %s\n", options.script->c_str());
+      // A device such as /dev/zero would be read without end, a FIFO until its writer closes it.
+      std::string why;
+      auto bytes = eng::readRegularFile(*options.script, kMaxScriptBytes, why);
+      if (!bytes) {
+        std::fprintf(stderr, "chores: cannot read script %s: %s\n", options.script->c_str(), why.c_str());
         return 2;
       }
-      std::ostringstream all;
-      all << in.rdbuf();
-      text = all.str();
+      text.assign(bytes->begin(), bytes->end());
     }
     ParseResult parsed = parseScript(text);
     if (parsed.error) {
@@ -542,8 +552,14 @@ int runMain(int argc, char** argv) {
     std::fprintf(stderr, "chores: settings changed in this run could not be saved in %s\n", store.path().c_str());
     return 1;
   }
+  // Output the run was asked for and did not write fails it, as settings left unsaved do.
   if (!memoryWritten) {
     std::fprintf(stderr, "chores: the memory log %s could not be written in full\n", options.memoryLog->c_str());
+    return 1;
+  }
+  if (session.unsavedShots() > 0) {
+    std::fprintf(stderr, "chores: %d screenshot%s could not be written\n", session.unsavedShots(),
+                 session.unsavedShots() == 1 ? "" : "s");
     return 1;
   }
   return 0;

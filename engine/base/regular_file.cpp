@@ -20,15 +20,22 @@ const char* kindOf(mode_t mode) {
   return "not a regular file";
 }
 
+}  // namespace
+
+std::string linkAt(const std::filesystem::path& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
+  std::error_code ec;
+  const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+  return "a link to " + (ec ? std::string("something") : to.string());
+}
+
+namespace {
+
 // What the path is, from the kind of what it names in the end.
 std::string describe(const std::filesystem::path& path, mode_t target) {
-  struct stat link {};
-  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    std::error_code ec;
-    const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
-    return "a link to " + (ec ? std::string("something") : to.string()) + " (" + kindOf(target) + ")";
-  }
-  return kindOf(target);
+  const std::string link = linkAt(path);
+  return link.empty() ? kindOf(target) : link + " (" + kindOf(target) + ")";
 }
 
 }  // namespace
@@ -40,20 +47,32 @@ std::string notRegularFile(const std::filesystem::path& path) {
 }
 
 int openRegularFile(const std::filesystem::path& path, int flags, std::string& why, unsigned mode) {
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+  const bool truncate = writing && (flags & O_TRUNC);
+  if (writing) flags = (flags & ~O_TRUNC) | O_NOFOLLOW;
   int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, static_cast<mode_t>(mode));
   if (fd < 0) {
     const int error = errno;
+    const std::string link = writing ? linkAt(path) : std::string();
     // A FIFO opened for writing with no reader fails (ENXIO) rather than blocking: say what it is.
-    std::string kind = notRegularFile(path);
-    why = kind.empty() ? std::strerror(error) : kind + ", not a regular file";
+    const std::string kind = notRegularFile(path);
+    why = !link.empty() ? link + ", not followed" : kind.empty() ? std::strerror(error) : kind + ", not a regular file";
     errno = error;
     return -1;
   }
   struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-    why = describe(path, opened.st_mode) + ", not a regular file";
+  const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  if (!regular || (writing && opened.st_nlink > 1)) {
+    // Writing one name of a file that has another would change that other file too.
+    why = regular ? "a file with " + std::to_string(opened.st_nlink) + " names (a hard link), not written"
+                  : describe(path, opened.st_mode) + ", not a regular file";
     ::close(fd);
     errno = EINVAL;
+    return -1;
+  }
+  if (truncate && ::ftruncate(fd, 0) != 0) {
+    why = std::strerror(errno);
+    ::close(fd);
     return -1;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

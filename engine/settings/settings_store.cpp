@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <system_error>
@@ -39,13 +40,22 @@ void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
   sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Runs a statement and keeps the first column of its first row. The message is read at the failure: a later
-// call would replace it (with "not an error").
+// SQLite's message, with the system's reason when a system call failed ("unable to open database file: Too many
+// open files"). Read at the failure: a later call would replace it (with "not an error").
+std::string errorOf(sqlite3* db, int code) {
+  std::string message = sqlite3_errmsg(db);
+  const int primary = code & 0xff;
+  if (const int system = sqlite3_system_errno(db); system && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR))
+    message += std::string(": ") + std::strerror(system);
+  return message;
+}
+
+// Runs a statement and keeps the first column of its first row.
 int query(sqlite3* db, const char* sql, std::string& firstValue, std::string& error) {
   sqlite3_stmt* stmt = nullptr;
   int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
   if (code != SQLITE_OK) {
-    error = sqlite3_errmsg(db);
+    error = errorOf(db, code);
     return code;
   }
   bool first = true;
@@ -53,16 +63,14 @@ int query(sqlite3* db, const char* sql, std::string& firstValue, std::string& er
     if (first) firstValue = columnText(stmt, 0);
     first = false;
   }
-  if (code != SQLITE_DONE) error = sqlite3_errmsg(db);
+  if (code != SQLITE_DONE) error = errorOf(db, code);
   sqlite3_finalize(stmt);
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 int exec(sqlite3* db, const char* sql, std::string& error) {
-  char* message = nullptr;
-  int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-  if (code != SQLITE_OK) error = message ? message : sqlite3_errstr(code);
-  sqlite3_free(message);
+  int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) error = errorOf(db, code);
   return code;
 }
 
@@ -90,18 +98,14 @@ std::vector<std::filesystem::path> missingFolders(const std::filesystem::path& d
 
 }  // namespace
 
+// Only what SQLite says of the file itself proves it is no store. A file it cannot open now (no descriptor, no
+// permission, an I/O error, a lock held elsewhere, out of memory, a full disk) may hold every coin saved so far.
 SettingsStore::OpenResult SettingsStore::classify(int code) {
   switch (code & 0xff) {  // extended codes carry the primary code in their low byte
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return OpenResult::kCorrupt;
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_AUTH:
-      return OpenResult::kUnreadable;
-    default:  // busy (another process has it), out of memory, disk full: the file itself may be fine
+    default:
       return OpenResult::kFailed;
   }
 }
@@ -138,13 +142,12 @@ bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions
 
   std::string error;
   OpenResult result = tryOpen(error);
-  std::error_code existsError;
-  bool fileThere = std::filesystem::exists(path_, existsError);
-  if (result == OpenResult::kCorrupt || (result == OpenResult::kUnreadable && fileThere)) {
+  if (result == OpenResult::kCorrupt) {
     // One retry on a fresh file; what was there is kept beside it for inspection.
     if (moveAside(error)) result = tryOpen(error);
   }
   if (result != OpenResult::kOk) {
+    // Every file is left as it was: the next start that can open the store finds the progress there.
     logAt(LogLevel::kError, kTag, "cannot open %s (%s); settings will not be saved", path_.c_str(), error.c_str());
     closeDatabase();
     return false;
@@ -152,12 +155,57 @@ bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions
   return true;
 }
 
+// The first store is made whole under another name and renamed into place, so that a kill while it is made
+// leaves no store (and the next start makes it again) rather than part of one that would pass for corrupt.
+bool SettingsStore::createStore(std::string& error) {
+  std::filesystem::path fresh = path_;
+  fresh += ".new";
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {  // what a killed start left
+    std::filesystem::path left = fresh;
+    left += suffix;
+    std::filesystem::remove(left, ec);
+  }
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             options_.vfs.empty() ? nullptr : options_.vfs.c_str());
+  if (code != SQLITE_OK) error = db ? errorOf(db, code) : sqlite3_errstr(code);
+  // The table is committed straight into the file (and synced) before the switch to the log, so the file is
+  // whole once the connection is closed.
+  if (code == SQLITE_OK) code = exec(db, kSchema, error);
+  if (code == SQLITE_OK) code = exec(db, "PRAGMA journal_mode=WAL", error);
+  if (sqlite3_close(db) != SQLITE_OK && code == SQLITE_OK) {
+    code = SQLITE_IOERR;
+    error = "closing the new store failed";
+  }
+  if (code == SQLITE_OK) {
+    std::filesystem::rename(fresh, path_, ec);
+    if (ec) error = "naming the new store: " + ec.message();
+  }
+  if (code != SQLITE_OK || ec) {
+    std::filesystem::remove(fresh, ec);
+    return false;
+  }
+  if (options_.syncFolder) options_.syncFolder(dir_);
+  else fsyncFolder(dir_);
+  return true;
+}
+
 SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
   closeDatabase();
+  // A link is not followed, nor moved aside: what it points to may be a good store, or another program's file.
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::path file = path_;
+    file += suffix;
+    if (std::string link = linkAt(file); !link.empty()) {
+      error = file.filename().string() + " is " + link + ", not followed";
+      return OpenResult::kFailed;
+    }
+  }
   // An empty file holds no store, and one that is not a regular file (a FIFO would block the first read for
   // ever) cannot be one: both are moved aside like a corrupt store rather than used or silently overwritten.
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path_, ec);
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path_, ec);
   const bool existed = std::filesystem::exists(status);
   if (existed) {
     std::string kind = notRegularFile(path_);
@@ -169,6 +217,11 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
       error = "an empty file";
       return OpenResult::kCorrupt;
     }
+  } else if (!ec || ec == std::errc::no_such_file_or_directory) {
+    if (!createStore(error)) return OpenResult::kFailed;
+  } else {
+    error = ec.message();  // no permission to look: the store may well be there
+    return OpenResult::kFailed;
   }
   // Its log and shared-memory index hold no data of their own when they are not files; left, they would hang
   // the open.
@@ -180,14 +233,14 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
     std::filesystem::remove(companion, ec);
     logAt(LogLevel::kWarning, kTag, "%s was %s, not a regular file; removed it", companion.c_str(), kind.c_str());
   }
-  int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+  int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE,
                              options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   auto fail = [&](int rc) {
     closeDatabase();
     return classify(rc);
   };
   if (code != SQLITE_OK) {
-    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    error = db_ ? errorOf(db_, code) : sqlite3_errstr(code);
     return fail(code);
   }
   sqlite3_extended_result_codes(db_, 1);
@@ -400,6 +453,14 @@ bool SettingsStore::lookUp(const std::string& key, Row& row) {
 bool SettingsStore::contains(const std::string& key) {
   Row row;
   return lookUp(key, row);
+}
+
+std::optional<bool> SettingsStore::storedBool(const std::string& key) {
+  Row row;
+  if (!lookUp(key, row) || row.type != "bool") return std::nullopt;
+  const int64_t* i = std::get_if<int64_t>(&row.value);
+  if (!i || (*i != 0 && *i != 1)) return std::nullopt;
+  return *i == 1;
 }
 
 namespace {

@@ -1,15 +1,17 @@
 // The settings store: typed values by key in "settings.sqlite" in the data folder (SQLite, WAL). A set is durable
 // against a kill of the process when it returns. A flush asks for a sync of the log: the director syncs once at the
 // end of the frame (and when the app goes to the background or quits), so a frame's flushes cost one sync together.
-// A corrupt store, or a database that is not ours, is moved aside and the store starts empty; an unusable folder
-// leaves the store closed. A set that cannot be written is kept in memory for the rest of the run and written again
-// at the next flush.
+// A corrupt store, or a database that is not ours, is moved aside and the store starts empty. One that cannot be
+// opened now (no descriptor, no permission, an I/O error, a link in its place) and an unusable folder leave every
+// file as it is and the store closed. A set that cannot be written is kept in memory for the rest of the run and
+// written again at the next flush.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,6 +61,8 @@ class SettingsStore {
   std::string getString(const std::string& key, const std::string& fallback = {});
   // True when the key has a row, whatever its value (also NULL or a blob, which no getter can read).
   bool contains(const std::string& key);
+  // The value when the key holds a bool as setBool writes it; nullopt for no row or anything else, unlogged.
+  std::optional<bool> storedBool(const std::string& key);
 
   void setBool(const std::string& key, bool value);
   void setInt(const std::string& key, int value);
@@ -84,7 +88,7 @@ class SettingsStore {
   void resetCounts() { flushes_ = sets_ = 0; }
 
  private:
-  enum class OpenResult { kOk, kCorrupt, kUnreadable, kFailed };
+  enum class OpenResult { kOk, kCorrupt, kFailed };  // kFailed: kept as it is
   static constexpr int kLogPages = 256;  // checkpoint the write-ahead log at this many pages
 
   struct NoValue {
@@ -99,6 +103,7 @@ class SettingsStore {
 
   static OpenResult classify(int sqliteCode);
   OpenResult tryOpen(std::string& error);
+  bool createStore(std::string& error);
   bool isOurSchema(std::string& error);
   sqlite3_file* logFile();  // the write-ahead log, when open
   void reserveLog();

@@ -64,9 +64,10 @@ void storeRaw(const std::filesystem::path& dataDir, const std::string& key, cons
   sqlite3_close(db);
 }
 
-// Only a stored false, or none, runs the first run again: any other "IsFirst" was left by a run that happened,
-// and running it again would wipe the balance and every owned option.
-TEST_F(AppTest, AnIsFirstOfAnyTypeThatIsNotFalseKeepsTheSavedProgress) {
+// Only the game's own false, or none, runs the first run again: the game writes nothing but the bool, so any other
+// "IsFirst" (even one that reads as false) was left by a run that happened, and running it again would wipe the
+// balance and every owned option.
+TEST_F(AppTest, AnIsFirstThatIsNotTheGamesOwnFalseKeepsTheSavedProgress) {
   struct Case {
     const char* type;
     const char* value;  // SQL
@@ -74,10 +75,12 @@ TEST_F(AppTest, AnIsFirstOfAnyTypeThatIsNotFalseKeepsTheSavedProgress) {
     int logLines;
   };
   const Case cases[] = {
-      {"bool", "1", false, 0},        {"string", "'true'", false, 1}, {"string", "'yes'", false, 1},
-      {"string", "'maybe'", false, 1}, {"bool", "x'01'", false, 1},    {"bool", "NULL", false, 1},
-      {"int", "2", false, 1},          {"float", "1.0", false, 1},     {"bool", "0", true, 0},
-      {"string", "'false'", true, 1},
+      {"bool", "1", false, 0},         {"string", "'true'", false, 1},  {"string", "'yes'", false, 1},
+      {"string", "'maybe'", false, 1}, {"bool", "x'01'", false, 1},     {"bool", "NULL", false, 1},
+      {"int", "2", false, 1},          {"float", "1.0", false, 1},      {"bool", "0", true, 0},
+      {"string", "'false'", false, 1}, {"string", "'no'", false, 1},    {"string", "'off'", false, 1},
+      {"string", "'0'", false, 1},     {"float", "0.0", false, 1},      {"bool", "'false'", false, 1},
+      {"int", "0", false, 1},          {"bool", "2", false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.value);

@@ -406,9 +406,13 @@ TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
       {data() + " --seconds 1e9", "", 2, "chores: --seconds takes a number of seconds, from 0 to a day (86400)\n"},
       {data() + " --script " + (dir_ / "folder").string(), "", 2,
        "chores: the script " + (dir_ / "folder").string() + " is a folder, not a file\n"},
+      // It would be read without end.
+      {data() + " --script /dev/zero", "", 2,
+       "chores: cannot read script /dev/zero: a character device, not a regular file\n"},
       {data() + " --memory-log " + (dir_ / "folder").string(), "wait 1\n", 1,
        "chores: cannot write the memory log " + (dir_ / "folder").string() + ": a folder, not a regular file\n"},
   };
+  prefix_ = "timeout 60 ";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args + " / " + c.script);
     RunResult r = run(c.args, c.script);
@@ -705,7 +709,7 @@ TEST_F(RunnerTest, FilesThatAreNotRegularAreRefusedWithOneLineAndNothingHangs) {
 
   RunResult r = run(data() + " --assets " + assets.string() + " --screenshots " + (folder / "shots").string(),
                     example("whole_loop.txt") + "screenshot loading\n");
-  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.code, 1) << "the screenshot was not written\n" << r.err;
   const std::string fifo = "a FIFO, not a regular file";
   const std::string lines[] = {
        "analytics.jsonl (" + fifo + "); analytics are not saved",
@@ -751,7 +755,7 @@ TEST_F(RunnerTest, WarningsTheReadmePromisesReachStderrWithoutTrace) {
   }
   RunResult r = run(data() + " --dump-settings --assets " + assets.string() + " --screenshots /proc/none",
                     example("whole_loop.txt") + "screenshot end\n");
-  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.code, 1) << "the screenshot was not written\n" << r.err;
   for (const char* line : {"picture \"Loding_Screen_Title.png\": corrupt PNG",
                            "font \"fonts/arial.ttf\" is unreadable (not a font FreeType reads)",
                            "particle description \"CoinParticle.plist\" unreadable: broken XML",
@@ -766,8 +770,87 @@ TEST_F(RunnerTest, WarningsTheReadmePromisesReachStderrWithoutTrace) {
   EXPECT_NE(r.lines[0].find("\"TotalGameCoin\":1000"), std::string::npos) << r.lines[0];
 
   RunResult full = run(data() + " --memory-log /dev/full", "wait 0.1\n");
-  EXPECT_NE(full.code, 0);
+  EXPECT_EQ(full.code, 1);
   EXPECT_NE(full.err.find("the memory log /dev/full"), std::string::npos) << full.err;
+}
+
+// Output the run was asked for and could not write fails it, whichever output it is; the game itself still played.
+TEST_F(RunnerTest, AScreenshotOrMemoryLogThatCannotBeWrittenEndsTheRunWithCodeOne) {
+  ASSERT_EQ(run(data(), "wait 0.1\n").code, 0);  // the first run's settings, so that the runs below write none
+  const std::filesystem::path log = dir_ / "memory.txt";
+  struct Case {
+    const char* name;
+    std::string prefix, args, script, said;
+  };
+  const Case cases[] = {
+      {"a screenshot name too long for the file system", "", " --screenshots " + (dir_ / "shots").string(),
+       "wait 0.1\nscreenshot " + std::string(300, 'n') + "\n", "chores: 1 screenshot could not be written\n"},
+      // Files may grow to 64 KB (the store needs half of it): the memory log of a day's frames fills it up.
+      {"a memory log on a full disk", "trap '' XFSZ; ulimit -f 128; ", " --seconds 86400 --memory-log " + log.string(),
+       "wait 0.1\n", "chores: the memory log " + log.string() + " could not be written in full\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefix_ = c.prefix;
+    RunResult r = run(data() + c.args, c.script);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+  }
+}
+
+// A link where the runner writes (its probe, its lock, a screenshot, the store) would have it write into what the
+// link names: the settings store, or a file outside the folder. Each is refused with a line, the run ends with
+// code 1, and the link and what it names stay as they were; without the link the progress is all there.
+TEST_F(RunnerTest, ALinkWhereTheRunnerWritesIsRefusedAndWhatItNamesIsKept) {
+  const std::filesystem::path data = dir_ / "data", store = data / "settings.sqlite", outside = dir_ / "outside";
+  ASSERT_EQ(run(this->data() + " --set IsFirst=bool:true --set TotalGameCoin=int:777 --set ToolUnlock_1_1_1=int:1",
+                "wait 0.1\n")
+                .code,
+            0);
+  const std::filesystem::path real = dir_ / "real" / "settings.sqlite";
+  std::filesystem::create_directories(real.parent_path());
+  struct Case {
+    std::filesystem::path link, target;
+    std::string args, said;
+  };
+  const Case cases[] = {
+      {data / ".chores-probe", "settings.sqlite", "", ".chores-probe: a link to settings.sqlite, not used"},
+      {data / ".chores-probe", outside, "", ".chores-probe: a link to " + outside.string() + ", not used"},
+      {data / ".chores-lock", dir_ / "made", "",
+       ".chores-lock: a link to " + (dir_ / "made").string() + ", not followed"},
+      {data / "shots" / "end.png", store, " --screenshots " + (data / "shots").string(),
+       "end.png: a link to " + store.string() + ", not followed"},
+      {store, real, "", "settings.sqlite is a link to " + real.string() + ", not followed"},
+  };
+  const auto bytesOf = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link.filename().string() + " -> " + c.target.string());
+    std::ofstream(outside) << "another program's file";
+    if (c.link == store) std::filesystem::rename(store, real);
+    const std::filesystem::path stored = c.link == store ? real : store;
+    const std::string before = bytesOf(stored);
+    std::filesystem::create_directories(c.link.parent_path());
+    std::filesystem::remove(c.link);  // the lock file a run left
+    std::filesystem::create_symlink(c.target, c.link);
+    RunResult r = run(this->data() + c.args, "wait 0.1\nscreenshot end\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    EXPECT_EQ(std::filesystem::read_symlink(c.link), c.target);
+    EXPECT_EQ(bytesOf(stored), before);
+    EXPECT_EQ(bytesOf(outside), "another program's file");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "made"));
+    EXPECT_FALSE(std::filesystem::exists(data / "settings.sqlite.corrupt-1"));
+    std::filesystem::remove(c.link);
+    if (c.link == store) std::filesystem::rename(real, store);
+    RunResult after = run(this->data() + " --dump-settings", "wait 0.1\n");
+    EXPECT_EQ(after.code, 0) << after.err;
+    ASSERT_FALSE(after.lines.empty());
+    for (const char* value : {"\"TotalGameCoin\":777", "\"ToolUnlock_1_1_1\":1"})
+      EXPECT_NE(after.lines.back().find(value), std::string::npos) << value;
+  }
 }
 
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {

@@ -2,6 +2,7 @@
 // keeps, how failed calls are classed and what happens to a write that fails.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,6 +136,9 @@ TEST_F(DurabilityTest, TheDirectorSyncsWhatTheFrameFlushedOnce) {
     SCOPED_TRACE(c.name);
     director.reset();
     ASSERT_TRUE(open(store));
+    // A fresh log's first commit writes and syncs the log's header: SQLite's own, once per log.
+    store.setInt("opened", 1);
+    store.flush();
     director.stepFrame();
     const int before = PowerCutVfs::syncs(log());
     EXPECT_EQ(PowerCutVfs::syncs(log()), before) << "a frame without a flush";
@@ -153,14 +157,15 @@ TEST_F(DurabilityTest, TheDirectorSyncsWhatTheFrameFlushedOnce) {
   director.reset();
 }
 
-// Every folder the store creates is an entry in its parent, which must reach the disk before the store can.
+// Every folder the store creates is an entry in its parent, which must reach the disk before the store can; so is
+// the new store in its own folder.
 TEST_F(DurabilityTest, EachNewFolderHasItsParentSynced) {
   std::vector<fs::path> synced;
   SettingsStore::OpenOptions options{.vfs = PowerCutVfs::kName,
                                      .syncFolder = [&](const fs::path& folder) { synced.push_back(folder); }};
   SettingsStore store;
   ASSERT_TRUE(store.open(dir_ / "a" / "b" / "c", options));
-  EXPECT_EQ(synced, (std::vector<fs::path>{dir_ / "a" / "b", dir_ / "a", dir_}));
+  EXPECT_EQ(synced, (std::vector<fs::path>{dir_ / "a" / "b", dir_ / "a", dir_, dir_ / "a" / "b" / "c"}));
   store.close();
   synced.clear();
   ASSERT_TRUE(store.open(dir_ / "a" / "b" / "c/", options));
@@ -174,7 +179,8 @@ void writeStore(const fs::path& dir) {
   for (int i = 0; i < 100; ++i) store.setString(key(i), std::string(100, 'x'));
 }
 
-// SQLite reports most failures with extended codes; they are classed by their primary code like plain ones.
+// SQLite reports most failures with extended codes; they are classed by their primary code like plain ones. Only
+// a corrupt file is moved aside: an I/O error says nothing of what the file holds.
 TEST_F(DurabilityTest, FailuresAfterTheOpenAreClassedByTheirPrimaryCode) {
   struct Case {
     const char* name;
@@ -182,9 +188,9 @@ TEST_F(DurabilityTest, FailuresAfterTheOpenAreClassedByTheirPrimaryCode) {
     bool movedAside;
   };
   const Case cases[] = {
-      {"plain I/O error", SQLITE_IOERR, true},
-      {"read error", SQLITE_IOERR_READ, true},
-      {"fstat error", SQLITE_IOERR_FSTAT, true},
+      {"plain I/O error", SQLITE_IOERR, false},
+      {"read error", SQLITE_IOERR_READ, false},
+      {"fstat error", SQLITE_IOERR_FSTAT, false},
       {"corrupt", SQLITE_CORRUPT, true},
       {"corrupt index", SQLITE_CORRUPT_INDEX, true},
       {"out of memory", SQLITE_NOMEM, false},
@@ -208,6 +214,42 @@ TEST_F(DurabilityTest, FailuresAfterTheOpenAreClassedByTheirPrimaryCode) {
       EXPECT_EQ(store.getString(key(99)), std::string(100, 'x')) << "the file was left as it was";
     }
     PowerCutVfs::clearFaults();
+  }
+}
+
+// A start killed while it makes the first store, at any write or sync: the next start finds no store or a whole
+// one, never part of one that it would move aside.
+TEST_F(DurabilityTest, AKillWhileTheFirstStoreIsMadeLeavesNoStoreOrAWholeOne) {
+  for (PowerCutVfs::Call call : {PowerCutVfs::Call::kWrite, PowerCutVfs::Call::kSync}) {
+    bool survived = false;
+    for (int calls = 0; !survived; ++calls) {
+      SCOPED_TRACE((call == PowerCutVfs::Call::kWrite ? "killed at write " : "killed at sync ") +
+                   std::to_string(calls));
+      fs::remove_all(dir_);
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        PowerCutVfs::killAt(call, calls);
+        SettingsStore store;
+        ::_exit(open(store) ? 0 : 1);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      survived = WIFEXITED(status);
+      if (survived) {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_GT(calls, 0) << "the first store is made with writes and syncs";
+      }
+      recorder_.clear();
+      SettingsStore store;
+      ASSERT_TRUE(open(store));
+      EXPECT_TRUE(recorder_.eventsOf("log").empty()) << recorder_.eventsOf("log")[0].str("text");
+      EXPECT_FALSE(fs::exists(dir_ / "settings.sqlite.corrupt-1"));
+      store.setInt("TotalGameCoin", 500);
+      store.close();
+      ASSERT_TRUE(open(store));
+      EXPECT_EQ(store.getInt("TotalGameCoin", 0), 500);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/engine/settings/power_cut_vfs.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ struct World {
   bool powerOff = false;
   PowerCutVfs::Call cutCall = PowerCutVfs::Call::kWrite;
   int cutAfter = -1;  // calls of cutCall left before the power goes; -1: no cut planned
+  bool killAtCut = false;  // the process is killed there instead
   sqlite3_vfs vfs{};
   sqlite3_vfs* base = nullptr;
 };
@@ -89,7 +91,10 @@ bool powerIsOff() {
 bool powerIsOffAt(PowerCutVfs::Call call) {
   std::lock_guard<std::mutex> lock(world().mutex);
   World& w = world();
-  if (!w.powerOff && w.cutAfter >= 0 && w.cutCall == call && w.cutAfter-- == 0) w.powerOff = true;
+  if (!w.powerOff && w.cutAfter >= 0 && w.cutCall == call && w.cutAfter-- == 0) {
+    if (w.killAtCut) ::raise(SIGKILL);
+    w.powerOff = true;
+  }
   return w.powerOff;
 }
 
@@ -224,6 +229,7 @@ void PowerCutVfs::install() {
   w.faults.clear();
   w.powerOff = false;
   w.cutAfter = -1;
+  w.killAtCut = false;
 }
 
 int PowerCutVfs::syncs(const fs::path& file) {
@@ -255,6 +261,13 @@ void PowerCutVfs::cutPowerAt(Call call, int calls) {
   std::lock_guard<std::mutex> lock(world().mutex);
   world().cutCall = call;
   world().cutAfter = calls;
+  world().killAtCut = false;
+}
+
+void PowerCutVfs::killAt(Call call, int calls) {
+  cutPowerAt(call, calls);
+  std::lock_guard<std::mutex> lock(world().mutex);
+  world().killAtCut = true;
 }
 
 void PowerCutVfs::restoreAfterKill() {

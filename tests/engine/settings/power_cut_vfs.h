@@ -32,6 +32,9 @@ class PowerCutVfs {
   // not reach the files.
   static void cutPowerAt(Call call, int calls);
   static void restorePower(std::mt19937& random);
+  // A kill of the process (SIGKILL) at the call of this kind that comes after `calls` more of them, before it
+  // reaches the file.
+  static void killAt(Call call, int calls);
   // What a kill of the process leaves instead: every write that returned, none torn.
   static void restoreAfterKill();
 };

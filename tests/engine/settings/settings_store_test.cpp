@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -22,6 +25,8 @@ namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
 
 // A fresh folder per test, removed afterwards.
 class TempFolder {
@@ -352,10 +357,8 @@ TEST_F(SettingsStoreTest, UnreadableStoreIsMovedAsideAndTheStoreStartsEmpty) {
       {"folder in its place", [](const fs::path& dir) { fs::create_directory(dir / "settings.sqlite"); }, true},
       // Nothing in it to keep: starting over on it would pass for a store whose progress was lost.
       {"empty file", [](const fs::path& dir) { std::ofstream(dir / "settings.sqlite"); }, true},
-      // Either would block the first read for ever.
+      // It would block the first read for ever.
       {"a FIFO", [](const fs::path& dir) { ::mkfifo((dir / "settings.sqlite").c_str(), 0644); }, true},
-      {"a link to /dev/zero", [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "settings.sqlite"); },
-       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -430,6 +433,167 @@ TEST_F(SettingsStoreTest, ACompanionFileThatIsNotAFileIsRemovedAndTheStoreKept) 
               std::string::npos)
         << logLines()[0];
   }
+}
+
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store holding progress: 777 coins and an owned option.
+void writeProgress(const fs::path& dir) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir));
+  store.setBool("IsFirst", true);
+  store.setInt("TotalGameCoin", 777);
+  store.setInt("ToolUnlock_2_3_4", 1);
+}
+
+void expectProgress(const fs::path& dir) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir));
+  EXPECT_EQ(store.getInt("TotalGameCoin", -1), 777);
+  EXPECT_EQ(store.getInt("ToolUnlock_2_3_4", -1), 1);
+  EXPECT_FALSE(fs::exists(dir / "settings.sqlite.corrupt-1"));
+}
+
+// Opens the store in a child process, with at most `descriptors` more files open (none fewer than -1), as an
+// unprivileged user when the test runs as root (who would ignore every file mode). Returns whether it opened and
+// its log lines.
+std::pair<bool, std::string> openInChild(const fs::path& dir, int descriptors) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {true, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(fds[1], 3);
+    for (int fd = 4; fd < 1024; ++fd) ::close(fd);
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(3);
+    if (descriptors >= 0) {
+      const rlimit limit{static_cast<rlim_t>(4 + descriptors), static_cast<rlim_t>(4 + descriptors)};
+      ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    Recorder recorder;
+    ScopedRecorder scope(recorder);
+    SettingsStore store;
+    const bool opened = store.open(dir);
+    std::string lines;
+    for (const TraceEvent& e : recorder.eventsOf("log")) lines += e.str("text") + "\n";
+    if (::write(3, lines.data(), lines.size()) < 0) ::_exit(4);
+    ::_exit(opened ? 0 : 1);
+  }
+  ::close(fds[1]);
+  std::string lines;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) lines.append(buffer, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return {true, "the child failed: " + std::to_string(status)};
+  return {WEXITSTATUS(status) == 0, lines};
+}
+
+// Only a file that is positively no store is moved aside. One the store cannot open now (no descriptor left, no
+// permission, a log or index it may not open, a link) is left exactly as it is, with one line in SQLite's or the
+// system's words, and the next start that can open it finds the progress.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedNowIsLeftAsItIs) {
+  enum class Spoil { kNothing, kStoreWriteOnly, kNoAccess, kLink };
+  struct Cause {
+    const char* name;
+    int descriptors;  // -1: no limit
+    Spoil spoil;
+    const char* companion;  // the suffix of the file spoilt beside the store
+    const char* said;
+  };
+  const Cause causes[] = {
+      {"no descriptor for the store", 0, Spoil::kNothing, "", "Too many open files"},
+      {"no descriptor for its log", 1, Spoil::kNothing, "", "Too many open files"},
+      {"no descriptor for its index", 2, Spoil::kNothing, "", "Too many open files"},
+      {"a store it may not read", -1, Spoil::kStoreWriteOnly, "", "Permission denied"},
+      {"a log it may not open", -1, Spoil::kNoAccess, "-wal", "Permission denied"},
+      {"an index it may not open", -1, Spoil::kNoAccess, "-shm", "Permission denied"},
+      {"a link as its log", -1, Spoil::kLink, "-wal", "settings.sqlite-wal is a link to"},
+      {"a link as its index", -1, Spoil::kLink, "-shm", "settings.sqlite-shm is a link to"},
+  };
+  for (const Cause& c : causes) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    writeProgress(dir.path());
+    std::ofstream(dir.path() / "elsewhere") << "another program's file";
+    if (::geteuid() == 0) {  // the child's own files and folder, as the store's files are the runner's
+      for (const auto& entry : fs::directory_iterator(dir.path()))
+        ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+    }
+    const fs::path store = dir.path() / "settings.sqlite";
+    fs::path companion = store;
+    companion += c.companion;
+    const std::string before = bytesOf(store);
+    switch (c.spoil) {
+      case Spoil::kNothing: break;
+      case Spoil::kStoreWriteOnly: fs::permissions(store, fs::perms::owner_write); break;
+      case Spoil::kNoAccess:
+        std::ofstream{companion};
+        fs::permissions(companion, fs::perms::none);
+        break;
+      case Spoil::kLink: fs::create_symlink(dir.path() / "elsewhere", companion); break;
+    }
+    const auto [opened, lines] = openInChild(dir.path(), c.descriptors);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+    EXPECT_NE(lines.find("cannot open"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(c.said), std::string::npos) << lines;
+    EXPECT_EQ(bytesOf(store), before);
+    EXPECT_EQ(bytesOf(dir.path() / "elsewhere"), "another program's file");
+    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    if (*c.companion) fs::remove(companion);
+    expectProgress(dir.path());
+  }
+}
+
+// A store that is itself a link is not followed, nor moved aside: the link and the store it names stay as they are.
+TEST_F(SettingsStoreTest, AStoreThatIsALinkIsRefusedAndLeft) {
+  struct Case {
+    const char* name;
+    const char* target;  // relative to the test's folder; made a store when it is "real"
+  };
+  const Case cases[] = {
+      {"a link to a store", "real"}, {"a link to /dev/zero", "/dev/zero"}, {"a dangling link", "gone"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    writeProgress(dir.path() / "real");
+    const std::string before = bytesOf(dir.path() / "real" / "settings.sqlite");
+    const fs::path data = dir.path() / "data";
+    fs::create_directory(data);
+    const fs::path target = std::string(c.target) == "real" ? dir.path() / "real" / "settings.sqlite"
+                            : *c.target == '/'             ? fs::path(c.target)
+                                                           : dir.path() / c.target;
+    fs::create_symlink(target, data / "settings.sqlite");
+    recorder.clear();
+    SettingsStore store;
+    EXPECT_FALSE(store.open(data));
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("settings.sqlite is a link to " + target.string() + ", not followed"),
+              std::string::npos)
+        << logLines()[0];
+    EXPECT_TRUE(fs::is_symlink(data / "settings.sqlite"));
+    EXPECT_EQ(fs::read_symlink(data / "settings.sqlite"), target);
+    EXPECT_FALSE(fs::exists(dir.path() / "gone"));
+    EXPECT_FALSE(fs::exists(data / "settings.sqlite.corrupt-1"));
+    EXPECT_EQ(bytesOf(dir.path() / "real" / "settings.sqlite"), before);
+  }
+}
+
+// Only the store's own names must not be links: a folder on the way to it may be one (a home reached through a
+// link, a data folder moved elsewhere).
+TEST_F(SettingsStoreTest, AFolderReachedThroughALinkHoldsTheStore) {
+  fs::create_directory(folder.path() / "real");
+  fs::create_directory_symlink(folder.path() / "real", folder.path() / "link");
+  writeProgress(folder.path() / "link" / "data");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / "real" / "data" / "settings.sqlite")));
+  expectProgress(folder.path() / "link" / "data");
+  EXPECT_TRUE(logLines().empty());
 }
 
 // Runs SQL on a store file through a connection of its own.
@@ -663,6 +827,25 @@ TEST_F(SettingsStoreTest, StoredValuesOfAnotherTypeReadAsWhatTheyConvertTo) {
   }
   EXPECT_FALSE(store.contains("nothing"));
   EXPECT_EQ(store.allKeys().size(), std::size(cases)) << "reading writes nothing back";
+}
+
+// The line is once per key and type asked: a key read again as another type says what that read made of it.
+TEST_F(SettingsStoreTest, AnOddValueReadAsAnotherTypeLogsAgain) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(folder.path()));
+  }
+  writeRaw(folder.path(), "coins", "int", "'12.5'");
+  SettingsStore store;
+  ASSERT_TRUE(store.open(folder.path()));
+  EXPECT_EQ(store.getInt("coins", 7), 7);
+  EXPECT_EQ(store.getInt("coins", 7), 7);
+  EXPECT_EQ(store.getFloat("coins", 7), 12.5f);
+  EXPECT_TRUE(store.getBool("coins", false));
+  ASSERT_EQ(logLines().size(), 3u);
+  EXPECT_NE(logLines()[0].find("not an int; using the default 7"), std::string::npos) << logLines()[0];
+  EXPECT_NE(logLines()[1].find("read as the float 12.5"), std::string::npos) << logLines()[1];
+  EXPECT_NE(logLines()[2].find("read as true"), std::string::npos) << logLines()[2];
 }
 
 }  // namespace
