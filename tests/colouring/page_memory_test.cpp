@@ -30,8 +30,12 @@ namespace {
 #if defined(__GLIBC__) && !defined(CHORES_SANITIZED_HEAP)
 constexpr bool kHeapTells = true;
 long heapInUseKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
-// Whether pages the heap hands back leave the system's count here: an emulator may take the hint and keep them.
+// Whether pages the heap hands back leave the system's count here: an emulator may take the hint and keep them,
+// and what it translates and caches as it runs counts as the process's own.
 bool handedBackPagesLeave() {
+#if defined(CHORES_UNDER_EMULATOR)
+  return false;
+#else
   constexpr size_t kPiece = 64 << 10, kPieces = 128;  // 8 MB in pieces the heap itself serves
   std::vector<char*> pieces;
   for (size_t i = 0; i <= kPieces; ++i) {
@@ -45,6 +49,7 @@ bool handedBackPagesLeave() {
   const long left = eng::residentMemory().now_kb;
   std::free(pieces.back());
   return held - left > 4096;
+#endif
 }
 #else
 constexpr bool kHeapTells = false;
