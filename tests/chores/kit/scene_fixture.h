@@ -34,6 +34,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/chores/kit/release_watch.h"
 #include "tests/chores/kit/wait_until.h"
 #include "tests/support/borrowed_recorder.h"
 #include "tests/support/fresh_world.h"
@@ -57,9 +58,11 @@ class Chore_Scene_Test : public testing::Test {
     eng::seedRandom(seed_);
     eng::View::instance().setDesignResolutionSize({768, 1024});
     scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
+    release_.start();
   }
 
   void TearDown() override {
+    release_.forget();
     eng::Director::instance().reset();
     eng::AutoreleasePool::instance().drain();
     scoped_.reset();
@@ -73,6 +76,7 @@ class Chore_Scene_Test : public testing::Test {
   // recorded here and still reaches the recorder that was active. Null when another scene runs.
   Scene* adopt() {
     scoped_ = borrowRecorder(recorder_);
+    release_.start();
     start_ = driver_.frame();
     eng::Scene* scene = eng::Director::instance().runningScene();
     return !scene || scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
@@ -187,6 +191,8 @@ class Chore_Scene_Test : public testing::Test {
   eng::Recorder recorder_;
   std::unique_ptr<eng::ScopedRecorder> scoped_;
   eng::Driver driver_;
+  // What the tool does after each release.
+  Release_Watch release_;
   uint64_t start_ = 0;
 };
 
