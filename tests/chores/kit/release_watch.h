@@ -2,21 +2,25 @@
 // node that keeps its offset from the finger as the finger moves (and everything under it), as long as it still
 // did at the finger's last move. From the release on,
 // until the next touch, the tool changes (moves, turns, fades, shows, counts) only through an action, such as the
-// flight home the release starts, and no endless action it was given during the hold (a shake, a spin, a frame
-// loop) still runs kReleaseSettles seconds after the release; what the hold started to end by itself (a tool exit)
-// is left to the end-of-chore check. Every frame is looked at, whoever steps it and however the touches
+// flight home the release starts, and an endless action it was given during the hold (a shake, a spin, a frame
+// loop) runs on only while that motion does (at most kReleaseSettles seconds); what the hold started to end by
+// itself (a tool exit) is left to the end-of-chore check. A touch that takes nothing leaves the last release
+// watched. Every frame is looked at, whoever steps it and however the touches
 // came.
 // Relies on the director's scheduler, action manager and touch dispatcher. The chore-scene fixture owns one and
-// starts it with the scene; a row whose hold starts a longer motion that outlasts the release calls settles().
+// starts it with the scene; a test whose chore keeps an endless action of the hold going names its picture with
+// keeps().
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -38,11 +42,13 @@ class Release_Watch {
     eng::Director::instance().scheduler().schedule([this](float) { sample(); }, this, kKey, 0, eng::kRepeatForever,
                                                    0, false);
   }
-  // How long the motion a release starts may run.
-  void settles(double seconds) { settles_ = seconds; }
+  // The pictures (by the start of their names) whose endless actions of the hold the chore keeps going after its
+  // release, as its description has it; empty: none.
+  void keeps(std::string_view picture) { keeps_ = picture; }
   // Lets go of every node it keeps; nothing is watched after.
   void forget() {
     held_.clear();
+    touch_.clear();
     looks_.clear();
     offsets_.clear();
     following_.clear();
@@ -73,12 +79,12 @@ class Release_Watch {
   void sample() {
     const std::vector<eng::Vec2> fingers = eng::Director::instance().eventDispatcher().touchLocations();
     if (!fingers.empty()) {
-      if (!down_) {  // a new touch: learn its tool afresh
-        held_.clear();
+      if (!down_) {  // a new touch: it has a tool of its own once something follows it
+        touch_.clear();
         offsets_.clear();
         following_.clear();
         lastFinger_ = fingers.front();
-        pressedAt_ = eng::Director::instance().frameIndex();
+        touchedAt_ = eng::Director::instance().frameIndex();
       }
       down_ = true;
       finger_ = fingers.front();
@@ -87,8 +93,14 @@ class Release_Watch {
       learn(nodes);
     } else {
       if (down_) {  // the release's own frame
-        released_ = true;
-        upFrames_ = -1;
+        looks_.clear();
+        // A touch that took nothing (a tap beside the tool, one during its flight) leaves the last release watched.
+        if (!touch_.empty()) {
+          held_ = std::move(touch_);
+          pressedAt_ = touchedAt_;
+          released_ = true;
+          upFrames_ = -1;
+        }
       }
       down_ = false;
       if (released_) check();
@@ -117,9 +129,9 @@ class Release_Watch {
     offsets_ = std::move(now);
   }
   void hold(const eng::Node* n) {
-    for (const auto& h : held_)
+    for (const auto& h : touch_)
       if (h.get() == n) return;
-    held_.emplace_back(const_cast<eng::Node*>(n));
+    touch_.emplace_back(const_cast<eng::Node*>(n));
     for (const eng::Node* child : n->children()) hold(child);
   }
 
@@ -149,11 +161,17 @@ class Release_Watch {
       auto was = looks_.find(h.get());
       if (was != looks_.end() && !now.busy && !was->second.busy && !same(was->second, now))
         report(h.get(), "moves", "keeps changing after the release, with no action on it");
-      if (upFrames_ > settles_ * 60)
-        for (const eng::ActionManager::Running& a : eng::Director::instance().actionManager().runningOf(h.get()))
-          if (a.startFrame >= pressedAt_ && a.startFrame < releasedAt_ && a.duration == eng::kForever)
-            report(h.get(), "runs", "still runs an endless action of the hold " + std::to_string(settles_) +
-                                        " s after the release");
+      // An endless action of the hold may run on while the release's own motion does, and no longer.
+      const std::vector<eng::ActionManager::Running> running =
+          eng::Director::instance().actionManager().runningOf(h.get());
+      const bool settled =
+          upFrames_ > kReleaseSettles * 60 ||
+          std::none_of(running.begin(), running.end(), [](const auto& a) { return a.duration != eng::kForever; });
+      const bool kept = !keeps_.empty() && h->resourceName().starts_with(keeps_);
+      for (const eng::ActionManager::Running& a : running)
+        if (settled && !kept && a.startFrame >= pressedAt_ && a.startFrame < releasedAt_ &&
+            a.duration == eng::kForever)
+          report(h.get(), "runs", "still runs an endless action of the hold once its release has settled");
       looks_[h.get()] = now;
     }
   }
@@ -170,9 +188,10 @@ class Release_Watch {
   bool down_ = false, released_ = false;
   int upFrames_ = 0;
   uint64_t pressedAt_ = 0, releasedAt_ = 0;
-  double settles_ = kReleaseSettles;
+  std::string keeps_;
   eng::Vec2 finger_, lastFinger_;
-  std::vector<eng::RefPtr<eng::Node>> held_;
+  std::vector<eng::RefPtr<eng::Node>> held_, touch_;  // the last release's tool; what the touch down has taken
+  uint64_t touchedAt_ = 0;
   std::map<const eng::Node*, std::pair<eng::Vec2, eng::Vec2>> offsets_;
   std::set<const eng::Node*> following_;  // what followed the finger at its last move
   std::map<const eng::Node*, Local> looks_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/actions.h"
@@ -196,8 +197,12 @@ class Tool_Drag : public eng::Layer {
       if (slip == Slip::Tick) schedule([this](float) { tool->setRotation(tool->rotation() + 1); }, "tick");
       return true;
     };
-    touches->onTouchMoved = [this](eng::Touch* t, eng::Event*) { tool->setPosition(t->location() + Vec2{0, 10}); };
+    touches->onTouchMoved = [this](eng::Touch* t, eng::Event*) {
+      tool->setPosition(t->location() + Vec2{0, 10});
+      carried = true;
+    };
     touches->onTouchEnded = [this](eng::Touch*, eng::Event*) {
+      if (!std::exchange(carried, false)) return;  // a tap carried nothing
       tool->runAction(eng::MoveTo::create(slip == Slip::Long_Flight ? 3.0f : 0.2f, kHome));
       if (slip == Slip::Drift)
         schedule([this](float) { tool->setPosition(tool->position() + Vec2{0, -1}); }, "drift", 0.25f);
@@ -208,13 +213,15 @@ class Tool_Drag : public eng::Layer {
   static constexpr Vec2 kHome{100, 100};
   eng::Sprite* tool = nullptr;
   Slip slip = Slip::None;
+  bool carried = false;
 };
 
 struct Release_Case {
   const char* name;
   Slip slip;
-  double settles;       // what the row allows the release's motion
+  const char* keeps;    // the picture whose endless action of the hold the test lets run on
   const char* failure;  // null: it passes
+  bool tap_in_flight = false;  // a tap that takes nothing while the tool flies home
 };
 
 class ReleaseWatchTest : public Chore_Scene_Test<Tool_Drag>, public testing::WithParamInterface<Release_Case> {
@@ -227,13 +234,17 @@ TEST_P(ReleaseWatchTest, LetsTheToolFlyHomeAndSaysWhatKeepsGoingAfterTheRelease)
   Tool_Drag* scene = open(1);
   ASSERT_NE(scene, nullptr);
   scene->slip = c.slip;
-  release_.settles(c.settles);
+  release_.keeps(c.keeps);
   testing::TestPartResultArray failures;
   {
     testing::ScopedFakeTestPartResultReporter reporter(&failures);
     press({100, 90});
     drag({100, 90}, {400, 500});
     lift({400, 500});
+    if (c.tap_in_flight) {
+      press({600, 900});
+      lift({600, 900});
+    }
     seconds(4);
   }
   std::string said;
@@ -248,15 +259,17 @@ TEST_P(ReleaseWatchTest, LetsTheToolFlyHomeAndSaysWhatKeepsGoingAfterTheRelease)
 
 INSTANTIATE_TEST_SUITE_P(
     Releases, ReleaseWatchTest,
-    testing::Values(Release_Case{"flies_home", Slip::None, kReleaseSettles, nullptr},
+    testing::Values(Release_Case{"flies_home", Slip::None, "", nullptr},
                     // What the release itself starts may run as long as it takes.
-                    Release_Case{"long_flight_home", Slip::Long_Flight, kReleaseSettles, nullptr},
-                    Release_Case{"drifts_on", Slip::Drift, kReleaseSettles, "keeps changing after the release"},
-                    Release_Case{"tick_of_the_hold_left", Slip::Tick, kReleaseSettles,
+                    Release_Case{"long_flight_home", Slip::Long_Flight, "", nullptr},
+                    Release_Case{"drifts_on", Slip::Drift, "", "keeps changing after the release"},
+                    Release_Case{"tick_of_the_hold_left", Slip::Tick, "",
                                  "keeps changing after the release"},
-                    Release_Case{"shake_of_the_hold_left", Slip::Shake, kReleaseSettles,
+                    Release_Case{"shake_of_the_hold_left", Slip::Shake, "",
                                  "still runs an endless action of the hold"},
-                    Release_Case{"shake_allowed_by_the_row", Slip::Shake, 5, nullptr}),
+                    Release_Case{"shake_left_past_a_tap", Slip::Shake, "", "still runs an endless action of the hold",
+                                 true},
+                    Release_Case{"shake_kept_by_the_test", Slip::Shake, "CloseSelected", nullptr}),
     [](const testing::TestParamInfo<Release_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
