@@ -1,7 +1,8 @@
 // A fresh chore scene of class Scene for each test: an empty data folder with its settings store, the frame loop,
 // audio engine and analytics reset, the desktop host answering from its settings, every global at its start value
 // and a recorder of what the game did; touches one a frame, drags, waits for a condition, and what was played when.
-// Times are counted from the opening of the scene.
+// Times are counted from the opening of the scene. Every release is watched (release_watch.h): what the tool does
+// after it fails the test that made it.
 // Relies on the director, the driver and the recorder. A scene's tests derive
 // `class OmbrixTest : public Chore_Scene_Test<Chores_ombrix> {...}` and pass the world's name and a seed.
 //

@@ -107,6 +107,19 @@ TEST_F(SceneFixtureTest, ThePrefixCountTakesEveryNumberedFileAndTheExactCountOnl
   EXPECT_EQ(timesPlayed("appreciation_sound_"), 0);
 }
 
+// What `run` reported as failures, all in one string; empty when it reported none.
+template <class Run>
+std::string failuresOf(Run run) {
+  testing::TestPartResultArray failures;
+  {
+    testing::ScopedFakeTestPartResultReporter reporter(&failures);
+    run();
+  }
+  std::string said;
+  for (int i = 0; i < failures.size(); ++i) said += failures.GetTestPartResult(i).message();
+  return said;
+}
+
 // The scene plays the praise `praise` frames after frame 10 of its opening and the coin pop-up `popup` after that;
 // the check looks for the praise 1.5 s after frame 10 and the pop-up 3 s after the praise.
 // What the scene leaves going at its pop-up.
@@ -142,18 +155,14 @@ TEST_P(ChoreEndTest, PassesAnEndOnTimeAndSaysWhatCameOffItsTime) {
       })));
   const uint64_t completed = frame() + 10;
   frames(10 + e.gesture_late_by);
-  testing::TestPartResultArray failures;
-  {
-    testing::ScopedFakeTestPartResultReporter reporter(&failures);
+  const std::string said = failuresOf([&] {
     if (const auto praised = expectPraise(*this, completed, 1.5)) expectPopup(*this, *praised, 3.0);
-  }
+  });
   if (!e.failure) {
-    EXPECT_EQ(failures.size(), 0);
+    EXPECT_EQ(said, "");
     EXPECT_EQ(frame(), completed + 90 + 3 + 180 + 6 + 1) << "it stops a frame after six past the pop-up";
     return;
   }
-  std::string said;
-  for (int i = 0; i < failures.size(); ++i) said += failures.GetTestPartResult(i).message();
   EXPECT_NE(said.find(e.failure), std::string::npos) << said;
 }
 
@@ -235,9 +244,7 @@ TEST_P(ReleaseWatchTest, LetsTheToolFlyHomeAndSaysWhatKeepsGoingAfterTheRelease)
   ASSERT_NE(scene, nullptr);
   scene->slip = c.slip;
   release_.keeps(c.keeps);
-  testing::TestPartResultArray failures;
-  {
-    testing::ScopedFakeTestPartResultReporter reporter(&failures);
+  const std::string said = failuresOf([&] {
     press({100, 90});
     drag({100, 90}, {400, 500});
     lift({400, 500});
@@ -246,9 +253,7 @@ TEST_P(ReleaseWatchTest, LetsTheToolFlyHomeAndSaysWhatKeepsGoingAfterTheRelease)
       lift({600, 900});
     }
     seconds(4);
-  }
-  std::string said;
-  for (int i = 0; i < failures.size(); ++i) said += failures.GetTestPartResult(i).message();
+  });
   if (!c.failure) {
     EXPECT_EQ(said, "");
     EXPECT_EQ(scene->tool->position(), Tool_Drag::kHome);

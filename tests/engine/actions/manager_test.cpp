@@ -73,7 +73,7 @@ TEST_F(ManagerTest, RunningListsEachActionsStartTagAndDuration) {
   RefPtr<Node> node = Node::create();
   node->runAction(MoveBy::create(0.5f, {1, 0}));
   frames(3);
-  const uint64_t later = Director::instance().frameIndex();
+  const uint64_t later = now();
   Action* spin = RepeatForever::create(RotateBy::create(1.0f, 90));
   spin->setTag(7);
   node->runAction(spin);
