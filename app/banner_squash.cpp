@@ -25,6 +25,8 @@ void ChoresApplication::GetBannerHeight(eng::Node* node) {
 void viewScale(eng::Node* node) {
   if (!node) return;
   ChoresApplication::GetBannerHeight(node);
-  node->runAction(eng::RepeatForever::create(
-      eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([node] { ChoresApplication::GetBannerHeight(node); }))));
+  eng::Action* squash = eng::RepeatForever::create(eng::Sequence::create(
+      eng::DelayTime::create(1.0f), eng::CallFunc::create([node] { ChoresApplication::GetBannerHeight(node); })));
+  squash->setTag(kBannerSquashTag);
+  node->runAction(squash);
 }

@@ -53,3 +53,5 @@ void BindScreenInput(T* screen, bool swallow) {
 // runs its actions. Defined by the application (app/), which owns the music and the frame height it squashes by;
 // declared here so that the scenes and the kit need nothing of app/.
 void viewScale(eng::Node* node);
+// The tag of the squash's action, so that what looks for a chore's own work on the layer can tell it apart.
+inline constexpr int kBannerSquashTag = 0x5a5a;

@@ -202,6 +202,13 @@ int ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
   return slots ? static_cast<int>(slots->size()) : 0;
 }
 
+std::vector<ActionManager::Running> ActionManager::runningOf(const Node* target) const {
+  std::vector<Running> out;
+  if (const std::vector<Slot*>* slots = impl_->slotsOf(target))
+    for (const Slot* s : *slots) out.push_back({s->startFrame, s->action->tag(), s->action->duration()});
+  return out;
+}
+
 std::size_t ActionManager::numberOfRunningActions() const { return impl_->live; }
 
 void ActionManager::pauseTarget(Node* target) {

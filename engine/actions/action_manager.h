@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -29,6 +31,13 @@ class ActionManager {
   void removeAllActions();
   Action* actionByTag(int tag, const Node* target) const;
   int numberOfRunningActionsInTarget(const Node* target) const;  // paused ones count
+  // The target's running actions, in start order: the frame each started in, its tag and duration.
+  struct Running {
+    uint64_t startFrame;
+    int tag;
+    double duration;
+  };
+  std::vector<Running> runningOf(const Node* target) const;
   std::size_t numberOfRunningActions() const;
   // Pause freezes a target's actions where they stand: their elapsed time does not grow until resumed.
   void pauseTarget(Node* target);

@@ -311,4 +311,10 @@ void EventDispatcher::forgetTouches() { active_.clear(); }
 
 int EventDispatcher::touchesDown() const { return static_cast<int>(active_.size()); }
 
+std::vector<Vec2> EventDispatcher::touchLocations() const {
+  std::vector<Vec2> out;
+  for (const auto& [id, active] : active_) out.push_back(active.touch->location());
+  return out;
+}
+
 }  // namespace eng

@@ -61,6 +61,8 @@ class EventDispatcher {
   // Forgets the fingers that are down, telling no one (tests start clean).
   void forgetTouches();
   int touchesDown() const;
+  // Where the fingers that are down stand now (design units), by id.
+  std::vector<Vec2> touchLocations() const;
 
  private:
   using Listeners = std::vector<RefPtr<EventListener>>;

@@ -179,6 +179,14 @@ int Scheduler::timerCount() const {
   return n;
 }
 
+std::vector<std::string> Scheduler::timerKeys(const void* target) const {
+  std::vector<std::string> keys;
+  auto it = impl_->byTarget.find(target);
+  if (it != impl_->byTarget.end())
+    for (const Timer* t : it->second) keys.push_back(t->key);
+  return keys;
+}
+
 void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
   if (!target) return;
   auto it = impl_->updateOf.find(target);

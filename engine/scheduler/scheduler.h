@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -39,6 +40,8 @@ class Scheduler {
   void unscheduleAll();
   bool isScheduled(const std::string& key, const void* target) const;
   int timerCount() const;
+  // The keys of the target's timers still to run, in scheduling order (paused ones too).
+  std::vector<std::string> timerKeys(const void* target) const;
 
   // Calls target->update(dt) every frame, lower priority first, equal priority in registration order. The first
   // call is in the frame after registration. Registering again with another priority moves it (as a new

@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tests/chores/kit/at_rest.h"
 
 // Steps to three frames past the praise due `praise_after` seconds after `completed` and returns the praise's frame
 // (none, with the failure recorded, when no praise came). A gesture that checks what it left on screen for a few
@@ -35,9 +39,11 @@ std::optional<uint64_t> expectPraise(Fixture& t, uint64_t completed, double prai
 }
 
 // Steps to six frames past the coin pop-up due `popup_after` seconds after the praise and returns its frame (none,
-// with the failure recorded, when it did not come).
+// with the failure recorded, when it did not come). Then the chore comes to rest: once what the completion still has
+// due has run (within kSettles seconds), nothing of it moves, ticks or counts from one frame to the next, but the
+// pictures named by `keeps` (what the chore keeps going for good).
 template <class Fixture>
-std::optional<uint64_t> expectPopup(Fixture& t, uint64_t praised, double popup_after) {
+std::optional<uint64_t> expectPopup(Fixture& t, uint64_t praised, double popup_after, std::string_view keeps = {}) {
   const int due = static_cast<int>(std::lround(popup_after * 60));
   t.frames(due + 6);
   const std::optional<uint64_t> popup = t.firstPlay("pop_up_open.mp3");
@@ -46,5 +52,6 @@ std::optional<uint64_t> expectPopup(Fixture& t, uint64_t praised, double popup_a
     return std::nullopt;
   }
   EXPECT_NEAR(static_cast<double>(*popup - praised), due, 2);
+  expectAtRestOnceSettled(t.driver_, t.start_, "after the coin pop-up", keeps);
   return popup;
 }

@@ -151,7 +151,11 @@ TEST_F(KitDragRowTest, AReleaseFliesTheItemHomeThenRearmsUnlessTheChoreCompleted
     driver_.advance(6);  // 0.1 s: under way
     EXPECT_EQ(rearmed, 0);
     EXPECT_TRUE(shelf_.copies[2]->isVisible());
-    driver_.advance(8);
+    // The picked item stays hidden until its copy is home: never both at once.
+    EXPECT_FALSE(shelf_.books[2]->isVisible());
+    driver_.advance(5);
+    EXPECT_FALSE(shelf_.books[2]->isVisible());
+    driver_.advance(3);
     EXPECT_TRUE(near(shelf_.copies[2]->position(), {30, 0}));
     EXPECT_FALSE(shelf_.copies[2]->isVisible());
     EXPECT_TRUE(shelf_.books[2]->isVisible());

@@ -1,7 +1,8 @@
 // A fresh chore scene of class Scene for each test: an empty data folder with its settings store, the frame loop,
 // audio engine and analytics reset, the desktop host answering from its settings, every global at its start value
 // and a recorder of what the game did; touches one a frame, drags, waits for a condition, and what was played when.
-// Times are counted from the opening of the scene.
+// Times are counted from the opening of the scene. Every release is watched (release_watch.h): what the tool does
+// after it fails the test that made it.
 // Relies on the director, the driver and the recorder. A scene's tests derive
 // `class OmbrixTest : public Chore_Scene_Test<Chores_ombrix> {...}` and pass the world's name and a seed.
 //
@@ -34,6 +35,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/chores/kit/release_watch.h"
 #include "tests/chores/kit/wait_until.h"
 #include "tests/support/borrowed_recorder.h"
 #include "tests/support/fresh_world.h"
@@ -57,9 +59,11 @@ class Chore_Scene_Test : public testing::Test {
     eng::seedRandom(seed_);
     eng::View::instance().setDesignResolutionSize({768, 1024});
     scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
+    release_.start();
   }
 
   void TearDown() override {
+    release_.forget();
     eng::Director::instance().reset();
     eng::AutoreleasePool::instance().drain();
     scoped_.reset();
@@ -73,6 +77,7 @@ class Chore_Scene_Test : public testing::Test {
   // recorded here and still reaches the recorder that was active. Null when another scene runs.
   Scene* adopt() {
     scoped_ = borrowRecorder(recorder_);
+    release_.start();
     start_ = driver_.frame();
     eng::Scene* scene = eng::Director::instance().runningScene();
     return !scene || scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
@@ -187,6 +192,8 @@ class Chore_Scene_Test : public testing::Test {
   eng::Recorder recorder_;
   std::unique_ptr<eng::ScopedRecorder> scoped_;
   eng::Driver driver_;
+  // What the tool does after each release.
+  Release_Watch release_;
   uint64_t start_ = 0;
 };
 

@@ -67,6 +67,9 @@ const Play_Row kRows[] = {
      "germs_out_1.mp3", 2.0},
 };
 
+// The chosen brush pulses without end; the charge icons loop their animation for as long as the scene runs.
+constexpr Keeps_Going kKeepsGoing[] = {{59, "Brush_"}, {67, "chargnig_anim_"}};
+
 TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   const Play_Row& row = GetParam();
   Chores_Morvask* scene = open(row.chore);
@@ -104,7 +107,7 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   }
   // The machine hum stopped with the full bar; the rain stopped at the end.
   EXPECT_EQ(c.Loop_Sound_Id, eng::kInvalidAudioId);
-  ASSERT_TRUE(expectPopup(*this, *praised, 2.5));
+  ASSERT_TRUE(expectPopup(*this, *praised, 2.5, keepsGoing(kKeepsGoing, row.chore)));
   EXPECT_FALSE(c.Progress_Back->isVisible());
   // The coffee's label tick runs on to its 99th tick and writes the full bar again under the hidden panel.
   if (row.play != Play_Coffee) {

@@ -99,6 +99,9 @@ const Playthrough kPlaythroughs[] = {
      [](const C&) { return fixed({0, 0}); }, 0.0666, 1487, "98%", "towel.mp3", 39, nullptr},
 };
 
+// The drops on the car drip for as long as the scene runs, the later waves set going by call-backs of the set-up.
+constexpr Keeps_Going kKeepsGoing[] = {{36, "Drop_p36"}};
+
 TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   const Playthrough& row = GetParam();
   C* scene = open(row.chore);
@@ -150,7 +153,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   EXPECT_TRUE(nearPoint(c.Progress_Back->position(),
                         row.panel || row.panel_put_away ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
   EXPECT_EQ(c.Progress_Bar->percentage(), 0);
-  ASSERT_TRUE(expectPopup(*this, *praised, 1.0));
+  ASSERT_TRUE(expectPopup(*this, *praised, 1.0, keepsGoing(kKeepsGoing, row.chore)));
   EXPECT_TRUE(firstPlay("cheer.mp3"));
   driver_.advance(30);
   const eng::Node* const quiet[] = {tool};

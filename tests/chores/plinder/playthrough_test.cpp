@@ -98,8 +98,12 @@ const Playthrough kPlaythroughs[] = {
 
 class ChorePlaythrough : public PlinderTest, public testing::WithParamInterface<Playthrough> {};
 
+// The tool's frame loop of the hold that the completion leaves running while the tool goes home and away.
+constexpr Keeps_Going kKeepsGoing[] = {{32, "Mop_Handle_anim_"}, {156, "coffee_Brush_"}};
+
 TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   const Playthrough& row = GetParam();
+  release_.keeps(keepsGoing(kKeepsGoing, row.chore));
   Chores_Plinder* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
   Chores_Plinder& c = *scene;

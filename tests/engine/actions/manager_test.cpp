@@ -68,6 +68,28 @@ TEST_F(ManagerTest, RunningCountFollowsStartsEndsAndStops) {
   EXPECT_EQ(other->numberOfRunningActions(), 1);
 }
 
+// What a test reads of a node's running actions: when each started, its tag and its duration (endless for ever).
+TEST_F(ManagerTest, RunningListsEachActionsStartTagAndDuration) {
+  RefPtr<Node> node = Node::create();
+  node->runAction(MoveBy::create(0.5f, {1, 0}));
+  frames(3);
+  const uint64_t later = now();
+  Action* spin = RepeatForever::create(RotateBy::create(1.0f, 90));
+  spin->setTag(7);
+  node->runAction(spin);
+  const std::vector<ActionManager::Running> running = manager().runningOf(node.get());
+  ASSERT_EQ(running.size(), 2u);
+  EXPECT_EQ(running[0].startFrame, later - 3);
+  EXPECT_EQ(running[0].tag, -1);
+  EXPECT_DOUBLE_EQ(running[0].duration, 0.5);
+  EXPECT_EQ(running[1].startFrame, later);
+  EXPECT_EQ(running[1].tag, 7);
+  EXPECT_EQ(running[1].duration, kForever);
+  frames(30);
+  EXPECT_EQ(manager().runningOf(node.get()).size(), 1u) << "the move has ended";
+  EXPECT_TRUE(manager().runningOf(Node::create()).empty());
+}
+
 TEST_F(ManagerTest, TagsFindAndStopTheFirstMatch) {
   RefPtr<Node> node = Node::create();
   Action* first = MoveBy::create(1.0f, {10, 0});

@@ -429,6 +429,7 @@ TEST_F(DispatchTest, TouchReportsLocationsInViewAndDesignCoordinates) {
   driver.advance(1);
   driver.touchMoved(0, {220, 904});  // design; view (110, 60)
   driver.advance(1);
+  EXPECT_EQ(dispatcher().touchLocations(), std::vector<Vec2>{Vec2(220, 904)}) << "the finger down, in design units";
   view.setFrameSize(frame);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0][0], Vec2(200, 924));

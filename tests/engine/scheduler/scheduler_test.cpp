@@ -212,6 +212,21 @@ TEST_F(SchedulerTest, PauseFreezesTimersAndUpdatesWhereTheyStand) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "u"), 20);  // the per-frame update resumes too
 }
 
+// What a test reads as the work still due on a node: its timers by key in scheduling order, gone once run out.
+TEST_F(SchedulerTest, TimerKeysListATargetsTimersStillToRun) {
+  Scheduler& s = Director::instance().scheduler();
+  int other = 0;
+  s.schedule(record(), this, "tick", 0, kRepeatForever, 0, false);
+  s.schedule(record(), this, "once", 0, 0, 0.1f, false);
+  s.schedule(record(), &other, "elsewhere", 0, kRepeatForever, 0, false);
+  s.schedule(record(), this, "paused", 0, kRepeatForever, 0, true);
+  EXPECT_EQ(s.timerKeys(this), (std::vector<std::string>{"tick", "once", "paused"}));
+  driver.advance(7);
+  s.unschedule("tick", this);
+  EXPECT_EQ(s.timerKeys(this), std::vector<std::string>{"paused"});
+  EXPECT_EQ(s.timerKeys(&fires), std::vector<std::string>{});
+}
+
 TEST_F(SchedulerTest, NodeReleasedWithoutCleanupLeavesNoTimer) {
   RefPtr<Node> parent = Node::create();
   int runs = 0;
