@@ -158,31 +158,36 @@ std::vector<NodeInfo> Driver::describe() const {
   std::vector<NodeInfo> out;
   Scene* scene = director_.runningScene();
   for (Node* node : drawOrder(scene)) {
-    NodeInfo info;
+    NodeInfo info = lookOf(*node);
     info.node = node;
-    info.kind = node->kind();
-    info.file = node->resourceName();
-    info.text = node->text();
-    info.tag = node->tag();
-    info.x = node->position().x;
-    info.y = node->position().y;
-    Vec2 world = node->convertToWorldSpace(node->anchorPointInPoints());
-    info.wx = world.x;
-    info.wy = world.y;
-    info.sx = node->scaleX();
-    info.sy = node->scaleY();
-    info.rot = node->rotation();
-    info.opacity = node->opacity();
-    info.visible = node->isVisible();
-    info.shown = node->isShown();
-    info.z = node->localZOrder();
-    info.gz = node->globalZOrder();
     for (const Node* p = node->parent(); p; p = p->parent()) ++info.depth;
-    info.actions = node->numberOfRunningActions();
-    info.percent = node->percentage();
     out.push_back(std::move(info));
   }
   return out;
+}
+
+NodeInfo Driver::lookOf(const Node& node) {
+  NodeInfo info;
+  info.kind = node.kind();
+  info.file = node.resourceName();
+  info.text = node.text();
+  info.tag = node.tag();
+  info.x = node.position().x;
+  info.y = node.position().y;
+  Vec2 world = node.convertToWorldSpace(node.anchorPointInPoints());
+  info.wx = world.x;
+  info.wy = world.y;
+  info.sx = node.scaleX();
+  info.sy = node.scaleY();
+  info.rot = node.rotation();
+  info.opacity = node.opacity();
+  info.visible = node.isVisible();
+  info.shown = node.isShown();
+  info.z = node.localZOrder();
+  info.gz = node.globalZOrder();
+  info.actions = node.numberOfRunningActions();
+  info.percent = node.percentage();
+  return info;
 }
 
 std::string Driver::describeJson() const {

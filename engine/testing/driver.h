@@ -99,6 +99,8 @@ class Driver {
   std::vector<Node*> findAllByFile(const std::string& file) const;
 
   std::vector<NodeInfo> describe() const;
+  // One node as describe() shows it, but for its depth in the scene (left 0) and its own pointer (left null).
+  static NodeInfo lookOf(const Node& node);
   // A JSON list of objects with keys kind, file, text, tag, x, y, wx, wy, sx, sy, rot, opacity, visible, shown, z,
   // gz, depth, actions, and percent for progress sprites.
   std::string describeJson() const;

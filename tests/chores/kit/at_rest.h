@@ -24,13 +24,7 @@
 // One node's look and work at one frame.
 struct Node_Look {
   const eng::Node* node = nullptr;
-  eng::Vec2 world;
-  float sx = 1, sy = 1, rot = 0;
-  int opacity = 255;
-  bool visible = true;
-  float percent = -1;
-  std::string text;
-  bool shown = true;
+  eng::NodeInfo shows;   // what it shows, as a dump has it
   int actions = 0;       // started since the chore opened
   bool scenery = false;  // runs only actions started while the scene was built (its idle life)
   std::vector<std::string> timers;
@@ -42,15 +36,7 @@ inline Node_Look lookOf(const eng::Node* node, uint64_t opened) {
   const eng::Scheduler& scheduler = eng::Director::instance().scheduler();
   Node_Look look;
   look.node = node;
-  look.world = node->convertToWorldSpace(node->anchorPointInPoints());
-  look.sx = node->scaleX();
-  look.sy = node->scaleY();
-  look.rot = node->rotation();
-  look.opacity = node->opacity();
-  look.visible = node->isVisible();
-  look.percent = node->percentage();
-  look.text = node->text();
-  look.shown = node->isShown();
+  look.shows = eng::Driver::lookOf(*node);
   int built = 0;
   for (const eng::ActionManager::Running& a : eng::Director::instance().actionManager().runningOf(node)) {
     // The banner squash ticks on the layer for as long as the scene runs: the game's, not the chore's.
@@ -109,18 +95,18 @@ inline std::vector<std::string> changesOf(const Node_Look& before, const Node_Lo
   std::vector<std::string> out;
   const auto differ = [](float a, float b) { return std::fabs(a - b) > 1e-3f; };
   const std::string who = nameOf(after.node);
-  if (differ(before.world.x, after.world.x) || differ(before.world.y, after.world.y))
-    out.push_back(who + " moves from (" + std::to_string(before.world.x) + ", " + std::to_string(before.world.y) +
-                  ") to (" + std::to_string(after.world.x) + ", " + std::to_string(after.world.y) + ")");
-  if (differ(before.sx, after.sx) || differ(before.sy, after.sy)) out.push_back(who + " changes its scale");
-  if (differ(before.rot, after.rot)) out.push_back(who + " turns");
-  if (before.opacity != after.opacity)
-    out.push_back(who + " changes its opacity from " + std::to_string(before.opacity) + " to " +
-                  std::to_string(after.opacity));
-  if (before.visible != after.visible) out.push_back(who + (after.visible ? " shows" : " hides"));
-  if (differ(before.percent, after.percent))
-    out.push_back(who + " counts from " + std::to_string(before.percent) + " to " + std::to_string(after.percent));
-  if (before.text != after.text) out.push_back(who + " writes \"" + after.text + "\"");
+  if (differ(before.shows.wx, after.shows.wx) || differ(before.shows.wy, after.shows.wy))
+    out.push_back(who + " moves from (" + std::to_string(before.shows.wx) + ", " + std::to_string(before.shows.wy) +
+                  ") to (" + std::to_string(after.shows.wx) + ", " + std::to_string(after.shows.wy) + ")");
+  if (differ(before.shows.sx, after.shows.sx) || differ(before.shows.sy, after.shows.sy)) out.push_back(who + " changes its scale");
+  if (differ(before.shows.rot, after.shows.rot)) out.push_back(who + " turns");
+  if (before.shows.opacity != after.shows.opacity)
+    out.push_back(who + " changes its opacity from " + std::to_string(before.shows.opacity) + " to " +
+                  std::to_string(after.shows.opacity));
+  if (before.shows.visible != after.shows.visible) out.push_back(who + (after.shows.visible ? " shows" : " hides"));
+  if (differ(before.shows.percent, after.shows.percent))
+    out.push_back(who + " counts from " + std::to_string(before.shows.percent) + " to " + std::to_string(after.shows.percent));
+  if (before.shows.text != after.shows.text) out.push_back(who + " writes \"" + after.shows.text + "\"");
   return out;
 }
 
@@ -128,7 +114,7 @@ inline std::vector<std::string> changesOf(const Node_Look& before, const Node_Lo
 inline std::vector<std::string> workOf(const Node_Look& look) {
   std::vector<std::string> out;
   const std::string who = nameOf(look.node);
-  if (look.actions && look.shown) out.push_back(who + " runs " + std::to_string(look.actions) + " action(s)");
+  if (look.actions && look.shows.shown) out.push_back(who + " runs " + std::to_string(look.actions) + " action(s)");
   for (const std::string& key : look.timers) out.push_back(who + " has the timer \"" + key + "\" scheduled");
   if (look.update) out.push_back(who + " has a per-frame update");
   return out;
@@ -143,7 +129,7 @@ inline void expectAtRest(const std::vector<Node_Look>& before, uint64_t opened, 
     if (!keeps.empty() && b.node->resourceName().starts_with(keeps)) continue;
     for (const std::string& w : workOf(b)) ADD_FAILURE() << when << ": " << w;
     for (const Node_Look& a : before)
-      if (a.node == b.node && (a.shown || b.shown) && !b.scenery)
+      if (a.node == b.node && (a.shows.shown || b.shows.shown) && !b.scenery)
         for (const std::string& c : changesOf(a, b)) ADD_FAILURE() << when << ": " << c;
   }
 }
