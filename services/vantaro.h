@@ -33,7 +33,6 @@ class Owed_Videos {
   void cancel() { owed_ = 0; }    // the offer is gone
   // True when the reward settles one owed video; otherwise logs under the listener's tag and answers false.
   bool settle(const char* tag);
-  int owed() const { return owed_; }
 
  private:
   int owed_ = 0;

@@ -103,6 +103,8 @@ class chores_Tuglet : public eng::Layer {
   // Arrival and departure of the chore `whichChores` names.
   void toolCome(float chore);
   void toolGo(float chore);
+  // The completion's flight: `tool` straight home in 0.5 s without a sound, then toolGo for this chore.
+  void Fly_Home_Then_Go(eng::Node* tool, eng::Vec2 home);
 
   // The common release: stage 100, the return sound, `tool` back to `home` in 0.5 s; there `at_home` runs (may be
   // empty), the arrival hint starts again (unless `rehint` is false) and the stage is 1 once more, unless the

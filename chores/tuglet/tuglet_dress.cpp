@@ -49,8 +49,7 @@ void chores_Tuglet::choresCall_25(int) {
   kit::Loop_Sounds::stop(Spray_Sound_Id);
   AudioEngine::instance().stopAll();
   toolEndParticle(kDress_T25);
-  kit::flyHome(Perfume_T25, {.home = kBottleHome_T25, .ease = kit::Ease::None, .sound = nullptr},
-               [this] { toolGo(static_cast<float>(whichChores)); });
+  Fly_Home_Then_Go(Perfume_T25, kBottleHome_T25);
 }
 
 void chores_Tuglet::Release_25(int) {

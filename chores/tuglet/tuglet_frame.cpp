@@ -187,6 +187,11 @@ void chores_Tuglet::toolGo(float chore) {
                {.by = by, .seconds = 1.0f, .ease = kit::Ease::Back_In_Out, .sound = "MacroTool_Come.mp3"});
 }
 
+void chores_Tuglet::Fly_Home_Then_Go(Node* tool, Vec2 home) {
+  kit::flyHome(tool, {.home = home, .ease = kit::Ease::None, .sound = nullptr},
+               [this] { toolGo(static_cast<float>(whichChores)); });
+}
+
 void chores_Tuglet::Send_Home(Node* tool, Vec2 home, std::function<void()> at_home, bool rehint) {
   int& stage = Stage();
   stage = tuglet::kReturning;

@@ -83,8 +83,7 @@ void chores_Tuglet::choresCall_21(int) {
     for (Sprite* p : kit::oneBased(Puddles_T21))
       p->runAction(Spawn::create(MoveTo::create(1.0f, kCorner_T21), ScaleTo::create(1.0f, 0)));
     toolEndParticle({710, 60});
-    kit::flyHome(Mop_T21, {.home = kMopHome_T21, .ease = kit::Ease::None, .sound = nullptr},
-                 [this] { toolGo(static_cast<float>(whichChores)); });
+    Fly_Home_Then_Go(Mop_T21, kMopHome_T21);
   };
   kit::rubMove(*this, kMop_T21.row, frame, Done_Count);
 }

@@ -171,8 +171,7 @@ void chores_Tuglet::Scratch_Move(int chore) {
                       if (row.under) (this->*(row.under))->setPicture(row.under_done);
                       cover->setVisible(false);
                       toolEndParticle(cover->position());
-                      kit::flyHome(tool, {.home = row.home, .ease = kit::Ease::None, .sound = nullptr},
-                                   [this] { toolGo(static_cast<float>(whichChores)); });
+                      Fly_Home_Then_Go(tool, row.home);
                     }});
 }
 

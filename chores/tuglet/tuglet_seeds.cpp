@@ -78,8 +78,7 @@ void chores_Tuglet::choresCall_24(int) {
                       kit::Loop_Sounds::stop(Seed_Sound_Id);
                       AudioEngine::instance().stopAll();
                       toolEndParticle({384, 512});
-                      kit::flyHome(Seed_Box_T24, {.home = kBoxHome_T24, .ease = kit::Ease::None, .sound = nullptr},
-                                   [this] { toolGo(static_cast<float>(whichChores)); });
+                      Fly_Home_Then_Go(Seed_Box_T24, kBoxHome_T24);
                     }});
 }
 

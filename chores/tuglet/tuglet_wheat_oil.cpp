@@ -90,8 +90,7 @@ void chores_Tuglet::choresCall_14(int) {
   toolEndParticle({384, 512});
   Sickle_T14->stopAllActions();
   kit::playOnce("ToolsBack.mp3");
-  kit::flyHome(Sickle_T14, {.home = kSickleHome_T14, .ease = kit::Ease::None, .sound = nullptr},
-               [this] { toolGo(static_cast<float>(whichChores)); });
+  Fly_Home_Then_Go(Sickle_T14, kSickleHome_T14);
 }
 
 void chores_Tuglet::Release_14(int) {
