@@ -70,6 +70,15 @@ void ChoresApplication::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24
 
 bool ChoresApplication::applicationDidFinishLaunching() {
   eng::Director& director = eng::Director::instance();
+  // After the game has ended, a start begins it again from its start values: nothing but the settings store
+  // survives. Whatever the old game left (its screen, an exit pop-up's pause, a loop stopped in the background, a
+  // doubled reward, its sounds, a reward registration) would otherwise freeze or mislead the new one.
+  if (director.hasEnded()) {
+    director.restartAfterEnd();
+    eng::AudioEngine::instance().stopAll();
+    ResetSharedGlobals();
+    Vantaro::removeVantaroRewardListener();
+  }
   if (!director.openGLView()) eng::View::instance().open("Chores", eng::View::instance().frameSize());
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 60);
@@ -79,20 +88,20 @@ bool ChoresApplication::applicationDidFinishLaunching() {
   eng::View::instance().setDesignResolutionSize({768, 1024});
 
   // A host may start its activity again without unloading the library. A game still running keeps its scene, its
-  // one music loop and its reward listener, so a video a pop-up asked for still pays that pop-up.
-  if (!director.hasEnded() && (director.runningScene() || director.nextScene())) {
+  // one music loop and its reward listener, so a video a pop-up asked for still pays that pop-up; a start means the
+  // activity shows, so the loop runs even if no foreground came after a background.
+  if (director.runningScene() || director.nextScene()) {
     eng::logf("main", "the game is already running: this start keeps it");
+    director.startAnimation();
     return true;
   }
-  // After the game has ended, a start begins it again: the loop runs, the old start's music (a quit by key leaves
-  // it playing) makes way for the new one, and no screen's reward registration is carried over.
-  director.restartAfterEnd();
   Vantaro::removeVantaroRewardListener();
 
   if (!firstRunDone()) writeFirstRunSettings();
 
   eng::AudioEngine& audio = eng::AudioEngine::instance();
   for (std::string_view sound : kPreloadSounds) audio.preload(std::string(sound));
+  // One music loop: a loop an earlier start left playing makes way.
   if (audio.isLoop(soundbg)) audio.stop(soundbg);
   soundbg = audio.play(std::string(kBackgroundMusic), true, kMusicVolume);
 

@@ -36,6 +36,7 @@ bool Exit_PopUp_Ad_View::init() {
 
   Win_Size = Director::instance().winSize();
   open_check = 1;
+  Is_Open = true;
 
   auto place = [this](Node* node, Vec2 at) {
     node->setPosition(at);
@@ -82,6 +83,7 @@ void Exit_PopUp_Ad_View::onTouchEnded(Touch* touch, Event*) { Touch_Pos = conver
 void Exit_PopUp_Ad_View::Yes_touchEvent(Ref*, ui::TouchEventType type) {
   if (type != ui::TouchEventType::Began) return;
   open_check = 0;
+  Is_Open = false;
   Vantaro::hideRectangleBanner();
   Vantaro::removeVantaroRewardListener();
   Vantaro::showInterstitialAds();
@@ -100,6 +102,7 @@ void Exit_PopUp_Ad_View::Yes_touchEvent(Ref*, ui::TouchEventType type) {
 void Exit_PopUp_Ad_View::No_touchEvent(Ref*, ui::TouchEventType type) {
   if (type != ui::TouchEventType::Began) return;
   open_check = 0;
+  Is_Open = false;
   Vantaro::hideRectangleBanner();
   if (BannerCheck) {
     if (Vantaro::isIconADLoaded()) {
@@ -110,15 +113,28 @@ void Exit_PopUp_Ad_View::No_touchEvent(Ref*, ui::TouchEventType type) {
   } else {
     Vantaro::showBannerAdsTop();
   }
+  resumeWhatItPaused();
+  for (Node* node : std::initializer_list<Node*>{Exit_Dim_Button, Exit_Yes_Button, Exit_No_Button,
+                                                 Exit_More_Button, Exit_Panel})
+    node->setPosition(kParked);
+}
+
+void Exit_PopUp_Ad_View::onExit() {
+  Layer::onExit();
+  if (!Is_Open) return;
+  Is_Open = false;
+  open_check = 0;
+  Vantaro::hideRectangleBanner();
+  resumeWhatItPaused();
+}
+
+void Exit_PopUp_Ad_View::resumeWhatItPaused() {
   AudioEngine::instance().resumeAll();
   if (Paused_Music) {
     AudioEngine::instance().resume(soundbg);
     Paused_Music = false;
   }
   Director::instance().resume();
-  for (Node* node : std::initializer_list<Node*>{Exit_Dim_Button, Exit_Yes_Button, Exit_No_Button,
-                                                 Exit_More_Button, Exit_Panel})
-    node->setPosition(kParked);
 }
 
 void Exit_PopUp_Ad_View::More_touchEvent(Ref*, ui::TouchEventType type) {

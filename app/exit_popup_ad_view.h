@@ -18,6 +18,9 @@ class Exit_PopUp_Ad_View : public eng::Layer {
   static Exit_PopUp_Ad_View* create() { return eng::createAutoreleased<Exit_PopUp_Ad_View>(); }
   bool init() override;
   ~Exit_PopUp_Ad_View() override = default;
+  // A scene replaced while the pop-up is open takes it away: it takes its pause, its paused sounds, its
+  // rectangle ad and open_check along, or the next screen would stand still for good.
+  void onExit() override;
 
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
   void onTouchMoved(eng::Touch* touch, eng::Event* event);
@@ -38,6 +41,11 @@ class Exit_PopUp_Ad_View : public eng::Layer {
   eng::Vec2 Touch_Pos;
 
  private:
+  // Wakes what the opening paused: every sound and the scene manager.
+  void resumeWhatItPaused();
+
   // The set-up paused the music itself (it was playing), so No wakes it again.
   bool Paused_Music = false;
+  // From the set-up until Yes or No.
+  bool Is_Open = false;
 };

@@ -114,6 +114,12 @@ Scene* coin_panal::createScene() {
 // The registration of this panel as reward listener, if it is one, goes with the listener base.
 coin_panal::~coin_panal() = default;
 
+void coin_panal::onExit() {
+  Layer::onExit();
+  if (Doubled_Here) DoubleCoinCheck = false;
+  Doubled_Here = false;
+}
+
 bool coin_panal::init() {
   if (!Layer::init()) return false;
   Total_Coin = SettingsStore::instance().getInt(kBalanceKey, 0);
@@ -370,6 +376,7 @@ void coin_panal::CoinGiveToUser() {
                                Coin_Particle->resetSystem();
                                playOnce("score_coin_star.mp3");
                                DoubleCoinCheck = true;
+                               Doubled_Here = true;
                                Close_Button->setTag(kCloseArmed);
                                No_Button->setTag(kNoArmed);
                              })));

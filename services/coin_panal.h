@@ -32,6 +32,8 @@ class coin_panal : public eng::Layer, public VantaroRewardListener {
 
   bool init() override;
   ~coin_panal() override;
+  // The doubling belongs to this panel's pop-up: leaving the scene in any way ends it.
+  void onExit() override;
 
   // --- reward listener
   void onRewardAdLoaded() override {}
@@ -110,6 +112,8 @@ class coin_panal : public eng::Layer, public VantaroRewardListener {
   // One reward is owed while the pop-up offers its video: from the arming of its buttons until a reward, Close or
   // No. So one video pays once and a late one changes nothing.
   Owed_Videos Video_Offer;
+  // This panel's pop-up doubled its payout (it set DoubleCoinCheck).
+  bool Doubled_Here = false;
 
  private:
   eng::Sprite* makeCoin(int i, eng::Vec2 from);

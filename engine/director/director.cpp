@@ -223,7 +223,7 @@ uint64_t Director::runPaced(double seconds) {
   return frame_ - firstFrame;
 }
 
-void Director::reset() {
+void Director::dropEverything() {
   next_ = nullptr;
   if (RefPtr<Scene> old = std::move(running_)) leave(old.get());
   dispatcher_.removeAllListeners();
@@ -237,6 +237,21 @@ void Director::reset() {
     mergeable_.clear();
     dropLogged_ = false;
   }
+  AutoreleasePool::instance().drain();
+  // Objects the pool released may have scheduled or listened on their way out.
+  scheduler_.unscheduleAll();
+  dispatcher_.removeAllListeners();
+}
+
+void Director::restartAfterEnd() {
+  dropEverything();
+  paused_ = false;
+  animating_ = true;
+  ended_ = false;
+}
+
+void Director::reset() {
+  dropEverything();
   drawHook_ = nullptr;
   paused_ = false;
   animating_ = true;
@@ -247,10 +262,6 @@ void Director::reset() {
   step_ = kFrameStep;
   stepsAtStep_ = 0;
   setCurrentFrame({0, 0});
-  AutoreleasePool::instance().drain();
-  // Objects the pool released may have scheduled or listened on their way out.
-  scheduler_.unscheduleAll();
-  dispatcher_.removeAllListeners();
 }
 
 }  // namespace eng

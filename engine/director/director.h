@@ -62,8 +62,10 @@ class Director {
   // The app quits: the runner and runPaced stop when they see it. Syncs the settings a flush asked for.
   void end();
   bool hasEnded() const { return ended_; }
-  // A new start of the app in the same process after end(): the loop is the app's again.
-  void restartAfterEnd() { ended_ = false; }
+  // A new start of the app in the same process after end(): nothing of the ended game stays behind. Its scenes
+  // leave and are released, its timers, actions, listeners, fingers down and queued input and functions go with
+  // them, and the loop runs again, not paused and animating. The clock and the draw hook stay.
+  void restartAfterEnd();
 
   // The view, or null before the platform or the game has opened one.
   View* openGLView() const { return View::instance().isOpen() ? &View::instance() : nullptr; }
@@ -131,6 +133,8 @@ class Director {
   Queued queueLocked(QueuedFunction entry);
   static void reportDrop(Queued queued);
   void advanceClock(double dt);
+  // Leaves the running scene and drops the next one, every listener, timer, action, queued input and function.
+  void dropEverything();
   void switchScene();
   void leave(Scene* scene);
 

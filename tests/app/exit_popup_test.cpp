@@ -223,3 +223,141 @@ TEST_F(ExitPopupTest, ItsButtonsTakeTouchesFirstAndTheBackdropKeepsTheRestFromTh
 }
 
 }  // namespace
+
+// A screen replaced while the exit pop-up is open, or in the frame it opens, takes the pop-up's pause with it: the
+// next screen runs, no sound stays paused, open_check is 0 and the rectangle ad is gone. Every way a scene can be
+// replaced in that frame is combined with both ways the pop-up opens, in either order within the frame: a touch
+// released on a scene button (input, as the shop's Chores button), an action's last step (as the coin pop-up's
+// close) or a timer (both run after the input, with the location button's press ending among the actions), and
+// the pop-up's own Yes with a second pop-up opened in its frame.
+class ExitPopupReplacedTest : public ExitPopupTest {
+ protected:
+  static constexpr Vec2 kSceneButton{600, 600};
+  static constexpr double kOpens = 0.7;  // the location button pressed at 0.1 opens the pop-up here
+
+  void replaceNow() { routes::replaceSceneWith(routes::openDecorationScreen, "decoration screen"); }
+  // A scene listener that replaces the scene when a finger lifts on it.
+  void sceneButtonReplaces() {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](eng::Touch* t, eng::Event*) { return t->location().distance(kSceneButton) < 50; };
+    listener->onTouchEnded = [this](eng::Touch*, eng::Event*) { replaceNow(); };
+    Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer_);
+  }
+  void startReplacingAction(double after) {
+    mover_->runAction(eng::Sequence::create(eng::DelayTime::create(static_cast<float>(after)),
+                                            eng::CallFunc::create([this] { replaceNow(); })));
+  }
+  void startReplacingTimer(double after) {
+    layer_->scheduleOnce([this](float) { replaceNow(); }, static_cast<float>(after), "replace");
+  }
+
+  // The property, checked once the frame that opened the pop-up and replaced the scene has switched.
+  void expectTheNextScreenPlays(const char* nextClass) {
+    ASSERT_EQ(runningClass(), nextClass);
+    EXPECT_EQ(open_check, 0);
+    EXPECT_FALSE(Director::instance().isPaused());
+    for (int id : AudioEngine::instance().liveIds())
+      EXPECT_NE(AudioEngine::instance().state(id), AudioState::kPaused) << "sound " << id;
+    EXPECT_EQ(hostCalls("showRectangleBanner"), hostCalls("rectangleBannerHide"));
+    bool ticked = false;
+    Director::instance().runningScene()->scheduleOnce([&ticked](float) { ticked = true; }, 0.1f, "probe");
+    driver_.advance(10);
+    EXPECT_TRUE(ticked);
+  }
+
+  void setUpScene() {
+    panel_ = mount();
+    soundbg = AudioEngine::instance().play("BG_FV_Fountain_View_Finish.mp3", true, 0.2f);
+    loop_ = AudioEngine::instance().play("Wiper_Loop.mp3", true);
+    mover_ = eng::Sprite::create("Sponge_Tool.png");
+    layer_->addChild(mover_);
+  }
+};
+
+TEST_F(ExitPopupReplacedTest, AReplacementInTheFrameThePopupOpensTakesItsPauseAlong) {
+  enum class Opener { BackKey, LocationButton };
+  enum class Replacer { SceneButton, Action, Timer };
+  struct Case {
+    const char* name;
+    Opener opener;
+    Replacer replacer;
+    bool replacerFirst;  // queued or started before the opener
+  };
+  // A back key pauses the frame's actions and timers before they run, so with it only input replaces; input comes
+  // before the actions, in which the location button's press ends.
+  const Case cases[] = {
+      {"back key, then a scene button", Opener::BackKey, Replacer::SceneButton, false},
+      {"a scene button, then the back key", Opener::BackKey, Replacer::SceneButton, true},
+      {"a scene button, then the location button", Opener::LocationButton, Replacer::SceneButton, true},
+      {"the location button, then an action", Opener::LocationButton, Replacer::Action, false},
+      {"an action, then the location button", Opener::LocationButton, Replacer::Action, true},
+      {"the location button, then a timer", Opener::LocationButton, Replacer::Timer, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Director::instance().reset();
+    AudioEngine::instance().reset();
+    open_check = 0;
+    setUpScene();
+    if (c.replacer == Replacer::SceneButton) sceneButtonReplaces();
+    if (c.opener == Opener::BackKey) {
+      advanceTo(2.0);  // the back key is armed from 1.5 s
+      host_->clearCalls();
+      driver_.touchBegan(1, kSceneButton);
+      driver_.advance(1);
+      if (c.replacerFirst) driver_.touchEnded(1, kSceneButton);
+      driver_.keyPressed(eng::KeyCode::Back);
+      driver_.keyReleased(eng::KeyCode::Back);
+      if (!c.replacerFirst) driver_.touchEnded(1, kSceneButton);
+      driver_.advance(1);
+    } else {
+      host_->clearCalls();
+      // Started between frames, an action or timer counts from the frame before the press; started after it,
+      // from the press's own frame: either way its end falls in the frame in which the press ends.
+      advanceTo(0.1 - kFrame);
+      if (c.replacer == Replacer::Action && c.replacerFirst) startReplacingAction(kOpens - 0.1 + kFrame);
+      if (c.replacer == Replacer::SceneButton) driver_.touchBegan(1, kSceneButton);
+      driver_.touchBegan(0, kLevel);
+      driver_.advance(1);
+      driver_.touchEnded(0, kLevel);
+      if (c.replacer == Replacer::Action && !c.replacerFirst) startReplacingAction(kOpens - 0.1);
+      if (c.replacer == Replacer::Timer) startReplacingTimer(kOpens - 0.1);
+      advanceTo(kOpens - kFrame);
+      ASSERT_EQ(runningClass(), "Chore_Scene");
+      if (c.replacer == Replacer::SceneButton) driver_.touchEnded(1, kSceneButton);
+      driver_.advance(1);
+    }
+    EXPECT_EQ(hostCalls("showRectangleBanner"), 1) << "the pop-up opened in the frame of the replacement";
+    expectTheNextScreenPlays("Upgrade_Screen");
+  }
+}
+
+// Yes replaces the scene, and a second pop-up opens in its frame: by the back key, or by the location button's
+// press that the first pop-up's pause held one frame short of its end.
+TEST_F(ExitPopupReplacedTest, ASecondPopupOpenedInTheFrameOfYesGoesWithTheScene) {
+  for (bool byBackKey : {true, false}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "location button");
+    Director::instance().reset();
+    AudioEngine::instance().reset();
+    open_check = 0;
+    host_->clearCalls();
+    setUpScene();
+    if (byBackKey) {
+      pressAt(kLevel, 1.6);  // after 1.5 s, when the back key is armed: the pause would hold its arming
+      advanceTo(2.5 - kFrame);
+      ASSERT_EQ(open_check, 1);
+      driver_.touchBegan(0, kYes);
+      driver_.keyPressed(eng::KeyCode::Back);
+      driver_.keyReleased(eng::KeyCode::Back);
+      driver_.advance(1);
+      driver_.touchEnded(0, kYes);
+    } else {
+      pressAt(kLevel, 2.0);
+      backKeyAt(2.6);  // in the frame the press would end: it stands still one frame short
+      ASSERT_EQ(open_check, 1);
+      pressAt(kYes, 3.0);
+    }
+    EXPECT_EQ(hostCalls("showRectangleBanner"), 2) << "a second pop-up opened";
+    expectTheNextScreenPlays("Level_Screen");
+  }
+}

@@ -178,7 +178,7 @@ TEST_F(AppTest, AStartWhileTheGameRunsKeepsItsMusicAndThePopupsVideo) {
 TEST_F(AppTest, AStartAfterTheGameEndedBeginsItAgainWithOneMusicLoop) {
   launch();
   driver_.advance(1);
-  eng::Scene* first = eng::Director::instance().runningScene();
+  eng::RefPtr<eng::Scene> first = eng::Director::instance().runningScene();
   const int firstMusic = soundbg;
   driver_.key(eng::KeyCode::Back);
   driver_.advance(2);
@@ -187,7 +187,7 @@ TEST_F(AppTest, AStartAfterTheGameEndedBeginsItAgainWithOneMusicLoop) {
   launch();
   driver_.advance(1);
   EXPECT_FALSE(eng::Director::instance().hasEnded());
-  EXPECT_NE(eng::Director::instance().runningScene(), first);
+  EXPECT_NE(eng::Director::instance().runningScene(), first.get());
   EXPECT_EQ(runningClass(), "Loding_Screen_Brightloft");
   EXPECT_FALSE(eng::AudioEngine::instance().isLoop(firstMusic));
   EXPECT_NE(soundbg, firstMusic);

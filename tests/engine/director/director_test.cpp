@@ -8,9 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/actions/actions.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/director/view.h"
+#include "engine/events/event_listener.h"
 #include "engine/resources/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -361,36 +363,62 @@ TEST_F(DirectorTest, EndIsRecordedAndStopsThePacedLoop) {
   EXPECT_EQ(director.runPaced(0), 0u);  // already ended
 }
 
-TEST_F(DirectorTest, ResetLeavesNothingBehind) {
-  bool destroyed = false;
-  Scene* scene = Scene::create();
-  director.runWithScene(scene);
-  Flagged* node = Flagged::make(&destroyed);
-  scene->addChild(node);
-  node->schedule([](float) {}, "t");
-  node->scheduleUpdate();
-  director.eventDispatcher().addEventListenerWithFixedPriority(EventListenerKeyboard::create(), 1);
-  bool ran = false;
-  director.performFunctionInMainThread([&] { ran = true; });
-  driver.touchBegan(0, {1, 1});
-  director.pause();
-  director.stopAnimation();
-  director.end();
-  director.setDrawHook([&](Scene*) { ran = true; });
+// The tests' reset and a new start after the end both leave nothing of the game that ran: a scene about to replace
+// the running one, the running one's timers, actions, listeners, a finger down, queued input and functions, a pause
+// and a stopped loop. A new start keeps the clock and the platform's draw hook.
+TEST_F(DirectorTest, ResetAndAStartAfterTheEndLeaveNothingBehind) {
+  struct Case {
+    const char* name;
+    void (Director::*clear)();
+    bool keepsClockAndHook;
+  };
+  const Case cases[] = {{"reset", &Director::reset, false}, {"start after the end", &Director::restartAfterEnd, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    director.reset();
+    bool destroyed = false, queuedDestroyed = false;
+    Log exits;
+    Scene* scene = LogScene::make(&exits, "old");
+    director.runWithScene(scene);
+    driver.advance(3);
+    Flagged* node = Flagged::make(&destroyed);
+    scene->addChild(node);
+    node->schedule([](float) {}, "t");
+    node->scheduleUpdate();
+    node->runAction(MoveBy::create(10, {100, 0}));
+    director.eventDispatcher().addEventListenerWithFixedPriority(EventListenerKeyboard::create(), 1);
+    Scene* queued = Scene::create();
+    queued->addChild(Flagged::make(&queuedDestroyed));
+    director.replaceScene(queued);
+    bool ran = false, drawn = false;
+    director.performFunctionInMainThread([&] { ran = true; });
+    driver.touchBegan(0, {1, 1});
+    director.pause();
+    director.stopAnimation();
+    director.end();
+    director.setDrawHook([&](Scene*) { drawn = true; });
+    const uint64_t frame = director.frameIndex();
 
-  director.reset();
-  EXPECT_TRUE(destroyed);
-  EXPECT_EQ(director.runningScene(), nullptr);
-  EXPECT_EQ(director.scheduler().timerCount(), 0);
-  EXPECT_EQ(director.eventDispatcher().listenerCount(), 0);
-  EXPECT_FALSE(director.isPaused());
-  EXPECT_TRUE(director.isAnimating());
-  EXPECT_FALSE(director.hasEnded());
-  EXPECT_EQ(director.frameIndex(), 0u);
-  director.runWithScene(Scene::create());
-  driver.advance(1);
-  EXPECT_FALSE(ran);
-  EXPECT_EQ(director.eventDispatcher().touchesDown(), 0);
+    (director.*c.clear)();
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(queuedDestroyed);
+    EXPECT_EQ(exits, (Log{"old enter", "old exit"}));
+    EXPECT_EQ(director.runningScene(), nullptr);
+    EXPECT_EQ(director.nextScene(), nullptr);
+    EXPECT_EQ(director.scheduler().timerCount(), 0);
+    EXPECT_EQ(director.actionManager().numberOfRunningActions(), 0u);
+    EXPECT_EQ(director.eventDispatcher().listenerCount(), 0);
+    EXPECT_FALSE(director.isPaused());
+    EXPECT_TRUE(director.isAnimating());
+    EXPECT_FALSE(director.hasEnded());
+    EXPECT_EQ(director.frameIndex(), c.keepsClockAndHook ? frame : 0u);
+    director.runWithScene(Scene::create());
+    driver.advance(1);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(drawn, c.keepsClockAndHook);
+    EXPECT_EQ(director.frameIndex(), (c.keepsClockAndHook ? frame : 0u) + 1);
+    EXPECT_EQ(director.eventDispatcher().touchesDown(), 0);
+  }
 }
 
 TEST_F(DirectorTest, BadScenesAreRefused) {
