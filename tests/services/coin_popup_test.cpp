@@ -257,4 +257,37 @@ TEST_F(CoinPopupTest, ALeavingPanelTakesItsRewardRegistrationWithIt) {
   EXPECT_EQ(vantaroRewardListener, nullptr);
 }
 
+// The doubling belongs to its pop-up: a doubled pop-up left before it paid, by the exit pop-up's Yes or by its scene
+// replaced in any other way, leaves nothing doubled behind. The next panel's payout (the next chore's Close, or the
+// decoration screen's video reward) is 500, its offer counting down to 0.
+TEST_F(CoinPopupTest, ADoubledPopupLeftUnpaidDoublesNothingAfterIt) {
+  for (bool byYes : {true, false}) {
+    SCOPED_TRACE(byYes ? "back key and Yes" : "the scene replaced");
+    coin_panal* panel = freshPanel(200);
+    panel->CoinPopupOpen();
+    releaseAt(kWatch, 1.2);
+    advanceTo(1.5);
+    rewardArrives();
+    advanceTo(4.0);
+    ASSERT_TRUE(DoubleCoinCheck);
+    if (byYes) {
+      backKeyAt(4.1);
+      ASSERT_EQ(open_check, 1);
+      pressAt({132, 250}, 4.3);
+    } else {
+      eng::Director::instance().replaceScene(standIn("Demo_Class"));
+    }
+    scene_ = nullptr;
+    driver_.advance(1);
+    EXPECT_FALSE(DoubleCoinCheck);
+
+    coin_panal* next = mount();
+    next->Coin_Increase({437, 984}, 10);
+    advanceTo(2.2);
+    EXPECT_EQ(balanceWrites(), std::vector<int>{700});
+    EXPECT_EQ(next->Earned_Amount, 0);
+    EXPECT_EQ(next->Coin_Label->text(), "700");
+  }
+}
+
 }  // namespace
