@@ -77,7 +77,6 @@ bool ChoresApplication::applicationDidFinishLaunching() {
     director.restartAfterEnd();
     eng::AudioEngine::instance().stopAll();
     ResetSharedGlobals();
-    Vantaro::removeVantaroRewardListener();
   }
   if (!director.openGLView()) eng::View::instance().open("Chores", eng::View::instance().frameSize());
   director.setDisplayStats(false);
@@ -95,6 +94,7 @@ bool ChoresApplication::applicationDidFinishLaunching() {
     director.startAnimation();
     return true;
   }
+  // No screen's reward registration is carried over into a new game.
   Vantaro::removeVantaroRewardListener();
 
   if (!firstRunDone()) writeFirstRunSettings();
