@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/chores_application.h"
+#include "decoration/upgrade_screen.h"
 #include "engine/director/director.h"
 #include "engine/base/log.h"
 #include "engine/director/view.h"
@@ -18,10 +20,12 @@
 #include "engine/host/host_bridge.h"
 #include "engine/host/jni_backend.h"
 #include "engine/host/reward_events.h"
+#include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
 #include "services/ad_sponsor.h"
 #include "services/vantaro.h"
 #include "tests/services/reward_probe.h"
+#include "tests/support/fresh_world.h"
 #include "tests/support/vm_output.h"
 
 namespace {
@@ -53,6 +57,12 @@ void callJava(const char* cls, const char* name, const char* signature, jint arg
     env()->ExceptionClear();
     ADD_FAILURE() << cls << "." << name << " threw";
   }
+}
+
+void setJavaFlag(const char* field, bool value) {
+  jclass c = env()->FindClass(eng::host::kAdsBridgeClass);
+  env()->SetStaticBooleanField(c, env()->GetStaticFieldID(c, field, "Z"), value ? JNI_TRUE : JNI_FALSE);
+  env()->DeleteLocalRef(c);
 }
 
 void setJavaText(const char* field, const char* text) {
@@ -295,6 +305,77 @@ TEST_F(VantaroJvmTest, JavaAnswersAreReadAsTheGameExpects) {
     EXPECT_EQ(Vantaro::getBannerHeight(), c.height) << '"' << c.banner << '"';
   }
   EXPECT_EQ(takeJavaCalls().size(), std::size(cases) * std::string("isIconLoaded;isAlertLoaded;bannerHeight;").size());
+}
+
+// The game as the Java host drives it: started, the decoration screen asking for a video that is still playing
+// when the activity ends, started again. The late reward the SDK then sends from its own thread pays neither the
+// old screen nor the new game, whether it comes before the new start or after it, before the first frame.
+class JvmRestartTest : public VantaroJvmTest {
+ protected:
+  void SetUp() override {
+    VantaroJvmTest::SetUp();
+    ASSERT_TRUE(world_.open("chores-jvm", nullptr));  // no override: the bridge is the VM's
+    eng::setDataDirectory(world_.dataDir);
+    setJavaFlag("videoAnswers", false);
+  }
+  void TearDown() override {
+    setJavaFlag("videoAnswers", true);
+    world_.close();
+    VantaroJvmTest::TearDown();
+  }
+  void start() {
+    eng_native_app_init(nullptr);
+    choresApplication()->initGLContextAttrs();
+    ASSERT_TRUE(choresApplication()->applicationDidFinishLaunching());
+  }
+  static eng::Vec2 centre(const eng::Node* node) {
+    eng::Size size = node->contentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+  }
+  void tap(const eng::Node* node, double thenSeconds) {
+    driver_.tap(centre(node));
+    driver_.advance(1);
+    driver_.advanceSeconds(thenSeconds);
+  }
+  int storedBalance() { return eng::SettingsStore::instance().getInt("TotalGameCoin", -1); }
+
+  Fresh_World world_;
+  eng::Driver driver_;
+};
+
+TEST_F(JvmRestartTest, ALateRewardFromJavaAfterANewStartPaysNothing) {
+  for (bool beforeTheStart : {true, false}) {
+    SCOPED_TRACE(beforeTheStart ? "the reward before the new start" : "the reward after it");
+    start();
+    eng::SettingsStore::instance().setInt("TotalGameCoin", 0);
+    LEVELNO = 1;
+    eng::Director::instance().replaceScene(Upgrade_Screen::createScene());
+    driver_.advance(1);
+    auto* screen = dynamic_cast<Upgrade_Screen*>(eng::Director::instance().runningScene()->children().front());
+    ASSERT_NE(screen, nullptr);
+    driver_.touchBegan(0, centre(screen->Upgrade_Button));
+    driver_.advance(1);
+    driver_.touchEnded(0, centre(screen->Upgrade_Button));
+    driver_.advanceSeconds(1.8);
+    tap(screen->Item_Buttons[0], 3.1);
+    tap(screen->Option_Buttons[0], 0.6);  // 300 coins, none there: the not-enough-coins pop-up
+    takeJavaCalls();
+    tap(screen->Shop_Watch_Button, 0.5);
+    ASSERT_EQ(takeJavaCalls().find("RewardVideoAD"), 0u);
+    ASSERT_EQ(vantaroRewardListener, static_cast<VantaroRewardListener*>(screen));
+
+    eng::Director::instance().end();
+    if (beforeTheStart) deliverFromJavaThread(2);
+    start();
+    if (!beforeTheStart) deliverFromJavaThread(2);
+    driver_.advanceSeconds(3.0);
+    EXPECT_EQ(storedBalance(), 0);
+    EXPECT_EQ(vantaroRewardListener, nullptr);
+    ASSERT_NE(eng::Director::instance().runningScene(), nullptr);
+    EXPECT_EQ(eng::Director::instance().runningScene()->className(), "Loding_Screen_Brightloft");
+    eng::Director::instance().end();
+    eng::Director::instance().reset();
+  }
 }
 
 }  // namespace

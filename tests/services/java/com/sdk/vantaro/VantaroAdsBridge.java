@@ -6,6 +6,8 @@ public final class VantaroAdsBridge {
   public static String iconAnswer = "YES";
   public static String alertAnswer = "NO";
   public static String bannerAnswer = "0";
+  // False: a video request is noted and never answered, as a video still playing when the app goes.
+  public static boolean videoAnswers = true;
   private static final StringBuilder calls = new StringBuilder();
 
   private VantaroAdsBridge() {}
@@ -38,6 +40,7 @@ public final class VantaroAdsBridge {
 
   public static void RewardVideoAD() throws InterruptedException {
     note("RewardVideoAD");
+    if (!videoAnswers) return;
     Thread thread = new Thread(() -> {
       VantaroRewardedAdmob.deliver(0);
       VantaroRewardedAdmob.deliver(2);
