@@ -173,6 +173,22 @@ TEST_F(AppTest, AStartWhileTheGameRunsKeepsItsMusicAndThePopupsVideo) {
   EXPECT_TRUE(eng::AudioEngine::instance().isLoop(music));
 }
 
+// A start means the activity shows: a host that starts it again from the background without a foreground gets
+// the running game back, moving.
+TEST_F(AppTest, AStartWhileTheGameIsInTheBackgroundKeepsItAndRunsTheLoop) {
+  launch();
+  driver_.advanceSeconds(1.0);
+  eng::Scene* running = eng::Director::instance().runningScene();
+  choresApplication()->applicationDidEnterBackground();
+  recorder_.clear();
+  launch();
+  const uint64_t frame = driver_.frame();
+  driver_.advance(3);
+  EXPECT_EQ(driver_.frame(), frame + 3);
+  EXPECT_EQ(eng::Director::instance().runningScene(), running);
+  EXPECT_TRUE(recorder_.eventsOf("play").empty());
+}
+
 // After the game has ended (a key on the loading screen quits), a start in the same process begins it again with
 // one music loop and no reward listener.
 TEST_F(AppTest, AStartAfterTheGameEndedBeginsItAgainWithOneMusicLoop) {
