@@ -8,6 +8,7 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
 #include "engine/scene/draw_order.h"
+#include "tests/app/exit_popup_checks.h"
 #include "tests/services/panel_fixture.h"
 
 namespace {
@@ -17,21 +18,14 @@ using eng::AudioState;
 using eng::Director;
 using eng::Vec2;
 
-constexpr Vec2 kLevel{74, 964};
-constexpr Vec2 kYes{132, 250};
-constexpr Vec2 kNo{387, 250};
-constexpr Vec2 kMore{636, 250};
+using namespace exit_popup_points;
 
 class ExitPopupTest : public PanelTest {
  protected:
   // A chore scene with its music and a loop sound playing and a piece moving; the location button's press opens
   // the pop-up at 0.7 s.
   void openOverAChoreScene() {
-    panel_ = mount();
-    soundbg = AudioEngine::instance().play("BG_FV_Fountain_View_Finish.mp3", true, 0.2f);
-    loop_ = AudioEngine::instance().play("Wiper_Loop.mp3", true);
-    mover_ = eng::Sprite::create("Sponge_Tool.png");
-    layer_->addChild(mover_);
+    mountAChoreScene();
     mover_->runAction(eng::MoveBy::create(10, {1000, 0}));
     pressAt(kLevel, 0.1);
     advanceTo(0.7);
@@ -41,6 +35,14 @@ class ExitPopupTest : public PanelTest {
     for (eng::Node* child : panel_->children())
       if (auto* p = dynamic_cast<Exit_PopUp_Ad_View*>(child)) popup_ = p;
     ASSERT_NE(popup_, nullptr);
+  }
+  // The panel's scene with the music, a loop sound and a piece that a test may move.
+  void mountAChoreScene() {
+    panel_ = mount();
+    soundbg = AudioEngine::instance().play("BG_FV_Fountain_View_Finish.mp3", true, 0.2f);
+    loop_ = AudioEngine::instance().play("Wiper_Loop.mp3", true);
+    mover_ = eng::Sprite::create("Sponge_Tool.png");
+    layer_->addChild(mover_);
   }
   bool sceneMoves() {
     float x = mover_->position().x;
@@ -254,10 +256,7 @@ class ExitPopupReplacedTest : public ExitPopupTest {
   // The property, checked once the frame that opened the pop-up and replaced the scene has switched.
   void expectTheNextScreenPlays(const char* nextClass) {
     ASSERT_EQ(runningClass(), nextClass);
-    EXPECT_EQ(open_check, 0);
-    EXPECT_FALSE(Director::instance().isPaused());
-    for (int id : AudioEngine::instance().liveIds())
-      EXPECT_NE(AudioEngine::instance().state(id), AudioState::kPaused) << "sound " << id;
+    ExpectNoPopupsPauseLeft();
     EXPECT_EQ(hostCalls("showRectangleBanner"), hostCalls("rectangleBannerHide"));
     bool ticked = false;
     Director::instance().runningScene()->scheduleOnce([&ticked](float) { ticked = true; }, 0.1f, "probe");
@@ -265,13 +264,6 @@ class ExitPopupReplacedTest : public ExitPopupTest {
     EXPECT_TRUE(ticked);
   }
 
-  void setUpScene() {
-    panel_ = mount();
-    soundbg = AudioEngine::instance().play("BG_FV_Fountain_View_Finish.mp3", true, 0.2f);
-    loop_ = AudioEngine::instance().play("Wiper_Loop.mp3", true);
-    mover_ = eng::Sprite::create("Sponge_Tool.png");
-    layer_->addChild(mover_);
-  }
 };
 
 TEST_F(ExitPopupReplacedTest, AReplacementInTheFrameThePopupOpensTakesItsPauseAlong) {
@@ -298,7 +290,7 @@ TEST_F(ExitPopupReplacedTest, AReplacementInTheFrameThePopupOpensTakesItsPauseAl
     Director::instance().reset();
     AudioEngine::instance().reset();
     open_check = 0;
-    setUpScene();
+    mountAChoreScene();
     if (c.replacer == Replacer::SceneButton) sceneButtonReplaces();
     if (c.opener == Opener::BackKey) {
       advanceTo(2.0);  // the back key is armed from 1.5 s
@@ -341,7 +333,7 @@ TEST_F(ExitPopupReplacedTest, ASecondPopupOpenedInTheFrameOfYesGoesWithTheScene)
     AudioEngine::instance().reset();
     open_check = 0;
     host_->clearCalls();
-    setUpScene();
+    mountAChoreScene();
     if (byBackKey) {
       pressAt(kLevel, 1.6);  // after 1.5 s, when the back key is armed: the pause would hold its arming
       advanceTo(2.5 - kFrame);

@@ -4,18 +4,15 @@
 #include "app/level_screen.h"
 #include "chores/process/chores_process.h"
 #include "services/coin_panal.h"
+#include "tests/app/exit_popup_checks.h"
 #include "tests/decoration/upgrade_fixture.h"
 
 namespace {
 
-using eng::AudioEngine;
-using eng::AudioState;
 using eng::Director;
 using eng::Vec2;
+using namespace exit_popup_points;
 
-constexpr Vec2 kLevel{74, 964};
-constexpr Vec2 kYes{132, 250};
-constexpr Vec2 kNo{387, 250};
 constexpr Vec2 kLivingRoom{219, 715};
 
 class PopupRoutesTest : public UpgradeTest {
@@ -28,10 +25,7 @@ class PopupRoutesTest : public UpgradeTest {
   // The next screen runs as a screen should: nothing of the pop-up that went with the old one stays behind.
   void expectTheScreenPlays(const std::string& screenClass) {
     ASSERT_EQ(runningClass(), screenClass);
-    EXPECT_EQ(open_check, 0);
-    EXPECT_FALSE(Director::instance().isPaused());
-    for (int id : AudioEngine::instance().liveIds())
-      EXPECT_NE(AudioEngine::instance().state(id), AudioState::kPaused) << "sound " << id;
+    ExpectNoPopupsPauseLeft();
     bool ticked = false;
     Director::instance().runningScene()->scheduleOnce([&ticked](float) { ticked = true; }, 0.1f, "probe");
     driver_.advanceSeconds(2.5);  // past the new panel's 1.5 s key arming

@@ -2,18 +2,19 @@
 // the new game begins from the start values of every shared global, with the loop running, not paused, one music
 // loop, no sound paused and no reward listener, whatever the old game was doing; and two starts before the first
 // frame are one start.
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
 #include "app/loading_screen.h"
 #include "services/coin_panal.h"
 #include "services/vantaro.h"
+#include "tests/app/exit_popup_checks.h"
 #include "tests/decoration/upgrade_fixture.h"
 
 namespace {
 
 using eng::AudioEngine;
-using eng::AudioState;
 using eng::Director;
 
 constexpr eng::Vec2 kLoadingPlay{367, 118};
@@ -73,15 +74,11 @@ class RestartTest : public UpgradeTest {
   void expectANewGamePlays() {
     Director& d = Director::instance();
     EXPECT_FALSE(d.hasEnded());
-    EXPECT_FALSE(d.isPaused());
     EXPECT_TRUE(d.isAnimating());
+    ExpectNoPopupsPauseLeft();
     EXPECT_EQ(vantaroRewardListener, nullptr);
-    int loops = 0;
-    for (int id : AudioEngine::instance().liveIds()) {
-      EXPECT_NE(AudioEngine::instance().state(id), AudioState::kPaused) << "sound " << id;
-      loops += AudioEngine::instance().isLoop(id);
-    }
-    EXPECT_EQ(loops, 1);
+    const std::vector<int> live = AudioEngine::instance().liveIds();
+    EXPECT_EQ(std::count_if(live.begin(), live.end(), [](int id) { return AudioEngine::instance().isLoop(id); }), 1);
     EXPECT_TRUE(AudioEngine::instance().isLoop(soundbg));
     const uint64_t frame = driver_.frame();
     driver_.advanceSeconds(3.0);  // the bar starts filling 2.5 s in
@@ -101,6 +98,16 @@ class RestartTest : public UpgradeTest {
     scribbleGlobals();
     Director::instance().end();
     launch();
+  }
+
+  // A scene of a coin panel whose pop-up offers its coins and video.
+  void offerTheCoinPopup() {
+    Director::instance().replaceScene(coin_panal::createScene());
+    driver_.advance(1);
+    auto* panel = dynamic_cast<coin_panal*>(Director::instance().runningScene()->children().front());
+    ASSERT_NE(panel, nullptr);
+    panel->CoinPopupOpen();
+    driver_.advanceSeconds(1.2);
   }
 
   void setCoins(int coins) {
@@ -143,11 +150,7 @@ TEST_F(RestartTest, AStartAfterTheEndBeginsFromTheStartValuesWhateverTheOldGameW
        }},
       {"a doubled coin pop-up",
        [this] {
-         Director::instance().replaceScene(coin_panal::createScene());
-         driver_.advance(1);
-         auto* panel = dynamic_cast<coin_panal*>(Director::instance().runningScene()->children().front());
-         panel->CoinPopupOpen();
-         driver_.advanceSeconds(1.2);
+         offerTheCoinPopup();
          driver_.tap({384, 370});  // Watch
          driver_.advance(1);
          Java_com_sdk_vantaro_VantaroRewardedAdmob_VantaroOnUserEarnedReward(nullptr, nullptr);
@@ -156,11 +159,7 @@ TEST_F(RestartTest, AStartAfterTheEndBeginsFromTheStartValuesWhateverTheOldGameW
        }},
       {"the coin pop-up closing, the decoration screen on its way",
        [this] {
-         Director::instance().replaceScene(coin_panal::createScene());
-         driver_.advance(1);
-         auto* panel = dynamic_cast<coin_panal*>(Director::instance().runningScene()->children().front());
-         panel->CoinPopupOpen();
-         driver_.advanceSeconds(1.2);
+         offerTheCoinPopup();
          driver_.tap({570, 665});  // Close
          // The end comes in the last frame before the close replaces the scene with the decoration screen.
          driver_.advanceSeconds(4.3 - 2.0 / 60);
