@@ -67,8 +67,8 @@ constexpr Vec2 kBagMarkers[] = {
 };
 static_assert(std::size(kBagMarkers) == 31);
 
-// The right wall keeps its two ends, x 656 and the last at x 761, which the probe 70 left of the finger cannot
-// reach; the others lie where a finger at the screen's edge still brings the probe over them.
+// The right wall keeps its ends at x 656 and x 761 (the last beyond the probe 70 left of a finger at the screen's
+// edge); the others lie where a finger at the edge still brings the probe over them.
 constexpr Vec2 kRoomMarkers[] = {
     {103, 747}, {142, 786}, {191, 828}, {243, 850}, {295, 892}, {350, 904}, {417, 904}, {477, 850}, {529, 802},
     {585, 773}, {634, 731}, {700, 644}, {705, 580}, {690, 520}, {710, 460}, {700, 400}, {761, 335}, {656, 270},

@@ -2,7 +2,7 @@
 // fast the finger moves; markers count under the probe wherever it is, once each; the drawn frame shows the
 // dirt erased along the stroke and only there. Then what single chores add: the wipers' up-stroke guard, the
 // markers each chore numbers its own way, chore 156's tap and opacity stage, chore 160's spots and their blink,
-// and chore 162's pipe in hand.
+// chore 162's pipe in hand, and every chore's markers within a finger's reach.
 #include "chores/plinder/plinder_scratch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/draw_node.h"
