@@ -6,6 +6,7 @@
 // `kit::sendHome(Tool, {.home = Tool_Home_Pos}, Chore_Complete, [this] { Busy_Flag = 0; })`.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -67,10 +68,20 @@ eng::Action* eased(eng::Action* move, Ease ease);
 // pulse or blink started again replaces the old one instead of stacking another). Returns the action.
 eng::Action* runReplacing(eng::Node* node, int tag, eng::Action* action);
 
+// What a tool's motion sets back on its way (upright after a swing); unset: the motion leaves it as it is.
+struct Rest_Pose {
+  std::optional<float> rotation{};
+  std::optional<float> scale{};
+  std::optional<uint8_t> opacity{};
+};
+
 // A tool's own motion started for one target of a move (its jump beside the target, its flight home). Position
 // actions running together on one node add up, so a second flight home started in the same move would carry the
 // tool as far past its home again, off the screen: the motion of a later target replaces the earlier one's, the
 // last hit decides and the tool goes home once. What each target does to itself stays with the target.
-eng::Action* runToolMotion(eng::Node* tool, eng::Action* motion);
+// A motion that replaces one still under way leaves the tool in the replaced one's rest pose, reached over its own
+// time, wherever it sets none of its own: a tool taken again before its swing has set it upright, and let go, comes
+// home upright.
+eng::Action* runToolMotion(eng::Node* tool, eng::Action* motion, const Rest_Pose& rest = {});
 
 }  // namespace kit

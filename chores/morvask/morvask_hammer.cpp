@@ -61,9 +61,12 @@ void Chores_Morvask::chores_62_process(const Chore_Row& chore) {
 
   const Vec2 swing_to = kNails[n - 1].swing_to;
   Tool_M62->runAction(Spawn::create(MoveTo::create(0.5f, swing_to), RotateTo::create(0.5f, -50)));
-  kit::runToolMotion(Tool_M62, Sequence::create(
-      Repeat::create(Sequence::create(RotateTo::create(0.2f, 0), RotateTo::create(0.2f, -50)), 5),
-      RotateTo::create(0.2f, 0), MoveTo::create(0.3f, Tool_Home_Pos)));
+  Action* knock = Sequence::create(RotateTo::create(0.2f, 0), RotateTo::create(0.2f, -50));
+  // Upright at the end, also when a release's flight takes over before the last turn.
+  kit::runToolMotion(Tool_M62,
+                     Sequence::create(Repeat::create(knock, 5), RotateTo::create(0.2f, 0),
+                                      MoveTo::create(0.3f, Tool_Home_Pos)),
+                     {.rotation = 0});
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Loops.start(Loop_Sound_Id, "hammer.mp3"); }),
                              DelayTime::create(1.8f), CallFunc::create([nail] { nail->setPicture("nail_nut_2_Morvask.png"); }),
                              DelayTime::create(0.1f), CallFunc::create([this] { kit::Loop_Sounds::stop(Loop_Sound_Id); })));

@@ -239,14 +239,23 @@ TEST_F(PageAssetTest, ABadPageOrTableInTheAssetRootStillLeavesAPageThatCanBeFini
 // child still reaches the coins.
 TEST_F(PageAssetTest, APictureThatCannotServeEveryRegionCountsTapsAndThePageEnds) {
   static constexpr const char* kSeeds = "Color_Dot_1_tg_colorPage.png";
-  // Where the picture of the case comes from.
-  enum class From { Nowhere, Root, DrawnWithoutSeeds };
+  // Where the picture of the case comes from: the drawn one altered goes into the asset root.
+  enum class From { Nowhere, Root, DrawnWithoutSeeds, DrawnAltered };
+  // The first seed of the drawn seed picture, as a pixel of the image (rows from the top).
+  static const auto firstSeed = [](const eng::Image& dots) {
+    for (int x = 0; x < dots.width; ++x)
+      for (int y = 0; y < dots.height; ++y)
+        if (const uint8_t* px = dots.pixel(x, y); px[0] != 0 || px[1] != 0 || px[2] != 0) return std::pair{x, y};
+    return std::pair{-1, -1};
+  };
   const struct {
     const char* name;
     From from;
     const char* file;  // a white picture of width x height in the asset root
     int width, height;
     const char* reason;
+    // For DrawnAltered: what is changed in the drawn picture, given the drawn seed picture.
+    void (*alter)(eng::Image& picture, const eng::Image& dots) = nullptr;
   } cases[] = {
       {"a page from no folder", From::Nowhere, kPage, 0, 0, "it loads from no folder"},
       {"a page of 1 x 1", From::Root, kPage, 1, 1, "0 of its 28 regions"},
@@ -255,6 +264,18 @@ TEST_F(PageAssetTest, APictureThatCannotServeEveryRegionCountsTapsAndThePageEnds
       {"a blank page, one region for every seed", From::Root, kPage, 768, 1024, "0 of its 28 regions"},
       {"a seed picture of 1 x 1", From::Root, kSeeds, 1, 1, "0 of its 28 regions"},
       {"a seed picture in no folder", From::DrawnWithoutSeeds, kSeeds, 0, 0, "0 of its 28 regions"},
+      // One region short is as unusable as all of them: that region can never be painted.
+      {"a seed picture one seed short", From::DrawnAltered, kSeeds, 0, 0, "27 of its 28 regions",
+       [](eng::Image& dots, const eng::Image&) {
+         const auto [x, y] = firstSeed(dots);
+         std::fill_n(dots.pixel(x, y), 3, uint8_t{0});
+       }},
+      {"a seed on a line of the page", From::DrawnAltered, kPage, 0, 0, "27 of its 28 regions",
+       [](eng::Image& page, const eng::Image& dots) {
+         const auto [x, y] = firstSeed(dots);
+         for (int dx = -2; dx <= 2; ++dx)
+           for (int dy = -2; dy <= 2; ++dy) std::fill_n(page.pixel(x + dx, y + dy), 3, uint8_t{0});
+       }},
   };
   const std::filesystem::path before = eng::Assets::root(), drawn = eng::Assets::generatedRoot();
   for (const auto& c : cases) {
@@ -273,6 +294,15 @@ TEST_F(PageAssetTest, APictureThatCannotServeEveryRegionCountsTapsAndThePageEnds
       white.height = c.height;
       white.rgba.assign(static_cast<size_t>(c.width) * c.height * 4, 255);
       ASSERT_TRUE(eng::savePng((root / c.file).string(), white));
+    } else if (c.from == From::DrawnAltered) {
+      eng::Image picture, dots;
+      ASSERT_TRUE(eng::loadPng(c.file, picture));
+      ASSERT_TRUE(eng::loadPng(kSeeds, dots));
+      ASSERT_EQ(picture.width, dots.width);
+      ASSERT_EQ(picture.height, dots.height);
+      ASSERT_GE(firstSeed(dots).first, 2);
+      c.alter(picture, dots);
+      ASSERT_TRUE(eng::savePng((root / c.file).string(), picture));
     } else {
       std::filesystem::create_directories(others);
       for (const auto& entry : std::filesystem::directory_iterator(drawn))

@@ -99,8 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Families, MorvaskRelease, testing::ValuesIn(kReleases),
                            return "Chore" + std::to_string(info.param.chore);
                          });
 
-// The hammer can be taken again before its swing has brought it home; let go at once, it is home once.
-TEST_F(MorvaskTest, TheHammerTakenAndLetGoBeforeItsSwingEndsIsHomeOnce) {
+// The hammer can be taken again before its swing has brought it home (2.1 s after the hit, while it still turns
+// upright); let go at once, it is home once, and upright.
+TEST_F(MorvaskTest, TheHammerTakenAndLetGoBeforeItsSwingEndsIsHomeOnceAndUpright) {
   Chores_Morvask& c = *open(62);
   ASSERT_TRUE(waitFor(c, 9));
   const eng::Vec2 home = c.Tool_M62->position();
@@ -112,9 +113,11 @@ TEST_F(MorvaskTest, TheHammerTakenAndLetGoBeforeItsSwingEndsIsHomeOnce) {
   ASSERT_FALSE(nearPoint(c.Tool_M62->position(), home)) << "still on its way";
   press(middleOf(c.Tool_M62));
   ASSERT_EQ(c.Stage, 10);
+  ASSERT_LT(c.Tool_M62->rotation(), -1.0f) << "still turning upright";
   lift(middleOf(c.Tool_M62));
   frames(60);
   EXPECT_TRUE(nearPoint(c.Tool_M62->position(), home));
+  EXPECT_FLOAT_EQ(c.Tool_M62->rotation(), 0);
   EXPECT_EQ(c.Tool_M62->numberOfRunningActions(), 0);
 }
 

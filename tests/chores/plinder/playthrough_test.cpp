@@ -35,10 +35,10 @@ const Playthrough kPlaythroughs[] = {
      .moves = 86, .from_above = true},
     {.chore = 34, .play = Play_Scratch, .arriving = true, .label_before = "94%", .label_done = "100%", .moves = 24},
     {.chore = 124, .play = Play_Scratch, .arriving = true, .label_before = "95%", .label_done = "100%", .moves = 30},
-    // Marker 16 at (761, 335) wants the finger 70 to its right, past the edge: the finger at the edge misses it,
-    // and the 40 the chore needs come from the others.
+    // The right wall's last marker, at (761, 335), wants the finger 70 to its right, past the edge: the finger at
+    // the edge misses it, and the 40 the chore needs come from the others.
     {.chore = 130, .play = Play_Scratch, .aim = {70, 0}, .arriving = false, .label_before = "97%", .label_done = "100%",
-     .moves = 43},
+     .moves = 41},
     {.chore = 132, .play = Play_Scratch, .aim = {5, -146}, .arriving = false, .label_before = "94%",
      .label_done = "100%", .moves = 45, .done_tag = kFinished},
     {.chore = 156, .play = Play_Scratch, .aim = {50, 70}, .arriving = false, .label_before = "96%",

@@ -2,11 +2,12 @@
 // fast the finger moves; markers count under the probe wherever it is, once each; the drawn frame shows the
 // dirt erased along the stroke and only there. Then what single chores add: the wipers' up-stroke guard, the
 // markers each chore numbers its own way, chore 156's tap and opacity stage, chore 160's spots and their blink,
-// and chore 162's pipe in hand.
+// chore 162's pipe in hand, and every chore's markers within a finger's reach.
 #include "chores/plinder/plinder_scratch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
+#include "tests/chores/kit/marker_reach.h"
 #include "tests/chores/plinder/plinder_fixture.h"
 
 namespace {
@@ -289,6 +290,48 @@ TEST_F(PlinderScratchTest, TheCarpetPipeTakesTheThumbsPlaceWhileHeld) {
   frames(31);
   EXPECT_TRUE(n.tool->isVisible());
   EXPECT_EQ(n.tool->tag(), kReady);
+}
+
+// Every marker a chore tests lies where a finger on the screen counts it, with the probe's offset and box as
+// they are while the tool is held, but for those the chore's own layout places beyond reach (in its own
+// numbering); the child always has enough within reach to finish.
+TEST_F(PlinderScratchTest, EveryTestedMarkerButThoseTheLayoutPutsBeyondReachCanBeCounted) {
+  const struct {
+    int chore;
+    std::vector<int> beyond;
+  } kBeyond[] = {
+      {130, {17}},          // the right wall's end at x 761: the probe, 70 left of the finger, stops short of it
+      {156, {30}},          // the right end at x 745, past the probe 50 left of the finger
+      {162, {19, 20, 57}},  // the right ends of three rows, past the reach of the probe 140 left of the finger
+  };
+  for (const plinder::Scratch_Chore& row : plinder::scratchRows()) {
+    SCOPED_TRACE(row.chore);
+    TearDown();
+    SetUp();
+    Chores_Plinder& c = *open(row.chore);
+    if (eng::Sprite* drip = c.Drip_Switch_P156) {  // the drip first brings the brush
+      press(drip->position());
+      lift(drip->position());
+    }
+    at(1.2);
+    press(c.P(row.chore).tool->position());
+    const auto tested = std::span(c.Checkpoint_Markers).subspan(1, static_cast<std::size_t>(row.counted));
+    std::vector<eng::Sprite*> laid;
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < tested.size(); ++i)
+      if (!near(tested[i]->position(), Chores_Plinder::kParked)) {
+        laid.push_back(tested[i]);
+        numbers.push_back(static_cast<int>(i) + row.first_number);
+      }
+    std::vector<int> beyond;
+    for (std::size_t i : kit_test::markersOutOfReach(c, *c.Tool_Probe, row.scratch.probe_offset, laid))
+      beyond.push_back(numbers[i]);
+    const auto listed = std::find_if(std::begin(kBeyond), std::end(kBeyond),
+                                     [&](const auto& b) { return b.chore == row.chore; });
+    EXPECT_EQ(beyond, listed == std::end(kBeyond) ? std::vector<int>{} : listed->beyond);
+    const int needed = row.scratch.limit > 0 ? row.scratch.limit : row.counted;
+    EXPECT_GE(static_cast<int>(laid.size() - beyond.size()), needed);
+  }
 }
 
 }  // namespace
