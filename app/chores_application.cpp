@@ -89,7 +89,8 @@ bool ChoresApplication::applicationDidFinishLaunching() {
   director.restartAfterEnd();
   Vantaro::removeVantaroRewardListener();
 
-  if (!firstRunDone()) writeFirstRunSettings();
+  // A store that could not read "IsFirst" may well hold a run: the first-run values are not even shown.
+  if (!firstRunDone() && !eng::SettingsStore::instance().readFailed()) writeFirstRunSettings();
 
   eng::AudioEngine& audio = eng::AudioEngine::instance();
   for (std::string_view sound : kPreloadSounds) audio.preload(std::string(sound));
