@@ -423,6 +423,10 @@ SettingsStore::OpenResult SettingsStore::checkIntegrity(std::string& error) {
   return OpenResult::kCorrupt;
 }
 
+void SettingsStore::noteFailedSync(int code) {
+  if (code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_DIR_FSYNC) syncFailed_ = true;
+}
+
 std::string SettingsStore::readOnlyNote(int code) const {
   if ((code & 0xff) != SQLITE_READONLY) return {};
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -463,7 +467,8 @@ void SettingsStore::reserveLog() {
       int count = static_cast<int>(std::min<sqlite3_int64>(sizeof zeros, kReserve - at));
       written = log->pMethods->xWrite(log, zeros, count, at) == SQLITE_OK;  // only a speed-up: go on without
     }
-    if (written) log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    // A failed fsync may drop what the log held before, not only the zeros.
+    if (written && log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) syncFailed_ = true;
   }
   sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
@@ -519,6 +524,8 @@ void SettingsStore::close() {
   if (db_) {
     writeUnsaved();
     sync();
+    // The checkpoint a close makes syncs the log and the store; one that fails may lose what the log held.
+    if (wal_) noteFailedSync(sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
   }
   closeDatabase();
 }
@@ -752,7 +759,9 @@ void SettingsStore::set(const std::string& key, Row row) {
     return;
   }
   std::string error;
-  if (writeRow(key, row, error) == SQLITE_OK) {
+  const int code = writeRow(key, row, error);
+  noteFailedSync(code);
+  if (code == SQLITE_OK) {
     unsaved_.erase(key);
     if (depth_ > 0) grouped_[key] = std::move(row);  // kept until the group's commit holds
     return;
@@ -771,11 +780,12 @@ void SettingsStore::writeUnsaved() {
   int code = exec(db_, "BEGIN IMMEDIATE", error);
   bool written = code == SQLITE_OK;
   for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it)
-    written = writeRow(it->first, it->second, error) == SQLITE_OK;
+    written = (code = writeRow(it->first, it->second, error)) == SQLITE_OK;
   if (written) {
     code = exec(db_, "COMMIT", error);
     written = code == SQLITE_OK;
   }
+  noteFailedSync(code);
   error += readOnlyNote(code);
   if (!written) {
     std::string ignored;
@@ -851,6 +861,7 @@ void SettingsStore::together(const std::function<void()>& body) {
   if (begun && !held) error = "a failed set rolled the group back";
   // A read that failed inside the group may have given any of its values: none of them is committed.
   const bool committed = held && !readFailed_ && (code = exec(db_, "COMMIT", error)) == SQLITE_OK;
+  noteFailedSync(code);
   if (!committed) {
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);

@@ -118,6 +118,8 @@ class SettingsStore {
   void moveOrphans();
   // "; settings.sqlite-wal is read-only" when a write failed as read-only and one of the store's files is.
   std::string readOnlyNote(int code) const;
+  // A commit whose sync failed: what the log held before it may be lost too.
+  void noteFailedSync(int code);
   sqlite3_file* logFile();  // the write-ahead log, when open
   void reserveLog();
   bool moveAside(const std::string& reason);
