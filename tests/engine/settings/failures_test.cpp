@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/director/director.h"
 #include "tests/engine/settings/power_cut_fixture.h"
 
 namespace eng::testing {
@@ -112,6 +113,28 @@ TEST_F(StoreFailureTest, AReadThatFailsWritesNothingForTheRestOfTheRun) {
   store.flush();
   store.close();
   expectProgress();
+}
+
+// What the game shows after a read that failed comes from the defaults and could not be kept: the game stops at
+// the end of that frame, as a quit does. A read whose retry passes stops nothing.
+TEST_F(StoreFailureTest, TheGameStopsAtTheEndOfAFrameWhoseReadFailed) {
+  writeProgress();
+  SettingsStore& store = SettingsStore::instance();
+  Director& director = Director::instance();
+  for (int failures : {1, 2}) {
+    SCOPED_TRACE(failures);
+    director.reset();
+    ASSERT_TRUE(open(store));
+    director.stepFrame();
+    PowerCutVfs::fail(Call::kReadLock, "settings.sqlite", SQLITE_IOERR_SHMLOCK, failures);
+    store.getInt("TotalGameCoin", 0);
+    EXPECT_FALSE(director.hasEnded());
+    director.stepFrame();
+    EXPECT_EQ(director.hasEnded(), failures == 2);
+    PowerCutVfs::clearFaults();
+    store.close();
+  }
+  director.reset();
 }
 
 // One failure at each point of an open, of each kind a disk or another process gives (a page that cannot be read
@@ -220,7 +243,7 @@ TEST_F(StoreFailureTest, ALogWithNoStoreBesideItIsMovedAsideBeforeAStoreIsMade) 
   SettingsStore store;
   ASSERT_TRUE(open(store));
   EXPECT_TRUE(store.allKeys().empty()) << "nothing of the other file's log";
-  EXPECT_EQ(bytesOf(dir_ / "settings.sqlite-wal.leftover-1"), log);
+  EXPECT_TRUE(bytesOf(dir_ / "settings.sqlite-wal.leftover-1") == log) << "the log is kept whole";
   EXPECT_TRUE(fs::exists(dir_ / "settings.sqlite-shm.leftover-1"));
   EXPECT_TRUE(logged("settings.sqlite-wal was left by an earlier start; moved it to settings.sqlite-wal.leftover-1"));
   store.setInt("TotalGameCoin", 5);
