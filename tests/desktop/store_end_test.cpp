@@ -66,6 +66,7 @@ class StoreEndTest : public testing::Test {
     const fs::path errFile = dir_ / "stderr.txt";
     int report[2];
     if (::pipe(report) != 0) return {};
+    std::fflush(stdout);  // else the child would print again what this process has not yet
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(report[0]);
