@@ -42,11 +42,13 @@ void writeFirstRunSettings() {
 
 // Only the game's own false, or no "IsFirst" at all, calls for the first run. The game writes nothing but the
 // bool, so a value of any other type (the text 'false', a number, a blob, NULL) was left after a run that
-// happened, and running it again would wipe the balance and every owned option.
+// happened, and running it again would wipe the balance and every owned option. A store that could not read it
+// may well hold a run too (it saves nothing more, and the game stops at the end of the frame).
 bool firstRunDone() {
   eng::SettingsStore& store = eng::SettingsStore::instance();
-  if (!store.contains("IsFirst")) return false;
+  if (!store.contains("IsFirst")) return store.readFailed();
   if (std::optional<bool> done = store.storedBool("IsFirst")) return *done;
+  if (store.readFailed()) return true;
   eng::logAt(eng::LogLevel::kWarning, "main",
              "setting \"IsFirst\" is not the bool the game writes: a run has happened, the saved settings are kept");
   return true;

@@ -345,7 +345,8 @@ const char* const kUsage =
     "  that touches off it is a bad script.\n"
     "\n"
     "One runner at a time may use a data folder.\n"
-    "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, settings left unsaved, or\n"
+    "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, settings left unsaved (or\n"
+    "unread, or a store removed while it ran), or\n"
     "a screenshot or memory log that could not be written, 2 bad options, a missing assets folder, a script that is\n"
     "not a regular file or '-', or a bad script. Warnings and errors go to standard error.\n";
 
@@ -507,8 +508,13 @@ int runMain(int argc, char** argv) {
     std::fprintf(stderr, "chores: the settings store in %s cannot be opened\n", options.dataDir.c_str());
     return 1;
   }
-  for (const SettingOverride& setting : options.settings) writeSetting(setting);
-  if (!options.settings.empty()) eng::SettingsStore::instance().flush();
+  // One commit: a kill between two of them would leave, say, a started game with no coins.
+  if (!options.settings.empty()) {
+    eng::SettingsStore::instance().together([&] {
+      for (const SettingOverride& setting : options.settings) writeSetting(setting);
+    });
+    eng::SettingsStore::instance().flush();
+  }
   eng::setDataDirectory(options.dataDir);
   eng::seedRandom(options.seed);
   eng::Assets::setRoot(options.assets);
@@ -548,6 +554,23 @@ int runMain(int argc, char** argv) {
   eng::SettingsStore& store = eng::SettingsStore::instance();
   store.close();  // a last try for what could not be written
   eng::echoWarningsToStderr(false);
+  if (store.readFailed()) {
+    std::fprintf(stderr, "chores: the settings store %s could not be read; the run saved nothing after that\n",
+                 store.path().c_str());
+    return 1;
+  }
+  if (!store.stillAtPath()) {
+    std::fprintf(stderr,
+                 "chores: the settings store %s was removed or replaced during the run; what it saved is not there\n",
+                 store.path().c_str());
+    return 1;
+  }
+  if (store.syncFailed()) {
+    std::fprintf(stderr,
+                 "chores: a sync of the settings store %s failed; settings changed in this run may be unsaved\n",
+                 store.path().c_str());
+    return 1;
+  }
   if (store.hasUnsaved()) {
     std::fprintf(stderr, "chores: settings changed in this run could not be saved in %s\n", store.path().c_str());
     return 1;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,7 +123,8 @@ SettingsStore::~SettingsStore() { closeDatabase(); }
 bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions& options) {
   close();
   unsaved_.clear();
-  syncFailed_ = false;
+  syncFailed_ = readFailed_ = false;
+  device_ = inode_ = 0;
   options_ = options;
   dir_ = dataDir;
   path_ = dataDir / kFileName;
@@ -152,7 +155,45 @@ bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions
     closeDatabase();
     return false;
   }
+  struct stat opened {};
+  if (::stat(path_.c_str(), &opened) == 0) {
+    device_ = opened.st_dev;
+    inode_ = opened.st_ino;
+  }
   return true;
+}
+
+bool SettingsStore::stillAtPath() const {
+  struct stat now {};
+  return inode_ != 0 && ::stat(path_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
+}
+
+// A leftover of ours that is a plain file is removed; anything else there (a folder, a link, a file with a second
+// name) may hold another program's data: it is moved aside under a free name, never followed nor emptied.
+bool SettingsStore::moveLeftover(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (int n = 1; n < 10000; ++n) {
+    std::filesystem::path target = file;
+    target += ".leftover-" + std::to_string(n);
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
+    std::filesystem::rename(file, target, ec);
+    if (ec) return false;
+    logAt(LogLevel::kWarning, kTag, "%s was left by an earlier start; moved it to %s", file.c_str(),
+          target.filename().c_str());
+    return true;
+  }
+  return false;
+}
+
+// A log with no store beside it belongs to a store moved aside by a start that was killed half-way: replayed onto
+// a fresh store it would corrupt it.
+void SettingsStore::moveOrphans() {
+  std::error_code ec;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path file = path_;
+    file += suffix;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) moveLeftover(file);
+  }
 }
 
 // The first store is made whole under another name and renamed into place, so that a kill while it is made
@@ -164,7 +205,13 @@ bool SettingsStore::createStore(std::string& error) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {  // what a killed start left
     std::filesystem::path left = fresh;
     left += suffix;
-    std::filesystem::remove(left, ec);
+    struct stat st {};
+    if (::lstat(left.c_str(), &st) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_nlink == 1) std::filesystem::remove(left, ec);
+    else if (!moveLeftover(left)) {
+      error = left.filename().string() + " is in the way and could not be moved aside";
+      return false;
+    }
   }
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -201,6 +248,13 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
       error = file.filename().string() + " is " + link + ", not followed";
       return OpenResult::kFailed;
     }
+    // Written through a second name, the store would overwrite another file.
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+      error = file.filename().string() + " is a file with " + std::to_string(st.st_nlink) +
+              " names (a hard link), not written";
+      return OpenResult::kFailed;
+    }
   }
   // An empty file holds no store, and one that is not a regular file (a FIFO would block the first read for
   // ever) cannot be one: both are moved aside like a corrupt store rather than used or silently overwritten.
@@ -218,6 +272,7 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
       return OpenResult::kCorrupt;
     }
   } else if (!ec || ec == std::errc::no_such_file_or_directory) {
+    moveOrphans();
     if (!createStore(error)) return OpenResult::kFailed;
   } else {
     error = ec.message();  // no permission to look: the store may well be there
@@ -240,7 +295,7 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
     return classify(rc);
   };
   if (code != SQLITE_OK) {
-    error = db_ ? errorOf(db_, code) : sqlite3_errstr(code);
+    error = (db_ ? errorOf(db_, code) : sqlite3_errstr(code)) + readOnlyNote(code);
     return fail(code);
   }
   sqlite3_extended_result_codes(db_, 1);
@@ -252,14 +307,9 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
   std::string journal;
   code = query(db_, "PRAGMA journal_mode=WAL", journal, error);
   if (code != SQLITE_OK) return fail(code);
-  std::string verdict;
-  code = query(db_, "PRAGMA quick_check", verdict, error);
-  if (code != SQLITE_OK) return fail(code);
-  // A damaged page can still open and read, with rows silently missing: only the check's verdict shows it.
-  if (verdict != "ok") {
-    error = "integrity check: " + verdict;
+  if (OpenResult checked = checkIntegrity(error); checked != OpenResult::kOk) {
     closeDatabase();
-    return OpenResult::kCorrupt;
+    return checked;
   }
 
   // In WAL mode a commit is in the log file when the set returns, so it survives a kill without an fsync; the
@@ -281,10 +331,13 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
     }
   }
   if (code == SQLITE_OK) code = exec(db_, kSchema, error);
-  if (code != SQLITE_OK) return fail(code);
-  if (!isOurSchema(error)) {
+  if (code != SQLITE_OK) {
+    error += readOnlyNote(code);
+    return fail(code);
+  }
+  if (OpenResult schema = isOurSchema(error); schema != OpenResult::kOk) {
     closeDatabase();
-    return OpenResult::kCorrupt;
+    return schema;
   }
 
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
@@ -308,21 +361,24 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
 
 // Another program's database, or a settings table we cannot use, would block every launch or save nothing:
 // such a file is treated as corrupt. Extra columns and triggers are left alone (their failures are save errors).
-bool SettingsStore::isOurSchema(std::string& error) {
+// A failure while looking (a lock, an I/O error) is no verdict: it leaves the store as it is.
+SettingsStore::OpenResult SettingsStore::isOurSchema(std::string& error) {
   std::string kind;
-  if (query(db_, "SELECT type FROM sqlite_schema WHERE lower(name) = 'settings'", kind, error) != SQLITE_OK)
-    return false;
+  if (int code = query(db_, "SELECT type FROM sqlite_schema WHERE lower(name) = 'settings'", kind, error))
+    return classify(code);
   if (kind != "table") {
     error = "a foreign database: settings is a " + kind;
-    return false;
+    return OpenResult::kCorrupt;
   }
   sqlite3_stmt* columns = prepare("SELECT lower(name), pk FROM pragma_table_info('settings')");
   if (!columns) {
-    error = sqlite3_errmsg(db_);
-    return false;
+    const int code = sqlite3_extended_errcode(db_);
+    error = errorOf(db_, code);
+    return classify(code);
   }
   bool hasKey = false, hasType = false, hasValue = false, otherKey = false;
-  while (sqlite3_step(columns) == SQLITE_ROW) {
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(columns)) == SQLITE_ROW) {
     std::string name = columnText(columns, 0);
     bool inKey = sqlite3_column_int(columns, 1) != 0;
     if (name == "key") hasKey = inKey;
@@ -330,13 +386,56 @@ bool SettingsStore::isOurSchema(std::string& error) {
     hasType = hasType || name == "type";
     hasValue = hasValue || name == "value";
   }
+  if (code != SQLITE_DONE) error = errorOf(db_, code);
   sqlite3_finalize(columns);
+  if (code != SQLITE_DONE) return classify(code);
   const char* problem = !hasKey || otherKey ? "its primary key is not the column key"
                         : !hasType          ? "it has no column type"
                         : !hasValue         ? "it has no column value"
                                             : nullptr;
   if (problem) error = std::string("a foreign database: the settings table is not ours (") + problem + ")";
-  return problem == nullptr;
+  return problem ? OpenResult::kCorrupt : OpenResult::kOk;
+}
+
+// A damaged page can still open and read, with rows silently missing: only the check's verdict shows it. A page
+// the check could not read for another reason than damage ("unable to get the page. error code=266", an I/O
+// error) says nothing of the store.
+SettingsStore::OpenResult SettingsStore::checkIntegrity(std::string& error) {
+  sqlite3_stmt* check = nullptr;
+  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  std::vector<std::string> verdict;
+  if (code == SQLITE_OK)
+    while ((code = sqlite3_step(check)) == SQLITE_ROW) verdict.push_back(columnText(check, 0));
+  if (code != SQLITE_DONE) error = errorOf(db_, code);
+  sqlite3_finalize(check);
+  if (code != SQLITE_DONE) return classify(code);
+  if (verdict.size() == 1 && verdict[0] == "ok") return OpenResult::kOk;
+  for (const std::string& line : verdict) {
+    const size_t at = line.find("error code=");
+    if (at == std::string::npos) continue;
+    const int failure = std::atoi(line.c_str() + at + 11);
+    if (classify(failure) == OpenResult::kFailed) {
+      error = "the integrity check could not read it: " + line + " (" + sqlite3_errstr(failure) + ")";
+      return OpenResult::kFailed;
+    }
+  }
+  error = "integrity check: " + (verdict.empty() ? std::string("no verdict") : verdict[0]);
+  return OpenResult::kCorrupt;
+}
+
+void SettingsStore::noteFailedSync(int code) {
+  if (code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_DIR_FSYNC) syncFailed_ = true;
+}
+
+std::string SettingsStore::readOnlyNote(int code) const {
+  if ((code & 0xff) != SQLITE_READONLY) return {};
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::path file = path_;
+    file += suffix;
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
+      return "; " + file.filename().string() + " is read-only";
+  }
+  return {};
 }
 
 sqlite3_file* SettingsStore::logFile() {
@@ -357,14 +456,19 @@ void SettingsStore::reserveLog() {
   sqlite3_int64 size = 0;
   constexpr sqlite3_int64 kFrameBytes = 24 + 4096;  // frame header + default page
   constexpr sqlite3_int64 kReserve = 32 + (kLogPages + 16) * kFrameBytes;
-  if (log && log->pMethods->xFileSize(log, &size) == SQLITE_OK && size < kReserve) {
+  // Past a file-size limit the write would kill the process (SIGXFSZ): the reserve is only a speed-up.
+  rlimit limit {};
+  const bool room = ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+                    static_cast<sqlite3_int64>(limit.rlim_cur) >= kReserve;
+  if (room && log && log->pMethods->xFileSize(log, &size) == SQLITE_OK && size < kReserve) {
     static const char zeros[64 * 1024] = {};
     bool written = true;
     for (sqlite3_int64 at = size; written && at < kReserve; at += sizeof zeros) {
       int count = static_cast<int>(std::min<sqlite3_int64>(sizeof zeros, kReserve - at));
       written = log->pMethods->xWrite(log, zeros, count, at) == SQLITE_OK;  // only a speed-up: go on without
     }
-    if (written) log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    // A failed fsync may drop what the log held before, not only the zeros.
+    if (written && log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) syncFailed_ = true;
   }
   sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
@@ -420,20 +524,28 @@ void SettingsStore::close() {
   if (db_) {
     writeUnsaved();
     sync();
+    // The checkpoint a close makes syncs the log and the store; one that fails may lose what the log held.
+    if (wal_) noteFailedSync(sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
   }
   closeDatabase();
 }
 
-bool SettingsStore::lookUp(const std::string& key, Row& row) {
-  if (!db_) return false;
+// A read that fails is tried once more (a lock or an I/O error may pass); failing again, nothing more is written
+// this run: the game would save what it made of the fallback over the value it could not read.
+SettingsStore::Lookup SettingsStore::lookUp(const std::string& key, Row& row) {
+  if (!db_) return Lookup::kMissing;
   if (auto kept = unsaved_.find(key); kept != unsaved_.end()) {
     row = kept->second;
-    return true;
+    return Lookup::kFound;
   }
-  sqlite3_reset(select_);
-  bindText(select_, 1, key);
-  int code = sqlite3_step(select_);
-  bool found = code == SQLITE_ROW;
+  int code = SQLITE_OK;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    sqlite3_reset(select_);
+    bindText(select_, 1, key);
+    code = sqlite3_step(select_);
+    if (code == SQLITE_ROW || code == SQLITE_DONE) break;
+  }
+  const bool found = code == SQLITE_ROW;
   if (found) {
     row.type = columnText(select_, 0);
     switch (sqlite3_column_type(select_, 1)) {
@@ -444,20 +556,23 @@ bool SettingsStore::lookUp(const std::string& key, Row& row) {
       default: row.value = NoValue{false};
     }
   } else if (code != SQLITE_DONE) {
-    logOnceAt(LogLevel::kError, "settings-read", kTag, "reading settings failed: %s", sqlite3_errmsg(db_));
+    if (!readFailed_)
+      logAt(LogLevel::kError, kTag, "reading setting \"%s\" failed (%s); nothing more is saved this run", key.c_str(),
+            errorOf(db_, code).c_str());
+    readFailed_ = true;
   }
   sqlite3_reset(select_);
-  return found;
+  return found ? Lookup::kFound : code == SQLITE_DONE ? Lookup::kMissing : Lookup::kFailed;
 }
 
 bool SettingsStore::contains(const std::string& key) {
   Row row;
-  return lookUp(key, row);
+  return found(key, row);
 }
 
 std::optional<bool> SettingsStore::storedBool(const std::string& key) {
   Row row;
-  if (!lookUp(key, row) || row.type != "bool") return std::nullopt;
+  if (!found(key, row) || row.type != "bool") return std::nullopt;
   const int64_t* i = std::get_if<int64_t>(&row.value);
   if (!i || (*i != 0 && *i != 1)) return std::nullopt;
   return *i == 1;
@@ -516,7 +631,7 @@ void SettingsStore::noteRead(const std::string& key, const char* asked, const Ro
 
 bool SettingsStore::getBool(const std::string& key, bool fallback) {
   Row row;
-  if (!lookUp(key, row)) return fallback;
+  if (!found(key, row)) return fallback;
   std::optional<bool> value;
   bool exact = false;
   if (const int64_t* i = std::get_if<int64_t>(&row.value)) {
@@ -536,7 +651,7 @@ bool SettingsStore::getBool(const std::string& key, bool fallback) {
 
 int SettingsStore::getInt(const std::string& key, int fallback) {
   Row row;
-  if (!lookUp(key, row)) return fallback;
+  if (!found(key, row)) return fallback;
   bool clamped = false;
   std::optional<int> value;
   auto fromInteger = [&](int64_t i) {
@@ -548,9 +663,9 @@ int SettingsStore::getInt(const std::string& key, int fallback) {
     if (d < INT_MIN || d > INT_MAX) {
       clamped = true;
       value = d < 0 ? INT_MIN : INT_MAX;
-    } else if (d == std::trunc(d)) {
-      value = static_cast<int>(d);
-    }  // a fraction has no int of its own
+    } else {
+      value = static_cast<int>(std::round(d));  // half away from zero, as 777.5 coins read 778
+    }
   };
   bool natural = false;
   if (const int64_t* i = std::get_if<int64_t>(&row.value)) {
@@ -573,7 +688,7 @@ int SettingsStore::getInt(const std::string& key, int fallback) {
 
 float SettingsStore::getFloat(const std::string& key, float fallback) {
   Row row;
-  if (!lookUp(key, row)) return fallback;
+  if (!found(key, row)) return fallback;
   bool clamped = false;
   std::optional<float> value;
   auto fromDouble = [&](double d) {
@@ -602,7 +717,7 @@ float SettingsStore::getFloat(const std::string& key, float fallback) {
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) {
   Row row;
-  if (!lookUp(key, row)) return fallback;
+  if (!found(key, row)) return fallback;
   if (std::string* text = std::get_if<std::string>(&row.value)) return std::move(*text);
   std::optional<std::string> value;
   if (const int64_t* i = std::get_if<int64_t>(&row.value)) value = std::to_string(*i);
@@ -621,7 +736,7 @@ int SettingsStore::writeRow(const std::string& key, const Row& row, std::string&
   else if (const double* d = std::get_if<double>(&row.value)) sqlite3_bind_double(upsert_, 3, *d);
   else bindText(upsert_, 3, std::get<std::string>(row.value));
   int code = sqlite3_step(upsert_);
-  if (code != SQLITE_DONE) error = sqlite3_errmsg(db_);
+  if (code != SQLITE_DONE) error = sqlite3_errmsg(db_) + readOnlyNote(sqlite3_extended_errcode(db_));
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
   if (code != SQLITE_DONE) return code;
@@ -636,14 +751,17 @@ void SettingsStore::set(const std::string& key, Row row) {
     return;
   }
   // A group whose transaction is gone (it could not begin, or a failure rolled it back) would commit each later
-  // set on its own, and a kill would keep half the group: they wait in memory for the next flush instead.
-  if (depth_ > 0 && sqlite3_get_autocommit(db_)) {
+  // set on its own, and a kill would keep half the group: they wait in memory for the next flush instead. After a
+  // failed read they stay there: the value may come from what could not be read.
+  if (readFailed_ || (depth_ > 0 && sqlite3_get_autocommit(db_))) {
     grouped_.erase(key);
     unsaved_[key] = std::move(row);
     return;
   }
   std::string error;
-  if (writeRow(key, row, error) == SQLITE_OK) {
+  const int code = writeRow(key, row, error);
+  noteFailedSync(code);
+  if (code == SQLITE_OK) {
     unsaved_.erase(key);
     if (depth_ > 0) grouped_[key] = std::move(row);  // kept until the group's commit holds
     return;
@@ -657,12 +775,18 @@ void SettingsStore::set(const std::string& key, Row row) {
 
 // All or nothing, so that a half-written retry cannot mix old and new values.
 void SettingsStore::writeUnsaved() {
-  if (unsaved_.empty() || !upsert_) return;
+  if (unsaved_.empty() || !upsert_ || readFailed_) return;
   std::string error;
-  bool written = exec(db_, "BEGIN IMMEDIATE", error) == SQLITE_OK;
+  int code = exec(db_, "BEGIN IMMEDIATE", error);
+  bool written = code == SQLITE_OK;
   for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it)
-    written = writeRow(it->first, it->second, error) == SQLITE_OK;
-  if (written) written = exec(db_, "COMMIT", error) == SQLITE_OK;
+    written = (code = writeRow(it->first, it->second, error)) == SQLITE_OK;
+  if (written) {
+    code = exec(db_, "COMMIT", error);
+    written = code == SQLITE_OK;
+  }
+  noteFailedSync(code);
+  error += readOnlyNote(code);
   if (!written) {
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
@@ -715,7 +839,7 @@ void SettingsStore::sync() {
     syncFailed_ = syncAsked_ = true;  // the next frame tries again
     return;
   }
-  unsynced_ = syncFailed_ = false;
+  unsynced_ = false;  // syncFailed_ stays: a failed fsync may have dropped what it covered
   trace("sync");
 }
 
@@ -725,7 +849,9 @@ void SettingsStore::together(const std::function<void()>& body) {
     return;
   }
   std::string error;
-  bool begun = exec(db_, "BEGIN IMMEDIATE", error) == SQLITE_OK;
+  int code = exec(db_, "BEGIN IMMEDIATE", error);
+  bool begun = code == SQLITE_OK;
+  error += readOnlyNote(code);
   if (!begun) logOnceAt(LogLevel::kError, "settings-begin", kTag, "grouping settings failed (%s)", error.c_str());
   ++depth_;
   body();
@@ -733,11 +859,15 @@ void SettingsStore::together(const std::function<void()>& body) {
   // A failed set inside may have rolled the transaction back: then there is nothing to commit.
   const bool held = begun && !sqlite3_get_autocommit(db_);
   if (begun && !held) error = "a failed set rolled the group back";
-  if (!held || exec(db_, "COMMIT", error) != SQLITE_OK) {
+  // A read that failed inside the group may have given any of its values: none of them is committed.
+  const bool committed = held && !readFailed_ && (code = exec(db_, "COMMIT", error)) == SQLITE_OK;
+  noteFailedSync(code);
+  if (!committed) {
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
+    error += readOnlyNote(code);
     // Rolled back together: all of them are kept in memory and written again at the next flush.
-    if (begun)
+    if (begun && !readFailed_)
       logOnceAt(LogLevel::kError, "settings-write", kTag,
                 "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
     for (auto& [key, row] : grouped_) unsaved_[key] = std::move(row);
@@ -753,7 +883,8 @@ std::vector<SettingsStore::Entry> SettingsStore::allKeys() {
   std::vector<Entry> entries;
   if (!db_) return entries;
   sqlite3_reset(list_);
-  while (sqlite3_step(list_) == SQLITE_ROW) {
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(list_)) == SQLITE_ROW) {
     Entry entry{columnText(list_, 0), columnText(list_, 1), {}};
     if (entry.type == "bool") {
       entry.value = sqlite3_column_int64(list_, 2) != 0 ? "true" : "false";
@@ -765,6 +896,12 @@ std::vector<SettingsStore::Entry> SettingsStore::allKeys() {
       entry.value = columnText(list_, 2);
     }
     entries.push_back(std::move(entry));
+  }
+  if (code != SQLITE_DONE) {
+    if (!readFailed_)
+      logAt(LogLevel::kError, kTag, "listing settings failed (%s); nothing more is saved this run",
+            errorOf(db_, code).c_str());
+    readFailed_ = true;
   }
   sqlite3_reset(list_);
   return entries;

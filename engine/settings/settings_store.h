@@ -2,9 +2,10 @@
 // against a kill of the process when it returns. A flush asks for a sync of the log: the director syncs once at the
 // end of the frame (and when the app goes to the background or quits), so a frame's flushes cost one sync together.
 // A corrupt store, or a database that is not ours, is moved aside and the store starts empty. One that cannot be
-// opened now (no descriptor, no permission, an I/O error, a link in its place) and an unusable folder leave every
-// file as it is and the store closed. A set that cannot be written is kept in memory for the rest of the run and
-// written again at the next flush.
+// opened now (no descriptor, no permission, an I/O error, a lock, a link or a second name in its place), an error
+// while checking it, and an unusable folder leave every file as it is and the store closed. A set that cannot be
+// written is kept in memory for the rest of the run and written again at the next flush. A read that fails (after
+// one retry) stops every write for the rest of the run, so that nothing is saved from a value that was not read.
 #pragma once
 
 #include <cstdint>
@@ -52,9 +53,9 @@ class SettingsStore {
   bool isOpen() const { return db_ != nullptr; }
   std::filesystem::path path() const { return path_; }
 
-  // A stored value of another type is read as what it converts to exactly (the text "12", the number 12.0), a
-  // number out of the type's range as the nearest value in it, anything else as the fallback; each with one log
-  // line per key.
+  // A stored value of another type is read as what it converts to (the text "12", the number 12.0; a fraction
+  // read as an int is rounded), a number out of the type's range as the nearest value in it, anything else as the
+  // fallback; each with one log line per key. A read that fails answers the fallback and sets readFailed().
   bool getBool(const std::string& key, bool fallback = false);
   int getInt(const std::string& key, int fallback = 0);
   float getFloat(const std::string& key, float fallback = 0);
@@ -81,6 +82,12 @@ class SettingsStore {
   // Values set this run that are not in the file (kept in memory since their write failed), or a sync that
   // failed; still true after close, until the next open.
   bool hasUnsaved() const { return !unsaved_.empty() || syncFailed_; }
+  // A read failed this run: from then on nothing was written. Still true after close, until the next open.
+  bool readFailed() const { return readFailed_; }
+  // A sync of the log failed this run, even if a later one passed: what it covered may be lost.
+  bool syncFailed() const { return syncFailed_; }
+  // Whether the file at path() is still the one this store opened (not removed, nor replaced, with its folder).
+  bool stillAtPath() const;
 
   std::vector<Entry> allKeys();  // in key order, as stored in the file
   int flushCount() const { return flushes_; }
@@ -89,6 +96,7 @@ class SettingsStore {
 
  private:
   enum class OpenResult { kOk, kCorrupt, kFailed };  // kFailed: kept as it is
+  enum class Lookup { kFound, kMissing, kFailed };
   static constexpr int kLogPages = 256;  // checkpoint the write-ahead log at this many pages
 
   struct NoValue {
@@ -104,13 +112,21 @@ class SettingsStore {
   static OpenResult classify(int sqliteCode);
   OpenResult tryOpen(std::string& error);
   bool createStore(std::string& error);
-  bool isOurSchema(std::string& error);
+  OpenResult isOurSchema(std::string& error);
+  OpenResult checkIntegrity(std::string& error);
+  bool moveLeftover(const std::filesystem::path& file);
+  void moveOrphans();
+  // "; settings.sqlite-wal is read-only" when a write failed as read-only and one of the store's files is.
+  std::string readOnlyNote(int code) const;
+  // A commit whose sync failed: what the log held before it may be lost too.
+  void noteFailedSync(int code);
   sqlite3_file* logFile();  // the write-ahead log, when open
   void reserveLog();
   bool moveAside(const std::string& reason);
   sqlite3_stmt* prepare(const char* sql);
   // The stored row of the key: a value kept in memory first, then the file.
-  bool lookUp(const std::string& key, Row& row);
+  Lookup lookUp(const std::string& key, Row& row);
+  bool found(const std::string& key, Row& row) { return lookUp(key, row) == Lookup::kFound; }
   void noteRead(const std::string& key, const char* asked, const Row& row, const std::string& outcome);
   void set(const std::string& key, Row row);
   int writeRow(const std::string& key, const Row& row, std::string& error);
@@ -130,6 +146,8 @@ class SettingsStore {
   bool unsynced_ = false;   // a commit since the last fsync of the log
   bool syncAsked_ = false;  // a flush since the last sync
   bool syncFailed_ = false;
+  bool readFailed_ = false;
+  uintmax_t device_ = 0, inode_ = 0;  // of the file opened
   int depth_ = 0;           // together() calls running
   bool flushLater_ = false;  // a flush inside a group: its retry of unsaved sets waits for the commit
   std::map<std::string, Row> grouped_;  // sets of the running group, by key

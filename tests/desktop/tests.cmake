@@ -7,3 +7,5 @@ target_compile_definitions(${TEST_TARGET} PRIVATE CHORES_RUNNER_COMMAND="${runne
 add_dependencies(${TEST_TARGET} chores)
 # Store fixtures the runner tests write themselves.
 target_link_libraries(${TEST_TARGET} PRIVATE SQLite::SQLite3)
+# Runs of the runner inside a test process, on the settings store's test file system.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/engine/settings/power_cut_vfs.cpp)

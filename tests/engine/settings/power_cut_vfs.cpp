@@ -35,6 +35,7 @@ struct World {
   std::map<std::string, FileState> files;  // by the name SQLite opened them with
   std::map<std::string, int> syncs;
   std::vector<Fault> faults;
+  int fired = 0;
   bool powerOff = false;
   PowerCutVfs::Call cutCall = PowerCutVfs::Call::kWrite;
   int cutAfter = -1;  // calls of cutCall left before the power goes; -1: no cut planned
@@ -77,6 +78,7 @@ int injected(PowerCutVfs::Call call, const char* name) {
       continue;
     }
     --f.times;
+    ++world().fired;
     return f.code;
   }
   return SQLITE_OK;
@@ -163,6 +165,8 @@ int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
   constexpr int kWriteLockSlot = 0;  // WAL_WRITE_LOCK in SQLite's wal-index
   if (offset == kWriteLockSlot && (flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE))
     if (int code = injected(PowerCutVfs::Call::kWriteLock, nameOf(f))) return code;
+  if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_SHARED))
+    if (int code = injected(PowerCutVfs::Call::kReadLock, nameOf(f))) return code;
   return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
 }
 void xShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
@@ -227,6 +231,7 @@ void PowerCutVfs::install() {
   w.files.clear();
   w.syncs.clear();
   w.faults.clear();
+  w.fired = 0;
   w.powerOff = false;
   w.cutAfter = -1;
   w.killAtCut = false;
@@ -250,6 +255,11 @@ void PowerCutVfs::fail(Call call, const std::string& ending, int code, int times
 void PowerCutVfs::clearFaults() {
   std::lock_guard<std::mutex> lock(world().mutex);
   world().faults.clear();
+}
+
+int PowerCutVfs::faultsFired() {
+  std::lock_guard<std::mutex> lock(world().mutex);
+  return world().fired;
 }
 
 void PowerCutVfs::cutPower() {

@@ -15,7 +15,8 @@ class PowerCutVfs {
   static constexpr const char* kName = "power-cut-test";
   static constexpr int kSector = 512;
 
-  enum class Call { kRead, kWrite, kSync, kWriteLock };  // kWriteLock: taking the log's write lock
+  // kWriteLock: taking the log's write lock; kReadLock: a shared lock of the log's index, as each read takes.
+  enum class Call { kRead, kWrite, kSync, kWriteLock, kReadLock };
 
   // Registers the file system (not as the default) on first use and forgets every file, count and fault.
   static void install();
@@ -26,6 +27,8 @@ class PowerCutVfs {
   // After `skip` calls of this kind on a file whose path ends with `ending`, the next `times` fail with `code`.
   static void fail(Call call, const std::string& ending, int code, int times = 1 << 30, int skip = 0);
   static void clearFaults();
+  // How many calls the faults failed since install().
+  static int faultsFired();
 
   static void cutPower();
   // The power goes at the call of this kind that comes after `calls` more of them: that call and all after it do

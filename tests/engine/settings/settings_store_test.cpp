@@ -774,7 +774,11 @@ TEST_F(SettingsStoreTest, StoredValuesOfAnotherTypeReadAsWhatTheyConvertTo) {
       {"below", "int", "-2147483649", Asked::kInt, "-2147483648", true},
       {"real above", "float", "1e12", Asked::kInt, "2147483647", true},
       {"text above", "string", "'99999999999999999999999'", Asked::kInt, "2147483647", true},
-      {"fraction", "float", "42.9", Asked::kInt, "7", true},
+      // A balance kept as a real number is that many coins, rounded, not lost to the default.
+      {"fraction", "float", "42.9", Asked::kInt, "43", true},
+      {"half coin", "int", "777.5", Asked::kInt, "778", true},
+      {"negative half", "int", "-2.5", Asked::kInt, "-3", true},
+      {"text half", "int", "'12.5'", Asked::kInt, "13", true},
       {"word", "string", "'twelve'", Asked::kInt, "7", true},
       {"empty text", "string", "''", Asked::kInt, "7", true},
       {"blob", "int", "x'05'", Asked::kInt, "7", true},
@@ -838,12 +842,12 @@ TEST_F(SettingsStoreTest, AnOddValueReadAsAnotherTypeLogsAgain) {
   writeRaw(folder.path(), "coins", "int", "'12.5'");
   SettingsStore store;
   ASSERT_TRUE(store.open(folder.path()));
-  EXPECT_EQ(store.getInt("coins", 7), 7);
-  EXPECT_EQ(store.getInt("coins", 7), 7);
+  EXPECT_EQ(store.getInt("coins", 7), 13);
+  EXPECT_EQ(store.getInt("coins", 7), 13);
   EXPECT_EQ(store.getFloat("coins", 7), 12.5f);
   EXPECT_TRUE(store.getBool("coins", false));
   ASSERT_EQ(logLines().size(), 3u);
-  EXPECT_NE(logLines()[0].find("not an int; using the default 7"), std::string::npos) << logLines()[0];
+  EXPECT_NE(logLines()[0].find("read as the int 13"), std::string::npos) << logLines()[0];
   EXPECT_NE(logLines()[1].find("read as the float 12.5"), std::string::npos) << logLines()[1];
   EXPECT_NE(logLines()[2].find("read as true"), std::string::npos) << logLines()[2];
 }
