@@ -515,7 +515,7 @@ TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSource
   EXPECT_EQ(given.out.find(noTables), std::string::npos);
 }
 
-TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheDecorationScreenToItsCoinPopup) {
+TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheLoadingScreenToItsCoinPopup) {
   struct Example {
     const char* script;
     const char* set;
@@ -544,7 +544,9 @@ TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCo
   std::string text;
   for (const std::string& l : help.lines) text += l + "\n";
   for (const char* word : {"--data-dir", "--set KEY=TYPE:VALUE", "--realtime", "--help", "drag X1 Y1 X2 Y2 S",
-                           "key back", "screenshot NAME"})
+                           "key back", "screenshot NAME",
+                           "$XDG_DATA_HOME/chores, else $HOME/.local/share/chores, else ./chores-data",
+                           "(default: screenshots/ in the data folder)"})
     EXPECT_NE(text.find(word), std::string::npos) << word;
 
   RunResult bad = run(data() + " --set whichChores=int:many");
