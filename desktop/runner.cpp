@@ -54,7 +54,7 @@ bool parseDouble(const std::string& text, double& out) {
   return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
-// Creates the folder and proves it takes a file; returns the reason when it does not.
+// Creates the folder and proves it takes a file and the analytics file; returns the reason when it does not.
 std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
@@ -72,6 +72,11 @@ std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
   const bool written = ::write(fd, "ok", 2) == 2;
   if (::close(fd) != 0 || !written) return "cannot write in it";
   std::filesystem::remove(probe, ec);
+  // The analytics client appends to its file all run long: a link or a FIFO there is refused now, before anything
+  // is played, as the probe and the lock are.
+  FILE* analytics = eng::fopenRegularFile(dir / eng::Analytics::kFileName, "a", why);
+  if (!analytics) return std::string(eng::Analytics::kFileName) + ": " + why;
+  std::fclose(analytics);
   return std::nullopt;
 }
 
@@ -318,7 +323,8 @@ const char* const kUsage =
     "Plays the game headless: the native entry, a script of touches and keys, then the trace.\n"
     "\n"
     "Options:\n"
-    "  --data-dir DIR        the data folder (default $XDG_DATA_HOME/chores)\n"
+    "  --data-dir DIR        the data folder, which keeps the game's progress from run to run (default\n"
+    "                        $XDG_DATA_HOME/chores, else $HOME/.local/share/chores, else ./chores-data)\n"
     "  --assets DIR          the assets folder (default: the assets folder beside this program)\n"
     "  --script FILE|-       the script to play, '-' for standard input\n"
     "  --seconds S           frames to run after the script (default 0 with a script, 10 without; at most a day)\n"
@@ -331,7 +337,7 @@ const char* const kUsage =
     "  --icon-ad yes|no      whether the host has an icon ad loaded (default yes)\n"
     "  --reward earn|fail|never  how a rewarded video ends (default earn)\n"
     "  --seed N              the random seed (default 1)\n"
-    "  --screenshots DIR     where screenshots go (default DIR/screenshots of the data folder)\n"
+    "  --screenshots DIR     the folder for the script's screenshots (default: screenshots/ in the data folder)\n"
     "  --realtime            pace frames at 60 a second instead of as fast as possible\n"
     "  --memory-log FILE     write the live engine objects and resident memory at each scene change and every\n"
     "                        600 frames, and the peak at the end\n"
@@ -344,11 +350,13 @@ const char* const kUsage =
     "  Every finger's point must lie on the screen (x 0-768, y 0-1024, both fingers of pinch and pan2); a line\n"
     "  that touches off it is a bad script.\n"
     "\n"
-    "One runner at a time may use a data folder.\n"
+    "One runner at a time may use a data folder; a new one, such as --data-dir \"$(mktemp -d)\", plays as a first\n"
+    "launch. A settings.sqlite there that is no store is moved aside as settings.sqlite.corrupt-N and the run\n"
+    "starts with empty settings.\n"
     "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, settings left unsaved (or\n"
-    "unread, or a store removed while it ran), or\n"
-    "a screenshot or memory log that could not be written, 2 bad options, a missing assets folder, a script that is\n"
-    "not a regular file or '-', or a bad script. Warnings and errors go to standard error.\n";
+    "unread, or a store removed while it ran), or a screenshot or memory log that could not be written, 2 bad\n"
+    "options, an assets folder that is missing or no folder, a script that is not a regular file or '-', or a bad\n"
+    "script. Warnings and errors go to standard error, each line starting 'chores: '.\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();
@@ -373,6 +381,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                a == "--banner-height" || a == "--icon-ad" || a == "--reward" || a == "--seed" ||
                a == "--screenshots" || a == "--set" || a == "--memory-log") {
       if (!value(v)) return a + " needs a value";
+      // An empty name would put the files in the current folder, or nowhere.
+      const bool path = a == "--data-dir" || a == "--assets" || a == "--script" || a == "--screenshots" ||
+                        a == "--memory-log";
+      if (path && v.empty()) return a + " needs a name, not an empty one";
       if (a == "--data-dir") {
         o.dataDir = v;
       } else if (a == "--assets") {
@@ -459,7 +471,7 @@ int runMain(int argc, char** argv) {
     }
     ParseResult parsed = parseScript(text);
     if (parsed.error) {
-      std::fprintf(stderr, "%s\n", parsed.error->c_str());
+      std::fprintf(stderr, "chores: %s\n", parsed.error->c_str());
       return 2;
     }
     commands = std::move(parsed.commands);
@@ -467,7 +479,13 @@ int runMain(int argc, char** argv) {
 
   std::error_code assetsError;
   if (!std::filesystem::is_directory(options.assets, assetsError)) {
-    std::fprintf(stderr, "chores: the assets folder %s does not exist\n", options.assets.c_str());
+    if (std::filesystem::exists(options.assets, assetsError)) {
+      std::string kind = eng::notRegularFile(options.assets);
+      std::fprintf(stderr, "chores: the assets folder %s is %s, not a folder\n", options.assets.c_str(),
+                   kind.empty() ? "a file" : kind.c_str());
+    } else {
+      std::fprintf(stderr, "chores: the assets folder %s does not exist\n", options.assets.c_str());
+    }
     return 2;
   }
 
@@ -502,7 +520,7 @@ int runMain(int argc, char** argv) {
   if (options.trace)
     recorder.setListener([](const eng::TraceEvent& e) { std::fprintf(stdout, "%s\n", e.toJson().c_str()); });
   // The recorder takes every log line; warnings and errors must still reach the person running the game.
-  eng::echoWarningsToStderr(true);
+  eng::echoWarningsToStderr(true, "chores");
 
   if (!eng::SettingsStore::instance().open(options.dataDir)) {
     std::fprintf(stderr, "chores: the settings store in %s cannot be opened\n", options.dataDir.c_str());

@@ -45,7 +45,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
 
 // The whole program: 0 when it ran (or printed --help), 1 for an unusable data folder or settings store, settings
 // left unsaved at the end (a failed write or sync, a failed read, the store removed or replaced while it ran), or a
-// screenshot or memory log that could not be written, 2 for bad arguments, a missing assets folder or a bad script.
+// screenshot or memory log that could not be written, 2 for bad arguments, an assets folder that is missing or no
+// folder, or a bad script.
 int runMain(int argc, char** argv);
 
 }  // namespace chores_desktop

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace chores_desktop {
 namespace {
@@ -22,13 +24,46 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// A word of the script as a message shows it, quoted: bytes other than printable ASCII as \xNN, so that a binary
+// file or a stray byte cannot reach the terminal as it is.
+std::string quoted(const std::string& word) {
+  std::string out = "'";
+  for (unsigned char c : word) {
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    }
+  }
+  return out + "'";
+}
+
+// The first control byte (other than tab, and the carriage return of a CRLF line) anywhere, comments included:
+// it means the file is no text at all, a picture or a program given by mistake. Returns its line (0 for none) and
+// the error text.
+std::pair<int, std::string> controlByte(const std::string& text) {
+  int line = 1;
+  for (unsigned char c : text) {
+    if (c == '\n') {
+      ++line;
+    } else if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "%02x", c);
+      return {line, std::string("the script is not text (a byte 0x") + hex + ")"};
+    }
+  }
+  return {0, {}};
+}
+
 // Reads `count` numbers after the command word; returns an error text or "".
 std::string numbers(const std::vector<std::string>& w, size_t count, std::vector<double>& out) {
   if (w.size() != count + 1)
     return w[0] + " takes " + std::to_string(count) + (count == 1 ? " number" : " numbers");
   for (size_t i = 1; i < w.size(); ++i) {
     double v = 0;
-    if (!parseNumber(w[i], v)) return "'" + w[i] + "' is not a number";
+    if (!parseNumber(w[i], v)) return quoted(w[i]) + " is not a number";
     out.push_back(v);
   }
   return {};
@@ -79,10 +114,71 @@ std::string checkTime(const std::string& verb, double seconds) {
   return {};
 }
 
+// One command line's words (at least one) into `c`; returns an error text or "".
+std::string readCommand(const std::vector<std::string>& w, Command& c) {
+  std::vector<double> v;
+  std::string error;
+  const std::string& verb = w[0];
+  if (verb == "wait") {
+    c.kind = Command::Kind::Wait;
+    error = numbers(w, 1, v);
+    if (error.empty()) error = checkTime("wait", v[0]);
+    if (error.empty()) c.seconds = v[0];
+  } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+    c.kind = verb == "tap" ? Command::Kind::Tap
+             : verb == "down" ? Command::Kind::Down
+             : verb == "move" ? Command::Kind::Move
+                              : Command::Kind::Up;
+    error = numbers(w, 2, v);
+    if (error.empty()) {
+      c.x = static_cast<float>(v[0]);
+      c.y = static_cast<float>(v[1]);
+    }
+  } else if (verb == "drag" || verb == "pinch" || verb == "pan2") {
+    c.kind = verb == "drag" ? Command::Kind::Drag : verb == "pinch" ? Command::Kind::Pinch : Command::Kind::Pan2;
+    error = numbers(w, 5, v);
+    if (error.empty()) error = checkTime(verb, v[4]);
+    if (error.empty() && verb == "pinch" && (v[2] < 0 || v[3] < 0)) error = "pinch needs distances of 0 or more";
+    if (error.empty()) {
+      c.x = static_cast<float>(v[0]);
+      c.y = static_cast<float>(v[1]);
+      c.x2 = static_cast<float>(v[2]);
+      c.y2 = static_cast<float>(v[3]);
+      c.seconds = v[4];
+    }
+  } else if (verb == "key") {
+    c.kind = Command::Kind::KeyBack;
+    if (w.size() != 2 || w[1] != "back") error = "the only key is 'key back'";
+  } else if (verb == "screenshot") {
+    c.kind = Command::Kind::Screenshot;
+    if (w.size() != 2) {
+      error = "screenshot takes one name";
+    } else if (w[1].find('/') != std::string::npos || w[1] == "." || w[1] == "..") {
+      error = "a screenshot name may not contain '/' or be '.' or '..'";
+    } else {
+      c.name = w[1];
+    }
+  } else if (verb == "dump" || verb == "background" || verb == "foreground") {
+    c.kind = verb == "dump" ? Command::Kind::Dump
+             : verb == "background" ? Command::Kind::Background
+                                    : Command::Kind::Foreground;
+    if (w.size() != 1) error = verb + " takes nothing";
+  } else {
+    error = "unknown command " + quoted(verb);
+  }
+  return error;
+}
+
 }  // namespace
 
 ParseResult parseScript(const std::string& text) {
   ParseResult result;
+  auto fail = [&](int line, const std::string& error) {
+    result.error = "script:" + std::to_string(line) + ": " + error;
+    result.commands.clear();
+    return result;
+  };
+  if (auto [line, error] = controlByte(text); line > 0) return fail(line, error);
   std::istringstream in(text);
   std::string raw;
   int lineNumber = 0;
@@ -94,63 +190,9 @@ ParseResult parseScript(const std::string& text) {
 
     Command c;
     c.line = lineNumber;
-    std::vector<double> v;
-    std::string error;
-    const std::string& verb = w[0];
-    if (verb == "wait") {
-      c.kind = Command::Kind::Wait;
-      error = numbers(w, 1, v);
-      if (error.empty()) error = checkTime("wait", v[0]);
-      if (error.empty()) c.seconds = v[0];
-    } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
-      c.kind = verb == "tap" ? Command::Kind::Tap
-               : verb == "down" ? Command::Kind::Down
-               : verb == "move" ? Command::Kind::Move
-                                : Command::Kind::Up;
-      error = numbers(w, 2, v);
-      if (error.empty()) {
-        c.x = static_cast<float>(v[0]);
-        c.y = static_cast<float>(v[1]);
-      }
-    } else if (verb == "drag" || verb == "pinch" || verb == "pan2") {
-      c.kind = verb == "drag" ? Command::Kind::Drag : verb == "pinch" ? Command::Kind::Pinch : Command::Kind::Pan2;
-      error = numbers(w, 5, v);
-      if (error.empty()) error = checkTime(verb, v[4]);
-      if (error.empty() && verb == "pinch" && (v[2] < 0 || v[3] < 0)) error = "pinch needs distances of 0 or more";
-      if (error.empty()) {
-        c.x = static_cast<float>(v[0]);
-        c.y = static_cast<float>(v[1]);
-        c.x2 = static_cast<float>(v[2]);
-        c.y2 = static_cast<float>(v[3]);
-        c.seconds = v[4];
-      }
-    } else if (verb == "key") {
-      c.kind = Command::Kind::KeyBack;
-      if (w.size() != 2 || w[1] != "back") error = "the only key is 'key back'";
-    } else if (verb == "screenshot") {
-      c.kind = Command::Kind::Screenshot;
-      if (w.size() != 2) {
-        error = "screenshot takes one name";
-      } else if (w[1].find('/') != std::string::npos || w[1] == "." || w[1] == "..") {
-        error = "a screenshot name may not contain '/' or be '.' or '..'";
-      } else {
-        c.name = w[1];
-      }
-    } else if (verb == "dump" || verb == "background" || verb == "foreground") {
-      c.kind = verb == "dump" ? Command::Kind::Dump
-               : verb == "background" ? Command::Kind::Background
-                                      : Command::Kind::Foreground;
-      if (w.size() != 1) error = verb + " takes nothing";
-    } else {
-      error = "unknown command '" + verb + "'";
-    }
-
+    std::string error = readCommand(w, c);
     if (error.empty()) error = checkFingers(c);
-    if (!error.empty()) {
-      result.error = "script:" + std::to_string(lineNumber) + ": " + error;
-      result.commands.clear();
-      return result;
-    }
+    if (!error.empty()) return fail(lineNumber, error);
     result.commands.push_back(c);
   }
   return result;

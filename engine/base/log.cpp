@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -20,6 +21,10 @@ LogSink& sink() {
 bool& echoWarnings() {
   static bool on = false;
   return on;
+}
+std::string& echoProgram() {
+  static std::string program;
+  return program;
 }
 std::set<std::string>& seenKeys() {
   static std::set<std::string> keys;
@@ -40,13 +45,18 @@ std::string vformat(const char* format, va_list args) {
 void emit(LogLevel level, const char* tag, const std::string& text) {
   LogSink current;
   bool echo = false;
+  std::string program;
   {
     std::lock_guard<std::mutex> lock(logMutex());
     current = sink();
     echo = echoWarnings() && level != LogLevel::kInfo;
+    program = echoProgram();
   }
   if (current) current(tag ? tag : "", text);
-  if (!current || echo) std::fprintf(stderr, "[%s] %s\n", tag ? tag : "", text.c_str());
+  if (current && echo && !program.empty())
+    std::fprintf(stderr, "%s: %s%s%s\n", program.c_str(), tag ? tag : "", tag && *tag ? ": " : "", text.c_str());
+  else if (!current || echo)
+    std::fprintf(stderr, "[%s] %s\n", tag ? tag : "", text.c_str());
 }
 
 bool firstTime(const std::string& key) {
@@ -86,9 +96,10 @@ void logOnceAt(LogLevel level, const std::string& key, const char* tag, const ch
   va_end(args);
 }
 
-void echoWarningsToStderr(bool on) {
+void echoWarningsToStderr(bool on, std::string program) {
   std::lock_guard<std::mutex> lock(logMutex());
   echoWarnings() = on;
+  echoProgram() = std::move(program);
 }
 
 LogSink setLogSink(LogSink next) {

@@ -18,8 +18,9 @@ void logOnce(const std::string& key, const char* tag, const char* format, ...) _
 void logOnceAt(LogLevel level, const std::string& key, const char* tag, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 // With a sink installed, warnings and errors go to stderr as well when this is on (the runner without --trace
-// would otherwise hide them).
-void echoWarningsToStderr(bool on);
+// would otherwise hide them). Given a program name, each echoed line reads "PROGRAM: TAG: TEXT", in the style of
+// the program's own messages; without one, "[TAG] TEXT".
+void echoWarningsToStderr(bool on, std::string program = {});
 // Replaces the sink; returns the previous one. An empty sink restores stderr.
 LogSink setLogSink(LogSink sink);
 void forgetLoggedOnce();  // tests: report missing files again

@@ -1,4 +1,4 @@
-// The runner as scripted checks use it: a real `chores` process, its exit code, its trace on standard output.
+// The runner's behaviour as a script and its options give it: what it plays, writes, refuses and reports.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,77 +11,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "desktop/runner.h"
+#include "tests/desktop/runner_fixture.h"
 
 namespace {
 
-struct RunResult {
-  int code = -1;
-  std::vector<std::string> lines;
-  std::string err;
-};
-
-class RunnerTest : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("chores-runner-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  RunResult run(const std::string& args, const std::string& script = "") {
-    std::filesystem::path scriptFile = dir_ / "script.txt";
-    std::ofstream(scriptFile) << script;
-    std::filesystem::path errFile = dir_ / "stderr.txt";
-    std::string command = prefix_ + std::string(CHORES_RUNNER_COMMAND) + " " + args;
-    if (!script.empty()) command += " --script " + scriptFile.string();
-    command += " 2>" + errFile.string();
-    RunResult r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 65536> buffer;
-    std::string line;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) {
-      line += buffer.data();
-      if (!line.empty() && line.back() == '\n') {
-        line.pop_back();
-        r.lines.push_back(line);
-        line.clear();
-      }
-    }
-    int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(in), {});
-    return r;
-  }
-  static std::vector<std::string> withEv(const RunResult& r, const std::string& ev) {
-    std::vector<std::string> out;
-    for (const std::string& l : r.lines)
-      if (l.find("\"ev\":\"" + ev + "\"") != std::string::npos) out.push_back(l);
-    return out;
-  }
-  std::string data() const { return "--data-dir " + (dir_ / "data").string(); }
-
-  std::filesystem::path dir_;
-  std::string prefix_;  // put before the runner's command, such as a time limit
-};
-
-std::string example(const char* name) {
-  std::ifstream in(std::string(CHORES_SOURCE_DIR) + "/examples/" + name);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+using chores_runner_test::example;
+using chores_runner_test::frameOf;
+using chores_runner_test::RunnerTest;
+using chores_runner_test::RunResult;
 
 TEST_F(RunnerTest, FirstLaunchWalksToADecorationScreenAndASecondRunWritesNoKey) {
-  const std::string script =
-      "wait 8.7\ntap 367 118\nwait 8.6\ntap 407 188\nwait 1.0\ntap 219 715\nwait 0.5\n";
-  RunResult first = run(data() + " --trace", script);
+  RunResult first = run(data() + " --trace", example("first_launch.txt"));
   ASSERT_EQ(first.code, 0) << first.err;
+  // Without --screenshots its one screenshot goes to the data folder.
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "screenshots" / "chooser.png"));
   std::vector<std::string> scenes = withEv(first, "scene");
   ASSERT_EQ(scenes.size(), 4u);
   EXPECT_NE(scenes[0].find("\"class\":\"Loding_Screen_Brightloft\""), std::string::npos);
@@ -280,12 +228,6 @@ TEST_F(RunnerTest, TheOmbrixExampleWashesTheCarToTheCoinPopup) {
   EXPECT_EQ(popups, 1);
 }
 
-// The frame a trace line was written in.
-long frameOf(const std::string& line) {
-  const auto at = line.find("\"frame\":");
-  return at == std::string::npos ? -1 : std::stol(line.substr(at + 8));
-}
-
 TEST_F(RunnerTest, TheWholeLoopPaysForChoreOneAndPlayReachesChoreTwo) {
   RunResult r = run(data() + " --trace --dump-settings", example("whole_loop.txt"));
   ASSERT_EQ(r.code, 0) << r.err;
@@ -328,7 +270,7 @@ TEST_F(RunnerTest, TheWholeLoopPaysForChoreOneAndPlayReachesChoreTwo) {
 TEST_F(RunnerTest, ABadScriptLineStopsBeforeAnythingRuns) {
   RunResult r = run(data() + " --trace", "wait 1\ntap 10\n");
   EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.err, "script:2: tap takes 2 numbers\n");
+  EXPECT_EQ(r.err, "chores: script:2: tap takes 2 numbers\n");
   EXPECT_TRUE(r.lines.empty());
   EXPECT_FALSE(std::filesystem::exists(dir_ / "data"));
 }
@@ -392,18 +334,42 @@ TEST_F(RunnerTest, ScreenshotsAndDumpsOfTheRunningScene) {
   EXPECT_NE(nodes[0].find("\"file\":\"Loding_Screen_Title.png\""), std::string::npos);
 }
 
-// Inputs the runner refuses before it plays anything, each with a message that names what is wrong.
+// Inputs the runner refuses before it plays anything, each with a message that names what is wrong, and a large
+// script it plays.
 TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
   std::filesystem::create_directories(dir_ / "folder");
+  std::ofstream(dir_ / "file") << "x";
+  // Over the cap of 256 MiB, sparse: a few bytes on the disk.
+  const std::filesystem::path huge = dir_ / "huge.txt";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, (256u << 20) + 1);
+  std::string large;  // over 256 KiB, far under the cap
+  while (large.size() < 300 * 1024) large += "# a comment line that only makes the script longer\n";
   struct Case {
     std::string args, script;
     int code;
     std::string message;
   };
   const Case cases[] = {
-      {data(), "wait 1\nwait 1e9\n", 2, "script:2: wait takes at most a day (86400 seconds)\n"},
-      {data(), "wait 35791394\n", 2, "script:1: wait takes at most a day (86400 seconds)\n"},
+      {data(), "wait 1\nwait 1e9\n", 2, "chores: script:2: wait takes at most a day (86400 seconds)\n"},
+      {data(), "wait 35791394\n", 2, "chores: script:1: wait takes at most a day (86400 seconds)\n"},
+      // A program or a picture given as the script: named by the first byte that is no text, never echoed.
+      {data(), std::string("\x7f" "ELF\x02\x01\x01\0\0\0wait 1\n", 17), 2,
+       "chores: script:1: the script is not text (a byte 0x7f)\n"},
+      {data(), "\x89PNG\r\n\x1a\n", 2, "chores: script:2: the script is not text (a byte 0x1a)\n"},
+      {data(), "wait 1\nw\xc3\xa4it 1\n", 2, "chores: script:2: unknown command 'w\\xc3\\xa4it'\n"},
+      {data(), large + "wait 0.1\n", 0, ""},
+      {data() + " --script " + huge.string(), "", 2,
+       "chores: cannot read script " + huge.string() + ": too large (268435457 bytes)\n"},
       {data() + " --seconds 1e9", "", 2, "chores: --seconds takes a number of seconds, from 0 to a day (86400)\n"},
+      {data() + " --frame 768x1024junk", "wait 1\n", 2,
+       "chores: --frame takes WIDTHxHEIGHT in pixels, each from 1 to 16384, for example 768x1024\n"},
+      // An empty name would put the screenshots in the current folder.
+      {data() + " --screenshots ''", "wait 1\nscreenshot x\n", 2,
+       "chores: --screenshots needs a name, not an empty one\n"},
+      {"--data-dir ''", "wait 1\n", 2, "chores: --data-dir needs a name, not an empty one\n"},
+      {data() + " --assets " + (dir_ / "file").string(), "wait 1\n", 2,
+       "chores: the assets folder " + (dir_ / "file").string() + " is a file, not a folder\n"},
       {data() + " --script " + (dir_ / "folder").string(), "", 2,
        "chores: the script " + (dir_ / "folder").string() + " is a folder, not a file\n"},
       // It would be read without end.
@@ -412,14 +378,15 @@ TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
       {data() + " --memory-log " + (dir_ / "folder").string(), "wait 1\n", 1,
        "chores: cannot write the memory log " + (dir_ / "folder").string() + ": a folder, not a regular file\n"},
   };
-  prefix_ = "timeout 60 ";
+  prefix_ = "cd " + dir_.string() + " && timeout 60 ";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args + " / " + c.script);
+    SCOPED_TRACE(c.args + " / " + c.script.substr(0, 80));
     RunResult r = run(c.args, c.script);
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(r.err, c.message);
     EXPECT_TRUE(r.lines.empty());
   }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.png")) << "a screenshot in the current folder";
 }
 
 // The memory log of a run that leaves the chooser for a fresh one: a line at each scene change, as the trace
@@ -548,7 +515,7 @@ TEST_F(RunnerTest, TheAssetsComeFromTheOptionOrBesideTheRunnerNeverFromTheSource
   EXPECT_EQ(given.out.find(noTables), std::string::npos);
 }
 
-TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheDecorationScreenToItsCoinPopup) {
+TEST_F(RunnerTest, TheMorvaskExamplesPlayTheirChoreFromTheLoadingScreenToItsCoinPopup) {
   struct Example {
     const char* script;
     const char* set;
@@ -577,7 +544,9 @@ TEST_F(RunnerTest, HelpListsTheOptionsAndScriptCommandsAndABadSetIsRefusedWithCo
   std::string text;
   for (const std::string& l : help.lines) text += l + "\n";
   for (const char* word : {"--data-dir", "--set KEY=TYPE:VALUE", "--realtime", "--help", "drag X1 Y1 X2 Y2 S",
-                           "key back", "screenshot NAME"})
+                           "key back", "screenshot NAME",
+                           "$XDG_DATA_HOME/chores, else $HOME/.local/share/chores, else ./chores-data",
+                           "(default: screenshots/ in the data folder)"})
     EXPECT_NE(text.find(word), std::string::npos) << word;
 
   RunResult bad = run(data() + " --set whichChores=int:many");
@@ -704,7 +673,6 @@ TEST_F(RunnerTest, FilesThatAreNotRegularAreRefusedWithOneLineAndNothingHangs) {
     ASSERT_EQ(::mkfifo((assets / file).c_str(), 0644), 0) << file;
   const std::filesystem::path folder = dir_ / "data";
   std::filesystem::create_directories(folder / "shots");
-  ASSERT_EQ(::mkfifo((folder / "analytics.jsonl").c_str(), 0644), 0);
   ASSERT_EQ(::mkfifo((folder / "shots" / "loading.png").c_str(), 0644), 0);
 
   RunResult r = run(data() + " --assets " + assets.string() + " --screenshots " + (folder / "shots").string(),
@@ -712,7 +680,6 @@ TEST_F(RunnerTest, FilesThatAreNotRegularAreRefusedWithOneLineAndNothingHangs) {
   ASSERT_EQ(r.code, 1) << "the screenshot was not written\n" << r.err;
   const std::string fifo = "a FIFO, not a regular file";
   const std::string lines[] = {
-       "analytics.jsonl (" + fifo + "); analytics are not saved",
         "picture \"Loding_Screen_Title.png\": " + fifo + ", drawn as a",
         "font \"fonts/arial.ttf\" is unreadable (" + fifo + "): using the stand-in",
         "particle description \"CoinParticle.plist\": " + fifo,
@@ -724,13 +691,17 @@ TEST_F(RunnerTest, FilesThatAreNotRegularAreRefusedWithOneLineAndNothingHangs) {
   }
   EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
 
-  // What the runner itself opens in the data folder: the lock, and the memory log it is given.
-  const std::filesystem::path locked = dir_ / "locked";
-  std::filesystem::create_directories(locked);
-  ASSERT_EQ(::mkfifo((locked / ".chores-lock").c_str(), 0644), 0);
-  RunResult lock = run("--data-dir " + locked.string(), "wait 0.1\n");
-  EXPECT_EQ(lock.code, 1);
-  EXPECT_NE(lock.err.find(".chores-lock: " + fifo), std::string::npos) << lock.err;
+  // What the runner itself opens in the data folder, the lock and the analytics file, ends the run before it plays,
+  // as does the memory log it is given.
+  for (const char* file : {".chores-lock", "analytics.jsonl"}) {
+    const std::filesystem::path locked = dir_ / (std::string("fifo") + file);
+    std::filesystem::create_directories(locked);
+    ASSERT_EQ(::mkfifo((locked / file).c_str(), 0644), 0);
+    RunResult r = run("--data-dir " + locked.string() + " --trace", "wait 0.1\n");
+    EXPECT_EQ(r.code, 1) << file;
+    EXPECT_EQ(r.err, "chores: the data folder " + locked.string() + " is not usable: " + file + ": " + fifo + "\n");
+    EXPECT_TRUE(r.lines.empty()) << "nothing played";
+  }
   ASSERT_EQ(::mkfifo((dir_ / "memory.fifo").c_str(), 0644), 0);
   RunResult memory = run(data() + " --memory-log " + (dir_ / "memory.fifo").string(), "wait 0.1\n");
   EXPECT_EQ(memory.code, 1);
@@ -765,6 +736,9 @@ TEST_F(RunnerTest, WarningsTheReadmePromisesReachStderrWithoutTrace) {
     EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
     EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "one line: " << line;
   }
+  // One style for every line: the runner's own and the game's warnings it passes on.
+  std::istringstream err(r.err);
+  for (std::string line; std::getline(err, line);) EXPECT_EQ(line.rfind("chores: ", 0), 0u) << line;
   ASSERT_EQ(r.lines.size(), 1u) << "the dump alone on stdout";
   EXPECT_NE(r.lines[0].find("\"ev\":\"settings\""), std::string::npos) << r.lines[0];
   EXPECT_NE(r.lines[0].find("\"TotalGameCoin\":1000"), std::string::npos) << r.lines[0];
@@ -798,8 +772,8 @@ TEST_F(RunnerTest, AScreenshotOrMemoryLogThatCannotBeWrittenEndsTheRunWithCodeOn
   }
 }
 
-// A link where the runner writes (its probe, its lock, a screenshot, the store) would have it write into what the
-// link names: the settings store, or a file outside the folder. Each is refused with a line, the run ends with
+// A link where the runner writes (its probe, its lock, the analytics, a screenshot, the store) would have it write
+// into what the link names: the settings store, or a file outside the folder. Each is refused with a line, the run ends with
 // code 1, and the link and what it names stay as they were; without the link the progress is all there.
 TEST_F(RunnerTest, ALinkWhereTheRunnerWritesIsRefusedAndWhatItNamesIsKept) {
   const std::filesystem::path data = dir_ / "data", store = data / "settings.sqlite", outside = dir_ / "outside";
@@ -818,6 +792,7 @@ TEST_F(RunnerTest, ALinkWhereTheRunnerWritesIsRefusedAndWhatItNamesIsKept) {
       {data / ".chores-probe", outside, "", ".chores-probe: a link to " + outside.string() + ", not used"},
       {data / ".chores-lock", dir_ / "made", "",
        ".chores-lock: a link to " + (dir_ / "made").string() + ", not followed"},
+      {data / "analytics.jsonl", store, "", "analytics.jsonl: a link to " + store.string() + ", not followed"},
       {data / "shots" / "end.png", store, " --screenshots " + (data / "shots").string(),
        "end.png: a link to " + store.string() + ", not followed"},
       {store, real, "", "settings.sqlite is a link to " + real.string() + ", not followed"},
@@ -856,7 +831,8 @@ TEST_F(RunnerTest, ALinkWhereTheRunnerWritesIsRefusedAndWhatItNamesIsKept) {
 TEST(RunnerOptionsTest, RejectsMalformedOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frame", "768"}, {"--frame", "0x10"}, {"--frame", "-768x-1024"}, {"--frame", "nanxnan"},
-      {"--frame", "16385x1024"}, {"--icon-ad", "maybe"}, {"--reward", "later"},
+      {"--frame", "16385x1024"}, {"--frame", "768x1024junk"}, {"--icon-ad", "maybe"}, {"--reward", "later"},
+      {"--data-dir", ""}, {"--assets", ""}, {"--script", ""}, {"--screenshots", ""}, {"--memory-log", ""},
       {"--seconds", "-1"}, {"--seed", "1.5"}, {"--bogus"}, {"--script"}, {"--set"}, {"--memory-log"},
       {"--set", "whichChores"}, {"--set", "=int:1"}, {"--set", "whichChores=55"}, {"--set", "whichChores=long:55"},
       {"--set", "whichChores=int:"}, {"--set", "whichChores=int:5.5"}, {"--set", "whichChores=int:1e3"},
@@ -864,7 +840,7 @@ TEST(RunnerOptionsTest, RejectsMalformedOptions) {
       {"--set", "Probe=float:1e39"}};
   for (const auto& args : bad) {
     chores_desktop::Options o;
-    EXPECT_TRUE(chores_desktop::parseOptions(args, o).has_value()) << args[0];
+    EXPECT_TRUE(chores_desktop::parseOptions(args, o).has_value()) << args[0] << " " << args.back();
   }
   chores_desktop::Options o;
   ASSERT_FALSE(chores_desktop::parseOptions({"--frame", "1080x1920", "--reward", "never", "--seed", "7"}, o));

@@ -33,6 +33,12 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsComments) {
   EXPECT_DOUBLE_EQ(r.commands[12].seconds, 0.25);
 }
 
+TEST(ScriptTest, TabsAndTheCarriageReturnsOfCrlfLinesAreText) {
+  ParseResult r = parseScript("wait\t1\r\ntap 1 2\t# Play\r\n");
+  ASSERT_FALSE(r.error) << *r.error;
+  EXPECT_EQ(r.commands.size(), 2u);
+}
+
 TEST(ScriptTest, PointsOnTheEdgeOfTheScreenAreTouchable) {
   ParseResult r = parseScript(
       "tap 0 0\ntap 768 1024\ndrag 0 1024 768 0 1\npinch 384 512 768 0 1\npinch 100 0 200 0 1\n"
@@ -73,6 +79,10 @@ TEST(ScriptTest, ABadLineStopsEverythingWithItsNumber) {
       // pan2: the fingers lie 30 either side of the centre, at the start and at the end.
       {"pan2 20 500 400 500 1\n", "script:1: the point (-10, 500) is off the screen (x 0-768, y 0-1024)"},
       {"pan2 400 500 750 500 1\n", "script:1: the point (780, 500) is off the screen (x 0-768, y 0-1024)"},
+      // No text: a control byte anywhere, a comment included; a word's other bytes are shown, never echoed.
+      {"wait 1\n# a comment \x01\n", "script:2: the script is not text (a byte 0x01)"},
+      {"tap 1 \xff\x1b[2J\n", "script:1: the script is not text (a byte 0x1b)"},
+      {"tap 1 \xff\n", "script:1: '\\xff' is not a number"},
   };
   for (const Case& c : cases) {
     ParseResult r = parseScript(c.text);
