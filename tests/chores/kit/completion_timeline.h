@@ -1,10 +1,11 @@
 // What a chore shows and plays through its completion, frame by frame: each picture that comes, goes, shows, hides,
-// fades out or in, changes its picture, starts or stops moving (and where it stops: home, off the screen), each
-// burst of particles and each sound, at its frame from the completing touch. A scene's table keeps each chore's
-// timeline in a file beside it ("completions.txt") and compares it whole, so a step that comes early or late, a
-// picture that hides where it should show, or a tool that leaves by another way fails, not only the state at the end.
+// fades out or in, changes its picture, is given an action (and for how long: a dropped delay shortens it), starts or
+// stops moving (and where it stops: home, off the screen), each burst of particles and each sound, at its frame from
+// the completing touch. A scene's table keeps each chore's timeline in a file beside it ("completions.txt") and
+// compares it whole, so a step that comes early or late, a picture that hides where it should show, or a tool that
+// leaves by another way fails, not only the state at the end.
 // Relies on the director's scheduler, the running scene and the recorder. A table makes one as it opens the chore,
-// `Completion_Timeline timeline(frame());`, and once the coin pop-up has settled calls
+// `const Completion_Timeline timeline(start_);`, and once the coin pop-up has settled calls
 // `expectCompletionAsKept(timeline.since(completed, recorder()), "tests/chores/ombrix", row.chore)`.
 // `CHORES_WRITE_COMPLETIONS=1` rewrites the kept timelines instead (run one test executable at a time, and read the
 // changes before committing them).
