@@ -9,6 +9,7 @@
 #include "engine/resources/assets.h"
 #include "engine/resources/image.h"
 #include "engine/resources/texture.h"
+#include "tests/chores/kit/completion_timeline.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/colouring/page_fixture.h"
 
@@ -142,6 +143,7 @@ TEST_P(PagePlaythroughTest, EveryColourAndRegionToTheCoinPopup) {
   const Page_Playthrough& row = GetParam();
   whichChores = row.chore;
   chores_tug_19_color& page = openAndEnter();
+  const Completion_Timeline timeline(start_);
   const uint64_t completed = paintEveryRegion(page);
   ASSERT_NE(completed, 0u);
   const int painted = partsCount;
@@ -164,6 +166,9 @@ TEST_P(PagePlaythroughTest, EveryColourAndRegionToTheCoinPopup) {
   const auto popup = firstPlay("pop_up_open.mp3");
   ASSERT_TRUE(popup);
   EXPECT_NEAR(static_cast<double>(*popup - *praised), popupFrames, 2);
+  // From the last region's own click.
+  expectCompletionAsKept(timeline.since(playFrames("button_cp_new.mp3").back(), recorder()), "tests/colouring",
+                         row.chore);
 
   // Touches after the end do nothing.
   const int clicks = timesPlayed("CP_Click.mp3");

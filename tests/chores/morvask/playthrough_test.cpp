@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/chores/kit/chore_end.h"
+#include "tests/chores/kit/completion_timeline.h"
 #include "tests/chores/kit/long_game_rows.h"
 
 namespace morvask_play {
@@ -75,6 +76,7 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   Chores_Morvask* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
   Chores_Morvask& c = *scene;
+  const Completion_Timeline timeline(start_, keepsGoing(kKeepsGoing, row.chore));
 
   Played p;
   row.play(*this, c, row, p);
@@ -108,6 +110,7 @@ TEST_P(MorvaskPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   // The machine hum stopped with the full bar; the rain stopped at the end.
   EXPECT_EQ(c.Loop_Sound_Id, eng::kInvalidAudioId);
   ASSERT_TRUE(expectPopup(*this, *praised, 2.5, keepsGoing(kKeepsGoing, row.chore)));
+  expectCompletionAsKept(timeline.since(p.completed, recorder()), "tests/chores/morvask", row.chore);
   EXPECT_FALSE(c.Progress_Back->isVisible());
   // The coffee's label tick runs on to its 99th tick and writes the full bar again under the hidden panel.
   if (row.play != Play_Coffee) {

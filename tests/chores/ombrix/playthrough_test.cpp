@@ -9,6 +9,7 @@
 #include "chores/kit/layout.h"
 #include "engine/scene/label.h"
 #include "tests/chores/kit/chore_end.h"
+#include "tests/chores/kit/completion_timeline.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
@@ -107,6 +108,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   C* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
   C& c = *scene;
+  const Completion_Timeline timeline(start_, keepsGoing(kKeepsGoing, row.chore));
   eng::Sprite* tool = c.*(row.tool);
   const Items targets = row.targets(c);
   const eng::Vec2 home = tool->position();
@@ -154,6 +156,7 @@ TEST_P(OmbrixPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
                         row.panel || row.panel_put_away ? eng::Vec2{384, 1488} : eng::Vec2{360, 1480}));
   EXPECT_EQ(c.Progress_Bar->percentage(), 0);
   ASSERT_TRUE(expectPopup(*this, *praised, 1.0, keepsGoing(kKeepsGoing, row.chore)));
+  expectCompletionAsKept(timeline.since(completed, recorder()), "tests/chores/ombrix", row.chore);
   EXPECT_TRUE(firstPlay("cheer.mp3"));
   driver_.advance(30);
   const eng::Node* const quiet[] = {tool};

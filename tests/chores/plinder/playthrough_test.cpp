@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/label.h"
+#include "tests/chores/kit/completion_timeline.h"
 #include "tests/chores/kit/long_game_rows.h"
 
 namespace plinder_play {
@@ -108,6 +109,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
   ASSERT_NE(scene, nullptr);
   Chores_Plinder& c = *scene;
   Chore_Nodes& n = c.P(row.chore);
+  const Completion_Timeline timeline(start_, keepsGoing(kKeepsGoing, row.chore));
   if (row.opens) row.opens(*this, c);
   // The tool, or the first item of an item chore.
   eng::Sprite* tool = row.first_item ? n.targets.front() : n.tool;
@@ -172,6 +174,7 @@ TEST_P(ChorePlaythrough, PlaysFromToolInToTheCoinPopup) {
     ASSERT_TRUE(played) << due.sound;
     EXPECT_NEAR(static_cast<double>(*played - t0), due.after * 60, 1.5) << due.sound;
   }
+  expectCompletionAsKept(timeline.since(t0, recorder()), "tests/chores/plinder", row.chore);
   if (row.out_at >= 0 && row.chore == 123) {
     EXPECT_FALSE(c.Bowl_P123->boundingBox().intersectsRect({0, 0, 768, 1024})) << "the bowl left the screen";
   } else if (row.out_at >= 0) {

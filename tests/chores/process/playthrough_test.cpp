@@ -4,6 +4,7 @@
 #include "engine/scene/label.h"
 #include "chores/kit/layout.h"
 #include "tests/chores/kit/chore_end.h"
+#include "tests/chores/kit/completion_timeline.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
@@ -133,6 +134,7 @@ TEST_P(ProcessScenePlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
   Chores_Process* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
   Chores_Process& c = *scene;
+  const Completion_Timeline timeline(start_);
 
   Played played;
   row.play(*this, c, played);
@@ -146,6 +148,7 @@ TEST_P(ProcessScenePlaythrough, PlaysFromItsOpenerToTheCoinPopup) {
   ASSERT_TRUE(praised);
   EXPECT_TRUE(c.Chore_Complete);
   ASSERT_TRUE(expectPopup(*this, *praised, row.popup_after));
+  expectCompletionAsKept(timeline.since(played.completed, recorder()), "tests/chores/process", row.chore);
   expectQuietAtCoinPopup(toolsOf(c, row.chore), "chore " + std::to_string(row.chore));
 
   // Completed for good.

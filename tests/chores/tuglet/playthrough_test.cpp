@@ -9,6 +9,7 @@
 
 #include "engine/settings/settings_store.h"
 #include "tests/chores/kit/chore_end.h"
+#include "tests/chores/kit/completion_timeline.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
@@ -332,6 +333,7 @@ TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   chores_Tuglet* scene = open(row.chore);
   ASSERT_NE(scene, nullptr);
   chores_Tuglet& c = *scene;
+  const Completion_Timeline timeline(start_);
 
   const uint64_t done = row.play(*this, c);
   if (HasFatalFailure()) return;
@@ -345,6 +347,7 @@ TEST_P(TugletPlaythrough, PlaysFromItsSetUpToTheCoinPopup) {
   EXPECT_EQ(c.Progress_Back->scale(), row.panel ? 1 : 0);
 
   ASSERT_TRUE(expectPopup(*this, *praised, 1.5));
+  expectCompletionAsKept(timeline.since(done, recorder()), "tests/chores/tuglet", row.chore);
   if (row.panel) {
     EXPECT_TRUE(near(c.Progress_Back->position(), {364, 1200}));
   }

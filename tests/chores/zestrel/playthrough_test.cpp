@@ -2,6 +2,7 @@
 #include "tests/chores/zestrel/playthrough.h"
 
 #include "tests/chores/kit/chore_end.h"
+#include "tests/chores/kit/completion_timeline.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/chores/kit/quiet_at_popup.h"
 
@@ -28,6 +29,7 @@ TEST_P(ProcessPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   ASSERT_NE(scene, nullptr);
   Zestrel& z = *scene;
   const int k = row.chore - 45;
+  const Completion_Timeline timeline(start_);
 
   Zestrel_Played played;
   row.play(*this, z, played);
@@ -40,6 +42,7 @@ TEST_P(ProcessPlaythrough, PlaysFromItsArrivalToTheCoinPopup) {
   const auto praised = expectPraise(*this, played.completed, row.praise_after);
   ASSERT_TRUE(praised);
   ASSERT_TRUE(expectPopup(*this, *praised, row.popup_after));
+  expectCompletionAsKept(timeline.since(played.completed, recorder()), "tests/chores/zestrel", row.chore);
   if (row.scenery_loop) {
     // The scene's own water plays on; nothing else may.
     eng::AudioEngine& audio = eng::AudioEngine::instance();
