@@ -79,6 +79,9 @@ bool ChoresApplication::applicationDidFinishLaunching() {
     director.restartAfterEnd();
     eng::AudioEngine::instance().stopAll();
     ResetSharedGlobals();
+    // The old game stopped on a read of the store that failed: the new one reads again rather than stop at once.
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    if (store.readFailed() && !store.path().empty()) store.reopen();
   }
   if (!director.openGLView()) eng::View::instance().open("Chores", eng::View::instance().frameSize());
   director.setDisplayStats(false);

@@ -520,6 +520,12 @@ void SettingsStore::closeDatabase() {
   wal_ = unsynced_ = syncAsked_ = false;
 }
 
+bool SettingsStore::reopen() {
+  const std::filesystem::path dir = dir_;
+  const OpenOptions options = options_;
+  return open(dir, options);
+}
+
 void SettingsStore::close() {
   if (db_) {
     writeUnsaved();

@@ -50,6 +50,9 @@ class SettingsStore {
   bool open(const std::filesystem::path& dataDir, const OpenOptions& options = {});
   // Writes what is kept in memory one last time and syncs what a flush asked for.
   void close();
+  // The folder opened last, again with its options: a new start after a read that failed reads afresh and may
+  // write again, and nothing kept from the failed run is written. False as open() is.
+  bool reopen();
   bool isOpen() const { return db_ != nullptr; }
   std::filesystem::path path() const { return path_; }
 

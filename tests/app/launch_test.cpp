@@ -9,6 +9,7 @@
 #include "services/coin_panal.h"
 #include "services/vantaro.h"
 #include "tests/app/app_fixture.h"
+#include "tests/engine/settings/power_cut_vfs.h"
 
 namespace {
 
@@ -209,6 +210,35 @@ TEST_F(AppTest, AStartAfterTheGameEndedBeginsItAgainWithOneMusicLoop) {
   EXPECT_NE(soundbg, firstMusic);
   EXPECT_TRUE(eng::AudioEngine::instance().isLoop(soundbg));
   EXPECT_EQ(vantaroRewardListener, nullptr);
+}
+
+// A start whose read of the store fails stops the game, with the progress left as it was; a start after that end
+// reads the store again and plays, rather than stopping at its first frame for as long as the process lives.
+TEST_F(AppTest, AStartAfterAGameStoppedByAFailedReadReadsTheStoreAgainAndPlays) {
+  using eng::testing::PowerCutVfs;
+  SettingsStore& store = SettingsStore::instance();
+  store.setBool("IsFirst", true);
+  store.setInt("TotalGameCoin", 777);
+  PowerCutVfs::install();
+  ASSERT_TRUE(store.open(dataDir_, {.vfs = PowerCutVfs::kName, .syncFolder = {}}));
+  PowerCutVfs::fail(PowerCutVfs::Call::kReadLock, "settings.sqlite", SQLITE_IOERR_SHMLOCK);
+  launch();
+  driver_.advance(1);
+  ASSERT_TRUE(eng::Director::instance().hasEnded());
+  ASSERT_TRUE(store.readFailed());
+
+  PowerCutVfs::clearFaults();
+  launch();
+  driver_.advance(3);
+  EXPECT_FALSE(eng::Director::instance().hasEnded());
+  EXPECT_FALSE(store.readFailed());
+  EXPECT_EQ(runningClass(), "Loding_Screen_Brightloft");
+  EXPECT_EQ(store.getInt("TotalGameCoin", 0), 777);
+  store.setInt("whichChores", 12);
+  store.close();
+  ASSERT_TRUE(store.open(dataDir_));
+  EXPECT_EQ(store.getInt("whichChores", 0), 12);
+  EXPECT_EQ(store.getInt("TotalGameCoin", 0), 777);
 }
 
 TEST_F(AppTest, GlAttributesAreEightBitColourWithDepthAndStencil) {
