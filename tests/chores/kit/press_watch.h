@@ -1,0 +1,147 @@
+// What a press sets going that its let-go leaves running. From a touch down to its release the watch takes note of
+// what starts on the chore: ticks (timers that run more than once), endless actions and looping sounds. A tick of
+// the hold has stopped a few frames after the release (kPressStops, the let-go's own steps); an endless action or
+// a loop of the hold may run on while what the touch set off plays out (a cut finishing, a tool flying home), for
+// at most kReleaseSettles seconds. Left out are what stands paused (a hold-to-run piece frozen where it is, a loop
+// waiting) and what the chore's description has going on after the let-go (goesOn(): a timer's key, a picture the
+// actions or ticks run on, or a loop's file, each by the start of its name). What the let-go itself starts (the fall
+// back of a gauge's needle, the tool's flight home) is the release's; a touch in which the chore completed, or one
+// that completes it before a check, hands everything to the end-of-chore check, and a new touch before a check
+// is a press of its own. Every frame is looked at, whoever steps it and however the touches came.
+// Relies on the director's scheduler, action manager and touch dispatcher, the audio engine and the recorder the
+// sounds are traced to. The chore-scene fixture owns one and starts it with the scene.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/audio/audio_engine.h"
+#include "engine/director/director.h"
+#include "engine/scene/node.h"
+#include "engine/testing/recorder.h"
+#include "game/screen.h"
+#include "tests/chores/kit/at_rest.h"
+#include "tests/chores/kit/release_watch.h"
+
+inline constexpr int kPressStops = 3;
+
+class Press_Watch {
+ public:
+  Press_Watch() = default;
+  ~Press_Watch() { eng::Director::instance().scheduler().unschedule(kKey, this); }
+  Press_Watch(const Press_Watch&) = delete;
+  Press_Watch& operator=(const Press_Watch&) = delete;
+
+  // Where the chore stands: only a chore on the screen is watched.
+  enum class Chore { Elsewhere, Playing, Complete };
+
+  // Watches every frame from now on; the sounds are read from `sounds`.
+  void start(const eng::Recorder* sounds) {
+    sounds_ = sounds;
+    eng::Director::instance().scheduler().schedule([this](float) { sample(); }, this, kKey, 0, eng::kRepeatForever,
+                                                   0, false);
+  }
+  // Tells where the chore stands from now on (none: no chore is watched).
+  void watch(std::function<Chore()> chore) { chore_ = std::move(chore); }
+  // What the chore's description has going on after a let-go; may be called for several names.
+  void goesOn(std::string_view name) {
+    if (!name.empty()) goesOn_.emplace_back(name);
+  }
+  // Nothing is watched after.
+  void forget() {
+    ticksDue_ = restDue_ = false;
+    goesOn_.clear();
+    chore_ = nullptr;
+  }
+
+ private:
+  static constexpr const char* kKey = "press watch";
+
+  Chore chore() const { return chore_ ? chore_() : Chore::Elsewhere; }
+  bool allowed(std::string_view name) const {
+    for (const std::string& g : goesOn_)
+      if (name.starts_with(g)) return true;
+    return false;
+  }
+
+  void sample() {
+    const uint64_t frame = eng::Director::instance().frameIndex();
+    const bool down = !eng::Director::instance().eventDispatcher().touchLocations().empty();
+    const Chore now = chore();
+    if (down && !down_) {  // a touch down: what it starts from this frame on is its
+      pressedAt_ = frame;
+      ticksDue_ = restDue_ = false;
+      handedOn_ = false;
+    }
+    if (down) handedOn_ = handedOn_ || now != Chore::Playing;
+    if (!down && down_ && !handedOn_) {  // the release's own frame: what starts from here on is the let-go's
+      releasedAt_ = frame;
+      ticksDue_ = restDue_ = true;
+    }
+    down_ = down;
+    if (ticksDue_ && frame >= releasedAt_ + kPressStops) {
+      ticksDue_ = false;
+      if (now == Chore::Playing) checkTicks();
+    }
+    if (restDue_ && frame >= releasedAt_ + static_cast<uint64_t>(kReleaseSettles * 60)) {
+      restDue_ = false;
+      if (now == Chore::Playing) checkRest(frame);
+    }
+  }
+
+  bool ofTheHold(uint64_t started) const { return started >= pressedAt_ && started < releasedAt_; }
+
+  void report(const std::string& what) const {
+    ADD_FAILURE() << what << " after the let-go of the press from frame " << pressedAt_;
+  }
+
+  void checkTicks() const {
+    std::vector<const eng::Node*> nodes;
+    if (const eng::Node* scene = eng::Director::instance().runningScene()) choreNodes(scene, nodes);
+    const std::set<const void*> chore(nodes.begin(), nodes.end());
+    for (const eng::Scheduler::Timer_Info& t : eng::Director::instance().scheduler().timers()) {
+      if (!t.repeats || t.paused || !ofTheHold(t.startFrame) || !chore.count(t.target)) continue;
+      const auto* node = static_cast<const eng::Node*>(t.target);
+      if (!allowed(t.key) && !allowed(node->resourceName()))
+        report("the tick \"" + t.key + "\" of " + nameOf(node) + " still runs");
+    }
+  }
+
+  void checkRest(uint64_t frame) const {
+    std::vector<const eng::Node*> nodes;
+    if (const eng::Node* scene = eng::Director::instance().runningScene()) choreNodes(scene, nodes);
+    for (const eng::Node* node : nodes) {
+      if (node->isPaused() || allowed(node->resourceName())) continue;
+      const std::vector<eng::ActionManager::Running> running = eng::Director::instance().actionManager().runningOf(node);
+      if (std::any_of(running.begin(), running.end(), [this](const eng::ActionManager::Running& a) {
+            return a.duration == eng::kForever && ofTheHold(a.startFrame);
+          }))
+        report(nameOf(node) + " still runs an endless action of the press");
+    }
+    if (!sounds_) return;
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    const std::vector<eng::TraceEvent>& events = sounds_->events();
+    for (auto e = events.rbegin(); e != events.rend() && e->frame >= pressedAt_; ++e) {
+      if (e->ev != "play" || e->frame > frame || !ofTheHold(e->frame)) continue;
+      const eng::TraceValue* loop = e->field("loop");
+      if (!loop || !std::holds_alternative<bool>(*loop) || !std::get<bool>(*loop)) continue;
+      const int id = static_cast<int>(e->integer("id"));
+      if (audio.state(id) == eng::AudioState::kPlaying && !allowed(e->str("file")))
+        report("the loop " + e->str("file") + " still plays");
+    }
+  }
+
+  const eng::Recorder* sounds_ = nullptr;
+  std::function<Chore()> chore_;
+  std::vector<std::string> goesOn_;
+  bool down_ = false, ticksDue_ = false, restDue_ = false, handedOn_ = false;  // handed on: to the end check, or not a chore's
+  uint64_t pressedAt_ = 0, releasedAt_ = 0;
+};
