@@ -10,9 +10,16 @@ struct Goes_On {
 
 inline constexpr Goes_On kGoesOn[] = {
     // The first touch of the tap sets the water running until the second.
-    {23, "CR_Shower"},
+    {12, "CR_Shower"},
+    // The blender's button switches it on: it mixes, shaking, until the button is pressed again.
+    {13, "mixer"},
+    {13, "blender-"},
+    {13, "strawberry_mixer_ani_"},
     // The bottle over the oil spot pours to its end by itself.
     {18, "pour_oil"},
+    // The colour chosen pulses until another is.
+    {19, "CP_Btn_Up"},
+    {23, "CR_Shower"},
     // The glue tube, once at the letter, runs its circuit by itself, gluing as it goes.
     {55, "Glue_Sound"},
     // Once the tool is at the nut, the work runs to its end: moves and a lift change nothing.

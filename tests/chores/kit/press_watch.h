@@ -6,8 +6,9 @@
 // waiting) and what the chore's description has going on after the let-go (goesOn(): a timer's key, a picture the
 // actions or ticks run on, or a loop's file, each by the start of its name). What the let-go itself starts (the fall
 // back of a gauge's needle, the tool's flight home) is the release's; a touch in which the chore completed, or one
-// that completes it before a check, hands everything to the end-of-chore check, and a new touch before a check
-// is a press of its own. Every frame is looked at, whoever steps it and however the touches came.
+// that completes it before a check, hands everything to the end-of-chore check, and a finger down again when the
+// actions and loops are checked leaves them to its own hold. Every frame is looked at, whoever steps it and however
+// the touches came.
 // Relies on the director's scheduler, action manager and touch dispatcher, the audio engine and the recorder the
 // sounds are traced to. The chore-scene fixture owns one and starts it with the scene.
 #pragma once
@@ -57,13 +58,20 @@ class Press_Watch {
   }
   // Nothing is watched after.
   void forget() {
-    ticksDue_ = restDue_ = false;
+    holds_.clear();
     goesOn_.clear();
     chore_ = nullptr;
   }
 
  private:
   static constexpr const char* kKey = "press watch";
+
+  // One touch from its down to its release, and the checks still due on it.
+  struct Hold {
+    uint64_t pressed = 0, released = 0;
+    bool ticksDue = true, restDue = true;
+    bool of(uint64_t started) const { return started >= pressed && started < released; }
+  };
 
   Chore chore() const { return chore_ ? chore_() : Chore::Elsewhere; }
   bool allowed(std::string_view name) const {
@@ -78,70 +86,70 @@ class Press_Watch {
     const Chore now = chore();
     if (down && !down_) {  // a touch down: what it starts from this frame on is its
       pressedAt_ = frame;
-      ticksDue_ = restDue_ = false;
       handedOn_ = false;
     }
     if (down) handedOn_ = handedOn_ || now != Chore::Playing;
-    if (!down && down_ && !handedOn_) {  // the release's own frame: what starts from here on is the let-go's
-      releasedAt_ = frame;
-      ticksDue_ = restDue_ = true;
-    }
+    // The release's own frame: what starts from here on is the let-go's.
+    if (!down && down_ && !handedOn_) holds_.push_back({.pressed = pressedAt_, .released = frame});
     down_ = down;
-    if (ticksDue_ && frame >= releasedAt_ + kPressStops) {
-      ticksDue_ = false;
-      if (now == Chore::Playing) checkTicks();
+    for (Hold& h : holds_) {
+      if (h.ticksDue && frame >= h.released + kPressStops) {
+        h.ticksDue = false;
+        if (now == Chore::Playing) checkTicks(h);
+      }
+      // A finger down by then holds what runs now: a press again may set the hold's work going again.
+      if (h.restDue && frame >= h.released + static_cast<uint64_t>(kReleaseSettles * 60)) {
+        h.restDue = false;
+        if (now == Chore::Playing && !down) checkRest(h, frame);
+      }
     }
-    if (restDue_ && frame >= releasedAt_ + static_cast<uint64_t>(kReleaseSettles * 60)) {
-      restDue_ = false;
-      if (now == Chore::Playing) checkRest(frame);
-    }
+    std::erase_if(holds_, [](const Hold& h) { return !h.ticksDue && !h.restDue; });
   }
 
-  bool ofTheHold(uint64_t started) const { return started >= pressedAt_ && started < releasedAt_; }
-
-  void report(const std::string& what) const {
-    ADD_FAILURE() << what << " after the let-go of the press from frame " << pressedAt_;
+  static void report(const Hold& h, const std::string& what) {
+    ADD_FAILURE() << what << " after the let-go of the press from frame " << h.pressed;
   }
 
-  void checkTicks() const {
+  void checkTicks(const Hold& h) const {
     std::vector<const eng::Node*> nodes;
     if (const eng::Node* scene = eng::Director::instance().runningScene()) choreNodes(scene, nodes);
     const std::set<const void*> chore(nodes.begin(), nodes.end());
     for (const eng::Scheduler::Timer_Info& t : eng::Director::instance().scheduler().timers()) {
-      if (!t.repeats || t.paused || !ofTheHold(t.startFrame) || !chore.count(t.target)) continue;
+      if (!t.repeats || t.paused || !h.of(t.startFrame) || !chore.count(t.target)) continue;
       const auto* node = static_cast<const eng::Node*>(t.target);
       if (!allowed(t.key) && !allowed(node->resourceName()))
-        report("the tick \"" + t.key + "\" of " + nameOf(node) + " still runs");
+        report(h, "the tick \"" + t.key + "\" of " + nameOf(node) + " still runs");
     }
   }
 
-  void checkRest(uint64_t frame) const {
+  void checkRest(const Hold& h, uint64_t frame) const {
     std::vector<const eng::Node*> nodes;
     if (const eng::Node* scene = eng::Director::instance().runningScene()) choreNodes(scene, nodes);
     for (const eng::Node* node : nodes) {
       if (node->isPaused() || allowed(node->resourceName())) continue;
       const std::vector<eng::ActionManager::Running> running = eng::Director::instance().actionManager().runningOf(node);
-      if (std::any_of(running.begin(), running.end(), [this](const eng::ActionManager::Running& a) {
-            return a.duration == eng::kForever && ofTheHold(a.startFrame);
+      if (std::any_of(running.begin(), running.end(), [&h](const eng::ActionManager::Running& a) {
+            return a.duration == eng::kForever && h.of(a.startFrame);
           }))
-        report(nameOf(node) + " still runs an endless action of the press");
+        report(h, nameOf(node) + " still runs an endless action of the press");
     }
     if (!sounds_) return;
     eng::AudioEngine& audio = eng::AudioEngine::instance();
     const std::vector<eng::TraceEvent>& events = sounds_->events();
-    for (auto e = events.rbegin(); e != events.rend() && e->frame >= pressedAt_; ++e) {
-      if (e->ev != "play" || e->frame > frame || !ofTheHold(e->frame)) continue;
+    for (auto e = events.rbegin(); e != events.rend() && e->frame >= h.pressed; ++e) {
+      if (e->ev != "play" || e->frame > frame || !h.of(e->frame)) continue;
       const eng::TraceValue* loop = e->field("loop");
       if (!loop || !std::holds_alternative<bool>(*loop) || !std::get<bool>(*loop)) continue;
       const int id = static_cast<int>(e->integer("id"));
       if (audio.state(id) == eng::AudioState::kPlaying && !allowed(e->str("file")))
-        report("the loop " + e->str("file") + " still plays");
+        report(h, "the loop " + e->str("file") + " still plays");
     }
   }
 
   const eng::Recorder* sounds_ = nullptr;
   std::function<Chore()> chore_;
   std::vector<std::string> goesOn_;
-  bool down_ = false, ticksDue_ = false, restDue_ = false, handedOn_ = false;  // handed on: to the end check, or not a chore's
-  uint64_t pressedAt_ = 0, releasedAt_ = 0;
+  std::vector<Hold> holds_;  // released, with checks still due
+  bool down_ = false, handedOn_ = false;  // handed on: to the end check, or not a chore's
+  uint64_t pressedAt_ = 0;
 };

@@ -31,6 +31,7 @@ class Press_Machine : public eng::Layer {
     addChild(needle);
     auto* touches = eng::EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [this](eng::Touch*, eng::Event*) {
+      if (deaf) return false;
       needle->stopAllActions();
       schedule([this](float) { needle->setPositionX(needle->position().x + 1); }, "climb");
       needle->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.2f, 10)));
@@ -68,6 +69,7 @@ class Press_Machine : public eng::Layer {
   eng::Sprite* needle = nullptr;
   int hum = -1;
   Slip slip = Slip::None;
+  bool deaf = false;  // takes no touch, as a machine busy with its own steps
   bool Chore_Complete = false;
 };
 
@@ -76,6 +78,7 @@ struct Press_Case {
   Slip slip;
   const char* goes_on;  // what the test lets go on after the let-go
   const char* failure;  // null: it passes
+  bool tap_after = false;  // a tap that takes nothing right after the let-go
 };
 
 class PressWatchTest : public Chore_Scene_Test<Press_Machine>, public testing::WithParamInterface<Press_Case> {
@@ -93,6 +96,11 @@ TEST_P(PressWatchTest, SaysWhatThePressSetGoingThatItsLetGoLeftRunning) {
     press({384, 512});
     frames(30);
     lift({384, 512});
+    if (c.tap_after) {
+      machine->deaf = true;
+      press({384, 512});
+      lift({384, 512});
+    }
     seconds(3);
   });
   if (!c.failure) {
@@ -108,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Press_Case{"tick_left", Slip::Tick, "", "the tick \"climb\" of layer still runs"},
                     Press_Case{"shake_left", Slip::Shake, "", "CloseSelected.png still runs an endless action"},
                     Press_Case{"hum_left", Slip::Hum, "", "the loop cuttermachine_1.mp3 still plays"},
+                    Press_Case{"hum_left_past_a_tap", Slip::Hum, "", "the loop cuttermachine_1.mp3 still plays", true},
                     // What the touch set off may play out a little; what the chore has going on may run on.
                     Press_Case{"hum_ends_a_second_on", Slip::Hum_Ends_Soon, "", nullptr},
                     Press_Case{"tick_going_on", Slip::Tick, "climb", nullptr},
