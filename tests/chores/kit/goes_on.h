@@ -22,6 +22,8 @@ inline constexpr Goes_On kGoesOn[] = {
     {23, "CR_Shower"},
     // The glue tube, once at the letter, runs its circuit by itself, gluing as it goes.
     {55, "Glue_Sound"},
+    // The spot marks blink from the first pick-up on; nothing stops them.
+    {160, "sofa_Mark_plinder"},
     // Once the tool is at the nut, the work runs to its end: moves and a lift change nothing.
     {179, "wrench_Quasp"},
 };

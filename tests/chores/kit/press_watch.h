@@ -2,13 +2,12 @@
 // what starts on the chore: ticks (timers that run more than once), endless actions and looping sounds. A tick of
 // the hold has stopped a few frames after the release (kPressStops, the let-go's own steps); an endless action or
 // a loop of the hold may run on while what the touch set off plays out (a cut finishing, a tool flying home), for
-// at most kReleaseSettles seconds. Left out are what stands paused (a hold-to-run piece frozen where it is, a loop
-// waiting) and what the chore's description has going on after the let-go (goesOn(): a timer's key, a picture the
+// at most kReleaseSettles seconds, and no pause between. Left out are what stands paused (a hold-to-run piece
+// frozen where it is, a loop waiting) and what the chore's description has going on after the let-go (goesOn(): a timer's key, a picture the
 // actions or ticks run on, or a loop's file, each by the start of its name). What the let-go itself starts (the fall
 // back of a gauge's needle, the tool's flight home) is the release's; a touch in which the chore completed, or one
-// that completes it before a check, hands everything to the end-of-chore check, and a finger down again when the
-// actions and loops are checked leaves them to its own hold. Every frame is looked at, whoever steps it and however
-// the touches came.
+// that completes it before a check, hands everything to the end-of-chore check. Every frame is looked at, whoever
+// steps it and however the touches came.
 // Relies on the director's scheduler, action manager and touch dispatcher, the audio engine and the recorder the
 // sounds are traced to. The chore-scene fixture owns one and starts it with the scene.
 #pragma once
@@ -20,11 +19,13 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
+#include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/scene/node.h"
 #include "engine/testing/recorder.h"
@@ -66,10 +67,12 @@ class Press_Watch {
  private:
   static constexpr const char* kKey = "press watch";
 
-  // One touch from its down to its release, and the checks still due on it.
+  // One touch from its down to its release, and what of it still ran a few frames after the release.
   struct Hold {
     uint64_t pressed = 0, released = 0;
     bool ticksDue = true, restDue = true;
+    std::vector<std::pair<eng::RefPtr<eng::Node>, uint64_t>> actions;  // a node and its endless action's start
+    std::vector<std::pair<int, std::string>> loops;                    // an id and its file
     bool of(uint64_t started) const { return started >= pressed && started < released; }
   };
 
@@ -90,17 +93,22 @@ class Press_Watch {
     }
     if (down) handedOn_ = handedOn_ || now != Chore::Playing;
     // The release's own frame: what starts from here on is the let-go's.
-    if (!down && down_ && !handedOn_) holds_.push_back({.pressed = pressedAt_, .released = frame});
+    if (!down && down_ && !handedOn_) {
+      Hold h;
+      h.pressed = pressedAt_;
+      h.released = frame;
+      holds_.push_back(std::move(h));
+    }
     down_ = down;
     for (Hold& h : holds_) {
       if (h.ticksDue && frame >= h.released + kPressStops) {
         h.ticksDue = false;
-        if (now == Chore::Playing) checkTicks(h);
+        h.restDue = now == Chore::Playing;
+        if (h.restDue) stillRunning(h);
       }
-      // A finger down by then holds what runs now: a press again may set the hold's work going again.
       if (h.restDue && frame >= h.released + static_cast<uint64_t>(kReleaseSettles * 60)) {
         h.restDue = false;
-        if (now == Chore::Playing && !down) checkRest(h, frame);
+        if (now == Chore::Playing) checkRest(h);
       }
     }
     std::erase_if(holds_, [](const Hold& h) { return !h.ticksDue && !h.restDue; });
@@ -110,7 +118,8 @@ class Press_Watch {
     ADD_FAILURE() << what << " after the let-go of the press from frame " << h.pressed;
   }
 
-  void checkTicks(const Hold& h) const {
+  // Reports the hold's ticks that still run and notes its endless actions and loops that do, for checkRest.
+  void stillRunning(Hold& h) const {
     std::vector<const eng::Node*> nodes;
     if (const eng::Node* scene = eng::Director::instance().runningScene()) choreNodes(scene, nodes);
     const std::set<const void*> chore(nodes.begin(), nodes.end());
@@ -120,31 +129,39 @@ class Press_Watch {
       if (!allowed(t.key) && !allowed(node->resourceName()))
         report(h, "the tick \"" + t.key + "\" of " + nameOf(node) + " still runs");
     }
-  }
-
-  void checkRest(const Hold& h, uint64_t frame) const {
-    std::vector<const eng::Node*> nodes;
-    if (const eng::Node* scene = eng::Director::instance().runningScene()) choreNodes(scene, nodes);
-    for (const eng::Node* node : nodes) {
-      if (node->isPaused() || allowed(node->resourceName())) continue;
-      const std::vector<eng::ActionManager::Running> running = eng::Director::instance().actionManager().runningOf(node);
-      if (std::any_of(running.begin(), running.end(), [&h](const eng::ActionManager::Running& a) {
-            return a.duration == eng::kForever && h.of(a.startFrame);
-          }))
-        report(h, nameOf(node) + " still runs an endless action of the press");
-    }
+    for (const eng::Node* node : nodes)
+      if (const uint64_t started = endlessOfTheHold(h, node); started != kNone && !allowed(node->resourceName()))
+        h.actions.emplace_back(const_cast<eng::Node*>(node), started);
     if (!sounds_) return;
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
     const std::vector<eng::TraceEvent>& events = sounds_->events();
     for (auto e = events.rbegin(); e != events.rend() && e->frame >= h.pressed; ++e) {
-      if (e->ev != "play" || e->frame > frame || !h.of(e->frame)) continue;
+      if (e->ev != "play" || !h.of(e->frame)) continue;
       const eng::TraceValue* loop = e->field("loop");
       if (!loop || !std::holds_alternative<bool>(*loop) || !std::get<bool>(*loop)) continue;
       const int id = static_cast<int>(e->integer("id"));
-      if (audio.state(id) == eng::AudioState::kPlaying && !allowed(e->str("file")))
-        report(h, "the loop " + e->str("file") + " still plays");
+      if (playing(id) && !allowed(e->str("file"))) h.loops.emplace_back(id, e->str("file"));
     }
   }
+
+  // What still runs of what still ran a few frames after the release: the same endless action, the same loop,
+  // with no pause between (a paused piece or loop that a new press set going again is that press's).
+  static void checkRest(const Hold& h) {
+    for (const auto& [node, started] : h.actions)
+      if (node->isRunning() && endlessOfTheHold(h, node.get()) == started)
+        report(h, nameOf(node.get()) + " still runs an endless action of the press");
+    for (const auto& [id, file] : h.loops)
+      if (playing(id)) report(h, "the loop " + file + " still plays");
+  }
+
+  static constexpr uint64_t kNone = ~uint64_t{0};
+  // The start of the first endless action of the hold running on `node` unpaused, or kNone.
+  static uint64_t endlessOfTheHold(const Hold& h, const eng::Node* node) {
+    if (node->isPaused()) return kNone;
+    for (const eng::ActionManager::Running& a : eng::Director::instance().actionManager().runningOf(node))
+      if (a.duration == eng::kForever && a.tag != kBannerSquashTag && h.of(a.startFrame)) return a.startFrame;
+    return kNone;
+  }
+  static bool playing(int id) { return eng::AudioEngine::instance().state(id) == eng::AudioState::kPlaying; }
 
   const eng::Recorder* sounds_ = nullptr;
   std::function<Chore()> chore_;

@@ -32,6 +32,12 @@ class Press_Machine : public eng::Layer {
     auto* touches = eng::EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [this](eng::Touch*, eng::Event*) {
       if (deaf) return false;
+      if (isPaused()) {  // a hold-to-run machine runs on from where it stood
+        needle->resume();
+        resume();
+        eng::AudioEngine::instance().resume(hum);
+        return true;
+      }
       needle->stopAllActions();
       schedule([this](float) { needle->setPositionX(needle->position().x + 1); }, "climb");
       needle->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.2f, 10)));
@@ -73,12 +79,15 @@ class Press_Machine : public eng::Layer {
   bool Chore_Complete = false;
 };
 
+// What the finger does right after the let-go.
+enum class After { Nothing, Tap, Held_Finger, Press_Again };
+
 struct Press_Case {
   const char* name;
   Slip slip;
   const char* goes_on;  // what the test lets go on after the let-go
   const char* failure;  // null: it passes
-  bool tap_after = false;  // a tap that takes nothing right after the let-go
+  After after = After::Nothing;
 };
 
 class PressWatchTest : public Chore_Scene_Test<Press_Machine>, public testing::WithParamInterface<Press_Case> {
@@ -96,11 +105,9 @@ TEST_P(PressWatchTest, SaysWhatThePressSetGoingThatItsLetGoLeftRunning) {
     press({384, 512});
     frames(30);
     lift({384, 512});
-    if (c.tap_after) {
-      machine->deaf = true;
-      press({384, 512});
-      lift({384, 512});
-    }
+    machine->deaf = c.after == After::Tap || c.after == After::Held_Finger;  // a touch that takes nothing
+    if (c.after != After::Nothing) press({384, 512});
+    if (c.after == After::Tap) lift({384, 512});
     seconds(3);
   });
   if (!c.failure) {
@@ -116,12 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Press_Case{"tick_left", Slip::Tick, "", "the tick \"climb\" of layer still runs"},
                     Press_Case{"shake_left", Slip::Shake, "", "CloseSelected.png still runs an endless action"},
                     Press_Case{"hum_left", Slip::Hum, "", "the loop cuttermachine_1.mp3 still plays"},
-                    Press_Case{"hum_left_past_a_tap", Slip::Hum, "", "the loop cuttermachine_1.mp3 still plays", true},
+                    Press_Case{"hum_left_past_a_tap", Slip::Hum, "", "the loop cuttermachine_1.mp3 still plays",
+                               After::Tap},
+                    Press_Case{"shake_left_under_a_finger", Slip::Shake, "", "still runs an endless action",
+                               After::Held_Finger},
                     // What the touch set off may play out a little; what the chore has going on may run on.
                     Press_Case{"hum_ends_a_second_on", Slip::Hum_Ends_Soon, "", nullptr},
                     Press_Case{"tick_going_on", Slip::Tick, "climb", nullptr},
                     Press_Case{"hum_going_on", Slip::Hum, "cuttermachine_", nullptr},
                     Press_Case{"paused_where_it_stands", Slip::Paused, "", nullptr},
+                    Press_Case{"paused_and_pressed_again", Slip::Paused, "", nullptr, After::Press_Again},
                     // A press that completes the chore leaves its end to the end-of-chore check.
                     Press_Case{"completes_the_chore", Slip::Completes, "", nullptr}),
     [](const testing::TestParamInfo<Press_Case>& info) { return std::string(info.param.name); });
