@@ -2,12 +2,12 @@
 // what starts on the chore: ticks (timers that run more than once), endless actions and looping sounds. A tick of
 // the hold has stopped a few frames after the release (kPressStops, the let-go's own steps); an endless action or
 // a loop of the hold may run on while what the touch set off plays out (a cut finishing, a tool flying home), for
-// at most kReleaseSettles seconds, and no pause between. Left out are what stands paused (a hold-to-run piece
-// frozen where it is, a loop waiting) and what the chore's description has going on after the let-go (goesOn(): a timer's key, a picture the
-// actions or ticks run on, or a loop's file, each by the start of its name). What the let-go itself starts (the fall
-// back of a gauge's needle, the tool's flight home) is the release's; a touch in which the chore completed, or one
-// that completes it before a check, hands everything to the end-of-chore check. Every frame is looked at, whoever
-// steps it and however the touches came.
+// at most kReleaseSettles seconds and with no pause between. Left out are what stands paused (a hold-to-run piece
+// frozen where it is, a loop waiting) and what the chore's description has going on after the let-go (goesOn():
+// a timer's key, a picture the actions or ticks run on, or a loop's file, each by the start of its name). What the
+// let-go itself starts (the fall back of a gauge's needle, the tool's flight home) is the release's; a touch in
+// which the chore completed, or one that completes it before a check, hands everything to the end-of-chore check.
+// Every frame is looked at, whoever steps it and however the touches came.
 // Relies on the director's scheduler, action manager and touch dispatcher, the audio engine and the recorder the
 // sounds are traced to. The chore-scene fixture owns one and starts it with the scene.
 #pragma once
@@ -19,8 +19,8 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 

@@ -85,7 +85,8 @@ class Chore_Scene_Test : public testing::Test {
     press_.start(&recorder_);
     start_ = driver_.frame();
     eng::Scene* scene = eng::Director::instance().runningScene();
-    return watchPresses(!scene || scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front()));
+    Scene* layer = !scene || scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
+    return watchPresses(layer);
   }
 
   // Runs a new scene for this chore number; time 0 is now.
