@@ -187,6 +187,13 @@ std::vector<std::string> Scheduler::timerKeys(const void* target) const {
   return keys;
 }
 
+std::vector<Scheduler::Timer_Info> Scheduler::timers() const {
+  std::vector<Timer_Info> out;
+  for (const auto& t : impl_->timers)
+    if (!t->dead) out.push_back({t->target, t->key, t->startFrame, t->repeat != 0, t->paused});
+  return out;
+}
+
 void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
   if (!target) return;
   auto it = impl_->updateOf.find(target);

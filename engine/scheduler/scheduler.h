@@ -12,6 +12,7 @@
 // Pause (of the director or of a target) freezes elapsed time where it stands.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ class Scheduler {
   int timerCount() const;
   // The keys of the target's timers still to run, in scheduling order (paused ones too).
   std::vector<std::string> timerKeys(const void* target) const;
+  // Every timer still to run, in scheduling order: what a test reads to know who started which tick when.
+  struct Timer_Info {
+    const void* target;
+    std::string key;
+    uint64_t startFrame;  // the frame it was (last) scheduled in
+    bool repeats;         // runs more than once
+    bool paused;
+  };
+  std::vector<Timer_Info> timers() const;
 
   // Calls target->update(dt) every frame, lower priority first, equal priority in registration order. The first
   // call is in the frame after registration. Registering again with another priority moves it (as a new

@@ -2,7 +2,7 @@
 // audio engine and analytics reset, the desktop host answering from its settings, every global at its start value
 // and a recorder of what the game did; touches one a frame, drags, waits for a condition, and what was played when.
 // Times are counted from the opening of the scene. Every release is watched (release_watch.h): what the tool does
-// after it fails the test that made it.
+// after it fails the test that made it; so is what a press set going (press_watch.h, allowed by goes_on.h).
 // Relies on the director, the driver and the recorder. A scene's tests derive
 // `class OmbrixTest : public Chore_Scene_Test<Chores_ombrix> {...}` and pass the world's name and a seed.
 //
@@ -35,6 +35,8 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/recorder.h"
+#include "tests/chores/kit/goes_on.h"
+#include "tests/chores/kit/press_watch.h"
 #include "tests/chores/kit/release_watch.h"
 #include "tests/chores/kit/wait_until.h"
 #include "tests/support/borrowed_recorder.h"
@@ -60,10 +62,12 @@ class Chore_Scene_Test : public testing::Test {
     eng::View::instance().setDesignResolutionSize({768, 1024});
     scoped_ = std::make_unique<eng::ScopedRecorder>(recorder_);
     release_.start();
+    press_.start(&recorder_);
   }
 
   void TearDown() override {
     release_.forget();
+    press_.forget();
     eng::Director::instance().reset();
     eng::AutoreleasePool::instance().drain();
     scoped_.reset();
@@ -78,9 +82,11 @@ class Chore_Scene_Test : public testing::Test {
   Scene* adopt() {
     scoped_ = borrowRecorder(recorder_);
     release_.start();
+    press_.start(&recorder_);
     start_ = driver_.frame();
     eng::Scene* scene = eng::Director::instance().runningScene();
-    return !scene || scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
+    Scene* layer = !scene || scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
+    return watchPresses(layer);
   }
 
   // Runs a new scene for this chore number; time 0 is now.
@@ -89,7 +95,25 @@ class Chore_Scene_Test : public testing::Test {
     eng::Scene* scene = Scene::createScene();
     eng::Director::instance().runWithScene(scene);
     start_ = driver_.frame();
-    return scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front());
+    return watchPresses(scene->children().empty() ? nullptr : dynamic_cast<Scene*>(scene->children().front()));
+  }
+
+  // The press watch follows `layer` while it runs, with what its chore has going on after a let-go.
+  Scene* watchPresses(Scene* layer) {
+    press_.forget();
+    if (!layer) return layer;
+    for (const Goes_On& g : kGoesOn)
+      if (g.chore == whichChores) press_.goesOn(g.name);
+    press_.watch([layer] {
+      // The layer is looked at only while its scene runs: afterwards it may be gone.
+      const eng::Scene* running = eng::Director::instance().runningScene();
+      if (!running || running->children().empty() || running->children().front() != layer)
+        return Press_Watch::Chore::Elsewhere;
+      if constexpr (requires { layer->Chore_Complete; })
+        if (layer->Chore_Complete) return Press_Watch::Chore::Complete;
+      return Press_Watch::Chore::Playing;
+    });
+    return layer;
   }
 
   void frames(int n = 1) { driver_.advance(n); }
@@ -194,6 +218,8 @@ class Chore_Scene_Test : public testing::Test {
   eng::Driver driver_;
   // What the tool does after each release.
   Release_Watch release_;
+  // What each press set going, after its let-go.
+  Press_Watch press_;
   uint64_t start_ = 0;
 };
 

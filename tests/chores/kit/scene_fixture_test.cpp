@@ -15,6 +15,7 @@
 #include "engine/scene/sprite.h"
 #include "game/screen.h"
 #include "tests/chores/kit/chore_end.h"
+#include "tests/chores/kit/failures_of.h"
 #include "tests/chores/kit/scene_fixture.h"
 
 namespace {
@@ -105,19 +106,6 @@ TEST_F(SceneFixtureTest, ThePrefixCountTakesEveryNumberedFileAndTheExactCountOnl
   EXPECT_EQ(timesPlayedStartingWith("sound_"), 0) << "a prefix counts from the name's start";
   EXPECT_EQ(timesPlayed("appreciation_sound_1.mp3"), 2);
   EXPECT_EQ(timesPlayed("appreciation_sound_"), 0);
-}
-
-// What `run` reported as failures, all in one string; empty when it reported none.
-template <class Run>
-std::string failuresOf(Run run) {
-  testing::TestPartResultArray failures;
-  {
-    testing::ScopedFakeTestPartResultReporter reporter(&failures);
-    run();
-  }
-  std::string said;
-  for (int i = 0; i < failures.size(); ++i) said += failures.GetTestPartResult(i).message();
-  return said;
 }
 
 // The scene plays the praise `praise` frames after frame 10 of its opening and the coin pop-up `popup` after that;
@@ -244,6 +232,7 @@ TEST_P(ReleaseWatchTest, LetsTheToolFlyHomeAndSaysWhatKeepsGoingAfterTheRelease)
   ASSERT_NE(scene, nullptr);
   scene->slip = c.slip;
   release_.keeps(c.keeps);
+  press_.goesOn(c.keeps);
   const std::string said = failuresOf([&] {
     press({100, 90});
     drag({100, 90}, {400, 500});

@@ -225,6 +225,21 @@ TEST_F(SchedulerTest, TimerKeysListATargetsTimersStillToRun) {
   s.unschedule("tick", this);
   EXPECT_EQ(s.timerKeys(this), std::vector<std::string>{"paused"});
   EXPECT_EQ(s.timerKeys(&fires), std::vector<std::string>{});
+  // Every target's, with the frame each was last scheduled in: a key scheduled again starts anew.
+  s.schedule(record(), &other, "elsewhere", 0, 2, 0, false);
+  const std::vector<Scheduler::Timer_Info> all = s.timers();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].target, this);
+  EXPECT_EQ(all[0].key, "paused");
+  EXPECT_EQ(all[0].startFrame, 0u);
+  EXPECT_TRUE(all[0].repeats);
+  EXPECT_TRUE(all[0].paused);
+  EXPECT_EQ(all[1].target, &other);
+  EXPECT_EQ(all[1].startFrame, 7u);
+  EXPECT_TRUE(all[1].repeats);
+  EXPECT_FALSE(all[1].paused);
+  s.schedule(record(), &other, "elsewhere", 0, 0, 0.5f, false);
+  EXPECT_FALSE(s.timers()[1].repeats);
 }
 
 TEST_F(SchedulerTest, NodeReleasedWithoutCleanupLeavesNoTimer) {
