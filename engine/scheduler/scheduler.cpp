@@ -187,8 +187,8 @@ std::vector<std::string> Scheduler::timerKeys(const void* target) const {
   return keys;
 }
 
-std::vector<Scheduler::Timer_Info> Scheduler::timers() const {
-  std::vector<Timer_Info> out;
+std::vector<Scheduler::TimerInfo> Scheduler::timers() const {
+  std::vector<TimerInfo> out;
   for (const auto& t : impl_->timers)
     if (!t->dead) out.push_back({t->target, t->key, t->startFrame, t->repeat != 0, t->paused});
   return out;

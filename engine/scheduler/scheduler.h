@@ -44,14 +44,14 @@ class Scheduler {
   // The keys of the target's timers still to run, in scheduling order (paused ones too).
   std::vector<std::string> timerKeys(const void* target) const;
   // Every timer still to run, in scheduling order: what a test reads to know who started which tick when.
-  struct Timer_Info {
+  struct TimerInfo {
     const void* target;
     std::string key;
     uint64_t startFrame;  // the frame it was (last) scheduled in
     bool repeats;         // runs more than once
     bool paused;
   };
-  std::vector<Timer_Info> timers() const;
+  std::vector<TimerInfo> timers() const;
 
   // Calls target->update(dt) every frame, lower priority first, equal priority in registration order. The first
   // call is in the frame after registration. Registering again with another priority moves it (as a new

@@ -423,6 +423,13 @@ SettingsStore::OpenResult SettingsStore::checkIntegrity(std::string& error) {
   return OpenResult::kCorrupt;
 }
 
+void SettingsStore::noteFailedRead(const std::string& what, int code) {
+  if (!readFailed_)
+    logAt(LogLevel::kError, kTag, "%s failed (%s); nothing more is saved this run", what.c_str(),
+          errorOf(db_, code).c_str());
+  readFailed_ = true;
+}
+
 void SettingsStore::noteFailedSync(int code) {
   if (code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_DIR_FSYNC) syncFailed_ = true;
 }
@@ -538,11 +545,11 @@ void SettingsStore::close() {
 
 // A read that fails is tried once more (a lock or an I/O error may pass); failing again, nothing more is written
 // this run: the game would save what it made of the fallback over the value it could not read.
-SettingsStore::Lookup SettingsStore::lookUp(const std::string& key, Row& row) {
-  if (!db_) return Lookup::kMissing;
+bool SettingsStore::lookUp(const std::string& key, Row& row) {
+  if (!db_) return false;
   if (auto kept = unsaved_.find(key); kept != unsaved_.end()) {
     row = kept->second;
-    return Lookup::kFound;
+    return true;
   }
   int code = SQLITE_OK;
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -562,23 +569,20 @@ SettingsStore::Lookup SettingsStore::lookUp(const std::string& key, Row& row) {
       default: row.value = NoValue{false};
     }
   } else if (code != SQLITE_DONE) {
-    if (!readFailed_)
-      logAt(LogLevel::kError, kTag, "reading setting \"%s\" failed (%s); nothing more is saved this run", key.c_str(),
-            errorOf(db_, code).c_str());
-    readFailed_ = true;
+    noteFailedRead("reading setting \"" + key + "\"", code);
   }
   sqlite3_reset(select_);
-  return found ? Lookup::kFound : code == SQLITE_DONE ? Lookup::kMissing : Lookup::kFailed;
+  return found;
 }
 
 bool SettingsStore::contains(const std::string& key) {
   Row row;
-  return found(key, row);
+  return lookUp(key, row);
 }
 
 std::optional<bool> SettingsStore::storedBool(const std::string& key) {
   Row row;
-  if (!found(key, row) || row.type != "bool") return std::nullopt;
+  if (!lookUp(key, row) || row.type != "bool") return std::nullopt;
   const int64_t* i = std::get_if<int64_t>(&row.value);
   if (!i || (*i != 0 && *i != 1)) return std::nullopt;
   return *i == 1;
@@ -637,7 +641,7 @@ void SettingsStore::noteRead(const std::string& key, const char* asked, const Ro
 
 bool SettingsStore::getBool(const std::string& key, bool fallback) {
   Row row;
-  if (!found(key, row)) return fallback;
+  if (!lookUp(key, row)) return fallback;
   std::optional<bool> value;
   bool exact = false;
   if (const int64_t* i = std::get_if<int64_t>(&row.value)) {
@@ -657,7 +661,7 @@ bool SettingsStore::getBool(const std::string& key, bool fallback) {
 
 int SettingsStore::getInt(const std::string& key, int fallback) {
   Row row;
-  if (!found(key, row)) return fallback;
+  if (!lookUp(key, row)) return fallback;
   bool clamped = false;
   std::optional<int> value;
   auto fromInteger = [&](int64_t i) {
@@ -694,7 +698,7 @@ int SettingsStore::getInt(const std::string& key, int fallback) {
 
 float SettingsStore::getFloat(const std::string& key, float fallback) {
   Row row;
-  if (!found(key, row)) return fallback;
+  if (!lookUp(key, row)) return fallback;
   bool clamped = false;
   std::optional<float> value;
   auto fromDouble = [&](double d) {
@@ -723,7 +727,7 @@ float SettingsStore::getFloat(const std::string& key, float fallback) {
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) {
   Row row;
-  if (!found(key, row)) return fallback;
+  if (!lookUp(key, row)) return fallback;
   if (std::string* text = std::get_if<std::string>(&row.value)) return std::move(*text);
   std::optional<std::string> value;
   if (const int64_t* i = std::get_if<int64_t>(&row.value)) value = std::to_string(*i);
@@ -903,12 +907,7 @@ std::vector<SettingsStore::Entry> SettingsStore::allKeys() {
     }
     entries.push_back(std::move(entry));
   }
-  if (code != SQLITE_DONE) {
-    if (!readFailed_)
-      logAt(LogLevel::kError, kTag, "listing settings failed (%s); nothing more is saved this run",
-            errorOf(db_, code).c_str());
-    readFailed_ = true;
-  }
+  if (code != SQLITE_DONE) noteFailedRead("listing settings", code);
   sqlite3_reset(list_);
   return entries;
 }

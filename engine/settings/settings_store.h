@@ -99,7 +99,6 @@ class SettingsStore {
 
  private:
   enum class OpenResult { kOk, kCorrupt, kFailed };  // kFailed: kept as it is
-  enum class Lookup { kFound, kMissing, kFailed };
   static constexpr int kLogPages = 256;  // checkpoint the write-ahead log at this many pages
 
   struct NoValue {
@@ -121,15 +120,17 @@ class SettingsStore {
   void moveOrphans();
   // "; settings.sqlite-wal is read-only" when a write failed as read-only and one of the store's files is.
   std::string readOnlyNote(int code) const;
+  // A read that failed: logged once, and nothing more is written this run.
+  void noteFailedRead(const std::string& what, int code);
   // A commit whose sync failed: what the log held before it may be lost too.
   void noteFailedSync(int code);
   sqlite3_file* logFile();  // the write-ahead log, when open
   void reserveLog();
   bool moveAside(const std::string& reason);
   sqlite3_stmt* prepare(const char* sql);
-  // The stored row of the key: a value kept in memory first, then the file.
-  Lookup lookUp(const std::string& key, Row& row);
-  bool found(const std::string& key, Row& row) { return lookUp(key, row) == Lookup::kFound; }
+  // The stored row of the key: a value kept in memory first, then the file. False for no row and for a read that
+  // failed, which also sets readFailed().
+  bool lookUp(const std::string& key, Row& row);
   void noteRead(const std::string& key, const char* asked, const Row& row, const std::string& outcome);
   void set(const std::string& key, Row row);
   int writeRow(const std::string& key, const Row& row, std::string& error);

@@ -123,7 +123,7 @@ class Press_Watch {
     std::vector<const eng::Node*> nodes;
     if (const eng::Node* scene = eng::Director::instance().runningScene()) choreNodes(scene, nodes);
     const std::set<const void*> chore(nodes.begin(), nodes.end());
-    for (const eng::Scheduler::Timer_Info& t : eng::Director::instance().scheduler().timers()) {
+    for (const eng::Scheduler::TimerInfo& t : eng::Director::instance().scheduler().timers()) {
       if (!t.repeats || t.paused || !h.of(t.startFrame) || !chore.count(t.target)) continue;
       const auto* node = static_cast<const eng::Node*>(t.target);
       if (!allowed(t.key) && !allowed(node->resourceName()))

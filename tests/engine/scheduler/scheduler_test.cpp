@@ -227,7 +227,7 @@ TEST_F(SchedulerTest, TimerKeysListATargetsTimersStillToRun) {
   EXPECT_EQ(s.timerKeys(&fires), std::vector<std::string>{});
   // Every target's, with the frame each was last scheduled in: a key scheduled again starts anew.
   s.schedule(record(), &other, "elsewhere", 0, 2, 0, false);
-  const std::vector<Scheduler::Timer_Info> all = s.timers();
+  const std::vector<Scheduler::TimerInfo> all = s.timers();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].target, this);
   EXPECT_EQ(all[0].key, "paused");
