@@ -4,11 +4,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <regex>
@@ -80,28 +82,34 @@ std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
   return std::nullopt;
 }
 
-// Held for the whole run: an advisory lock on a file in the data folder, let go by the system when the process
-// ends, however it ends.
+// Held for the whole run: advisory locks, let go by the system when the process ends, however it ends. The one on
+// the folder itself holds even when `.chores-lock` is removed during the run; the one on the file is what earlier
+// runners lock.
 class DataDirLock {
  public:
   explicit DataDirLock(const std::filesystem::path& dir) {
-    fd_ = eng::openRegularFile(dir / ".chores-lock", O_RDWR | O_CREAT, unusable_);
-    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd_);
-      fd_ = -1;
+    folder_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
+      unusable_ = std::strerror(errno);
+      return;
     }
+    file_ = eng::openRegularFile(dir / ".chores-lock", O_RDWR | O_CREAT, unusable_);
+    if (file_ < 0) unusable_ = ".chores-lock: " + unusable_;
+    else inUse_ = ::flock(folder_, LOCK_EX | LOCK_NB) != 0 || ::flock(file_, LOCK_EX | LOCK_NB) != 0;
   }
-  // Why the lock file cannot be used at all (empty when another runner holds it).
-  const std::string& unusable() const { return unusable_; }
   ~DataDirLock() {
-    if (fd_ >= 0) ::close(fd_);
+    for (int fd : {folder_, file_})
+      if (fd >= 0) ::close(fd);
   }
   DataDirLock(const DataDirLock&) = delete;
   DataDirLock& operator=(const DataDirLock&) = delete;
-  bool held() const { return fd_ >= 0; }
+  // Why the folder or the lock file cannot be used at all, or empty.
+  const std::string& unusable() const { return unusable_; }
+  bool held() const { return file_ >= 0 && !inUse_; }
 
  private:
-  int fd_ = -1;
+  int folder_ = -1, file_ = -1;
+  bool inUse_ = false;
   std::string unusable_;
 };
 
@@ -496,7 +504,7 @@ int runMain(int argc, char** argv) {
   // Two runners on one folder would each play from a balance the other is changing.
   DataDirLock lock(options.dataDir);
   if (!lock.held() && !lock.unusable().empty()) {
-    std::fprintf(stderr, "chores: the data folder %s is not usable: .chores-lock: %s\n", options.dataDir.c_str(),
+    std::fprintf(stderr, "chores: the data folder %s is not usable: %s\n", options.dataDir.c_str(),
                  lock.unusable().c_str());
     return 1;
   }
