@@ -359,6 +359,8 @@ TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
        "chores: script:1: the script is not text (a byte 0x7f)\n"},
       {data(), "\x89PNG\r\n\x1a\n", 2, "chores: script:2: the script is not text (a byte 0x1a)\n"},
       {data(), "wait 1\nw\xc3\xa4it 1\n", 2, "chores: script:2: unknown command 'w\\xc3\\xa4it'\n"},
+      {data(), "wait 1\nscreenshot ..\n", 2,
+       "chores: script:2: a screenshot name may not contain '/' or be '.' or '..'\n"},
       {data(), large + "wait 0.1\n", 0, ""},
       {data() + " --script " + huge.string(), "", 2,
        "chores: cannot read script " + huge.string() + ": too large (268435457 bytes)\n"},
