@@ -324,9 +324,7 @@ void writeSetting(const SettingOverride& s) {
   else store.setString(s.key, s.value);
 }
 
-}  // namespace
-
-const char* const kUsage =
+constexpr const char* kUsageHead =
     "usage: chores [OPTION]...\n"
     "Plays the game headless: the native entry, a script of touches and keys, then the trace.\n"
     "\n"
@@ -356,15 +354,39 @@ const char* const kUsage =
     "  pinch X Y D1 D2 S (two fingers about X Y, D1 apart to D2 apart) | pan2 X1 Y1 X2 Y2 S (two fingers)\n"
     "  screenshot NAME | dump | background | foreground        (times S at most a day)\n"
     "  Every finger's point must lie on the screen (x 0-768, y 0-1024, both fingers of pinch and pan2); a line\n"
-    "  that touches off it is a bad script.\n"
+    "  that touches off it is a bad script.\n";
+
+constexpr const char* kUsageTail =
     "\n"
     "One runner at a time may use a data folder; a new one, such as --data-dir \"$(mktemp -d)\", plays as a first\n"
     "launch. A settings.sqlite there that is no store is moved aside as settings.sqlite.corrupt-N and the run\n"
-    "starts with empty settings.\n"
-    "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, settings left unsaved (or\n"
-    "unread, or a store removed while it ran), or a screenshot or memory log that could not be written, 2 bad\n"
-    "options, an assets folder that is missing or no folder, a script that is not a regular file or '-', or a bad\n"
-    "script. Warnings and errors go to standard error, each line starting 'chores: '.\n";
+    "starts with empty settings. Warnings and errors go to standard error, each line starting 'chores: '.\n";
+
+// The words after `indent`, in lines of at most `width` characters, each but the first indented as far.
+std::string wrapped(const std::string& indent, const std::string& words, size_t width = 112) {
+  std::string out = indent, gap;
+  size_t column = indent.size();
+  std::istringstream in(words);
+  for (std::string word; in >> word; gap = " ") {
+    if (column + gap.size() + word.size() > width) {
+      out += "\n" + std::string(indent.size(), ' ');
+      column = indent.size();
+      gap.clear();
+    }
+    out += gap + word;
+    column += gap.size() + word.size();
+  }
+  return out + "\n";
+}
+
+}  // namespace
+
+std::string usage() {
+  std::string out = kUsageHead;
+  out += "\nExit codes:\n";
+  for (const ExitCase& exit : kExitCodes) out += wrapped("  " + std::to_string(exit.code) + "  ", exit.when);
+  return out + kUsageTail;
+}
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();
@@ -451,7 +473,7 @@ int runMain(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(usage().c_str(), stdout);
     return 0;
   }
 
