@@ -123,20 +123,22 @@ bool failCalls(long call, int arg, unsigned value) {
 #else
   return false;
 #endif
-  const unsigned argAt = offsetof(seccomp_data, args) + 8 * static_cast<unsigned>(arg < 0 ? 0 : arg);
-  const sock_filter rules[] = {
+  std::vector<sock_filter> rules = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argAt),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arg < 0 ? 0u : value, 1, 0),
-      BPF_STMT(BPF_RET | BPF_K, arg < 0 ? SECCOMP_RET_ERRNO | EIO : SECCOMP_RET_ALLOW),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
   };
-  sock_fprog program{static_cast<unsigned short>(std::size(rules)), const_cast<sock_filter*>(rules)};
+  if (arg >= 0) {
+    // The argument's low word (both machines are little-endian).
+    const unsigned at = offsetof(seccomp_data, args) + 8 * static_cast<unsigned>(arg);
+    rules.insert(rules.end(), {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at), BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 1, 0),
+                               BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW)});
+  }
+  rules.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO));
+  sock_fprog program{static_cast<unsigned short>(rules.size()), rules.data()};
   return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
