@@ -31,19 +31,17 @@
 #include "engine/scene/particle_system.h"
 #include "engine/testing/recorder.h"
 #include "tests/chores/kit/at_rest.h"
+#include "tests/chores/kit/frame_watch.h"
 #include "tests/chores/kit/kept_completions.h"
 
-class Completion_Timeline {
+class Completion_Timeline : Frame_Watch {
  public:
   // `opened`: the frame the scene was built in (what runs only what it was built with is scenery, left out);
   // `keeps`: the pictures (by the start of their names) that the chore keeps going for good, left out too.
-  explicit Completion_Timeline(uint64_t opened, std::string_view keeps = {}) : opened_(opened), keeps_(keeps) {
-    eng::Director::instance().scheduler().schedule([this](float) { sample(); }, this, kKey, 0, eng::kRepeatForever,
-                                                   0, false);
+  explicit Completion_Timeline(uint64_t opened, std::string_view keeps = {})
+      : Frame_Watch("completion timeline"), opened_(opened), keeps_(keeps) {
+    everyFrame([this] { sample(); });
   }
-  ~Completion_Timeline() { eng::Director::instance().scheduler().unschedule(kKey, this); }
-  Completion_Timeline(const Completion_Timeline&) = delete;
-  Completion_Timeline& operator=(const Completion_Timeline&) = delete;
 
   // The lines from frame `from` on, "+N what", with the sounds `recorder` heard; in a frame what shows, by name, then
   // what plays (kept::inFrameOrder).
@@ -65,8 +63,6 @@ class Completion_Timeline {
   }
 
  private:
-  static constexpr const char* kKey = "completion timeline";
-
   struct State {
     std::string picture;
     float x, y, sx, sy, rot;
