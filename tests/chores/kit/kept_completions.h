@@ -139,7 +139,7 @@ inline std::vector<Shared_Line> endingOf(const Timelines& all) {
     const long lines = static_cast<long>(k + 1), chores = static_cast<long>(holding.size());
     if (const long saved = lines * chores - lines - chores; saved > most) most = saved, best = k + 1;
   }
-  // In the order the first chore that holds them all has them (a frame's lines in the order they came).
+  // In the order of the first chore that holds them all.
   const std::set<Shared_Line> chosen = [&] {
     std::set<Shared_Line> s;
     for (std::size_t k = 0; k < best; ++k) s.insert(common[k].first);
@@ -159,11 +159,10 @@ inline std::vector<Shared_Line> endingOf(const Timelines& all) {
 inline std::vector<std::string> withMark(const std::vector<std::string>& lines, const std::vector<Shared_Line>& ending,
                                          const std::vector<std::pair<long, std::string>>& fromStart) {
   const std::vector<Shared_Line> mine = fromPopup(lines);
-  if (mine.size() != lines.size() || ending.empty()) return {};
+  if (mine.empty() || mine.size() != lines.size() || ending.empty()) return {};
   const std::set<Shared_Line> shared(ending.begin(), ending.end());
   const long start = std::get<0>(ending.front());
-  long popup = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) popup = splitLine(lines[i]).first - std::get<0>(mine[i]);
+  const long popup = splitLine(lines.front()).first - std::get<0>(mine.front());
   std::vector<std::string> out;
   std::size_t found = 0;
   bool marked = false;
