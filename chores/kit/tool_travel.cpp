@@ -37,54 +37,7 @@ Action* runReplacing(Node* node, int tag, Action* action) {
   return node->runAction(action);
 }
 
-namespace {
-
-// A tool's motion with the pose it leaves the tool in; it runs its motion step for step.
-class Tool_Motion : public ActionEase {
- public:
-  static Tool_Motion* create(Action* motion, const Rest_Pose& rest) { return handOver(new Tool_Motion(motion, rest)); }
-  Tool_Motion* clone() const override { return finishClone(new Tool_Motion(inner_->clone(), rest_)); }
-  float ease(float t) const override { return t; }
-  void stepTo(double elapsed) override {
-    if (done_) return;
-    const unsigned generation = generation_;
-    inner_->stepTo(elapsed);
-    if (generation == generation_) done_ = inner_->isDone();  // unless a step of it replaced it
-  }
-  const Rest_Pose& rest() const { return rest_; }
-
- private:
-  Tool_Motion(Action* motion, const Rest_Pose& rest) : ActionEase(motion), rest_(rest) {}
-  Rest_Pose rest_;
-};
-
-}  // namespace
-
-Action* runToolMotion(Node* tool, Action* motion, const Rest_Pose& rest) {
-  Rest_Pose pose = rest;
-  const auto* replaced = dynamic_cast<const Tool_Motion*>(tool->actionByTag(kToolMotionTag));
-  if (replaced && !replaced->isDone()) {
-    // What the replaced motion would still have set back, over this motion's time (at once for an endless one).
-    const double time = motion->duration();
-    const float seconds = time == kForever ? 0.0f : static_cast<float>(time);
-    const Rest_Pose& left = replaced->rest();
-    std::vector<Action*> together{motion};
-    if (left.rotation && !pose.rotation) {
-      pose.rotation = left.rotation;
-      together.push_back(RotateTo::create(seconds, *left.rotation));
-    }
-    if (left.scale && !pose.scale) {
-      pose.scale = left.scale;
-      together.push_back(ScaleTo::create(seconds, *left.scale));
-    }
-    if (left.opacity && !pose.opacity) {
-      pose.opacity = left.opacity;
-      together.push_back(FadeTo::create(seconds, *left.opacity));
-    }
-    if (together.size() > 1) motion = Spawn::create(together);
-  }
-  return runReplacing(tool, kToolMotionTag, Tool_Motion::create(motion, pose));
-}
+Action* runToolMotion(Node* tool, Action* motion) { return runReplacing(tool, kToolMotionTag, motion); }
 
 void slideIn(Node* node, std::function<void()> arrival, const Slide& slide) {
   std::vector<Action*> steps{withSound(eased(MoveBy::create(slide.seconds, slide.by), slide.ease), slide.sound)};
@@ -94,8 +47,14 @@ void slideIn(Node* node, std::function<void()> arrival, const Slide& slide) {
 
 namespace {
 
+// The move home with the rest pose set back beside it.
 std::vector<Action*> homeSteps(const Home_Flight& flight) {
-  std::vector<Action*> steps{withSound(eased(MoveTo::create(flight.seconds, flight.home), flight.ease), flight.sound)};
+  std::vector<Action*> together{eased(MoveTo::create(flight.seconds, flight.home), flight.ease)};
+  if (flight.rest.rotation) together.push_back(RotateTo::create(flight.seconds, *flight.rest.rotation));
+  if (flight.rest.scale) together.push_back(ScaleTo::create(flight.seconds, *flight.rest.scale));
+  if (flight.rest.opacity) together.push_back(FadeTo::create(flight.seconds, *flight.rest.opacity));
+  Action* move = together.size() > 1 ? Spawn::create(together) : together.front();
+  std::vector<Action*> steps{withSound(move, flight.sound)};
   if (flight.hide_at_home) steps.push_back(Hide::create());
   return steps;
 }

@@ -1,7 +1,8 @@
 // Tool travel in a chore scene: the slide in at the chore start, the flight home when the finger lets go early
 // (re-armed only while the chore is not complete), and the tool exit after the last target (home, a pause, away
 // off the screen, then the scene's completion). Each with named fields, so a row can be checked by eye. Every
-// flight home is the tool's motion (runToolMotion): a later one replaces one still under way.
+// flight home is the tool's motion (runToolMotion): a later one replaces one still under way, and brings the tool
+// home in its rest pose.
 // Relies on the engine's actions and the completion guard. A scene calls
 // `kit::sendHome(Tool, {.home = Tool_Home_Pos}, Chore_Complete, [this] { Busy_Flag = 0; })`.
 #pragma once
@@ -26,8 +27,17 @@ struct Slide {
 // The node slides by `slide.by`, then `arrival` runs (may be empty).
 void slideIn(eng::Node* node, std::function<void()> arrival, const Slide& slide = {});
 
+// How a tool lies at home: what a flight home sets back over its own time (upright after a swing, at its size,
+// opaque); unset: the flight leaves it as it is.
+struct Rest_Pose {
+  std::optional<float> rotation{};
+  std::optional<float> scale{};
+  std::optional<uint8_t> opacity{};
+};
+
 struct Home_Flight {
   eng::Vec2 home{};
+  Rest_Pose rest{};
   float seconds = 0.5f;
   Ease ease = Ease::Back_In_Out;
   const char* sound = "ToolsBack.mp3";
@@ -68,20 +78,12 @@ eng::Action* eased(eng::Action* move, Ease ease);
 // pulse or blink started again replaces the old one instead of stacking another). Returns the action.
 eng::Action* runReplacing(eng::Node* node, int tag, eng::Action* action);
 
-// What a tool's motion sets back on its way (upright after a swing); unset: the motion leaves it as it is.
-struct Rest_Pose {
-  std::optional<float> rotation{};
-  std::optional<float> scale{};
-  std::optional<uint8_t> opacity{};
-};
-
 // A tool's own motion started for one target of a move (its jump beside the target, its flight home). Position
 // actions running together on one node add up, so a second flight home started in the same move would carry the
 // tool as far past its home again, off the screen: the motion of a later target replaces the earlier one's, the
-// last hit decides and the tool goes home once. What each target does to itself stays with the target.
-// A motion that replaces one still under way leaves the tool in the replaced one's rest pose, reached over its own
-// time, wherever it sets none of its own: a tool taken again before its swing has set it upright, and let go, comes
-// home upright.
-eng::Action* runToolMotion(eng::Node* tool, eng::Action* motion, const Rest_Pose& rest = {});
+// last hit decides and the tool goes home once. What each target does to itself stays with the target. A motion
+// cut short leaves the tool as it stands; the flight home that cut it sets its rest pose back (Home_Flight::rest):
+// a tool taken again before its swing has set it upright, and let go, comes home upright.
+eng::Action* runToolMotion(eng::Node* tool, eng::Action* motion);
 
 }  // namespace kit

@@ -106,8 +106,7 @@ void Chores_Morvask::chores_66_process(const Chore_Row& chore) {
                                                    Second_Cut_Line_M66->setVisible(true);
                                                    Second_Tool_Probe->setPosition(kOffScreen);
                                                    Third_Tool_Probe->setPosition(kOffScreen);
-                                                 })),
-                         {.opacity = kSecondCut});
+                                                 })));
     }
   }
   if (knife->opacity() == kSecondCut) {
@@ -155,8 +154,7 @@ void Chores_Morvask::Knife_Home_66(const Chore_Row& chore) {
   const int waiting = chore.waiting;
   kit::runToolMotion(Knife_M66,
                      Sequence::create(RotateTo::create(0.2f, 0), MoveTo::create(0.2f, Tool_Home_Pos),
-                                      kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })),
-                     {.rotation = 0});
+                                      kit::unlessComplete(Chore_Complete, [this, waiting] { Stage = waiting; })));
 }
 
 void Chores_Morvask::Rehint_66(const Chore_Row&) {

@@ -229,7 +229,9 @@ void Chores_Morvask::Release(const Chore_Row& row) {
 
 void Chores_Morvask::Send_Home(const Chore_Row& row) {
   const int waiting = row.waiting;
-  kit::sendHome(held(row), {.home = Tool_Home_Pos, .seconds = kReturnSeconds, .ease = kit::Ease::None, .sound = nullptr},
+  kit::sendHome(held(row),
+                {.home = Tool_Home_Pos, .rest = row.rest, .seconds = kReturnSeconds, .ease = kit::Ease::None,
+                 .sound = nullptr},
                 Chore_Complete, [this, waiting] { Stage = waiting; });
 }
 

@@ -19,7 +19,7 @@ using M = Chores_Morvask;
 
 constexpr Chore_Row kHammerChores[] = {
     {.chore = 62, .waiting = kWaitingM62, .drag = kHeldM62, .tool = &M::Tool_M62, .home = {660, 72},
-     .background = "fence_nut_fixing_bg_Morvask.png", .arrival_hint = {{653, 96}, {391, 551}, 1.1f},
+     .rest = {.rotation = 0}, .background = "fence_nut_fixing_bg_Morvask.png", .arrival_hint = {{653, 96}, {391, 551}, 1.1f},
      .release_hint = {{653, 96}, {391, 551}, 0.3f}, .build = &M::Build_Chore_62, .arrive = &M::Arrive_62,
      .step = &M::chores_62_process},
 };
@@ -62,11 +62,9 @@ void Chores_Morvask::chores_62_process(const Chore_Row& chore) {
   const Vec2 swing_to = kNails[n - 1].swing_to;
   Tool_M62->runAction(Spawn::create(MoveTo::create(0.5f, swing_to), RotateTo::create(0.5f, -50)));
   Action* knock = Sequence::create(RotateTo::create(0.2f, 0), RotateTo::create(0.2f, -50));
-  // Upright at the end, also when a release's flight takes over before the last turn.
-  kit::runToolMotion(Tool_M62,
-                     Sequence::create(Repeat::create(knock, 5), RotateTo::create(0.2f, 0),
-                                      MoveTo::create(0.3f, Tool_Home_Pos)),
-                     {.rotation = 0});
+  // A release's flight that takes over before the last turn brings it home upright (the row's rest pose).
+  kit::runToolMotion(Tool_M62, Sequence::create(Repeat::create(knock, 5), RotateTo::create(0.2f, 0),
+                                                MoveTo::create(0.3f, Tool_Home_Pos)));
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { Loops.start(Loop_Sound_Id, "hammer.mp3"); }),
                              DelayTime::create(1.8f), CallFunc::create([nail] { nail->setPicture("nail_nut_2_Morvask.png"); }),
                              DelayTime::create(0.1f), CallFunc::create([this] { kit::Loop_Sounds::stop(Loop_Sound_Id); })));

@@ -13,6 +13,7 @@
 #include "chores/kit/rows.h"
 #include "chores/kit/rub_row.h"
 #include "chores/kit/scratch_row.h"
+#include "chores/kit/tool_travel.h"
 #include "chores/morvask/chores_morvask.h"
 #include "engine/actions/action.h"
 #include "engine/base/color.h"
@@ -44,6 +45,7 @@ struct Chore_Row {
   Sprite_Member tool = nullptr;  // slides in and is picked up by its box
   Sprite_Member held = nullptr;  // what the moves carry and a release sends home; null: the tool
   eng::Vec2 home{};
+  kit::Rest_Pose rest{};  // how the tool lies at home, set back by a release's flight (upright after a swing)
   const char* background = nullptr;  // null: the set-up picture
   float arrival_wait = kSlidesIn;
   eng::Vec2 slide_by{-1000, 0};

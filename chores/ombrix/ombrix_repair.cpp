@@ -128,7 +128,7 @@ void Chores_ombrix::Stones_Move(int) {
       Busy_Flag = 0;
       Stage = kWaiting;
     }));
-    kit::runToolMotion(Hammer_P38, Sequence::create(swing), {.rotation = 0});
+    kit::runToolMotion(Hammer_P38, Sequence::create(swing));
     Stone_Particles_P38[n]->runAction(Sequence::create(DelayTime::create(0.25f), Show::create(),
                                                        DelayTime::create(0.1f), Hide::create(),
                                                        DelayTime::create(0.35f), Show::create(),

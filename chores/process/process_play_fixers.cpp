@@ -74,7 +74,6 @@ struct Fixer_Chore {
   int idle_hint, held_hint;  // held_hint 0: none
   bool home_back_in_out;     // the flight home after the work (else back-out)
   void (*work)(C&, Sprite* tool, int k, std::vector<Action*>& steps);
-  kit::Rest_Pose rest{};  // what the work sets back before the tool is home
 };
 
 constexpr Fixer_Chore kFixerChores[] = {
@@ -82,7 +81,7 @@ constexpr Fixer_Chore kFixerChores[] = {
      .carried = &C::Tool_P172, .targets = [](const C& c) { return kit::oneBased(c.Cracks_P172); },
      .landing = Crack_Pos_2_P172, .home_at_grip = false, .home = {530, 35},
      .carry = {.tool_offset = {0, 0}, .probe_offset = {0, 0}, .area = kit::Hit_Area::Scene_Box, .taken = kit::Mark::Taken}, .idle_hint = 20,
-     .held_hint = 0, .home_back_in_out = true, .work = knockCrackP172, .rest = {.rotation = 0}},
+     .held_hint = 0, .home_back_in_out = true, .work = knockCrackP172},
     {.chore = 179, .grip = &C::Tool_Thumb_P179,
      .carried = &C::Tool_Use_P179, .targets = [](const C& c) { return kit::oneBased(c.Nuts_P179); },
      .landing = Nut_Pos_P179, .home_at_grip = true, .home = {},
@@ -159,7 +158,7 @@ void Chores_Process::Fixers_Work(int chore, int k) {
   steps.push_back(Spawn::create(home, sound("ToolsBack.mp3")));
   if (row->carried != row->grip) steps.push_back(Hide::create());
   steps.push_back(CallFunc::create([this, chore] { Fixers_Home(chore); }));
-  kit::runToolMotion(tool, Sequence::create(steps), row->rest);
+  kit::runToolMotion(tool, Sequence::create(steps));
 }
 
 void Chores_Process::Fixers_Home(int chore) {

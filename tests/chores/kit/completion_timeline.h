@@ -7,8 +7,9 @@
 // Relies on the director's scheduler, the running scene and the recorder. A table makes one as it opens the chore,
 // `const Completion_Timeline timeline(start_);`, and once the coin pop-up has settled calls
 // `expectCompletionAsKept(timeline.since(completed, recorder()), "tests/chores/ombrix", row.chore)`.
-// `CHORES_WRITE_COMPLETIONS=1` rewrites the kept timelines instead (run one test executable at a time, and read the
-// changes before committing them).
+// `CHORES_WRITE_COMPLETIONS=1` rewrites the kept timelines instead, however many tests run at once (read the changes
+// before committing them). A picture that more than one node shows is named with the node's number among them
+// ("Drop.png #2", in the order they were first seen).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,35 +31,38 @@
 #include "engine/scene/particle_system.h"
 #include "engine/testing/recorder.h"
 #include "tests/chores/kit/at_rest.h"
+#include "tests/chores/kit/frame_watch.h"
+#include "tests/chores/kit/kept_completions.h"
 
-class Completion_Timeline {
+class Completion_Timeline : Frame_Watch {
  public:
   // `opened`: the frame the scene was built in (what runs only what it was built with is scenery, left out);
   // `keeps`: the pictures (by the start of their names) that the chore keeps going for good, left out too.
-  explicit Completion_Timeline(uint64_t opened, std::string_view keeps = {}) : opened_(opened), keeps_(keeps) {
-    eng::Director::instance().scheduler().schedule([this](float) { sample(); }, this, kKey, 0, eng::kRepeatForever,
-                                                   0, false);
+  explicit Completion_Timeline(uint64_t opened, std::string_view keeps = {})
+      : Frame_Watch("completion timeline"), opened_(opened), keeps_(keeps) {
+    everyFrame([this] { sample(); });
   }
-  ~Completion_Timeline() { eng::Director::instance().scheduler().unschedule(kKey, this); }
-  Completion_Timeline(const Completion_Timeline&) = delete;
-  Completion_Timeline& operator=(const Completion_Timeline&) = delete;
 
-  // The lines from frame `from` on, "+N what", with the sounds `recorder` heard played after what showed in a frame.
+  // The lines from frame `from` on, "+N what", with the sounds `recorder` heard; in a frame what shows, by name, then
+  // what plays (kept::inFrameOrder).
   std::vector<std::string> since(uint64_t from, const eng::Recorder& recorder) const {
-    std::vector<std::pair<uint64_t, std::string>> all;
-    for (const auto& [frame, what] : lines_)
-      if (frame >= from) all.emplace_back(frame, what);
+    std::vector<std::pair<long, std::string>> all;
+    for (const Seen& l : lines_) {
+      if (l.frame < from) continue;
+      const auto bearers = bearers_.find(l.name);
+      const bool several = bearers != bearers_.end() && bearers->second > 1;
+      all.emplace_back(static_cast<long>(l.frame - from),
+                       l.name + (several ? " #" + std::to_string(l.number) : "") + " " + l.what);
+    }
     for (const eng::TraceEvent& e : recorder.eventsOf("play"))
-      if (e.frame >= from) all.emplace_back(e.frame, "plays " + e.str("file"));
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      if (e.frame >= from) all.emplace_back(static_cast<long>(e.frame - from), "plays " + e.str("file"));
+    kept::inFrameOrder(all);
     std::vector<std::string> out;
-    for (const auto& [frame, what] : all) out.push_back("+" + std::to_string(frame - from) + " " + what);
+    for (const auto& [frame, what] : all) out.push_back(kept::lineAt(frame, what));
     return out;
   }
 
  private:
-  static constexpr const char* kKey = "completion timeline";
-
   struct State {
     std::string picture;
     float x, y, sx, sy, rot;
@@ -68,15 +72,17 @@ class Completion_Timeline {
     bool active;    // particles only
     bool moving = false;
     std::vector<eng::ActionManager::Running> actions;
+    std::string name;  // as a report calls it
   };
   static State stateOf(const eng::Node* n) {
     State s{n->resourceName(), n->position().x, n->position().y, n->scaleX(), n->scaleY(), n->rotation(),
-            n->isVisible(), !n->parent() || n->parent()->isShown(), n->isShown(), n->opacity(), 0, false, false, {}};
+            n->isVisible(), !n->parent() || n->parent()->isShown(), n->isShown(), n->opacity(), 0, false, false, {}, {}};
     if (const auto* p = dynamic_cast<const eng::ParticleSystem*>(n)) {
       s.elapsed = p->elapsed();
       s.active = p->isActive();
     }
     s.actions = eng::Director::instance().actionManager().runningOf(n);
+    s.name = nameOf(n);
     return s;
   }
   // Labels count and write; what they write is each table's to check.
@@ -141,54 +147,55 @@ class Completion_Timeline {
             seen.push_back("starts " + lasting(a.duration) + " at " + place(n));
         if (s.shown && (s.elapsed < w.elapsed || (s.active && !w.active))) seen.push_back("bursts");
       }
+      const int number = numberOf(n, s.name);
       if (!seen.empty() && !leftOut(n))
-        for (const std::string& what : seen) lines_.emplace_back(frame, nameOf(n) + " " + what);
+        for (std::string& what : seen) lines_.push_back({frame, s.name, number, std::move(what)});
       now.emplace(n, std::move(s));
     }
-    if (sampled_)
-      for (const auto& [n, w] : last_)
-        if (w.shown && !now.count(n)) lines_.emplace_back(frame, w.picture + " goes");
+    for (const auto& [n, w] : last_) {
+      if (now.count(n)) continue;
+      if (sampled_ && w.shown) lines_.push_back({frame, w.name, numberOf(n, w.name), "goes"});
+      // Its place may hold a new node later.
+      std::erase_if(numbers_, [n](const auto& entry) { return entry.first.first == n; });
+    }
     last_ = std::move(now);
     sampled_ = true;
   }
+
+  // `n`'s number among the nodes that have borne `name`, in the order they were first seen with it.
+  int numberOf(const eng::Node* n, const std::string& name) {
+    const auto [at, fresh] = numbers_.try_emplace({n, name}, 0);
+    if (fresh) at->second = ++bearers_[name];
+    return at->second;
+  }
+
+  struct Seen {
+    uint64_t frame;
+    std::string name;
+    int number;
+    std::string what;
+  };
 
   uint64_t opened_;
   std::string keeps_;
   bool sampled_ = false;
   std::map<const eng::Node*, State> last_;
-  std::vector<std::pair<uint64_t, std::string>> lines_;
+  std::map<std::pair<const eng::Node*, std::string>, int> numbers_;
+  std::map<std::string, int> bearers_;  // how many nodes have borne each name
+  std::vector<Seen> lines_;
 };
 
-// The kept timelines of a scene's file, by chore: "chore N" opens a chore's lines, each indented by two spaces.
-inline std::map<int, std::vector<std::string>> readKeptCompletions(const std::string& path) {
-  std::map<int, std::vector<std::string>> kept;
-  std::ifstream in(path);
-  std::string line;
-  std::vector<std::string>* block = nullptr;
-  while (std::getline(in, line)) {
-    if (line.rfind("chore ", 0) == 0) block = &kept[std::atoi(line.c_str() + 6)];
-    else if (block && line.rfind("  ", 0) == 0) block->push_back(line.substr(2));
-  }
-  return kept;
-}
-
 // `timeline` against the one kept for `chore` in `folder`/completions.txt (a folder of the source tree); with
-// CHORES_WRITE_COMPLETIONS set, keeps it there instead.
+// CHORES_WRITE_COMPLETIONS set, keeps it there instead, beside the other chores' (see kept_completions.h).
 inline void expectCompletionAsKept(const std::vector<std::string>& timeline, const std::string& folder, int chore) {
   const std::string path = std::string(CHORES_SOURCE_DIR) + "/" + folder + "/completions.txt";
-  std::map<int, std::vector<std::string>> kept = readKeptCompletions(path);
   if (std::getenv("CHORES_WRITE_COMPLETIONS")) {
-    kept[chore] = timeline;
-    std::ofstream out(path);
-    out << "# What each chore shows and plays from its completing touch (+frames) to its coin pop-up at rest.\n";
-    for (const auto& [n, lines] : kept) {
-      out << "chore " << n << "\n";
-      for (const std::string& l : lines) out << "  " << l << "\n";
-    }
+    if (const std::string why = kept::keep(path, chore, timeline); !why.empty()) ADD_FAILURE() << why;
     return;
   }
-  const auto found = kept.find(chore);
-  if (found == kept.end()) {
+  const kept::Timelines all = kept::read(path);
+  const auto found = all.find(chore);
+  if (found == all.end()) {
     ADD_FAILURE() << "no completion kept for chore " << chore << " in " << path;
     return;
   }
@@ -196,9 +203,9 @@ inline void expectCompletionAsKept(const std::vector<std::string>& timeline, con
   std::size_t i = 0;
   while (i < want.size() && i < timeline.size() && want[i] == timeline[i]) ++i;
   if (i == want.size() && i == timeline.size()) return;
-  std::ostringstream all;
-  for (const std::string& l : timeline) all << "\n  " << l;
+  std::ostringstream all_shown;
+  for (const std::string& l : timeline) all_shown << "\n  " << l;
   ADD_FAILURE() << "chore " << chore << "'s completion differs from the kept one at line " << i + 1 << ": kept \""
                 << (i < want.size() ? want[i] : "(the end)") << "\", shown \""
-                << (i < timeline.size() ? timeline[i] : "(the end)") << "\"; the whole timeline shown:" << all.str();
+                << (i < timeline.size() ? timeline[i] : "(the end)") << "\"; the whole timeline shown:" << all_shown.str();
 }

@@ -31,16 +31,14 @@
 #include "engine/testing/recorder.h"
 #include "game/screen.h"
 #include "tests/chores/kit/at_rest.h"
+#include "tests/chores/kit/frame_watch.h"
 #include "tests/chores/kit/release_watch.h"
 
 inline constexpr int kPressStops = 3;
 
-class Press_Watch {
+class Press_Watch : Frame_Watch {
  public:
-  Press_Watch() = default;
-  ~Press_Watch() { eng::Director::instance().scheduler().unschedule(kKey, this); }
-  Press_Watch(const Press_Watch&) = delete;
-  Press_Watch& operator=(const Press_Watch&) = delete;
+  Press_Watch() : Frame_Watch("press watch") {}
 
   // Where the chore stands: only a chore on the screen is watched.
   enum class Chore { Elsewhere, Playing, Complete };
@@ -48,8 +46,7 @@ class Press_Watch {
   // Watches every frame from now on; the sounds are read from `sounds`.
   void start(const eng::Recorder* sounds) {
     sounds_ = sounds;
-    eng::Director::instance().scheduler().schedule([this](float) { sample(); }, this, kKey, 0, eng::kRepeatForever,
-                                                   0, false);
+    everyFrame([this] { sample(); });
   }
   // Tells where the chore stands from now on (none: no chore is watched).
   void watch(std::function<Chore()> chore) { chore_ = std::move(chore); }
@@ -65,8 +62,6 @@ class Press_Watch {
   }
 
  private:
-  static constexpr const char* kKey = "press watch";
-
   // One touch from its down to its release, and what of it still ran a few frames after the release.
   struct Hold {
     uint64_t pressed = 0, released = 0;

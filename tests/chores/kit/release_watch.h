@@ -27,21 +27,16 @@
 #include "engine/director/director.h"
 #include "engine/scene/node.h"
 #include "tests/chores/kit/at_rest.h"
+#include "tests/chores/kit/frame_watch.h"
 
 inline constexpr double kReleaseSettles = 2.0;
 
-class Release_Watch {
+class Release_Watch : Frame_Watch {
  public:
-  Release_Watch() = default;
-  ~Release_Watch() { eng::Director::instance().scheduler().unschedule(kKey, this); }
-  Release_Watch(const Release_Watch&) = delete;
-  Release_Watch& operator=(const Release_Watch&) = delete;
+  Release_Watch() : Frame_Watch("release watch") {}
 
   // Watches every frame from now on.
-  void start() {
-    eng::Director::instance().scheduler().schedule([this](float) { sample(); }, this, kKey, 0, eng::kRepeatForever,
-                                                   0, false);
-  }
+  void start() { everyFrame([this] { sample(); }); }
   // The pictures (by the start of their names) whose endless actions of the hold the chore keeps going after its
   // release, as its description has it; empty: none.
   void keeps(std::string_view picture) { keeps_ = picture; }
@@ -56,8 +51,6 @@ class Release_Watch {
   }
 
  private:
-  static constexpr const char* kKey = "release watch";
-
   struct Local {
     eng::Vec2 at;
     float sx, sy, rot;

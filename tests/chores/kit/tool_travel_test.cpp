@@ -1,6 +1,6 @@
 // Tool travel: the slide in, the flight home that re-arms only an open chore, the tool exit's timeline, the
 // motions of two hits of one move, of which only the last carries the tool, two flights home of one tool under
-// way together, and the pose a replaced motion would have set back.
+// way together, and the rest pose a flight home sets back.
 #include "chores/kit/tool_travel.h"
 
 #include "engine/actions/actions.h"
@@ -113,17 +113,23 @@ TEST_F(KitToolTravelTest, TwoHitsOfOneMoveSendTheToolHomeOnce) {
 }
 
 // A tool taken again while its motion is still to set it back (upright, at its size, opaque) and let go: the
-// release's flight, and a completion's flight that replaces that one in turn, leave it as the motion would have.
-TEST_F(KitToolTravelTest, AFlightHomeThatReplacesAMotionLeavesTheToolInThatMotionsRestPose) {
+// release's flight, and a completion's flight that replaces that one in turn, bring it home in its rest pose; a
+// flight with none leaves it as it stands.
+TEST_F(KitToolTravelTest, AFlightHomeThatCutsAMotionShortLeavesTheToolInItsRestPose) {
   constexpr Vec2 kHome{665, 120};
   enum class Part { Rotation, Scale, Opacity };
   const struct {
     Part part;
     kit::Rest_Pose rest;
-  } cases[] = {{Part::Rotation, {.rotation = 0}}, {Part::Scale, {.scale = 1}}, {Part::Opacity, {.opacity = 255}}};
+    bool set_back;
+  } cases[] = {{Part::Rotation, {.rotation = 0}, true},
+               {Part::Scale, {.scale = 1}, true},
+               {Part::Opacity, {.opacity = 255}, true},
+               {Part::Rotation, {}, false}};
   for (const auto& c : cases) {
     for (const bool replacedTwice : {false, true}) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(c.part) << (replacedTwice ? " twice" : " once"));
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.part) << (c.set_back ? "" : " with no rest pose")
+                                      << (replacedTwice ? " twice" : " once"));
       eng::Sprite* tool = sprite({300, 300});
       eng::Action* setBack = nullptr;
       switch (c.part) {
@@ -131,39 +137,25 @@ TEST_F(KitToolTravelTest, AFlightHomeThatReplacesAMotionLeavesTheToolInThatMotio
         case Part::Scale: tool->setScale(2), setBack = eng::ScaleTo::create(0.2f, 1); break;
         case Part::Opacity: tool->setOpacity(100), setBack = eng::FadeTo::create(0.2f, 255); break;
       }
-      kit::runToolMotion(
-          tool, eng::Sequence::create(eng::DelayTime::create(0.5f), setBack, eng::MoveTo::create(0.3f, kHome)), c.rest);
+      kit::runToolMotion(tool,
+                         eng::Sequence::create(eng::DelayTime::create(0.5f), setBack, eng::MoveTo::create(0.3f, kHome)));
       driver_.advance(33);  // taken again and let go just as it begins to set itself back
+      const float leftAt = tool->rotation();
       bool complete = false;
-      kit::sendHome(tool, {.home = kHome, .seconds = 0.2f}, complete, [] {});
+      kit::sendHome(tool, {.home = kHome, .rest = c.rest, .seconds = 0.2f}, complete, [] {});
       if (replacedTwice) {
         driver_.advance(6);
         complete = true;
-        kit::flyHome(tool, {.home = kHome, .seconds = 0.2f});
+        kit::flyHome(tool, {.home = kHome, .rest = c.rest, .seconds = 0.2f});
       }
       driver_.advance(20);
       EXPECT_TRUE(near(tool->position(), kHome));
-      EXPECT_EQ(tool->rotation(), 0);
+      EXPECT_EQ(tool->rotation(), c.set_back ? 0 : leftAt);
       EXPECT_EQ(tool->scale(), 1);
       EXPECT_EQ(tool->opacity(), 255);
       EXPECT_EQ(tool->numberOfRunningActions(), 0);
     }
   }
-}
-
-// A motion that sets its own pose is not pulled to the one it replaces: a second swing keeps its tilt on the way.
-TEST_F(KitToolTravelTest, AMotionWithItsOwnRestPoseKeepsItsWayWhenItReplacesAnother) {
-  eng::Sprite* tool = sprite({300, 300});
-  const auto swing = [] {
-    return eng::Sequence::create(eng::RotateTo::create(0.5f, -50), eng::RotateTo::create(0.2f, 0));
-  };
-  kit::runToolMotion(tool, swing(), {.rotation = 0});
-  driver_.advance(10);
-  kit::runToolMotion(tool, swing(), {.rotation = 0});
-  driver_.advance(30);
-  EXPECT_FLOAT_EQ(tool->rotation(), -50);
-  driver_.advance(13);
-  EXPECT_FLOAT_EQ(tool->rotation(), 0);
 }
 
 // A release's flight home and the completion's flight (or exit) of one tool, a quarter second apart in either
