@@ -265,7 +265,8 @@ std::string startInChild(const std::filesystem::path& dir) {
     ::close(fds[0]);
     if (::geteuid() == 0) {
       constexpr uid_t kNobody = 65534;
-      for (const auto& entry : std::filesystem::directory_iterator(dir)) ::lchown(entry.path().c_str(), kNobody, kNobody);
+      for (const auto& entry : std::filesystem::directory_iterator(dir))
+        ::lchown(entry.path().c_str(), kNobody, kNobody);
       ::chown(dir.c_str(), kNobody, kNobody);
       if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
     }

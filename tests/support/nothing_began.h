@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -25,7 +26,7 @@ inline std::string whatBegan(const eng::Recorder& recorder) {
   return began;
 }
 
-// Each entry of the folder by name: a link as what it names, a file as its bytes.
+// Each entry of the folder by name: a link as what it names, a file as its size and a hash of its bytes.
 inline std::map<std::string, std::string> folderState(const std::filesystem::path& dir) {
   std::map<std::string, std::string> state;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -36,7 +37,9 @@ inline std::map<std::string, std::string> folderState(const std::filesystem::pat
       std::ifstream in(entry.path(), std::ios::binary);
       std::ostringstream bytes;
       bytes << in.rdbuf();
-      state[name] = bytes.str();
+      const std::string content = bytes.str();
+      state[name] = std::to_string(content.size()) + " bytes, hash " +
+                    std::to_string(std::hash<std::string>{}(content));
     } else {
       state[name] = "not a file";
     }
