@@ -4,11 +4,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <regex>
@@ -81,28 +83,34 @@ std::optional<std::string> prepareDataDir(const std::filesystem::path& dir) {
   return std::nullopt;
 }
 
-// Held for the whole run: an advisory lock on a file in the data folder, let go by the system when the process
-// ends, however it ends.
+// Held for the whole run: advisory locks, let go by the system when the process ends, however it ends. The one on
+// the folder itself holds even when `.chores-lock` is removed during the run; the one on the file is what earlier
+// runners lock.
 class DataDirLock {
  public:
   explicit DataDirLock(const std::filesystem::path& dir) {
-    fd_ = eng::openRegularFile(dir / ".chores-lock", O_RDWR | O_CREAT, unusable_);
-    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd_);
-      fd_ = -1;
+    folder_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
+      unusable_ = std::strerror(errno);
+      return;
     }
+    file_ = eng::openRegularFile(dir / ".chores-lock", O_RDWR | O_CREAT, unusable_);
+    if (file_ < 0) unusable_ = ".chores-lock: " + unusable_;
+    else inUse_ = ::flock(folder_, LOCK_EX | LOCK_NB) != 0 || ::flock(file_, LOCK_EX | LOCK_NB) != 0;
   }
-  // Why the lock file cannot be used at all (empty when another runner holds it).
-  const std::string& unusable() const { return unusable_; }
   ~DataDirLock() {
-    if (fd_ >= 0) ::close(fd_);
+    for (int fd : {folder_, file_})
+      if (fd >= 0) ::close(fd);
   }
   DataDirLock(const DataDirLock&) = delete;
   DataDirLock& operator=(const DataDirLock&) = delete;
-  bool held() const { return fd_ >= 0; }
+  // Why the folder or the lock file cannot be used at all, or empty.
+  const std::string& unusable() const { return unusable_; }
+  bool held() const { return file_ >= 0 && !inUse_; }
 
  private:
-  int fd_ = -1;
+  int folder_ = -1, file_ = -1;
+  bool inUse_ = false;
   std::string unusable_;
 };
 
@@ -317,9 +325,7 @@ void writeSetting(const SettingOverride& s) {
   else store.setString(s.key, s.value);
 }
 
-}  // namespace
-
-const char* const kUsage =
+constexpr const char* kUsageHead =
     "usage: chores [OPTION]...\n"
     "Plays the game headless: the native entry, a script of touches and keys, then the trace.\n"
     "\n"
@@ -349,15 +355,39 @@ const char* const kUsage =
     "  pinch X Y D1 D2 S (two fingers about X Y, D1 apart to D2 apart) | pan2 X1 Y1 X2 Y2 S (two fingers)\n"
     "  screenshot NAME | dump | background | foreground        (times S at most a day)\n"
     "  Every finger's point must lie on the screen (x 0-768, y 0-1024, both fingers of pinch and pan2); a line\n"
-    "  that touches off it is a bad script.\n"
+    "  that touches off it is a bad script.\n";
+
+constexpr const char* kUsageTail =
     "\n"
     "One runner at a time may use a data folder; a new one, such as --data-dir \"$(mktemp -d)\", plays as a first\n"
     "launch. A settings.sqlite there that is no store is moved aside as settings.sqlite.corrupt-N and the run\n"
-    "starts with empty settings.\n"
-    "Exit codes: 0 ran, 1 unusable data folder or settings store, a data folder in use, settings left unsaved (or\n"
-    "unread, or a store removed while it ran), or a screenshot or memory log that could not be written, 2 bad\n"
-    "options, an assets folder that is missing or no folder, a script that is not a regular file or '-', or a bad\n"
-    "script. Warnings and errors go to standard error, each line starting 'chores: '.\n";
+    "starts with empty settings. Warnings and errors go to standard error, each line starting 'chores: '.\n";
+
+// The words after `indent`, in lines of at most `width` characters, each but the first indented as far.
+std::string wrapped(const std::string& indent, const std::string& words, size_t width = 112) {
+  std::string out = indent, gap;
+  size_t column = indent.size();
+  std::istringstream in(words);
+  for (std::string word; in >> word; gap = " ") {
+    if (column + gap.size() + word.size() > width) {
+      out += "\n" + std::string(indent.size(), ' ');
+      column = indent.size();
+      gap.clear();
+    }
+    out += gap + word;
+    column += gap.size() + word.size();
+  }
+  return out + "\n";
+}
+
+}  // namespace
+
+std::string usage() {
+  std::string out = kUsageHead;
+  out += "\nExit codes:\n";
+  for (const ExitCase& exit : kExitCodes) out += wrapped("  " + std::to_string(exit.code) + "  ", exit.when);
+  return out + kUsageTail;
+}
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   o.dataDir = defaultDataDir();
@@ -444,7 +474,7 @@ int runMain(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(usage().c_str(), stdout);
     return 0;
   }
 
@@ -497,7 +527,7 @@ int runMain(int argc, char** argv) {
   // Two runners on one folder would each play from a balance the other is changing.
   DataDirLock lock(options.dataDir);
   if (!lock.held() && !lock.unusable().empty()) {
-    std::fprintf(stderr, "chores: the data folder %s is not usable: .chores-lock: %s\n", options.dataDir.c_str(),
+    std::fprintf(stderr, "chores: the data folder %s is not usable: %s\n", options.dataDir.c_str(),
                  lock.unusable().c_str());
     return 1;
   }

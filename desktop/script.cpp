@@ -24,19 +24,18 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// A byte as two hex digits, as messages show the bytes that are no text.
+std::string hex(unsigned char c) {
+  char digits[3];
+  std::snprintf(digits, sizeof digits, "%02x", c);
+  return digits;
+}
+
 // A word of the script as a message shows it, quoted: bytes other than printable ASCII as \xNN, so that a binary
 // file or a stray byte cannot reach the terminal as it is.
 std::string quoted(const std::string& word) {
   std::string out = "'";
-  for (unsigned char c : word) {
-    if (c >= 0x20 && c < 0x7f) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    }
-  }
+  for (unsigned char c : word) out += c >= 0x20 && c < 0x7f ? std::string(1, static_cast<char>(c)) : "\\x" + hex(c);
   return out + "'";
 }
 

@@ -60,8 +60,17 @@ int openRegularFile(const std::filesystem::path& path, int flags, std::string& w
     errno = error;
     return -1;
   }
+  // A call that fails here (an I/O error) is the reason given, never taken for what the file is.
+  const auto failed = [&] {
+    const int error = errno;
+    why = std::strerror(error);
+    ::close(fd);
+    errno = error;
+    return -1;
+  };
   struct stat opened {};
-  const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  if (::fstat(fd, &opened) != 0) return failed();
+  const bool regular = S_ISREG(opened.st_mode);
   if (!regular || (writing && opened.st_nlink > 1)) {
     // Writing one name of a file that has another would change that other file too.
     why = regular ? "a file with " + std::to_string(opened.st_nlink) + " names (a hard link), not written"
@@ -70,12 +79,10 @@ int openRegularFile(const std::filesystem::path& path, int flags, std::string& w
     errno = EINVAL;
     return -1;
   }
-  if (truncate && ::ftruncate(fd, 0) != 0) {
-    why = std::strerror(errno);
-    ::close(fd);
-    return -1;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (truncate && ::ftruncate(fd, 0) != 0) return failed();
+  // Flags that could not be read are never written back: -1 as flags would set every one of them.
+  const int flagsNow = ::fcntl(fd, F_GETFL);
+  if (flagsNow == -1 || ::fcntl(fd, F_SETFL, flagsNow & ~O_NONBLOCK) == -1) return failed();
   return fd;
 }
 
@@ -98,7 +105,11 @@ std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path&
   const int fd = openRegularFile(path, O_RDONLY, why);
   if (fd < 0) return std::nullopt;
   struct stat opened {};
-  ::fstat(fd, &opened);
+  if (::fstat(fd, &opened) != 0) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return std::nullopt;
+  }
   const uintmax_t size = static_cast<uintmax_t>(opened.st_size);
   if (size > maxBytes) {
     why = "too large (" + std::to_string(size) + " bytes)";

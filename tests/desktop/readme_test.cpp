@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/desktop/runner_fixture.h"
@@ -131,6 +132,37 @@ TEST_F(RunnerTest, ScriptsChoresPrintsNothingOfABuildWithNothingToDoAndWhyABuild
     EXPECT_EQ(r.code, c.exit);
     EXPECT_EQ(r.lines, c.exit == 0 ? std::vector<std::string>{"runner --help"} : std::vector<std::string>{});
   }
+}
+
+// The exit codes are told once: --help prints the README's table, row for row and word for word (the README's
+// code marks aside).
+TEST_F(RunnerTest, HelpGivesTheExitCodesOfTheReadmesTable) {
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  Rows readme, help;
+  std::istringstream in(sourceFile("README.md"));
+  bool inSection = false;
+  std::smatch row;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("#", 0) == 0) inSection = line == "### Exit codes and messages";
+    if (!inSection || !std::regex_match(line, row, std::regex(R"(\| ([0-9]) \| (.*) \|)"))) continue;
+    std::string when = row[2];
+    when.erase(std::remove(when.begin(), when.end(), '`'), when.end());
+    readme.emplace_back(row[1], when);
+  }
+  const RunResult r = run("--help");
+  ASSERT_EQ(r.code, 0);
+  bool inCodes = false;
+  for (const std::string& line : r.lines) {
+    if (line.empty() || line == "Exit codes:") {
+      inCodes = !line.empty();
+    } else if (inCodes && std::regex_match(line, row, std::regex("  ([0-9])  (.*)"))) {
+      help.emplace_back(row[1], row[2]);
+    } else if (inCodes && !help.empty() && line.rfind("     ", 0) == 0) {
+      help.back().second += " " + line.substr(5);
+    }
+  }
+  ASSERT_FALSE(readme.empty());
+  EXPECT_EQ(help, readme);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -33,18 +34,20 @@ class RunnerTest : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // The runner with these arguments, and the script given (if any) written to a file of the test's folder.
-  RunResult run(const std::string& args, const std::string& script = "") {
-    std::filesystem::path scriptFile = dir_ / "script.txt";
+  // The runner with these arguments, and the script given (if any) written to a file of the test's folder;
+  // `onLine` (if any) sees each line of standard output as it comes, while the runner goes on.
+  RunResult run(const std::string& args, const std::string& script = "",
+                const std::function<void(const std::string&)>& onLine = {}) {
+    const std::filesystem::path scriptFile = dir_ / ("script-" + std::to_string(++runs_) + ".txt");
     std::ofstream(scriptFile, std::ios::binary) << script;
     std::string command = prefix_ + std::string(CHORES_RUNNER_COMMAND) + " " + args;
     if (!script.empty()) command += " --script " + scriptFile.string();
-    return shell(command);
+    return shell(command, onLine);
   }
 
   // A command line as sh runs it.
-  RunResult shell(const std::string& command) {
-    const std::filesystem::path errFile = dir_ / "stderr.txt";
+  RunResult shell(const std::string& command, const std::function<void(const std::string&)>& onLine = {}) {
+    const std::filesystem::path errFile = dir_ / ("stderr-" + std::to_string(++runs_) + ".txt");
     RunResult r;
     FILE* pipe = ::popen((command + " 2>" + errFile.string()).c_str(), "r");
     std::array<char, 65536> buffer;
@@ -53,6 +56,7 @@ class RunnerTest : public testing::Test {
       line += buffer.data();
       if (!line.empty() && line.back() == '\n') {
         line.pop_back();
+        if (onLine) onLine(line);
         r.lines.push_back(line);
         line.clear();
       }
@@ -74,6 +78,7 @@ class RunnerTest : public testing::Test {
 
   std::filesystem::path dir_;
   std::string prefix_;  // put before the runner's command, such as a time limit
+  int runs_ = 0;        // each run its own script and stderr files, so that runs may overlap
 };
 
 // A file of the source tree, whole.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -358,6 +359,8 @@ TEST_F(RunnerTest, BadInputsAreRefusedWithAClearMessage) {
        "chores: script:1: the script is not text (a byte 0x7f)\n"},
       {data(), "\x89PNG\r\n\x1a\n", 2, "chores: script:2: the script is not text (a byte 0x1a)\n"},
       {data(), "wait 1\nw\xc3\xa4it 1\n", 2, "chores: script:2: unknown command 'w\\xc3\\xa4it'\n"},
+      {data(), "wait 1\nscreenshot ..\n", 2,
+       "chores: script:2: a screenshot name may not contain '/' or be '.' or '..'\n"},
       {data(), large + "wait 0.1\n", 0, ""},
       {data() + " --script " + huge.string(), "", 2,
        "chores: cannot read script " + huge.string() + ": too large (268435457 bytes)\n"},
@@ -423,20 +426,80 @@ TEST_F(RunnerTest, TheMemoryLogHoldsEachSceneChangeEveryTenSecondsAndThePeak) {
   EXPECT_EQ(frameLines, lastFrame / 600);
 }
 
-TEST_F(RunnerTest, ASecondRunnerOnTheSameDataFolderIsRefused) {
-  ASSERT_EQ(run(data(), "wait 0.1\n").code, 0);
-  // The lock a running runner holds on its data folder.
-  int held = ::open((dir_ / "data" / ".chores-lock").c_str(), O_RDWR | O_CREAT, 0644);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-  RunResult second = run(data() + " --trace", "wait 0.1\n");
-  EXPECT_EQ(second.code, 1);
-  EXPECT_NE(second.err.find("another chores runner is using the data folder " + (dir_ / "data").string()),
+class DuringARunTest : public RunnerTest {
+ protected:
+  // A run with these arguments on a script long enough that `during` runs once the game is on screen, while the
+  // runner is still playing (its output unread from there until `during` has returned).
+  RunResult whilePlaying(const std::string& args, const std::function<void()>& during) {
+    std::string script = "wait 0.1\n";
+    for (int i = 0; i < 100; ++i) script += "dump\n";  // far more output than a pipe holds
+    bool done = false;
+    RunResult r = run(args + " --trace", script, [&](const std::string& line) {
+      if (done || line.find("\"ev\":\"scene\"") == std::string::npos) return;
+      during();
+      done = true;
+    });
+    EXPECT_TRUE(done) << "the game came on screen";
+    return r;
+  }
+};
+
+TEST_F(DuringARunTest, ASecondRunnerOnTheSameDataFolderIsRefused) {
+  ASSERT_EQ(run(data() + " --set IsFirst=bool:true --set TotalGameCoin=int:777", "wait 0.1\n").code, 0);
+  const std::filesystem::path lockFile = dir_ / "data" / ".chores-lock";
+  const auto refused = [&](const RunResult& second) {
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(second.err.find("another chores runner is using the data folder " + (dir_ / "data").string()),
+              std::string::npos)
+        << second.err;
+    EXPECT_TRUE(withEv(second, "set").empty());
+  };
+  {
+    SCOPED_TRACE("the lock file held");
+    int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    refused(run(data() + " --trace", "wait 0.1\n"));
+    ::close(held);
+  }
+  {
+    SCOPED_TRACE("the lock file removed while the first runs");
+    const RunResult first = whilePlaying(data(), [&] {
+      std::filesystem::remove(lockFile);
+      refused(run(data() + " --trace --set TotalGameCoin=int:5", "wait 0.1\n"));
+    });
+    EXPECT_EQ(first.code, 0) << first.err;
+  }
+  const RunResult after = run(data() + " --dump-settings", "wait 0.1\n");  // free again once the first has ended
+  ASSERT_EQ(after.code, 0) << after.err;
+  ASSERT_FALSE(after.lines.empty());
+  EXPECT_NE(after.lines.back().find("\"TotalGameCoin\":777"), std::string::npos) << after.lines.back();
+}
+
+// Another file moved over the store while the game plays: what the run saved is not in the file now at the path,
+// and the run says so; the file moved in is left as it came.
+TEST_F(DuringARunTest, AFileMovedOverTheStoreDuringTheRunEndsItWithCodeOne) {
+  ASSERT_EQ(run(data() + " --set IsFirst=bool:true --set TotalGameCoin=int:777", "wait 0.1\n").code, 0);
+  const std::filesystem::path store = dir_ / "data" / "settings.sqlite", other = dir_ / "other.sqlite";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+                         "INSERT INTO settings VALUES ('TotalGameCoin', 'int', 3)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const auto bytesOf = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string moved = bytesOf(other);
+  const RunResult r = whilePlaying(data() + " --set whichChores=int:9", [&] { std::filesystem::rename(other, store); });
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("the settings store " + store.string() + " was removed or replaced during the run"),
             std::string::npos)
-      << second.err;
-  EXPECT_TRUE(withEv(second, "set").empty());
-  ::close(held);
-  EXPECT_EQ(run(data(), "wait 0.1\n").code, 0);  // free again once the first has ended
+      << r.err;
+  EXPECT_EQ(bytesOf(store), moved);
 }
 
 // Rows whose value does not fit their type (written by hand, or by an older build) still dump as valid JSON.

@@ -62,7 +62,11 @@ TEST(ScriptTest, ABadLineStopsEverythingWithItsNumber) {
       {"drag 1 2 3 4 86400.5\n", "script:1: drag takes at most a day (86400 seconds)"},
       {"wait nan\n", "script:1: 'nan' is not a number"},
       {"key home\n", "script:1: the only key is 'key back'"},
+      // A name that would leave the screenshots folder or name the folder itself.
       {"screenshot ../x\n", "script:1: a screenshot name may not contain '/' or be '.' or '..'"},
+      {"screenshot ..\n", "script:1: a screenshot name may not contain '/' or be '.' or '..'"},
+      {"screenshot .\n", "script:1: a screenshot name may not contain '/' or be '.' or '..'"},
+      {"screenshot a b\n", "script:1: screenshot takes one name"},
       {"dump now\n", "script:1: dump takes nothing"},
       {"drag 1 2 3 4\n", "script:1: drag takes 5 numbers"},
       {"pinch 1 2 -3 4 1\n", "script:1: pinch needs distances of 0 or more"},

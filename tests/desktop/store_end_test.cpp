@@ -218,3 +218,23 @@ TEST_F(StoreEndTest, ADataFolderRemovedDuringTheRunEndsItWithCodeOne) {
 }
 
 }  // namespace
+
+// A read that fails while the runner lists the settings for --dump-settings (the last read of the run) is a failed
+// read as any other: the run ends with code 1.
+TEST_F(StoreEndTest, AFailedReadWhileTheSettingsAreListedEndsTheRunWithCodeOne) {
+  writeProgress();
+  int listings = 0;
+  for (int skip = 0;; ++skip) {
+    SCOPED_TRACE("skip " + std::to_string(skip));
+    const Outcome r = run({"--dump-settings", "--script", (dir_ / "script.txt").string()}, [skip] {
+      PowerCutVfs::fail(Call::kReadLock, "settings.sqlite", SQLITE_IOERR_SHMLOCK, 2, skip);
+    });
+    if (!r.fired) break;
+    if (r.err.find("listing settings failed") != std::string::npos) {
+      ++listings;
+      EXPECT_EQ(code(r), 1) << r.err;
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(listings, 0) << "a read of the listing failed";
+}

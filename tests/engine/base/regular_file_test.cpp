@@ -1,14 +1,24 @@
 // Opening files of the data folder for writing: nothing is written through a link or into a file that has another
-// name, and what was there is left as it was. Reading stops at the size it is given.
+// name, and what was there is left as it was. Reading stops at the size it is given, and a call that fails names
+// its own reason.
 #include "engine/base/regular_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -99,6 +109,80 @@ TEST_F(RegularFileTest, AFileOfExactlyTheLimitIsReadAndOneByteMoreIsRefused) {
     EXPECT_EQ(bytes.has_value(), c.read);
     if (bytes) EXPECT_EQ(bytes->size(), c.size);
     else EXPECT_EQ(why, "too large (4097 bytes)");
+  }
+}
+
+// One system call as a failing disk answers it: in a process with this filter, the calls numbered `call` (whose
+// argument `arg` is `value`, when `arg` is 0 or more) fail with EIO. False when the system takes no filter (as
+// under an emulator).
+bool failCalls(long call, int arg, unsigned value) {
+#if defined(__x86_64__)
+  constexpr unsigned kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+  std::vector<sock_filter> rules = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  if (arg >= 0) {
+    // The argument's low word (both machines are little-endian).
+    const unsigned at = offsetof(seccomp_data, args) + 8 * static_cast<unsigned>(arg);
+    rules.insert(rules.end(), {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at), BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 1, 0),
+                               BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW)});
+  }
+  rules.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO));
+  sock_fprog program{static_cast<unsigned short>(rules.size()), rules.data()};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A read of a good file whose open, status, flags or read fails with an I/O error says so, whichever call it was:
+// never "Invalid argument" (flags set from a failed read of them) nor "not a regular file", and never an empty
+// file read as if it were all there.
+TEST_F(RegularFileTest, ACallThatFailsWithAnIoErrorNamesItAsTheReason) {
+  struct Case {
+    const char* name;
+    long call;
+    int arg;
+    unsigned value;
+  };
+  const Case cases[] = {
+      {"the open", SYS_openat, -1, 0},
+      {"the status of what was opened", SYS_newfstatat, 3, AT_EMPTY_PATH},
+      {"the flags", SYS_fcntl, 1, F_GETFL},
+      {"the setting of the flags", SYS_fcntl, 1, F_SETFL},
+      {"the read", SYS_read, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(report[0]);
+      std::string why = "\x01";  // no filter
+      if (failCalls(c.call, c.arg, c.value)) {
+        auto bytes = readRegularFile(dir_ / "store", 100, why);
+        if (bytes) why = "read " + std::to_string(bytes->size()) + " bytes";
+      }
+      const bool written = ::write(report[1], why.data(), why.size()) == static_cast<ssize_t>(why.size());
+      ::_exit(written ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::string why;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) why.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (why == "\x01") GTEST_SKIP() << "this system takes no seccomp filter";
+    EXPECT_EQ(why, "Input/output error");
   }
 }
 
