@@ -12,6 +12,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/director/game_start.h"
 #include "engine/settings/settings_store.h"
 #include "services/vantaro.h"
 
@@ -43,7 +44,7 @@ void writeFirstRunSettings() {
 // Only the game's own false, or no "IsFirst" at all, calls for the first run. The game writes nothing but the
 // bool, so a value of any other type (the text 'false', a number, a blob, NULL) was left after a run that
 // happened, and running it again would wipe the balance and every owned option. A store that could not read it
-// may well hold a run too (it saves nothing more, and the game stops at the end of the frame).
+// may well hold a run too (it saves nothing more, and the start stops the game).
 bool firstRunDone() {
   eng::SettingsStore& store = eng::SettingsStore::instance();
   if (!store.contains("IsFirst")) return store.readFailed();
@@ -72,17 +73,14 @@ void ChoresApplication::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24
 
 bool ChoresApplication::applicationDidFinishLaunching() {
   eng::Director& director = eng::Director::instance();
+  // A store that cannot be opened or read now leaves the game ended, with nothing shown or written.
+  const eng::GameStart start = eng::startGame();
+  if (start == eng::GameStart::kStopped) return false;
   // After the game has ended, a start begins it again from its start values: nothing but the settings store
   // survives. Whatever the old game left (its screen, an exit pop-up's pause, a loop stopped in the background, a
-  // doubled reward, its sounds, a reward registration) would otherwise freeze or mislead the new one.
-  if (director.hasEnded()) {
-    director.restartAfterEnd();
-    eng::AudioEngine::instance().stopAll();
-    ResetSharedGlobals();
-    // The old game stopped on a read of the store that failed: the new one reads again rather than stop at once.
-    eng::SettingsStore& store = eng::SettingsStore::instance();
-    if (store.readFailed() && !store.path().empty()) store.reopen();
-  }
+  // doubled reward, its sounds, a reward registration) would otherwise freeze or mislead the new one; the engine
+  // has dropped its scenes, timers and sounds.
+  if (start == eng::GameStart::kBeginsAgain) ResetSharedGlobals();
   if (!director.openGLView()) eng::View::instance().open("Chores", eng::View::instance().frameSize());
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 60);
@@ -103,6 +101,8 @@ bool ChoresApplication::applicationDidFinishLaunching() {
   Vantaro::removeVantaroRewardListener();
 
   if (!firstRunDone()) writeFirstRunSettings();
+  // A read that failed here would start the game from fallbacks it cannot keep.
+  if (eng::stopOnFailedRead()) return false;
 
   eng::AudioEngine& audio = eng::AudioEngine::instance();
   for (std::string_view sound : kPreloadSounds) audio.preload(std::string(sound));

@@ -1,7 +1,8 @@
 // The game's application object: the launch sequence (view, frame rate, the 768 x 1024 design space, first-run
 // settings, sound preloads, music, analytics, the loading screen), background and foreground. A start while the
-// game already runs in the process keeps that game; one after it has ended begins it again. Relies on the engine's
-// director, audio, settings and analytics, and the ads bridge.
+// game already runs in the process keeps that game; one after it has ended begins it again; one on a settings
+// store that cannot be opened or read now shows nothing and answers false. Relies on the engine's director, game
+// start, audio, settings and analytics, and the ads bridge.
 #pragma once
 
 #include "engine/director/application.h"

@@ -29,6 +29,7 @@
 #include "engine/base/ref.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
+#include "engine/director/game_start.h"
 #include "engine/host/host_bridge.h"
 #include "engine/resources/assets.h"
 #include "engine/scene/scene.h"
@@ -552,7 +553,9 @@ int runMain(int argc, char** argv) {
   // The recorder takes every log line; warnings and errors must still reach the person running the game.
   eng::echoWarningsToStderr(true, "chores");
 
-  if (!eng::SettingsStore::instance().open(options.dataDir)) {
+  // The engine's start opens the store, and refuses to begin on one that cannot be opened now.
+  eng::setDataDirectory(options.dataDir);
+  if (eng::startGame() == eng::GameStart::kStopped) {
     std::fprintf(stderr, "chores: the settings store in %s cannot be opened\n", options.dataDir.c_str());
     return 1;
   }
@@ -563,7 +566,6 @@ int runMain(int argc, char** argv) {
     });
     eng::SettingsStore::instance().flush();
   }
-  eng::setDataDirectory(options.dataDir);
   eng::seedRandom(options.seed);
   eng::Assets::setRoot(options.assets);
   eng::View::instance().open("desktop", {options.frameWidth, options.frameHeight});

@@ -6,6 +6,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/director/game_start.h"
 #include "engine/director/view.h"
 #include "engine/resources/texture.h"
 #include "engine/scene/scene.h"
@@ -162,7 +163,9 @@ void Director::advanceClock(double dt) {
 }
 
 void Director::stepFrame(double dt) {
-  if (!animating_) return;
+  // An ended game runs nothing until a start begins it again; a read of the store that failed since the last frame
+  // stops it before this one runs anything from the fallback.
+  if (!animating_ || ended_ || stopOnFailedRead()) return;
   if (inFrame_) {
     logf("director", "stepFrame called from inside a frame: ignored");
     return;
@@ -203,7 +206,7 @@ void Director::stepFrame(double dt) {
   // (7) The frame's flushes share one sync of the settings log. A store that failed to read saves nothing more,
   // and what the game shows may come from the fallback: the game stops rather than play on what it cannot keep.
   SettingsStore::instance().sync();
-  if (SettingsStore::instance().readFailed() && !ended_) end();
+  stopOnFailedRead();
   inFrame_ = false;
 }
 

@@ -7,7 +7,10 @@
 // (5) drain the autorelease pool, (6) call the draw hook, if one is set, with the running scene.
 // Input queued while a frame runs waits for the next one; functions are taken at step 2, so one queued by a
 // touch handler runs in the same frame and one queued later waits. While the animation is stopped a step does
-// nothing at all (frame count and time stand still), so nothing catches up when it starts again.
+// nothing at all (frame count and time stand still), so nothing catches up when it starts again; after end() the
+// same, until a start begins the game again (restartAfterEnd), so no timer, action or queued function of the
+// ended game runs. A read of the settings store that failed stops the game at the end of its frame, or before the
+// next frame runs anything when it failed between frames (engine/director/game_start.h holds that rule).
 #pragma once
 
 #include <atomic>
@@ -59,7 +62,8 @@ class Director {
   void stopAnimation();
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
-  // The app quits: the runner and runPaced stop when they see it. Syncs the settings a flush asked for.
+  // The app quits: the runner and runPaced stop when they see it, and no step runs until restartAfterEnd. Syncs
+  // the settings a flush asked for.
   void end();
   bool hasEnded() const { return ended_; }
   // A new start of the app in the same process after end(): nothing of the ended game stays behind. Its scenes

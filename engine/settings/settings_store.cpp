@@ -530,7 +530,11 @@ void SettingsStore::closeDatabase() {
 bool SettingsStore::reopen() {
   const std::filesystem::path dir = dir_;
   const OpenOptions options = options_;
-  return open(dir, options);
+  const bool readFailed = readFailed_;
+  if (open(dir, options)) return true;
+  // Still a store whose read failed: nothing read from it before may be written, nor this run play on.
+  readFailed_ = readFailed;
+  return false;
 }
 
 void SettingsStore::close() {

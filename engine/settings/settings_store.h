@@ -51,7 +51,8 @@ class SettingsStore {
   // Writes what is kept in memory one last time and syncs what a flush asked for.
   void close();
   // The folder opened last, again with its options: a new start after a read that failed reads afresh and may
-  // write again, and nothing kept from the failed run is written. False as open() is.
+  // write again, and nothing kept from the failed run is written. False as open() is, and then readFailed() is
+  // still what it was.
   bool reopen();
   bool isOpen() const { return db_ != nullptr; }
   std::filesystem::path path() const { return path_; }

@@ -21,6 +21,13 @@
 #include "engine/testing/recorder.h"
 #include "tests/support/fresh_world.h"
 
+// The launch as a host makes it: the native entry, then the application's calls; what the start answered.
+inline bool hostStart() {
+  eng_native_app_init(nullptr);
+  choresApplication()->initGLContextAttrs();
+  return choresApplication()->applicationDidFinishLaunching();
+}
+
 class AppTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -37,12 +44,8 @@ class AppTest : public testing::Test {
     world_.close();
   }
 
-  // The launch as the platform makes it: the native entry, then the application's calls.
-  void launch() {
-    eng_native_app_init(nullptr);
-    choresApplication()->initGLContextAttrs();
-    ASSERT_TRUE(choresApplication()->applicationDidFinishLaunching());
-  }
+  static bool started() { return hostStart(); }
+  void launch() { ASSERT_TRUE(started()); }
 
   // Every event of one kind, as "field" values.
   std::vector<std::string> fieldsOf(const std::string& ev, const std::string& field) const {

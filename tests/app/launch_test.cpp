@@ -1,4 +1,7 @@
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +13,7 @@
 #include "services/vantaro.h"
 #include "tests/app/app_fixture.h"
 #include "tests/engine/settings/power_cut_vfs.h"
+#include "tests/support/nothing_began.h"
 
 namespace {
 
@@ -212,8 +216,9 @@ TEST_F(AppTest, AStartAfterTheGameEndedBeginsItAgainWithOneMusicLoop) {
   EXPECT_EQ(vantaroRewardListener, nullptr);
 }
 
-// A start whose read of the store fails stops the game, with the progress left as it was; a start after that end
-// reads the store again and plays, rather than stopping at its first frame for as long as the process lives.
+// A start whose read of the store fails stops the game before it shows anything, with the progress left as it was.
+// A start after that end reads the store again: while it still cannot, it stops too, the failed read still marked;
+// once it can, the game plays rather than stopping at its first frame for as long as the process lives.
 TEST_F(AppTest, AStartAfterAGameStoppedByAFailedReadReadsTheStoreAgainAndPlays) {
   using eng::testing::PowerCutVfs;
   SettingsStore& store = SettingsStore::instance();
@@ -222,10 +227,19 @@ TEST_F(AppTest, AStartAfterAGameStoppedByAFailedReadReadsTheStoreAgainAndPlays) 
   PowerCutVfs::install();
   ASSERT_TRUE(store.open(dataDir_, {.vfs = PowerCutVfs::kName, .syncFolder = {}}));
   PowerCutVfs::fail(PowerCutVfs::Call::kReadLock, "settings.sqlite", SQLITE_IOERR_SHMLOCK);
-  launch();
-  driver_.advance(1);
-  ASSERT_TRUE(eng::Director::instance().hasEnded());
+  recorder_.clear();
+  EXPECT_FALSE(started());
   ASSERT_TRUE(store.readFailed());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start == 1 ? "the start that read" : "a start that cannot open the store again");
+    if (start == 2) {
+      EXPECT_FALSE(started());
+    }
+    driver_.advance(3);
+    EXPECT_EQ(whatBegan(recorder_), "");
+    EXPECT_TRUE(store.readFailed());
+    recorder_.clear();
+  }
 
   PowerCutVfs::clearFaults();
   launch();
@@ -239,6 +253,78 @@ TEST_F(AppTest, AStartAfterAGameStoppedByAFailedReadReadsTheStoreAgainAndPlays) 
   ASSERT_TRUE(store.open(dataDir_));
   EXPECT_EQ(store.getInt("whichChores", 0), 12);
   EXPECT_EQ(store.getInt("TotalGameCoin", 0), 777);
+}
+
+// Starts the game in a child process, as nobody when the test runs as root (who ignores file modes), and steps a
+// few frames; what of the game began there (see whatBegan), or why the child could not say.
+std::string startInChild(const std::filesystem::path& dir) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    if (::geteuid() == 0) {
+      constexpr uid_t kNobody = 65534;
+      for (const auto& entry : std::filesystem::directory_iterator(dir))
+        ::lchown(entry.path().c_str(), kNobody, kNobody);
+      ::chown(dir.c_str(), kNobody, kNobody);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    }
+    eng::Recorder recorder;
+    eng::ScopedRecorder scoped(recorder);
+    std::string began = hostStart() ? "the start answered true; " : "";
+    for (int frame = 0; frame < 3; ++frame) eng::Director::instance().stepFrame();
+    began += whatBegan(recorder);
+    if (eng::SettingsStore::instance().isOpen()) began += "the store is open; ";
+    const bool written = ::write(fds[1], began.data(), began.size()) == static_cast<ssize_t>(began.size());
+    ::_exit(written ? 0 : 4);
+  }
+  ::close(fds[1]);
+  std::string began;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) began.append(buffer, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + std::to_string(status);
+  return began;
+}
+
+// A host's own start (not the runner's) on a store that cannot be opened now shows nothing, plays nothing and
+// writes nothing: it answers false, the game has ended and runs no frame, and every file of the folder is as it
+// was. The next start that can open the store finds the progress.
+TEST_F(AppTest, AStartOnAStoreThatCannotBeOpenedNowShowsNothingAndLeavesEveryFile) {
+  namespace fs = std::filesystem;
+  for (bool link : {true, false}) {
+    SCOPED_TRACE(link ? "a link as settings.sqlite" : "a store it may not read");
+    TearDown();
+    SetUp();
+    SettingsStore& store = SettingsStore::instance();
+    store.setBool("IsFirst", true);
+    store.setInt("TotalGameCoin", 777);
+    store.close();
+    const fs::path file = dataDir_ / SettingsStore::kFileName;
+    if (link) {
+      fs::rename(file, dataDir_ / "kept.sqlite");
+      fs::create_symlink("kept.sqlite", file);
+    } else {
+      fs::permissions(file, fs::perms::none);
+    }
+    const std::map<std::string, std::string> before = folderState(dataDir_);
+
+    EXPECT_EQ(startInChild(dataDir_), "");
+    EXPECT_EQ(folderState(dataDir_), before);
+
+    if (link) {
+      fs::remove(file);
+      fs::rename(dataDir_ / "kept.sqlite", file);
+    } else {
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    launch();
+    EXPECT_EQ(runningClass(), "Loding_Screen_Brightloft");
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), 777);
+  }
 }
 
 TEST_F(AppTest, GlAttributesAreEightBitColourWithDepthAndStencil) {

@@ -363,6 +363,60 @@ TEST_F(DirectorTest, EndIsRecordedAndStopsThePacedLoop) {
   EXPECT_EQ(director.runPaced(0), 0u);  // already ended
 }
 
+// A host may go on calling frames after the end: none of them runs the ended game's timers, updates, actions, queued
+// functions or input, nor moves the clock, until a start begins the game again, whose own timers then run.
+TEST_F(DirectorTest, AnEndedGameRunsNoFrameUntilAStart) {
+  for (bool endInAFrame : {false, true}) {
+    SCOPED_TRACE(endInAFrame ? "ended by a timer" : "ended between frames");
+    director.reset();
+    Scene* scene = Scene::create();
+    director.runWithScene(scene);
+    bool destroyed = false;
+    Log updates;
+    Flagged* node = Flagged::make(&destroyed, &updates);
+    scene->addChild(node);
+    node->scheduleUpdate();
+    node->runAction(MoveBy::create(1, {60, 0}));
+    int ticks = 0, queued = 0, keys = 0;
+    scene->schedule([&](float) { ++ticks; }, "tick");
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [&](KeyCode, Event*) { ++keys; };
+    director.eventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
+    driver.advance(2);
+    if (endInAFrame) {
+      scene->scheduleOnce([this](float) { director.end(); }, 0, "quit");
+      driver.advance(1);
+    } else {
+      director.end();
+    }
+    ASSERT_TRUE(director.hasEnded());
+    const int ticksAtEnd = ticks;
+    const size_t updatesAtEnd = updates.size();
+    const Vec2 at = node->position();
+    const uint64_t frame = director.frameIndex();
+    director.performFunctionInMainThread([&] { ++queued; });
+    driver.keyPressed(KeyCode::Back);
+    driver.advance(30);
+    EXPECT_EQ(ticks, ticksAtEnd);
+    EXPECT_EQ(updates.size(), updatesAtEnd);
+    EXPECT_EQ(node->position(), at);
+    EXPECT_EQ(queued, 0);
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(director.frameIndex(), frame);
+
+    director.restartAfterEnd();
+    Scene* next = Scene::create();
+    director.runWithScene(next);
+    int fresh = 0;
+    next->schedule([&](float) { ++fresh; }, "tick");
+    driver.advance(2);
+    EXPECT_EQ(fresh, 2);
+    EXPECT_EQ(ticks, ticksAtEnd);
+    EXPECT_EQ(queued, 0);
+    EXPECT_EQ(director.frameIndex(), frame + 2);
+  }
+}
+
 // The tests' reset and a new start after the end both leave nothing of the game that ran: a scene about to replace
 // the running one, the running one's timers, actions, listeners, a finger down, queued input and functions, a pause
 // and a stopped loop. A new start keeps the clock and the platform's draw hook.

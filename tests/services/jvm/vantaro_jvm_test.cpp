@@ -4,7 +4,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,6 +28,7 @@
 #include "services/vantaro.h"
 #include "tests/services/reward_probe.h"
 #include "tests/support/fresh_world.h"
+#include "tests/support/nothing_began.h"
 #include "tests/support/vm_output.h"
 
 namespace {
@@ -323,11 +326,13 @@ class JvmRestartTest : public VantaroJvmTest {
     world_.close();
     VantaroJvmTest::TearDown();
   }
-  void start() {
+  // What the host's start answered (false: the game did not begin).
+  static bool started() {
     eng_native_app_init(nullptr);
     choresApplication()->initGLContextAttrs();
-    ASSERT_TRUE(choresApplication()->applicationDidFinishLaunching());
+    return choresApplication()->applicationDidFinishLaunching();
   }
+  void start() { ASSERT_TRUE(started()); }
   static eng::Vec2 centre(const eng::Node* node) {
     eng::Size size = node->contentSize();
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -376,6 +381,40 @@ TEST_F(JvmRestartTest, ALateRewardFromJavaAfterANewStartPaysNothing) {
     eng::Director::instance().end();
     eng::Director::instance().reset();
   }
+}
+
+// The Java host starts the game itself: on a store that cannot be opened now (a link as settings.sqlite) its start
+// answers false and shows, plays and writes nothing, nor asks Java for a banner or an advertisement; every file is
+// left as it was, and the start after the store is back finds the progress.
+TEST_F(JvmRestartTest, AStartOnAStoreThatCannotBeOpenedShowsNothingAndAsksJavaForNothing) {
+  namespace fs = std::filesystem;
+  eng::SettingsStore& store = eng::SettingsStore::instance();
+  store.setBool("IsFirst", true);
+  store.setInt("TotalGameCoin", 777);
+  store.close();
+  const fs::path file = world_.dataDir / eng::SettingsStore::kFileName;
+  const fs::path kept = world_.dataDir / "kept.sqlite";
+  fs::rename(file, kept);
+  fs::create_symlink(kept.filename(), file);
+  const std::map<std::string, std::string> before = folderState(world_.dataDir);
+  takeJavaCalls();
+  {
+    eng::Recorder recorder;
+    eng::ScopedRecorder scoped(recorder);
+    EXPECT_FALSE(started());
+    driver_.advance(3);
+    EXPECT_EQ(whatBegan(recorder), "");
+  }
+  EXPECT_EQ(takeJavaCalls(), "");
+  EXPECT_EQ(folderState(world_.dataDir), before);
+
+  fs::remove(file);
+  fs::rename(kept, file);
+  start();
+  driver_.advance(1);
+  EXPECT_EQ(storedBalance(), 777);
+  ASSERT_NE(eng::Director::instance().runningScene(), nullptr);
+  EXPECT_EQ(eng::Director::instance().runningScene()->className(), "Loding_Screen_Brightloft");
 }
 
 }  // namespace
