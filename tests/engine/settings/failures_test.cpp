@@ -17,6 +17,7 @@
 
 #include "engine/director/director.h"
 #include "tests/engine/settings/power_cut_fixture.h"
+#include "tests/engine/settings/progress.h"
 
 namespace eng::testing {
 namespace {
@@ -43,22 +44,16 @@ class StoreFailureTest : public PowerCutStoreTest {
       if (line.find(part) != std::string::npos) return true;
     return false;
   }
-  // A child's progress: 777 coins, chore 40 and an owned option.
   void writeProgress() {
     SettingsStore store;
     ASSERT_TRUE(open(store));
-    store.setBool("IsFirst", true);
-    store.setInt("TotalGameCoin", 777);
-    store.setInt("whichChores", 40);
-    store.setInt("ToolUnlock_2_3_4", 1);
+    setProgress(store);
   }
+  // The progress on a fresh open, read without a failure, and nothing moved aside.
   void expectProgress() {
     SettingsStore store;
     ASSERT_TRUE(open(store));
-    EXPECT_EQ(store.getInt("TotalGameCoin", -1), 777);
-    EXPECT_EQ(store.getInt("whichChores", -1), 40);
-    EXPECT_EQ(store.getInt("ToolUnlock_2_3_4", -1), 1);
-    EXPECT_TRUE(store.getBool("IsFirst", false));
+    expectProgressIn(store);
     EXPECT_FALSE(store.readFailed());
     for (const auto& entry : fs::directory_iterator(dir_))
       EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
