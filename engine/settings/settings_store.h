@@ -32,7 +32,8 @@ namespace eng {
 class SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.sqlite";
-  // Android calls an app whose main thread is blocked for about 5 s not responding.
+  // The most a frame waits on the store, in all: Android calls an app whose main thread is blocked for about 5 s
+  // not responding.
   static constexpr int kFrameWaitMs = 2000;
 
   struct Entry {
@@ -86,8 +87,8 @@ class SettingsStore {
   // Writes the values kept in memory again, and asks for a sync.
   void flush();
   // Runs body with its sets as one commit, so that a kill keeps all of them or none; if the commit fails (or the
-  // group cannot begin, or a failed set rolls it back) they are kept in memory like any failed set. Nested calls
-  // join the outer one.
+  // group cannot begin, or one of its sets fails, which rolls it back) they are kept in memory like any failed set.
+  // A read that fails inside commits nothing of it, then or later. Nested calls join the outer one.
   void together(const std::function<void()>& body);
   // The sync a flush asked for, if any.
   void sync();
