@@ -1,5 +1,6 @@
 // What the store does when a read, a check or a file of its own fails: only a verdict of damage moves a store
-// aside, a failed read writes nothing more, and the store's own names are never another file's.
+// aside, a failed read writes nothing the game set after it, a lock holds no frame for long, and the store's own
+// names are never another file's.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <grp.h>
