@@ -203,9 +203,10 @@ void Director::stepFrame(double dt) {
   if (!shownBefore.empty()) TextureCache::instance().removeUnusedTextures(shownBefore);
   // (6)
   if (drawHook_ && running_) drawHook_(running_.get());
-  // (7) The frame's flushes share one sync of the settings log. A store that failed to read saves nothing more,
-  // and what the game shows may come from the fallback: the game stops rather than play on what it cannot keep.
-  SettingsStore::instance().sync();
+  // (7) The frame's flushes share one sync of the settings log, and the next frame may wait on the store again. A
+  // store that failed to read saves nothing more, and what the game shows may come from the fallback: the game
+  // stops rather than play on what it cannot keep.
+  SettingsStore::instance().endFrame();
   stopOnFailedRead();
   inFrame_ = false;
 }

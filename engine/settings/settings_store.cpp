@@ -117,13 +117,55 @@ SettingsStore& SettingsStore::instance() {
   return store;
 }
 
+// The file system asked for, with its sleeps (a busy lock's, the log index's retries, 10 s of them a read) taken
+// from the frame's wait: past it SQLite tries again at once, and gives up.
+struct SettingsStore::WaitVfs {
+  sqlite3_vfs vfs;  // first: SQLite hands back its address
+  sqlite3_vfs* base;
+  SettingsStore* store;
+  char name[48];
+  bool registered;
+};
+
+const char* SettingsStore::waitingFileSystem() {
+  const char* asked = options_.vfs.empty() ? nullptr : options_.vfs.c_str();
+  sqlite3_vfs* base = sqlite3_vfs_find(asked);
+  if (!base) return asked;  // SQLite says there is none
+  if (!waitVfs_) waitVfs_ = std::make_unique<WaitVfs>();
+  WaitVfs& w = *waitVfs_;
+  if (w.registered) sqlite3_vfs_unregister(&w.vfs);
+  std::snprintf(w.name, sizeof w.name, "settings-waits-%p", static_cast<void*>(this));
+  w.vfs = *base;  // the base's own calls, its data too (the default's open needs it)
+  w.vfs.pNext = nullptr;
+  w.vfs.zName = w.name;
+  w.vfs.xSleep = sleepWithinFrame;
+  w.base = base;
+  w.store = this;
+  w.registered = sqlite3_vfs_register(&w.vfs, 0) == SQLITE_OK;
+  return w.registered ? w.name : asked;
+}
+
+int SettingsStore::sleepWithinFrame(sqlite3_vfs* vfs, int microseconds) {
+  WaitVfs* w = reinterpret_cast<WaitVfs*>(vfs);
+  const int allowed = std::clamp(microseconds, 0, w->store->waitLeft_);
+  w->store->waitLeft_ -= allowed;
+  return allowed > 0 ? w->base->xSleep(w->base, allowed) : 0;
+}
+
+SettingsStore::SettingsStore() = default;
+
 // No retry here: at exit the log and the recorder may already be gone.
-SettingsStore::~SettingsStore() { closeDatabase(); }
+SettingsStore::~SettingsStore() {
+  closeDatabase();
+  if (waitVfs_ && waitVfs_->registered) sqlite3_vfs_unregister(&waitVfs_->vfs);
+}
 
 bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions& options) {
   close();
   unsaved_.clear();
+  heldBack_.clear();
   syncFailed_ = readFailed_ = false;
+  waitLeft_ = kFrameWaitMs * 1000;
   device_ = inode_ = 0;
   options_ = options;
   dir_ = dataDir;
@@ -288,8 +330,7 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
     std::filesystem::remove(companion, ec);
     logAt(LogLevel::kWarning, kTag, "%s was %s, not a regular file; removed it", companion.c_str(), kind.c_str());
   }
-  int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE,
-                             options_.vfs.empty() ? nullptr : options_.vfs.c_str());
+  int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, waitingFileSystem());
   auto fail = [&](int rc) {
     closeDatabase();
     return classify(rc);
@@ -531,10 +572,14 @@ bool SettingsStore::reopen() {
   const std::filesystem::path dir = dir_;
   const OpenOptions options = options_;
   const bool readFailed = readFailed_;
-  if (open(dir, options)) return true;
+  close();
+  // Set before the failed read from what was read: the new run reads them back and writes them at its flushes.
+  std::map<std::string, Row> kept = std::move(unsaved_);
+  const bool opened = open(dir, options);
+  unsaved_ = std::move(kept);
   // Still a store whose read failed: nothing read from it before may be written, nor this run play on.
-  readFailed_ = readFailed;
-  return false;
+  if (!opened) readFailed_ = readFailed;
+  return opened;
 }
 
 void SettingsStore::close() {
@@ -547,14 +592,20 @@ void SettingsStore::close() {
   closeDatabase();
 }
 
-// A read that fails is tried once more (a lock or an I/O error may pass); failing again, nothing more is written
-// this run: the game would save what it made of the fallback over the value it could not read.
+// A read that fails is tried once more (a lock or an I/O error may pass); failing again, nothing set from then on
+// is written this run: the game would save what it made of the fallback over the value it could not read.
 bool SettingsStore::lookUp(const std::string& key, Row& row) {
   if (!db_) return false;
-  if (auto kept = unsaved_.find(key); kept != unsaved_.end()) {
-    row = kept->second;
-    return true;
+  // What the run set and the file may not hold, the newest first.
+  for (const std::map<std::string, Row>* kept : {&heldBack_, &grouped_, &unsaved_}) {
+    if (auto found = kept->find(key); found != kept->end()) {
+      row = found->second;
+      return true;
+    }
   }
+  // A file that could not be read is not tried again this run: a lock SQLite believes it still holds after a
+  // failed unlock would make every read wait and fail, and the game reads hundreds of keys in a frame.
+  if (readFailed_) return false;
   int code = SQLITE_OK;
   for (int attempt = 0; attempt < 2; ++attempt) {
     sqlite3_reset(select_);
@@ -764,32 +815,36 @@ void SettingsStore::set(const std::string& key, Row row) {
     logOnceAt(LogLevel::kError, "settings-closed", kTag, "settings store is not open; changes are not saved");
     return;
   }
-  // A group whose transaction is gone (it could not begin, or a failure rolled it back) would commit each later
-  // set on its own, and a kill would keep half the group: they wait in memory for the next flush instead. After a
-  // failed read they stay there: the value may come from what could not be read.
-  if (readFailed_ || (depth_ > 0 && sqlite3_get_autocommit(db_))) {
-    grouped_.erase(key);
-    unsaved_[key] = std::move(row);
+  // After a failed read the value may come from what could not be read: the game reads it back, nothing writes it.
+  if (readFailed_ && depth_ == 0) {
+    heldBack_[key] = std::move(row);
     return;
   }
+  // A group's sets are kept until its commit holds. One whose transaction is gone (it could not begin, or a
+  // failure rolled it back) would commit each later set on its own, and a kill would keep half the group: they wait
+  // with the group's instead.
+  const bool write = depth_ == 0 || (!readFailed_ && !sqlite3_get_autocommit(db_));
   std::string error;
-  const int code = writeRow(key, row, error);
+  const int code = write ? writeRow(key, row, error) : SQLITE_OK;
   noteFailedSync(code);
-  if (code == SQLITE_OK) {
-    unsaved_.erase(key);
-    if (depth_ > 0) grouped_[key] = std::move(row);  // kept until the group's commit holds
-    return;
-  }
+  if (depth_ > 0) grouped_[key] = std::move(row);
+  else if (code == SQLITE_OK) unsaved_.erase(key);
+  if (code == SQLITE_OK) return;
   // The game reads back what it set for the rest of the run; the next flush writes it again.
   logOnceAt(LogLevel::kError, "settings-write", kTag,
             "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
-  grouped_.erase(key);  // an older value of the group must not replace this one if the group fails
-  unsaved_[key] = std::move(row);
+  if (depth_ == 0) {
+    unsaved_[key] = std::move(row);
+  } else if (!sqlite3_get_autocommit(db_)) {
+    std::string ignored;
+    exec(db_, "ROLLBACK", ignored);  // all of the group or none of it
+  }
 }
 
-// All or nothing, so that a half-written retry cannot mix old and new values.
+// All or nothing, so that a half-written retry cannot mix old and new values. What was kept from before a failed
+// read is still written: it came from values that were read.
 void SettingsStore::writeUnsaved() {
-  if (unsaved_.empty() || !upsert_ || readFailed_) return;
+  if (unsaved_.empty() || !upsert_) return;
   std::string error;
   int code = exec(db_, "BEGIN IMMEDIATE", error);
   bool written = code == SQLITE_OK;
@@ -857,16 +912,23 @@ void SettingsStore::sync() {
   trace("sync");
 }
 
+void SettingsStore::endFrame() {
+  sync();
+  waitLeft_ = kFrameWaitMs * 1000;
+}
+
 void SettingsStore::together(const std::function<void()>& body) {
   if (depth_ > 0 || !db_) {
     body();  // joins the outer group; a closed store drops the sets as ever
     return;
   }
   std::string error;
-  int code = exec(db_, "BEGIN IMMEDIATE", error);
-  bool begun = code == SQLITE_OK;
+  int code = SQLITE_OK;
+  // After a failed read the group is kept in memory only.
+  const bool begun = !readFailed_ && (code = exec(db_, "BEGIN IMMEDIATE", error)) == SQLITE_OK;
   error += readOnlyNote(code);
-  if (!begun) logOnceAt(LogLevel::kError, "settings-begin", kTag, "grouping settings failed (%s)", error.c_str());
+  if (!begun && !readFailed_)
+    logOnceAt(LogLevel::kError, "settings-begin", kTag, "grouping settings failed (%s)", error.c_str());
   ++depth_;
   body();
   --depth_;
@@ -876,15 +938,19 @@ void SettingsStore::together(const std::function<void()>& body) {
   // A read that failed inside the group may have given any of its values: none of them is committed.
   const bool committed = held && !readFailed_ && (code = exec(db_, "COMMIT", error)) == SQLITE_OK;
   noteFailedSync(code);
-  if (!committed) {
+  if (committed) {
+    for (const auto& entry : grouped_) unsaved_.erase(entry.first);
+  } else {
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
     error += readOnlyNote(code);
-    // Rolled back together: all of them are kept in memory and written again at the next flush.
+    // Rolled back together: all of them are kept in memory and written again at the next flush; after a read that
+    // failed in the group, never.
     if (begun && !readFailed_)
       logOnceAt(LogLevel::kError, "settings-write", kTag,
                 "saving settings failed (%s); keeping changes in memory and trying again at each flush", error.c_str());
-    for (auto& [key, row] : grouped_) unsaved_[key] = std::move(row);
+    std::map<std::string, Row>& kept = readFailed_ ? heldBack_ : unsaved_;
+    for (auto& [key, row] : grouped_) kept[key] = std::move(row);
   }
   grouped_.clear();
   if (flushLater_) {
@@ -895,7 +961,7 @@ void SettingsStore::together(const std::function<void()>& body) {
 
 std::vector<SettingsStore::Entry> SettingsStore::allKeys() {
   std::vector<Entry> entries;
-  if (!db_) return entries;
+  if (!db_ || readFailed_) return entries;
   sqlite3_reset(list_);
   int code = SQLITE_OK;
   while ((code = sqlite3_step(list_)) == SQLITE_ROW) {

@@ -5,13 +5,18 @@
 // opened now (no descriptor, no permission, an I/O error, a lock, a link or a second name in its place), an error
 // while checking it, and an unusable folder leave every file as it is and the store closed. A set that cannot be
 // written is kept in memory for the rest of the run and written again at the next flush. A read that fails (after
-// one retry) stops every write for the rest of the run, so that nothing is saved from a value that was not read.
+// one retry) ends the file's reading for the rest of the run: every later read answers its fallback (or what the
+// run set) at once, and what the game sets after it is kept in memory only, so that nothing is saved from a value
+// that was not read; sets kept from before it are still written at the next flush and the close. A frame waits on
+// the store (a lock held by another process, or one SQLite believes held after a failed unlock) for kFrameWaitMs
+// in all: a read still locked out then has failed.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,12 +25,16 @@
 struct sqlite3;
 struct sqlite3_stmt;
 struct sqlite3_file;
+struct sqlite3_vfs;
 
 namespace eng {
 
 class SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.sqlite";
+  // The most a frame waits on the store, in all: Android calls an app whose main thread is blocked for about 5 s
+  // not responding.
+  static constexpr int kFrameWaitMs = 2000;
 
   struct Entry {
     std::string key;
@@ -40,7 +49,7 @@ class SettingsStore {
   };
 
   static SettingsStore& instance();
-  SettingsStore() = default;
+  SettingsStore();
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -48,11 +57,12 @@ class SettingsStore {
   // Creates the folder if needed. False (with one log line) when the store cannot be used; getters then answer
   // their defaults and sets are dropped.
   bool open(const std::filesystem::path& dataDir, const OpenOptions& options = {});
-  // Writes what is kept in memory one last time and syncs what a flush asked for.
+  // Writes what is kept in memory (but what was set after a failed read) one last time and syncs what a flush
+  // asked for.
   void close();
   // The folder opened last, again with its options: a new start after a read that failed reads afresh and may
-  // write again, and nothing kept from the failed run is written. False as open() is, and then readFailed() is
-  // still what it was.
+  // write again. What the failed run set after its failed read is dropped; what it kept from before is written by
+  // the close, or kept for the new run's flushes. False as open() is, and then readFailed() is still what it was.
   bool reopen();
   bool isOpen() const { return db_ != nullptr; }
   std::filesystem::path path() const { return path_; }
@@ -77,23 +87,26 @@ class SettingsStore {
   // Writes the values kept in memory again, and asks for a sync.
   void flush();
   // Runs body with its sets as one commit, so that a kill keeps all of them or none; if the commit fails (or the
-  // group cannot begin, or a failed set rolls it back) they are kept in memory like any failed set. Nested calls
-  // join the outer one.
+  // group cannot begin, or one of its sets fails, which rolls it back) they are kept in memory like any failed set.
+  // A read that fails inside commits nothing of it, then or later. Nested calls join the outer one.
   void together(const std::function<void()>& body);
-  // The sync a flush asked for, if any; the director calls it at the end of each frame.
+  // The sync a flush asked for, if any.
   void sync();
+  // The end of a frame (the director's): the sync, and the next frame may wait kFrameWaitMs again.
+  void endFrame();
   bool syncAsked() const { return syncAsked_; }
-  // Values set this run that are not in the file (kept in memory since their write failed), or a sync that
-  // failed; still true after close, until the next open.
-  bool hasUnsaved() const { return !unsaved_.empty() || syncFailed_; }
-  // A read failed this run: from then on nothing was written. Still true after close, until the next open.
+  // Values set this run that are not in the file (kept in memory since their write failed, or set after a failed
+  // read), or a sync that failed; still true after close, until the next open.
+  bool hasUnsaved() const { return !unsaved_.empty() || !heldBack_.empty() || syncFailed_; }
+  // A read failed this run: from then on the file was not read, nor anything set after it written. Still true
+  // after close, until the next open.
   bool readFailed() const { return readFailed_; }
   // A sync of the log failed this run, even if a later one passed: what it covered may be lost.
   bool syncFailed() const { return syncFailed_; }
   // Whether the file at path() is still the one this store opened (not removed, nor replaced, with its folder).
   bool stillAtPath() const;
 
-  std::vector<Entry> allKeys();  // in key order, as stored in the file
+  std::vector<Entry> allKeys();  // in key order, as stored in the file; none after a failed read
   int flushCount() const { return flushes_; }
   int setCount() const { return sets_; }
   void resetCounts() { flushes_ = sets_ = 0; }
@@ -111,6 +124,11 @@ class SettingsStore {
     std::string type;
     Stored value;
   };
+
+  struct WaitVfs;
+  // The file system the store opens through: the one asked for, its waits counted against the frame's.
+  const char* waitingFileSystem();
+  static int sleepWithinFrame(sqlite3_vfs* vfs, int microseconds);
 
   static OpenResult classify(int sqliteCode);
   OpenResult tryOpen(std::string& error);
@@ -130,7 +148,7 @@ class SettingsStore {
   bool moveAside(const std::string& reason);
   sqlite3_stmt* prepare(const char* sql);
   // The stored row of the key: a value kept in memory first, then the file. False for no row and for a read that
-  // failed, which also sets readFailed().
+  // failed, which also sets readFailed(), and for any row the file holds from then on.
   bool lookUp(const std::string& key, Row& row);
   void noteRead(const std::string& key, const char* asked, const Row& row, const std::string& outcome);
   void set(const std::string& key, Row row);
@@ -146,7 +164,8 @@ class SettingsStore {
   std::filesystem::path dir_;
   std::filesystem::path path_;
   OpenOptions options_;
-  std::map<std::string, Row> unsaved_;  // sets whose write failed, by key
+  std::map<std::string, Row> unsaved_;   // sets whose write failed, by key: written at the next flush
+  std::map<std::string, Row> heldBack_;  // sets after a failed read (a group's with it): never written
   bool wal_ = false;
   bool unsynced_ = false;   // a commit since the last fsync of the log
   bool syncAsked_ = false;  // a flush since the last sync
@@ -155,7 +174,9 @@ class SettingsStore {
   uintmax_t device_ = 0, inode_ = 0;  // of the file opened
   int depth_ = 0;           // together() calls running
   bool flushLater_ = false;  // a flush inside a group: its retry of unsaved sets waits for the commit
-  std::map<std::string, Row> grouped_;  // sets of the running group, by key
+  std::map<std::string, Row> grouped_;  // sets of the running group, by key, until it commits
+  std::unique_ptr<WaitVfs> waitVfs_;
+  int waitLeft_ = kFrameWaitMs * 1000;  // microseconds this frame may still wait
   int flushes_ = 0;
   int sets_ = 0;
 };

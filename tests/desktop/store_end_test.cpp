@@ -18,6 +18,7 @@
 
 #include "desktop/runner.h"
 #include "tests/engine/settings/power_cut_vfs.h"
+#include "tests/engine/settings/progress.h"
 
 namespace {
 
@@ -100,11 +101,10 @@ class StoreEndTest : public testing::Test {
   }
   static int code(const Outcome& r) { return WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1; }
 
-  // A child's progress: 777 coins, chore 40 and an owned option.
   void writeProgress() {
-    const Outcome r = run({"--set", "IsFirst=bool:true", "--set", "TotalGameCoin=int:777", "--set", "whichChores=int:40",
-                       "--set", "ToolUnlock_2_3_4=int:1", "--script", (dir_ / "script.txt").string()},
-                      [] {});
+    std::vector<std::string> options = eng::testing::progressSetOptions();
+    options.insert(options.end(), {"--script", (dir_ / "script.txt").string()});
+    const Outcome r = run(options, [] {});
     ASSERT_EQ(code(r), 0) << r.err;
   }
 

@@ -1,5 +1,7 @@
 // What the store does when a read, a check or a file of its own fails: only a verdict of damage moves a store
-// aside, a failed read writes nothing more, and the store's own names are never another file's.
+// aside, a failed read writes nothing the game set after it, a lock holds no frame for long, and the store's own
+// names are never another file's.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <signal.h>
@@ -17,6 +19,7 @@
 
 #include "engine/director/director.h"
 #include "tests/engine/settings/power_cut_fixture.h"
+#include "tests/engine/settings/progress.h"
 
 namespace eng::testing {
 namespace {
@@ -43,22 +46,16 @@ class StoreFailureTest : public PowerCutStoreTest {
       if (line.find(part) != std::string::npos) return true;
     return false;
   }
-  // A child's progress: 777 coins, chore 40 and an owned option.
   void writeProgress() {
     SettingsStore store;
     ASSERT_TRUE(open(store));
-    store.setBool("IsFirst", true);
-    store.setInt("TotalGameCoin", 777);
-    store.setInt("whichChores", 40);
-    store.setInt("ToolUnlock_2_3_4", 1);
+    setProgress(store);
   }
+  // The progress on a fresh open, read without a failure, and nothing moved aside.
   void expectProgress() {
     SettingsStore store;
     ASSERT_TRUE(open(store));
-    EXPECT_EQ(store.getInt("TotalGameCoin", -1), 777);
-    EXPECT_EQ(store.getInt("whichChores", -1), 40);
-    EXPECT_EQ(store.getInt("ToolUnlock_2_3_4", -1), 1);
-    EXPECT_TRUE(store.getBool("IsFirst", false));
+    expectProgressIn(store);
     EXPECT_FALSE(store.readFailed());
     for (const auto& entry : fs::directory_iterator(dir_))
       EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
@@ -114,6 +111,165 @@ TEST_F(StoreFailureTest, AReadThatFailsWritesNothingForTheRestOfTheRun) {
   store.flush();
   store.close();
   expectProgress();
+}
+
+// Sets kept in memory after a failed write (a full disk) before an unrelated read fails came from values that were
+// read: they are still written once the disk answers (at the next flush, the close, or a new start's close or
+// flush); what the game set after the failed read never is.
+TEST_F(StoreFailureTest, WhatWasKeptBeforeAFailedReadIsStillWritten) {
+  enum class End { kFlush, kClose, kNewStart, kNewStartOnAFullDisk };
+  for (End end : {End::kFlush, End::kClose, End::kNewStart, End::kNewStartOnAFullDisk}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    fs::remove_all(dir_);
+    PowerCutVfs::install();
+    writeProgress();
+    SettingsStore store;
+    ASSERT_TRUE(open(store));
+    PowerCutVfs::fail(Call::kWrite, "-wal", SQLITE_FULL);
+    store.setInt("TotalGameCoin", store.getInt("TotalGameCoin", 0) + 500);  // a pay-out from a good read
+    ASSERT_TRUE(store.hasUnsaved());
+    PowerCutVfs::fail(Call::kReadLock, "settings.sqlite", SQLITE_IOERR_SHMLOCK, 2);
+    const int chore = store.getInt("whichChores", 0);
+    ASSERT_TRUE(store.readFailed());
+    // What the game does from the fallback.
+    store.setInt("whichChores", chore + 1);
+    store.together([&] { store.setInt("TotalGameCoin", store.getInt("TotalGameCoin", 0) + 500); });
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), 1777) << "the run reads back what it set";
+    if (end != End::kNewStartOnAFullDisk) PowerCutVfs::clearFaults();
+    if (end == End::kNewStart || end == End::kNewStartOnAFullDisk) {
+      ASSERT_TRUE(store.reopen());
+      EXPECT_FALSE(store.readFailed());
+      EXPECT_EQ(store.getInt("TotalGameCoin", 0), 1277);
+      EXPECT_EQ(store.getInt("whichChores", 0), 40);
+      PowerCutVfs::clearFaults();
+    }
+    if (end == End::kClose) {
+      store.close();
+    } else {
+      // A kill right after the flush.
+      store.flush();
+      PowerCutVfs::cutPower();
+      store.close();
+      PowerCutVfs::restoreAfterKill();
+    }
+    SettingsStore next;
+    ASSERT_TRUE(open(next));
+    EXPECT_EQ(next.getInt("TotalGameCoin", 0), 1277);
+    EXPECT_EQ(next.getInt("whichChores", 0), 40);
+    EXPECT_EQ(next.getInt("ToolUnlock_2_3_4", 0), 1);
+  }
+}
+
+// One unlock of the log index failing at any point of a purchase stays held, and SQLite then waits 10 s at each
+// read for it and fails: the chooser's 210 reads in the next frame wait kFrameWaitMs in all, and once one has failed
+// the others answer their fallback without touching a file. The purchase is kept whole or not at all.
+TEST_F(StoreFailureTest, AnUnlockThatFailedHoldsNoFrameLongerThanItsWait) {
+  int readsFailed = 0;
+  for (int skip = 0;; ++skip) {
+    SCOPED_TRACE("unlock " + std::to_string(skip));
+    fs::remove_all(dir_);
+    PowerCutVfs::install();
+    writeProgress();
+    {
+      SettingsStore store;
+      ASSERT_TRUE(open(store));
+      PowerCutVfs::fail(Call::kReadUnlock, "settings.sqlite", SQLITE_IOERR_SHMLOCK, 1, skip);
+      store.together([&] {
+        store.setInt("TotalGameCoin", store.getInt("TotalGameCoin", 0) - 200);
+        store.setInt("ToolUnlock_1_1_1", 1);
+      });
+      store.flush();
+      store.endFrame();
+      if (PowerCutVfs::calls(Call::kReadUnlock) <= skip) break;  // the purchase unlocked no more
+      const int64_t slept = PowerCutVfs::slept();
+      for (int i = 0; i < 210; ++i) {
+        const bool failedBefore = store.readFailed();
+        const int fileCalls = PowerCutVfs::calls(Call::kRead) + PowerCutVfs::calls(Call::kReadLock);
+        const int chore = store.getInt("whichChores", -1);
+        if (!failedBefore) continue;
+        EXPECT_EQ(chore, -1);
+        EXPECT_EQ(PowerCutVfs::calls(Call::kRead) + PowerCutVfs::calls(Call::kReadLock), fileCalls) << "read " << i;
+      }
+      EXPECT_LE(PowerCutVfs::slept() - slept, SettingsStore::kFrameWaitMs * 1000);
+      readsFailed += store.readFailed();
+      store.endFrame();
+    }
+    PowerCutVfs::clearFaults();
+    SettingsStore next;
+    ASSERT_TRUE(open(next));
+    const int coins = next.getInt("TotalGameCoin", 0);
+    EXPECT_EQ(next.getInt("ToolUnlock_1_1_1", 0), coins == 577 ? 1 : 0);
+    EXPECT_TRUE(coins == 577 || coins == 777) << coins;
+    EXPECT_EQ(next.getInt("whichChores", 0), 40);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(readsFailed, 0) << "some failed unlock made the reads fail";
+}
+
+// A lock of the log index held by another process (an old one still dying): a frame that reads and pays out waits
+// kFrameWaitMs on it in all, not at each read or set. Locked out of the readers' marks, a read then fails; out of
+// the write lock, the sets are kept in memory and written once the lock is gone.
+TEST_F(StoreFailureTest, ALockHeldByAnotherProcessHoldsNoFrameLongerThanItsWait) {
+  struct Held {
+    const char* name;
+    off_t first;  // of the index's lock bytes, from the write lock (120)
+    off_t count;
+    bool readable;
+  };
+  const Held rows[] = {{"the readers' marks", 123, 5, false}, {"the write lock", 120, 1, true}};
+  for (const Held& held : rows) {
+    SCOPED_TRACE(held.name);
+    fs::remove_all(dir_);
+    PowerCutVfs::install();
+    writeProgress();
+    SettingsStore store;
+    ASSERT_TRUE(open(store));
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const fs::path index = dir_ / "settings.sqlite-shm";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int fd = ::open(index.c_str(), O_RDWR);
+      struct flock lock {};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      lock.l_start = held.first;
+      lock.l_len = held.count;
+      const char answer = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
+      char go = 0;
+      if (::write(ready[1], &answer, 1) != 1 || ::read(release[0], &go, 1) < 0) ::_exit(1);
+      ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y') << "the child holds the lock";
+    const int64_t slept = PowerCutVfs::slept();
+    const int chore = store.getInt("whichChores", -1);
+    store.together([&] { store.setInt("TotalGameCoin", store.getInt("TotalGameCoin", 0) + 500); });
+    store.setInt("Music", 1);
+    store.flush();
+    const bool first = store.getBool("IsFirst", false);
+    EXPECT_LE(PowerCutVfs::slept() - slept, SettingsStore::kFrameWaitMs * 1000);
+    EXPECT_GT(PowerCutVfs::slept() - slept, 0) << "the frame waited for the lock";
+    store.endFrame();
+    EXPECT_EQ(store.readFailed(), !held.readable);
+    EXPECT_EQ(chore, held.readable ? 40 : -1);
+    EXPECT_EQ(first, held.readable);
+    EXPECT_EQ(store.getInt("TotalGameCoin", 0), held.readable ? 1277 : 500);
+    EXPECT_TRUE(store.hasUnsaved());
+    ASSERT_EQ(::write(release[1], "g", 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+    store.flush();
+    store.close();
+    EXPECT_EQ(store.hasUnsaved(), !held.readable);
+    SettingsStore next;
+    ASSERT_TRUE(open(next));
+    EXPECT_EQ(next.getInt("TotalGameCoin", 0), held.readable ? 1277 : 777);
+    EXPECT_EQ(next.getInt("Music", 0), held.readable ? 1 : 0);
+  }
 }
 
 // What the game shows after a read that failed comes from the defaults and could not be kept: the game stops at

@@ -227,5 +227,43 @@ TEST_F(GroupsTest, AGroupThatCannotBeginKeepsItsSetsForOneLaterCommit) {
   EXPECT_EQ(store.getInt("ShopaUnlock1"), 1);
 }
 
+// A read that fails inside a group after a set of it commits nothing of the group, then or later: a page that cannot
+// be read (SQLite rolls the transaction back itself), one that reads back damaged (its commit fails), one refused
+// as busy (the transaction holds, and its commit would pass).
+TEST_F(GroupsTest, AGroupInWhichAReadFailsAfterASetCommitsNothing) {
+  for (int failure : {SQLITE_IOERR_READ, SQLITE_CORRUPT, SQLITE_BUSY}) {
+    SCOPED_TRACE(failure);
+    fs::remove_all(dir_);
+    PowerCutVfs::install();
+    SettingsStore store;
+    saveBefore(store);
+    // Enough keys for pages of their own, all in the file itself after the close.
+    for (int i = 0; i < 400; ++i) store.setInt("ChoreDone_" + std::to_string(i), i);
+    store.close();
+    ASSERT_TRUE(open(store));
+    // Another connection's commit: the store reads its pages from the files again.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / SettingsStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO settings VALUES('Music', 'int', 1)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    store.together([&] {
+      store.setInt("TotalGameCoin", 200);
+      PowerCutVfs::fail(PowerCutVfs::Call::kRead, "settings.sqlite", failure, 2);
+      EXPECT_EQ(store.getInt("ChoreDone_0", -1), -1) << "a key far from the set's";
+      EXPECT_GT(PowerCutVfs::faultsFired(), 0);
+      store.setInt("ToolUnlock_1_1_1", 1);
+    });
+    EXPECT_TRUE(store.readFailed());
+    PowerCutVfs::clearFaults();
+    store.flush();
+    killAndRelaunch(store);
+    EXPECT_EQ(store.getInt("TotalGameCoin"), 500);
+    EXPECT_EQ(store.getInt("ToolUnlock_1_1_1"), 0);
+    EXPECT_EQ(store.getInt("ChoreDone_0", -1), 0);
+    store.close();
+  }
+}
+
 }  // namespace
 }  // namespace eng

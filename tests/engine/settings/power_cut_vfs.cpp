@@ -36,6 +36,8 @@ struct World {
   std::map<std::string, int> syncs;
   std::vector<Fault> faults;
   int fired = 0;
+  std::map<PowerCutVfs::Call, int> calls;  // of each kind, on any file
+  int64_t slept = 0;  // microseconds
   bool powerOff = false;
   PowerCutVfs::Call cutCall = PowerCutVfs::Call::kWrite;
   int cutAfter = -1;  // calls of cutCall left before the power goes; -1: no cut planned
@@ -69,6 +71,7 @@ int injected(PowerCutVfs::Call call, const char* name) {
   if (!name) return SQLITE_OK;
   std::string path = name;
   std::lock_guard<std::mutex> lock(world().mutex);
+  ++world().calls[call];
   for (Fault& f : world().faults) {
     if (f.call != call || f.times <= 0 || path.size() < f.ending.size() ||
         path.compare(path.size() - f.ending.size(), f.ending.size(), f.ending) != 0)
@@ -167,6 +170,9 @@ int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
     if (int code = injected(PowerCutVfs::Call::kWriteLock, nameOf(f))) return code;
   if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_SHARED))
     if (int code = injected(PowerCutVfs::Call::kReadLock, nameOf(f))) return code;
+  constexpr int kFirstReadMark = 3;  // WAL_READ_LOCK(0)
+  if (offset >= kFirstReadMark && (flags & SQLITE_SHM_UNLOCK))
+    if (int code = injected(PowerCutVfs::Call::kReadUnlock, nameOf(f))) return code;
   return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
 }
 void xShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
@@ -205,6 +211,13 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* ou
   return SQLITE_OK;
 }
 
+// No wait takes time here: it is counted, and the caller goes on at once.
+int xSleep(sqlite3_vfs*, int microseconds) {
+  std::lock_guard<std::mutex> lock(world().mutex);
+  world().slept += microseconds;
+  return microseconds;
+}
+
 int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
   if (powerIsOff()) return SQLITE_OK;
   int code = world().base->xDelete(world().base, name, syncDir);
@@ -225,6 +238,7 @@ void PowerCutVfs::install() {
     w.vfs.szOsFile = static_cast<int>(sizeof(File)) + w.base->szOsFile;
     w.vfs.xOpen = xOpen;
     w.vfs.xDelete = xDelete;
+    w.vfs.xSleep = xSleep;
     sqlite3_vfs_register(&w.vfs, 0);
   }
   std::lock_guard<std::mutex> lock(w.mutex);
@@ -232,6 +246,8 @@ void PowerCutVfs::install() {
   w.syncs.clear();
   w.faults.clear();
   w.fired = 0;
+  w.calls.clear();
+  w.slept = 0;
   w.powerOff = false;
   w.cutAfter = -1;
   w.killAtCut = false;
@@ -260,6 +276,16 @@ void PowerCutVfs::clearFaults() {
 int PowerCutVfs::faultsFired() {
   std::lock_guard<std::mutex> lock(world().mutex);
   return world().fired;
+}
+
+int PowerCutVfs::calls(Call call) {
+  std::lock_guard<std::mutex> lock(world().mutex);
+  return world().calls[call];
+}
+
+int64_t PowerCutVfs::slept() {
+  std::lock_guard<std::mutex> lock(world().mutex);
+  return world().slept;
 }
 
 void PowerCutVfs::cutPower() {

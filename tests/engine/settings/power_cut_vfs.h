@@ -1,9 +1,11 @@
 // A test file system for the settings store: an sqlite3_vfs over the default one that counts each file's syncs,
-// fails chosen calls with a chosen code, and simulates a power cut. After cutPower() nothing more reaches the
+// fails chosen calls with a chosen code, and simulates a power cut. A wait on it (a busy lock's) takes no time: it
+// is counted. After cutPower() nothing more reaches the
 // files; restorePower() then leaves each file as a disk might after losing power: what was written since its last
 // sync is kept or lost sector by sector, so a write can be torn at any sector; restoreAfterKill() keeps all of it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,8 +17,9 @@ class PowerCutVfs {
   static constexpr const char* kName = "power-cut-test";
   static constexpr int kSector = 512;
 
-  // kWriteLock: taking the log's write lock; kReadLock: a shared lock of the log's index, as each read takes.
-  enum class Call { kRead, kWrite, kSync, kWriteLock, kReadLock };
+  // kWriteLock: taking the log's write lock; kReadLock: a shared lock of the log's index, as each read takes;
+  // kReadUnlock: dropping one, which when it fails stays held, as after an fcntl that failed.
+  enum class Call { kRead, kWrite, kSync, kWriteLock, kReadLock, kReadUnlock };
 
   // Registers the file system (not as the default) on first use and forgets every file, count and fault.
   static void install();
@@ -29,6 +32,10 @@ class PowerCutVfs {
   static void clearFaults();
   // How many calls the faults failed since install().
   static int faultsFired();
+  // Calls of this kind on any file since install(), failed or not.
+  static int calls(Call call);
+  // Microseconds of waiting asked for since install().
+  static int64_t slept();
 
   static void cutPower();
   // The power goes at the call of this kind that comes after `calls` more of them: that call and all after it do

@@ -20,6 +20,7 @@
 
 #include "engine/base/log.h"
 #include "engine/testing/recorder.h"
+#include "tests/engine/settings/progress.h"
 
 namespace eng {
 namespace {
@@ -440,20 +441,19 @@ std::string bytesOf(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A store holding progress: 777 coins and an owned option.
+using eng::testing::expectProgressIn;
+using eng::testing::setProgress;
+
 void writeProgress(const fs::path& dir) {
   SettingsStore store;
   ASSERT_TRUE(store.open(dir));
-  store.setBool("IsFirst", true);
-  store.setInt("TotalGameCoin", 777);
-  store.setInt("ToolUnlock_2_3_4", 1);
+  setProgress(store);
 }
 
 void expectProgress(const fs::path& dir) {
   SettingsStore store;
   ASSERT_TRUE(store.open(dir));
-  EXPECT_EQ(store.getInt("TotalGameCoin", -1), 777);
-  EXPECT_EQ(store.getInt("ToolUnlock_2_3_4", -1), 1);
+  expectProgressIn(store);
   EXPECT_FALSE(fs::exists(dir / "settings.sqlite.corrupt-1"));
 }
 
