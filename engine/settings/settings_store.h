@@ -36,7 +36,8 @@ class SettingsStore {
   // Only tests set these: the store then runs on a test file system and its folder syncs are counted.
   struct OpenOptions {
     std::string vfs;  // the name of a registered sqlite3_vfs; empty for the default
-    std::function<void(const std::filesystem::path& folder)> syncFolder;  // empty: fsync the folder
+    // Syncs a folder, false when the sync failed (a failed sync, as syncFailed() tells); empty: fsync it.
+    std::function<bool(const std::filesystem::path& folder)> syncFolder;
   };
 
   static SettingsStore& instance();
@@ -99,7 +100,9 @@ class SettingsStore {
 
  private:
   enum class OpenResult { kOk, kCorrupt, kFailed };  // kFailed: kept as it is
-  static constexpr int kLogPages = 256;  // checkpoint the write-ahead log at this many pages
+  // The write-ahead log is checkpointed at this many pages: small enough that a first run (212 commits) and a
+  // pay-out fit in 512 KB of free space or of file-size limit.
+  static constexpr int kLogPages = 64;
 
   struct NoValue {
     bool blob = false;  // else NULL
@@ -112,8 +115,11 @@ class SettingsStore {
   };
 
   static OpenResult classify(int sqliteCode);
-  OpenResult tryOpen(std::string& error);
-  bool createStore(std::string& error);
+  // `create`: a store may be made where there is none.
+  OpenResult tryOpen(std::string& error, bool create);
+  OpenResult lookAtFiles(bool create, bool& existed, std::string& error);
+  // False when no store could be made; `placed` false when a file took the name meanwhile.
+  bool createStore(std::string& error, bool& placed);
   OpenResult isOurSchema(std::string& error);
   OpenResult checkIntegrity(std::string& error);
   bool moveLeftover(const std::filesystem::path& file);
@@ -124,6 +130,7 @@ class SettingsStore {
   void noteFailedRead(const std::string& what, int code);
   // A commit whose sync failed: what the log held before it may be lost too.
   void noteFailedSync(int code);
+  void syncFolder(const std::filesystem::path& folder);  // a failure is a failed sync
   sqlite3_file* logFile();  // the write-ahead log, when open
   void reserveLog();
   bool moveAside(const std::string& reason);

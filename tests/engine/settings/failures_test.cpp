@@ -343,8 +343,8 @@ TEST_F(StoreFailureTest, AFileSizeLimitBelowTheLogsReserveStillOpensAndSaves) {
   }
 }
 
-// A run on a store that was read-only leaves its log and index read-only; a save that fails on them says which
-// file is read-only, not only that the store is.
+// A read of a store that was read-only (an older start's) leaves its log and index read-only; the open that
+// fails on them says which file is read-only, not only that the store is.
 TEST_F(StoreFailureTest, ASaveThatFailsOnAReadOnlyFileNamesIt) {
   writeProgress();
   const fs::path store = dir_ / "settings.sqlite";
@@ -353,11 +353,10 @@ TEST_F(StoreFailureTest, ASaveThatFailsOnAReadOnlyFileNamesIt) {
   const int status = inChild(dir_, true, [&] {
     ::close(fds[0]);
     ::chmod(store.c_str(), 0444);
-    {
-      SettingsStore readOnly;
-      readOnly.open(dir_);
-      readOnly.getInt("TotalGameCoin", 0);
-    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; SELECT * FROM settings", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
     ::chmod(store.c_str(), 0644);
     Recorder recorder;
     ScopedRecorder scope(recorder);
