@@ -24,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Call = PowerCutVfs::Call;
 
-constexpr uid_t kNobody = 65534;
-
 std::string bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -297,23 +295,6 @@ TEST_F(StoreFailureTest, AFailedSyncStaysReportedWhenALaterOnePasses) {
   EXPECT_TRUE(store.hasUnsaved());
   ASSERT_TRUE(open(store));
   EXPECT_FALSE(store.syncFailed());
-}
-
-// Runs body in a child process (as nobody when run as root, who ignores file modes) and returns its wait status.
-template <typename Body>
-int inChild(const fs::path& dir, bool plainUser, Body body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (plainUser && ::geteuid() == 0) {
-      for (const auto& entry : fs::recursive_directory_iterator(dir)) ::lchown(entry.path().c_str(), kNobody, kNobody);
-      ::chown(dir.c_str(), kNobody, kNobody);
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-    }
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return status;
 }
 
 // Under a file-size limit below the log's reserve, a start is not killed (SIGXFSZ): the reserve is only a speed-up.

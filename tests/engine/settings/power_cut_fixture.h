@@ -2,7 +2,10 @@
 // count or fault left from an earlier test, the log lines recorded, and the folder removed afterwards.
 #pragma once
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +16,26 @@
 #include "tests/engine/settings/power_cut_vfs.h"
 
 namespace eng::testing {
+
+constexpr uid_t kNobody = 65534;
+
+// Runs body in a child process (as nobody when run as root, who ignores file modes) and returns its wait status.
+template <typename Body>
+int inChild(const std::filesystem::path& dir, bool plainUser, Body body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (plainUser && ::geteuid() == 0) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        ::lchown(entry.path().c_str(), kNobody, kNobody);
+      ::chown(dir.c_str(), kNobody, kNobody);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
 
 class PowerCutStoreTest : public ::testing::Test {
  protected:
