@@ -1,9 +1,13 @@
 // The settings store: typed values by key in "settings.sqlite" in the data folder (SQLite, WAL). A set is durable
 // against a kill of the process when it returns. A flush asks for a sync of the log: the director syncs once at the
 // end of the frame (and when the app goes to the background or quits), so a frame's flushes cost one sync together.
-// A corrupt store, or a database that is not ours, is moved aside and the store starts empty. One that cannot be
-// opened now (no descriptor, no permission, an I/O error, a lock, a link or a second name in its place), an error
-// while checking it, and an unusable folder leave every file as it is and the store closed. A set that cannot be
+// The first store is made beside its name and takes the name only while it is free: a file there by then is opened
+// as usual. A corrupt store, or a database that is not ours, is moved aside (never over another file) and the
+// store starts empty, but only on a verdict that a fresh open gives again. A verdict that does not repeat, a store
+// that cannot be opened now (no descriptor, no permission, one that opens only read-only, an I/O error, a lock, a
+// link or a second name in its place), an error while checking it, and an unusable folder leave every file as it
+// is and the store closed. A failed sync of the folder (for a new folder, the new store's name, its new log's) is
+// a failed sync. The log stays small enough that a first run fits in 512 KB of free space. A set that cannot be
 // written is kept in memory for the rest of the run and written again at the next flush. A read that fails (after
 // one retry) stops every write for the rest of the run, so that nothing is saved from a value that was not read.
 #pragma once
