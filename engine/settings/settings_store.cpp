@@ -429,15 +429,28 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error, bool create
       return fail(sqlite3_extended_errcode(db_));
     }
   }
-  // A log or an index that opens only read-only fails every write the same way.
+  // A log or an index that opens only read-only fails every write the same way. Under the write lock the log
+  // gets its reserve, so that no other connection appends to it meanwhile.
   if (code = exec(db_, "BEGIN IMMEDIATE", error); (code & 0xff) == SQLITE_READONLY) {
     error += readOnlyNote(code);
     return fail(code);
   }
-  if (code == SQLITE_OK) exec(db_, "ROLLBACK", error);
+  if (code == SQLITE_OK) {
+    if (wal_) reserveLog();
+    exec(db_, "COMMIT", error);
+  }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (wal_) {
-    reserveLog();
+    // SQLite's own checkpoint at kLogPages drops its answer: one whose sync failed may lose what the log held.
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3* db, const char* name, int pages) {
+          if (pages >= kLogPages)
+            static_cast<SettingsStore*>(self)->noteFailedSync(
+                sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+          return SQLITE_OK;
+        },
+        this);
     // The log's name was made in the folder when it was opened; SQLite's own sync of the folder for it leaves
     // no trace of a failure.
     syncFolder(dir_);
@@ -549,9 +562,6 @@ sqlite3_file* SettingsStore::logFile() {
 // opens: SQLite reads a log only up to its first invalid frame, and a zero frame is never valid. The log is
 // checkpointed and restarted at kLogPages, so every commit overwrites blocks already on disk.
 void SettingsStore::reserveLog() {
-  sqlite3_wal_autocheckpoint(db_, kLogPages);
-  // Under the write lock, so that no other connection appends to the log meanwhile.
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
   sqlite3_file* log = logFile();
   sqlite3_int64 size = 0;
   constexpr sqlite3_int64 kFrameBytes = 24 + 4096;  // frame header + default page
@@ -570,7 +580,6 @@ void SettingsStore::reserveLog() {
     // A failed fsync may drop what the log held before, not only the zeros.
     if (written && log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) syncFailed_ = true;
   }
-  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 bool SettingsStore::moveAside(const std::string& reason) {

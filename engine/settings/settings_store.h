@@ -136,7 +136,7 @@ class SettingsStore {
   void noteFailedSync(int code);
   void syncFolder(const std::filesystem::path& folder);  // a failure is a failed sync
   sqlite3_file* logFile();  // the write-ahead log, when open
-  void reserveLog();
+  void reserveLog();  // under the write lock
   bool moveAside(const std::string& reason);
   sqlite3_stmt* prepare(const char* sql);
   // The stored row of the key: a value kept in memory first, then the file. False for no row and for a read that

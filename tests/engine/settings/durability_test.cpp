@@ -33,12 +33,6 @@ class DurabilityTest : public testing::PowerCutStoreTest {
     store.close();
     PowerCutVfs::restorePower(random);
   }
-
-  bool logged(const std::string& part) const {
-    for (const TraceEvent& e : recorder_.eventsOf("log"))
-      if (e.str("text").find(part) != std::string::npos) return true;
-    return false;
-  }
 };
 
 std::string key(int i) { return "ToolUnlock_" + std::to_string(i); }

@@ -24,23 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using Call = PowerCutVfs::Call;
 
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class StoreFailureTest : public PowerCutStoreTest {
  protected:
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> lines;
-    for (const TraceEvent& e : recorder_.eventsOf("log")) lines.push_back(e.str("text"));
-    return lines;
-  }
-  bool logged(const std::string& part) const {
-    for (const std::string& line : logLines())
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
   // A child's progress: 777 coins, chore 40 and an owned option.
   void writeProgress() {
     SettingsStore store;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,27 +21,22 @@ namespace {
 namespace fs = std::filesystem;
 using Call = PowerCutVfs::Call;
 
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The default file system, with something done just before SQLite deletes a file whose name ends so.
 struct DeleteHookVfs {
   static constexpr const char* kName = "delete-hook-test";
   static inline std::string ending;
   static inline std::function<void()> before;
+  static inline sqlite3_vfs* base = nullptr;
 
   static void install() {
     static sqlite3_vfs vfs = [] {
-      sqlite3_vfs copy = *sqlite3_vfs_find(nullptr);
+      base = sqlite3_vfs_find(nullptr);
+      sqlite3_vfs copy = *base;
       copy.zName = kName;
       copy.pNext = nullptr;
       copy.xDelete = [](sqlite3_vfs*, const char* name, int syncDir) {
         const std::string path = name;
-        if (before && path.size() >= ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
-          std::exchange(before, nullptr)();
-        sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
+        if (before && path.ends_with(ending)) std::exchange(before, nullptr)();
         return base->xDelete(base, name, syncDir);
       };
       return copy;
@@ -51,16 +47,6 @@ struct DeleteHookVfs {
 
 class OpeningTest : public PowerCutStoreTest {
  protected:
-  bool logged(const std::string& part) const {
-    for (const TraceEvent& e : recorder_.eventsOf("log"))
-      if (e.str("text").find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::string logText() const {
-    std::string text;
-    for (const TraceEvent& e : recorder_.eventsOf("log")) text += e.str("text") + "\n";
-    return text;
-  }
   // A child's progress, written through the default file system: 777 coins and chore 40.
   static void writeProgress(const fs::path& dir) {
     SettingsStore store;
@@ -92,7 +78,7 @@ TEST_F(OpeningTest, AFreshStoreNeverTakesThePlaceOfOneThatIsThere) {
   ASSERT_TRUE(store.open(dir_, {.vfs = DeleteHookVfs::kName, .syncFolder = {}}));
   EXPECT_FALSE(DeleteHookVfs::before) << "the store came in while the fresh one was made";
   EXPECT_EQ(store.getInt("TotalGameCoin", -1), 777);
-  EXPECT_TRUE(logged("appeared while a first store was made")) << logText();
+  EXPECT_TRUE(logged("appeared while a first store was made")) << ::testing::PrintToString(logLines());
   store.close();
   EXPECT_FALSE(fs::exists(dir_ / "settings.sqlite.new"));
   expectProgress();
@@ -123,7 +109,7 @@ TEST_F(OpeningTest, AVerdictOfDamageThatDoesNotRepeatMovesNothingAside) {
       EXPECT_FALSE(opened);
       EXPECT_FALSE(store.isOpen());
     }
-    EXPECT_FALSE(logged("moved it")) << logText();
+    EXPECT_FALSE(logged("moved it")) << ::testing::PrintToString(logLines());
     store.close();
     expectProgress();
     if (HasFailure() || !fired) break;
@@ -159,7 +145,8 @@ TEST_F(OpeningTest, AStoreThatOpensOnlyReadOnlyIsLeftAndNotOpened) {
     });
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it opened; 2: it stayed open";
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(bytesOf(store.string() + suffixes[i]), before[i]) << suffixes[i];
+    for (size_t i = 0; i < before.size(); ++i)
+      EXPECT_EQ(bytesOf(store.string() + suffixes[i]), before[i]) << suffixes[i];
     EXPECT_EQ(fs::exists(dir_ / "settings.sqlite-wal"), companions);
     for (const char* suffix : suffixes) ::chmod((store.string() + suffix).c_str(), 0644);
     expectProgress();
@@ -210,7 +197,7 @@ TEST_F(OpeningTest, ASecondLeftoverLogNeverOverwritesTheFirst) {
   ASSERT_TRUE(open(store));
   EXPECT_EQ(bytesOf(dir_ / "settings.sqlite-wal.leftover-1"), "the first");
   EXPECT_EQ(bytesOf(dir_ / "settings.sqlite-wal.leftover-2"), "the second");
-  EXPECT_TRUE(logged("moved it to settings.sqlite-wal.leftover-2")) << logText();
+  EXPECT_TRUE(logged("moved it to settings.sqlite-wal.leftover-2")) << ::testing::PrintToString(logLines());
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/settings/settings_store.h"
@@ -18,6 +22,11 @@
 namespace eng::testing {
 
 constexpr uid_t kNobody = 65534;
+
+inline std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // Runs body in a child process (as nobody when run as root, who ignores file modes) and returns its wait status.
 template <typename Body>
@@ -53,6 +62,16 @@ class PowerCutStoreTest : public ::testing::Test {
 
   // The store in this test's folder, on the power-cut file system, with no folder syncs of its own.
   bool open(SettingsStore& store) { return store.open(dir_, {.vfs = PowerCutVfs::kName, .syncFolder = {}}); }
+  std::vector<std::string> logLines() const {
+    std::vector<std::string> lines;
+    for (const TraceEvent& e : recorder_.eventsOf("log")) lines.push_back(e.str("text"));
+    return lines;
+  }
+  bool logged(const std::string& part) const {
+    for (const std::string& line : logLines())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
 
   std::filesystem::path dir_;
   Recorder recorder_;
