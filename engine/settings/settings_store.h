@@ -92,7 +92,8 @@ class SettingsStore {
   bool hasUnsaved() const { return !unsaved_.empty() || syncFailed_; }
   // A read failed this run: from then on nothing was written. Still true after close, until the next open.
   bool readFailed() const { return readFailed_; }
-  // A sync of the log failed this run, even if a later one passed: what it covered may be lost.
+  // A sync failed this run (of the log, a checkpoint or the folder), even if a later one passed: what it covered
+  // may be lost.
   bool syncFailed() const { return syncFailed_; }
   // Whether the file at path() is still the one this store opened (not removed, nor replaced, with its folder).
   bool stillAtPath() const;
