@@ -4,10 +4,12 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -76,12 +78,50 @@ int exec(sqlite3* db, const char* sql, std::string& error) {
   return code;
 }
 
-// A folder we just made must reach the disk too, or a power loss could take the store with it.
-void fsyncFolder(const std::filesystem::path& dir) {
+// A name made in a folder reaches the disk with the folder's sync, or a power loss could take the store with it.
+bool fsyncFolder(const std::filesystem::path& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
   ::close(fd);
+  return synced;
+}
+
+// Renames `from` to `to` only while `to` is free; false with EEXIST when something is there. A file system that
+// cannot refuse in the rename itself gets a second name made and the first removed, which refuses too; one
+// without second names (or a folder moved) is looked at just before the rename.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
+  constexpr unsigned kNoReplace = 1;  // RENAME_NOREPLACE
+  errno = ENOSYS;
+#ifdef SYS_renameat2
+  if (::syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), kNoReplace) == 0) return true;
+#endif
+  if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return true;
+    }
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
+      struct stat st {};
+      if (::lstat(to.c_str(), &st) == 0) errno = EEXIST;
+      else if (errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0) return true;
+    }
+  }
+  ec = std::error_code(errno, std::generic_category());
+  return false;
+}
+
+// `file` renamed to the first free name of file + mark + N (".leftover-1", ".leftover-2"...), never over one.
+std::optional<std::filesystem::path> renameToFreeName(const std::filesystem::path& file, const char* mark,
+                                                      std::error_code& ec) {
+  for (int n = 1; n < 10000; ++n) {
+    std::filesystem::path target = file;
+    target += mark + std::to_string(n);
+    ec.clear();
+    if (renameNoReplace(file, target, ec)) return target;
+    if (ec != std::errc::file_exists) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 // The folders create_directories would make, the outermost last.
@@ -180,16 +220,22 @@ bool SettingsStore::open(const std::filesystem::path& dataDir, const OpenOptions
     return false;
   }
   // Each new folder's entry lives in its parent: sync the parents from the innermost out.
-  for (const std::filesystem::path& folder : missing) {
-    if (options_.syncFolder) options_.syncFolder(folder.parent_path());
-    else fsyncFolder(folder.parent_path());
-  }
+  for (const std::filesystem::path& folder : missing) syncFolder(folder.parent_path());
 
   std::string error;
-  OpenResult result = tryOpen(error);
+  OpenResult result = tryOpen(error, true);
   if (result == OpenResult::kCorrupt) {
-    // One retry on a fresh file; what was there is kept beside it for inspection.
-    if (moveAside(error)) result = tryOpen(error);
+    // A verdict of damage holds only when a fresh open gives it again: one read that came back short, or another
+    // program writing the file meanwhile, makes a good store look damaged once. Only then is the file moved aside
+    // (kept beside it for inspection) and a fresh store made.
+    std::string again;
+    const OpenResult second = tryOpen(again, false);
+    if (second == OpenResult::kCorrupt) {
+      if (moveAside(again)) result = tryOpen(error, true);
+    } else {
+      result = OpenResult::kFailed;
+      error += second == OpenResult::kOk ? ", then not on a second look" : ", then on a second look " + again;
+    }
   }
   if (result != OpenResult::kOk) {
     // Every file is left as it was: the next start that can open the store finds the progress there.
@@ -214,17 +260,11 @@ bool SettingsStore::stillAtPath() const {
 // name) may hold another program's data: it is moved aside under a free name, never followed nor emptied.
 bool SettingsStore::moveLeftover(const std::filesystem::path& file) {
   std::error_code ec;
-  for (int n = 1; n < 10000; ++n) {
-    std::filesystem::path target = file;
-    target += ".leftover-" + std::to_string(n);
-    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
-    std::filesystem::rename(file, target, ec);
-    if (ec) return false;
-    logAt(LogLevel::kWarning, kTag, "%s was left by an earlier start; moved it to %s", file.c_str(),
-          target.filename().c_str());
-    return true;
-  }
-  return false;
+  const std::optional<std::filesystem::path> target = renameToFreeName(file, ".leftover-", ec);
+  if (!target) return false;
+  logAt(LogLevel::kWarning, kTag, "%s was left by an earlier start; moved it to %s", file.c_str(),
+        target->filename().c_str());
+  return true;
 }
 
 // A log with no store beside it belongs to a store moved aside by a start that was killed half-way: replayed onto
@@ -239,8 +279,11 @@ void SettingsStore::moveOrphans() {
 }
 
 // The first store is made whole under another name and renamed into place, so that a kill while it is made
-// leaves no store (and the next start makes it again) rather than part of one that would pass for corrupt.
-bool SettingsStore::createStore(std::string& error) {
+// leaves no store (and the next start makes it again) rather than part of one that would pass for corrupt. It
+// takes the name only while the name is free: a store put there meanwhile (a backup brought back, a look that
+// missed it) holds a child's progress. Then `placed` is false and the fresh one is removed.
+bool SettingsStore::createStore(std::string& error, bool& placed) {
+  placed = false;
   std::filesystem::path fresh = path_;
   fresh += ".new";
   std::error_code ec;
@@ -267,21 +310,26 @@ bool SettingsStore::createStore(std::string& error) {
     code = SQLITE_IOERR;
     error = "closing the new store failed";
   }
+  bool taken = false;
   if (code == SQLITE_OK) {
-    std::filesystem::rename(fresh, path_, ec);
-    if (ec) error = "naming the new store: " + ec.message();
+    placed = renameNoReplace(fresh, path_, ec);
+    taken = ec == std::errc::file_exists;
+    if (!placed && !taken) error = "naming the new store: " + ec.message();
   }
-  if (code != SQLITE_OK || ec) {
+  if (!placed) {
     std::filesystem::remove(fresh, ec);
-    return false;
+    if (taken) logAt(LogLevel::kWarning, kTag, "%s appeared while a first store was made; opening it", path_.c_str());
+    return taken;
   }
-  if (options_.syncFolder) options_.syncFolder(dir_);
-  else fsyncFolder(dir_);
+  syncFolder(dir_);
   return true;
 }
 
-SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
-  closeDatabase();
+// The store's names as they are before SQLite opens them: a link or a second name refused, a file that cannot
+// be a store judged, and a first store made where there is none (when `create`).
+SettingsStore::OpenResult SettingsStore::lookAtFiles(bool create, bool& existed, std::string& error) {
+  std::filesystem::path fresh = path_;
+  fresh += ".new";
   // A link is not followed, nor moved aside: what it points to may be a good store, or another program's file.
   for (const char* suffix : {"", "-wal", "-shm"}) {
     std::filesystem::path file = path_;
@@ -290,9 +338,15 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
       error = file.filename().string() + " is " + link + ", not followed";
       return OpenResult::kFailed;
     }
-    // Written through a second name, the store would overwrite another file.
+    // Written through a second name, the store would overwrite another file. A start killed as it named its
+    // first store by a second name left settings.sqlite.new as that name: that one is only ours, and goes.
     struct stat st {};
-    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+    auto onlyFreshName = [&] {
+      struct stat other {};
+      return !*suffix && st.st_nlink == 2 && ::lstat(fresh.c_str(), &other) == 0 && other.st_dev == st.st_dev &&
+             other.st_ino == st.st_ino && ::unlink(fresh.c_str()) == 0;
+    };
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1 && !onlyFreshName()) {
       error = file.filename().string() + " is a file with " + std::to_string(st.st_nlink) +
               " names (a hard link), not written";
       return OpenResult::kFailed;
@@ -302,7 +356,7 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
   // ever) cannot be one: both are moved aside like a corrupt store rather than used or silently overwritten.
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::symlink_status(path_, ec);
-  const bool existed = std::filesystem::exists(status);
+  existed = std::filesystem::exists(status);
   if (existed) {
     std::string kind = notRegularFile(path_);
     if (!kind.empty()) {
@@ -313,12 +367,17 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
       error = "an empty file";
       return OpenResult::kCorrupt;
     }
-  } else if (!ec || ec == std::errc::no_such_file_or_directory) {
-    moveOrphans();
-    if (!createStore(error)) return OpenResult::kFailed;
-  } else {
+  } else if (ec && ec != std::errc::no_such_file_or_directory) {
     error = ec.message();  // no permission to look: the store may well be there
     return OpenResult::kFailed;
+  } else if (!create) {
+    error = "it is no longer there";
+    return OpenResult::kFailed;
+  } else {
+    moveOrphans();
+    bool placed = false;
+    if (!createStore(error, placed)) return OpenResult::kFailed;
+    if (!placed) return lookAtFiles(false, existed, error);  // the file that took the name, opened as usual
   }
   // Its log and shared-memory index hold no data of their own when they are not files; left, they would hang
   // the open.
@@ -330,6 +389,13 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
     std::filesystem::remove(companion, ec);
     logAt(LogLevel::kWarning, kTag, "%s was %s, not a regular file; removed it", companion.c_str(), kind.c_str());
   }
+  return OpenResult::kOk;
+}
+
+SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error, bool create) {
+  closeDatabase();
+  bool existed = false;
+  if (OpenResult files = lookAtFiles(create, existed, error); files != OpenResult::kOk) return files;
   int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, waitingFileSystem());
   auto fail = [&](int rc) {
     closeDatabase();
@@ -339,6 +405,12 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
     error = (db_ ? errorOf(db_, code) : sqlite3_errstr(code)) + readOnlyNote(code);
     return fail(code);
   }
+  // SQLite opens a file it may not write read-only without a word: the game would play a whole session and keep
+  // none of it.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    error = "it opens only read-only" + readOnlyNote(SQLITE_READONLY);
+    return fail(SQLITE_READONLY);
+  }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
   // Until the file proves to be ours, closing it must neither checkpoint its log into it nor delete the log:
@@ -347,7 +419,10 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
 
   std::string journal;
   code = query(db_, "PRAGMA journal_mode=WAL", journal, error);
-  if (code != SQLITE_OK) return fail(code);
+  if (code != SQLITE_OK) {
+    error += readOnlyNote(code);
+    return fail(code);
+  }
   if (OpenResult checked = checkIntegrity(error); checked != OpenResult::kOk) {
     closeDatabase();
     return checked;
@@ -395,8 +470,32 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error) {
       return fail(sqlite3_extended_errcode(db_));
     }
   }
+  // A log or an index that opens only read-only fails every write the same way. Under the write lock the log
+  // gets its reserve, so that no other connection appends to it meanwhile.
+  if (code = exec(db_, "BEGIN IMMEDIATE", error); (code & 0xff) == SQLITE_READONLY) {
+    error += readOnlyNote(code);
+    return fail(code);
+  }
+  if (code == SQLITE_OK) {
+    if (wal_) reserveLog();
+    exec(db_, "COMMIT", error);
+  }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  if (wal_) reserveLog();
+  if (wal_) {
+    // SQLite's own checkpoint at kLogPages drops its answer: one whose sync failed may lose what the log held.
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3* db, const char* name, int pages) {
+          if (pages >= kLogPages)
+            static_cast<SettingsStore*>(self)->noteFailedSync(
+                sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+          return SQLITE_OK;
+        },
+        this);
+    // The log's name was made in the folder when it was opened; SQLite's own sync of the folder for it leaves
+    // no trace of a failure.
+    syncFolder(dir_);
+  }
   return OpenResult::kOk;
 }
 
@@ -475,6 +574,13 @@ void SettingsStore::noteFailedSync(int code) {
   if (code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_DIR_FSYNC) syncFailed_ = true;
 }
 
+void SettingsStore::syncFolder(const std::filesystem::path& folder) {
+  if (options_.syncFolder ? options_.syncFolder(folder) : fsyncFolder(folder)) return;
+  logOnceAt(LogLevel::kError, "settings-folder-sync", kTag, "syncing the folder %s failed: %s", folder.c_str(),
+            std::strerror(errno));
+  syncFailed_ = true;
+}
+
 std::string SettingsStore::readOnlyNote(int code) const {
   if ((code & 0xff) != SQLITE_READONLY) return {};
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -497,9 +603,6 @@ sqlite3_file* SettingsStore::logFile() {
 // opens: SQLite reads a log only up to its first invalid frame, and a zero frame is never valid. The log is
 // checkpointed and restarted at kLogPages, so every commit overwrites blocks already on disk.
 void SettingsStore::reserveLog() {
-  sqlite3_wal_autocheckpoint(db_, kLogPages);
-  // Under the write lock, so that no other connection appends to the log meanwhile.
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
   sqlite3_file* log = logFile();
   sqlite3_int64 size = 0;
   constexpr sqlite3_int64 kFrameBytes = 24 + 4096;  // frame header + default page
@@ -518,33 +621,28 @@ void SettingsStore::reserveLog() {
     // A failed fsync may drop what the log held before, not only the zeros.
     if (written && log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) syncFailed_ = true;
   }
-  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 bool SettingsStore::moveAside(const std::string& reason) {
   std::error_code ec;
-  std::filesystem::path target;
-  for (int n = 1; n < 10000; ++n) {
-    target = dir_ / (std::string(kFileName) + ".corrupt-" + std::to_string(n));
-    if (!std::filesystem::exists(target, ec)) break;
-  }
-  std::filesystem::rename(path_, target, ec);
-  if (ec) {
+  const std::optional<std::filesystem::path> target = renameToFreeName(path_, ".corrupt-", ec);
+  if (!target) {
     logAt(LogLevel::kError, kTag, "%s is unreadable and could not be moved aside (%s)", path_.c_str(),
           ec.message().c_str());
     return false;
   }
-  // Its write-ahead log belongs to the old file: replayed onto a new one it would corrupt it.
+  // Its write-ahead log belongs to the old file: replayed onto a new one it would corrupt it. One that cannot go
+  // beside it is moved aside as a log with no store.
   std::filesystem::path wal = path_;
   wal += "-wal";
-  std::filesystem::path movedWal = target;
+  std::filesystem::path movedWal = *target;
   movedWal += "-wal";
-  if (std::filesystem::exists(wal, ec)) std::filesystem::rename(wal, movedWal, ec);
+  if (std::filesystem::exists(std::filesystem::symlink_status(wal, ec))) renameNoReplace(wal, movedWal, ec);
   std::filesystem::path shm = path_;
   shm += "-shm";
   std::filesystem::remove(shm, ec);
   logAt(LogLevel::kWarning, kTag, "%s is not a readable settings store (%s); moved it to %s and starting with empty settings",
-        path_.c_str(), reason.c_str(), target.filename().c_str());
+        path_.c_str(), reason.c_str(), target->filename().c_str());
   return true;
 }
 

@@ -1,9 +1,13 @@
 // The settings store: typed values by key in "settings.sqlite" in the data folder (SQLite, WAL). A set is durable
 // against a kill of the process when it returns. A flush asks for a sync of the log: the director syncs once at the
 // end of the frame (and when the app goes to the background or quits), so a frame's flushes cost one sync together.
-// A corrupt store, or a database that is not ours, is moved aside and the store starts empty. One that cannot be
-// opened now (no descriptor, no permission, an I/O error, a lock, a link or a second name in its place), an error
-// while checking it, and an unusable folder leave every file as it is and the store closed. A set that cannot be
+// The first store is made beside its name and takes the name only while it is free: a file there by then is opened
+// as usual. A corrupt store, or a database that is not ours, is moved aside (never over another file) and the
+// store starts empty, but only on a verdict that a fresh open gives again. A verdict that does not repeat, a store
+// that cannot be opened now (no descriptor, no permission, one that opens only read-only, an I/O error, a lock, a
+// link or a second name in its place), an error while checking it, and an unusable folder leave every file as it
+// is and the store closed. A failed sync of the folder (for a new folder, the new store's name, its new log's) is
+// a failed sync. The log stays small enough that a first run fits in 512 KB of free space. A set that cannot be
 // written is kept in memory for the rest of the run and written again at the next flush. A read that fails (after
 // one retry) ends the file's reading for the rest of the run: every later read answers its fallback (or what the
 // run set) at once, and what the game sets after it is kept in memory only, so that nothing is saved from a value
@@ -45,7 +49,8 @@ class SettingsStore {
   // Only tests set these: the store then runs on a test file system and its folder syncs are counted.
   struct OpenOptions {
     std::string vfs;  // the name of a registered sqlite3_vfs; empty for the default
-    std::function<void(const std::filesystem::path& folder)> syncFolder;  // empty: fsync the folder
+    // Syncs a folder, false when the sync failed (a failed sync, as syncFailed() tells); empty: fsync it.
+    std::function<bool(const std::filesystem::path& folder)> syncFolder;
   };
 
   static SettingsStore& instance();
@@ -101,7 +106,8 @@ class SettingsStore {
   // A read failed this run: from then on the file was not read, nor anything set after it written. Still true
   // after close, until the next open.
   bool readFailed() const { return readFailed_; }
-  // A sync of the log failed this run, even if a later one passed: what it covered may be lost.
+  // A sync failed this run (of the log, a checkpoint or the folder), even if a later one passed: what it covered
+  // may be lost.
   bool syncFailed() const { return syncFailed_; }
   // Whether the file at path() is still the one this store opened (not removed, nor replaced, with its folder).
   bool stillAtPath() const;
@@ -113,7 +119,9 @@ class SettingsStore {
 
  private:
   enum class OpenResult { kOk, kCorrupt, kFailed };  // kFailed: kept as it is
-  static constexpr int kLogPages = 256;  // checkpoint the write-ahead log at this many pages
+  // The write-ahead log is checkpointed at this many pages: small enough that a first run (212 commits) and a
+  // pay-out fit in 512 KB of free space or of file-size limit.
+  static constexpr int kLogPages = 64;
 
   struct NoValue {
     bool blob = false;  // else NULL
@@ -131,8 +139,11 @@ class SettingsStore {
   static int sleepWithinFrame(sqlite3_vfs* vfs, int microseconds);
 
   static OpenResult classify(int sqliteCode);
-  OpenResult tryOpen(std::string& error);
-  bool createStore(std::string& error);
+  // `create`: a store may be made where there is none.
+  OpenResult tryOpen(std::string& error, bool create);
+  OpenResult lookAtFiles(bool create, bool& existed, std::string& error);
+  // False when no store could be made; `placed` false when a file took the name meanwhile.
+  bool createStore(std::string& error, bool& placed);
   OpenResult isOurSchema(std::string& error);
   OpenResult checkIntegrity(std::string& error);
   bool moveLeftover(const std::filesystem::path& file);
@@ -143,8 +154,9 @@ class SettingsStore {
   void noteFailedRead(const std::string& what, int code);
   // A commit whose sync failed: what the log held before it may be lost too.
   void noteFailedSync(int code);
+  void syncFolder(const std::filesystem::path& folder);  // a failure is a failed sync
   sqlite3_file* logFile();  // the write-ahead log, when open
-  void reserveLog();
+  void reserveLog();  // under the write lock
   bool moveAside(const std::string& reason);
   sqlite3_stmt* prepare(const char* sql);
   // The stored row of the key: a value kept in memory first, then the file. False for no row and for a read that

@@ -33,12 +33,6 @@ class DurabilityTest : public testing::PowerCutStoreTest {
     store.close();
     PowerCutVfs::restorePower(random);
   }
-
-  bool logged(const std::string& part) const {
-    for (const TraceEvent& e : recorder_.eventsOf("log"))
-      if (e.str("text").find(part) != std::string::npos) return true;
-    return false;
-  }
 };
 
 std::string key(int i) { return "ToolUnlock_" + std::to_string(i); }
@@ -157,19 +151,23 @@ TEST_F(DurabilityTest, TheDirectorSyncsWhatTheFrameFlushedOnce) {
   director.reset();
 }
 
-// Every folder the store creates is an entry in its parent, which must reach the disk before the store can; so is
-// the new store in its own folder.
+// Every folder the store creates is an entry in its parent, which must reach the disk before the store can; so are
+// the new store and its new log in their own folder.
 TEST_F(DurabilityTest, EachNewFolderHasItsParentSynced) {
   std::vector<fs::path> synced;
   SettingsStore::OpenOptions options{.vfs = PowerCutVfs::kName,
-                                     .syncFolder = [&](const fs::path& folder) { synced.push_back(folder); }};
+                                     .syncFolder = [&](const fs::path& folder) {
+                                       synced.push_back(folder);
+                                       return true;
+                                     }};
   SettingsStore store;
   ASSERT_TRUE(store.open(dir_ / "a" / "b" / "c", options));
-  EXPECT_EQ(synced, (std::vector<fs::path>{dir_ / "a" / "b", dir_ / "a", dir_, dir_ / "a" / "b" / "c"}));
+  const fs::path c = dir_ / "a" / "b" / "c";
+  EXPECT_EQ(synced, (std::vector<fs::path>{dir_ / "a" / "b", dir_ / "a", dir_, c, c}));
   store.close();
   synced.clear();
   ASSERT_TRUE(store.open(dir_ / "a" / "b" / "c/", options));
-  EXPECT_TRUE(synced.empty()) << "an existing folder needs no sync";
+  EXPECT_EQ(synced, std::vector<fs::path>{c / ""}) << "an existing folder: only for the new log";
 }
 
 // A store with a few pages of rows, written through the default file system.
@@ -186,13 +184,15 @@ TEST_F(DurabilityTest, FailuresAfterTheOpenAreClassedByTheirPrimaryCode) {
     const char* name;
     int code;
     bool movedAside;
+    int times = 1;  // 2: the verdict is seen again on a second look
   };
   const Case cases[] = {
       {"plain I/O error", SQLITE_IOERR, false},
       {"read error", SQLITE_IOERR_READ, false},
       {"fstat error", SQLITE_IOERR_FSTAT, false},
-      {"corrupt", SQLITE_CORRUPT, true},
-      {"corrupt index", SQLITE_CORRUPT_INDEX, true},
+      {"corrupt", SQLITE_CORRUPT, true, 2},
+      {"corrupt index", SQLITE_CORRUPT_INDEX, true, 2},
+      {"corrupt once", SQLITE_CORRUPT, false},
       {"out of memory", SQLITE_NOMEM, false},
   };
   for (const Case& c : cases) {
@@ -202,7 +202,7 @@ TEST_F(DurabilityTest, FailuresAfterTheOpenAreClassedByTheirPrimaryCode) {
     recorder_.clear();
     forgetLoggedOnce();
     // The first read (the header, under the lock) reaches the caller as a plain code; later ones keep theirs.
-    PowerCutVfs::fail(PowerCutVfs::Call::kRead, "settings.sqlite", c.code, 1, 1);
+    PowerCutVfs::fail(PowerCutVfs::Call::kRead, "settings.sqlite", c.code, c.times, 1);
     SettingsStore store;
     EXPECT_EQ(open(store), c.movedAside) << "a fresh store once the file is aside; a failure otherwise";
     EXPECT_EQ(fs::exists(dir_ / "settings.sqlite.corrupt-1"), c.movedAside);

@@ -27,25 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using Call = PowerCutVfs::Call;
 
-constexpr uid_t kNobody = 65534;
-
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class StoreFailureTest : public PowerCutStoreTest {
  protected:
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> lines;
-    for (const TraceEvent& e : recorder_.eventsOf("log")) lines.push_back(e.str("text"));
-    return lines;
-  }
-  bool logged(const std::string& part) const {
-    for (const std::string& line : logLines())
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
   void writeProgress() {
     SettingsStore store;
     ASSERT_TRUE(open(store));
@@ -455,23 +438,6 @@ TEST_F(StoreFailureTest, AFailedSyncStaysReportedWhenALaterOnePasses) {
   EXPECT_FALSE(store.syncFailed());
 }
 
-// Runs body in a child process (as nobody when run as root, who ignores file modes) and returns its wait status.
-template <typename Body>
-int inChild(const fs::path& dir, bool plainUser, Body body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (plainUser && ::geteuid() == 0) {
-      for (const auto& entry : fs::recursive_directory_iterator(dir)) ::lchown(entry.path().c_str(), kNobody, kNobody);
-      ::chown(dir.c_str(), kNobody, kNobody);
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-    }
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return status;
-}
-
 // Under a file-size limit below the log's reserve, a start is not killed (SIGXFSZ): the reserve is only a speed-up.
 TEST_F(StoreFailureTest, AFileSizeLimitBelowTheLogsReserveStillOpensAndSaves) {
   for (bool withProgress : {false, true}) {
@@ -499,8 +465,8 @@ TEST_F(StoreFailureTest, AFileSizeLimitBelowTheLogsReserveStillOpensAndSaves) {
   }
 }
 
-// A run on a store that was read-only leaves its log and index read-only; a save that fails on them says which
-// file is read-only, not only that the store is.
+// A read of a store that was read-only (an older start's) leaves its log and index read-only; the open that
+// fails on them says which file is read-only, not only that the store is.
 TEST_F(StoreFailureTest, ASaveThatFailsOnAReadOnlyFileNamesIt) {
   writeProgress();
   const fs::path store = dir_ / "settings.sqlite";
@@ -509,11 +475,10 @@ TEST_F(StoreFailureTest, ASaveThatFailsOnAReadOnlyFileNamesIt) {
   const int status = inChild(dir_, true, [&] {
     ::close(fds[0]);
     ::chmod(store.c_str(), 0444);
-    {
-      SettingsStore readOnly;
-      readOnly.open(dir_);
-      readOnly.getInt("TotalGameCoin", 0);
-    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; SELECT * FROM settings", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
     ::chmod(store.c_str(), 0644);
     Recorder recorder;
     ScopedRecorder scope(recorder);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -112,7 +113,10 @@ int xClose(sqlite3_file* f) {
 }
 
 int xRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
-  if (int code = injected(PowerCutVfs::Call::kRead, nameOf(f))) return code;
+  if (int code = injected(PowerCutVfs::Call::kRead, nameOf(f))) {
+    if (code == SQLITE_IOERR_SHORT_READ) std::memset(buffer, 0, static_cast<size_t>(amount));  // read 0 bytes
+    return code;
+  }
   return real(f)->pMethods->xRead(real(f), buffer, amount, offset);
 }
 

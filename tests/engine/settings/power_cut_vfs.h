@@ -27,7 +27,8 @@ class PowerCutVfs {
   // Syncs of the file since install(), by its path.
   static int syncs(const std::filesystem::path& file);
 
-  // After `skip` calls of this kind on a file whose path ends with `ending`, the next `times` fail with `code`.
+  // After `skip` calls of this kind on a file whose path ends with `ending`, the next `times` fail with `code`
+  // (a read failing with SQLITE_IOERR_SHORT_READ reads 0 bytes, as SQLite expects of it).
   static void fail(Call call, const std::string& ending, int code, int times = 1 << 30, int skip = 0);
   static void clearFaults();
   // How many calls the faults failed since install().
