@@ -1,6 +1,6 @@
 // Fingers on the game's pop-ups, in a chore of every scene class: one, two and two moving fingers anywhere on a
-// pop-up's backdrop are held by the pop-up alone and reach nothing behind it (the coin pop-up of a chore played to
-// its end, the exit pop-up, the shop's not-enough-coins pop-up); and a finger holding a chore's tool when the back
+// pop-up's backdrop are held by the pop-up last and reach nothing behind it (the coin pop-up of a chore played to
+// its end, the exit pop-up, there and on every other screen with a coin panel, the shop's not-enough-coins pop-up); and a finger holding a chore's tool when the back
 // key opens the exit pop-up is let go for the scene: moving and lifting under the pop-up changes and sounds nothing,
 // and after No the tool is taken again.
 #include <algorithm>
@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/demo_class.h"
 #include "app/exit_popup_ad_view.h"
+#include "app/level_screen.h"
 #include "chores/morvask/chores_morvask.h"
 #include "chores/ombrix/chores_ombrix.h"
 #include "chores/plinder/chores_plinder.h"
@@ -151,9 +153,7 @@ TEST_F(PopupFingersTest, TheCoinPopupOfAChoreDoneKeepsEveryFingerOnItsBackdrop) 
 }
 
 TEST_F(PopupFingersTest, TheExitPopupKeepsEveryFingerOnItsBackdrop) {
-  for (int chore : kOnePerClass) {
-    SCOPED_TRACE("chore " + std::to_string(chore) + " of " + std::string(choreSceneClassFor(chore)));
-    ASSERT_NE(openChore(chore), nullptr);
+  auto expectItKeepsThem = [this] {
     driver_.advanceSeconds(2.0);
     Exit_PopUp_Ad_View* popup = openExitPopup();
     ASSERT_NE(popup, nullptr);
@@ -161,14 +161,19 @@ TEST_F(PopupFingersTest, TheExitPopupKeepsEveryFingerOnItsBackdrop) {
                                       {popup->Exit_Yes_Button, popup->Exit_No_Button, popup->Exit_More_Button});
     driver_.tap(exit_popup_points::kNo);
     driver_.advance(2);
+  };
+  for (int chore : kOnePerClass) {
+    SCOPED_TRACE("chore " + std::to_string(chore) + " of " + std::string(choreSceneClassFor(chore)));
+    ASSERT_NE(openChore(chore), nullptr);
+    expectItKeepsThem();
   }
-  // And over the decoration screen.
-  open(1);
-  driver_.advanceSeconds(2.0);
-  Exit_PopUp_Ad_View* popup = openExitPopup();
-  ASSERT_NE(popup, nullptr);
-  expectTheBackdropKeepsEveryFinger(popup, popup->Exit_Dim_Button,
-                                    {popup->Exit_Yes_Button, popup->Exit_No_Button, popup->Exit_More_Button});
+  // And over the other screens with a coin panel.
+  for (eng::Scene* (*screen)() : {&Upgrade_Screen::createScene, &Level_Screen::createScene, &Demo_Class::createScene}) {
+    eng::Director::instance().replaceScene(screen());
+    driver_.advance(1);
+    SCOPED_TRACE(runningClass());
+    expectItKeepsThem();
+  }
 }
 
 TEST_F(PopupFingersTest, TheShopsPopupKeepsEveryFingerOnItsBackdrop) {
