@@ -14,16 +14,16 @@ VantaroRewardListener* vantaroRewardListener = nullptr;
 
 namespace {
 
-Ads_Asked asked;
+using eng::host::RewardEvent;
+
+constexpr const char* kTextAnswer = "()Ljava/lang/String;";
+
+Ads_Asked asked;  // by the whole game, pop-ups included
 
 void askBanner(Ads_Asked::Banner banner) {
   asked.banner = banner;
   ++asked.banner_asks;
 }
-
-using eng::host::RewardEvent;
-
-constexpr const char* kTextAnswer = "()Ljava/lang/String;";
 
 void callAdsBridge(const char* method, const char* signature = "()V", const std::vector<int>& args = {}) {
   eng::host::callStaticVoid(eng::host::kAdsBridgeClass, method, signature, args);
