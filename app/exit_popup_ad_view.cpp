@@ -22,8 +22,10 @@ constexpr Vec2 kParked{10000, 10000};
 
 bool Exit_PopUp_Ad_View::init() {
   if (!Layer::init()) return false;
+  Ads_Before = Vantaro::adsAsked();
   Vantaro::hideIconAd();
   Vantaro::hideBannerAds();
+  Ads_Hidden = Vantaro::adsAsked();
   Vantaro::showRectangleBanner(Vantaro::Rectangle_Banner_Position_1);
 
   // The panel that opens the pop-up has paused every sound already. Pausing the music again by name would keep it
@@ -125,6 +127,8 @@ void Exit_PopUp_Ad_View::onExit() {
   Is_Open = false;
   open_check = 0;
   Vantaro::hideRectangleBanner();
+  // Opened in the frame the next screen set up its own, it hid what that screen asked for.
+  Vantaro::putBack(Ads_Before, Ads_Hidden);
   resumeWhatItPaused();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/ui_button.h"
+#include "services/vantaro.h"
 
 class Exit_PopUp_Ad_View : public eng::Layer {
  public:
@@ -19,7 +20,8 @@ class Exit_PopUp_Ad_View : public eng::Layer {
   bool init() override;
   ~Exit_PopUp_Ad_View() override = default;
   // A scene replaced while the pop-up is open takes it away: it takes its pause, its paused sounds, its
-  // rectangle ad and open_check along, or the next screen would stand still for good.
+  // rectangle ad and open_check along, or the next screen would stand still for good, and puts back the icon ad
+  // and the banner it hid, as they were last asked for.
   void onExit() override;
 
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
@@ -48,4 +50,7 @@ class Exit_PopUp_Ad_View : public eng::Layer {
   bool Paused_Music = false;
   // From the set-up until Yes or No.
   bool Is_Open = false;
+  // The icon ad and the banner as asked for before the set-up hid them, and just after.
+  Ads_Asked Ads_Before;
+  Ads_Asked Ads_Hidden;
 };

@@ -269,8 +269,12 @@ void coin_panal::openExitPopup() {
     eng::logf("routes", "no route to the exit pop-up: nothing opens");
     return;
   }
+  // Nothing of the scene stays held under the pop-up. Let go before the pause, so that what the letting go
+  // starts stands still with the rest.
+  Director& director = Director::instance();
+  director.eventDispatcher().cancelTouches(director.runningScene());
   AudioEngine::instance().pauseAll();
-  Director::instance().pause();
+  director.pause();
   if (Node* popup = routes::makeExitPopup()) addChild(popup, kExitPopupZ);
 }
 

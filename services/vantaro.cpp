@@ -18,6 +18,13 @@ using eng::host::RewardEvent;
 
 constexpr const char* kTextAnswer = "()Ljava/lang/String;";
 
+Ads_Asked asked;  // by the whole game, pop-ups included
+
+void askBanner(Ads_Asked::Banner banner) {
+  asked.banner = banner;
+  ++asked.banner_asks;
+}
+
 void callAdsBridge(const char* method, const char* signature = "()V", const std::vector<int>& args = {}) {
   eng::host::callStaticVoid(eng::host::kAdsBridgeClass, method, signature, args);
 }
@@ -103,14 +110,28 @@ std::string Vantaro::Show_Level_No(int n) {
 void Vantaro::ShowOverlayAD() { callAdsBridge("ShowAlertAD"); }
 void Vantaro::showMoreApps() { callAdsBridge("moreApps"); }
 void Vantaro::showRewardAds() { callAdsBridge("RewardVideoAD"); }
-void Vantaro::showBannerAdsTop() { callAdsBridge("bannerAdTop"); }
-void Vantaro::showBannerAdsBottom() { callAdsBridge("bannerAdBottom"); }
-void Vantaro::hideBannerAds() { callAdsBridge("hideBanner"); }
+void Vantaro::showBannerAdsTop() {
+  askBanner(Ads_Asked::Banner::Top);
+  callAdsBridge("bannerAdTop");
+}
+void Vantaro::showBannerAdsBottom() {
+  askBanner(Ads_Asked::Banner::Bottom);
+  callAdsBridge("bannerAdBottom");
+}
+void Vantaro::hideBannerAds() {
+  askBanner(Ads_Asked::Banner::Hidden);
+  callAdsBridge("hideBanner");
+}
 void Vantaro::showInterstitialAds() { callAdsBridge("interstitialAd"); }
 void Vantaro::showRectangleBanner(rectangleBannerPostion p) { callAdsBridge("showRectangleBanner", "(I)V", {p}); }
 void Vantaro::hideRectangleBanner() { callAdsBridge("rectangleBannerHide"); }
 
 void Vantaro::showIconAd(float x, float y, float w, float h) {
+  asked.icon_x = x;
+  asked.icon_y = y;
+  asked.icon_w = w;
+  asked.icon_h = h;
+  ++asked.icon_asks;
   const eng::View& view = eng::View::instance();
   const eng::Size frame = view.frameSize();
   const eng::Size design = view.designResolutionSize();
@@ -125,6 +146,25 @@ void Vantaro::showIconAd(float x, float y, float w, float h) {
 
 // The host takes an empty rectangle as "hide".
 void Vantaro::hideIconAd() { showIconAd(0, 0, 0, 0); }
+
+Ads_Asked Vantaro::adsAsked() { return asked; }
+
+void Vantaro::putBack(const Ads_Asked& before, const Ads_Asked& hidden) {
+  const Ads_Asked now = asked;
+  if (now.banner_asks == hidden.banner_asks && before.banner != hidden.banner) {
+    switch (before.banner) {
+      case Ads_Asked::Banner::Top: showBannerAdsTop(); break;
+      case Ads_Asked::Banner::Bottom: showBannerAdsBottom(); break;
+      case Ads_Asked::Banner::Hidden:
+      case Ads_Asked::Banner::Unasked: break;  // the hider left it hidden
+    }
+  }
+  const bool iconWasShown = before.icon_asks > 0 && before.icon_w > 0 && before.icon_h > 0;
+  if (now.icon_asks == hidden.icon_asks && iconWasShown)
+    showIconAd(before.icon_x, before.icon_y, before.icon_w, before.icon_h);
+}
+
+void Vantaro::forgetAdsAsked() { asked = {}; }
 
 void Vantaro::setVantaroRewardListener(VantaroRewardListener* listener) {
   routeRewardEvents();

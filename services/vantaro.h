@@ -38,6 +38,17 @@ class Owed_Videos {
   int owed_ = 0;
 };
 
+// What the game last asked of the banner and the icon advertisement, each ask counted: what hides them for a while
+// puts back what stood before, for an advertisement nobody asked for since.
+struct Ads_Asked {
+  enum class Banner { Unasked, Top, Bottom, Hidden };
+  Banner banner = Banner::Unasked;
+  // The icon's design box, as showIconAd takes it; an empty one hides it. Unasked while icon_asks is 0.
+  float icon_x = 0, icon_y = 0, icon_w = 0, icon_h = 0;
+  unsigned banner_asks = 0;
+  unsigned icon_asks = 0;
+};
+
 // The registered listener, not owned; null when none.
 extern VantaroRewardListener* vantaroRewardListener;
 
@@ -66,6 +77,14 @@ class Vantaro {
   // The w x h design box centred on design point (x, y), sent to the host as a frame-pixel rectangle.
   static void showIconAd(float x, float y, float w, float h);
   static void hideIconAd();
+
+  // What has been asked so far.
+  static Ads_Asked adsAsked();
+  // Asks again for what `before` showed of an advertisement whose last ask is still the one of `hidden`, taken
+  // just after the hider's own asks.
+  static void putBack(const Ads_Asked& before, const Ads_Asked& hidden);
+  // A new game's bridge: nothing asked yet (tests start clean).
+  static void forgetAdsAsked();
 
   // Replaces any earlier registration.
   static void setVantaroRewardListener(VantaroRewardListener* listener);

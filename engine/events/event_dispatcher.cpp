@@ -235,6 +235,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
   std::vector<Touch*> unswallowed;
   for (const auto& held_touch : held) {
     Touch* touch = held_touch.get();
+    if (!activeOf(touch)) continue;  // cancelled by a handler of an earlier finger
     bool swallowed = false;
     if (phase == TouchPhase::Began) {
       for (const auto& l : single) {
@@ -243,8 +244,10 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
         if (!one->onTouchBegan) continue;
         Event event(Event::Type::Touch, one->node_);
         bool claimed = one->onTouchBegan(touch, &event);
+        Active* a = activeOf(touch);
+        if (!a) break;  // cancelled by the handler
         if (claimed && one->registered_) {
-          if (Active* a = activeOf(touch)) a->claimers.push_back(l);
+          a->claimers.push_back(l);
           if (one->isSwallowTouches()) {
             swallowed = true;
             break;
@@ -262,6 +265,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
                                                            : one->onTouchCancelled;
         Event event(Event::Type::Touch, one->node_);
         if (handler) handler(touch, &event);
+        if (!activeOf(touch)) break;  // cancelled by the handler
         if (one->registered_ && one->isSwallowTouches()) {
           swallowed = true;
           break;
@@ -272,6 +276,8 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
     if (!swallowed) unswallowed.push_back(touch);
   }
 
+  // A finger a handler cancelled has been told its cancel already.
+  std::erase_if(unswallowed, [&activeOf](const Touch* t) { return !activeOf(t); });
   if (!unswallowed.empty()) {
     for (const auto& l : all) {
       if (!eligible(l.get(), sceneRoot)) continue;
@@ -307,9 +313,24 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed, Node* sceneRoot) {
   }
 }
 
+void EventDispatcher::cancelTouches(Node* sceneRoot) {
+  std::vector<TouchPoint> down;
+  for (const auto& [id, active] : active_) down.push_back({id, active.touch->locationInView()});
+  if (!down.empty()) dispatchTouches(TouchPhase::Cancelled, down, sceneRoot);
+}
+
 void EventDispatcher::forgetTouches() { active_.clear(); }
 
 int EventDispatcher::touchesDown() const { return static_cast<int>(active_.size()); }
+
+std::vector<Node*> EventDispatcher::holdersOf(int id) const {
+  std::vector<Node*> out;
+  auto it = active_.find(id);
+  if (it == active_.end()) return out;
+  for (const auto& l : it->second.claimers)
+    if (l->registered_) out.push_back(l->node_);
+  return out;
+}
 
 std::vector<Vec2> EventDispatcher::touchLocations() const {
   std::vector<Vec2> out;

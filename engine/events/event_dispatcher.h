@@ -7,8 +7,9 @@
 // added. A scene-graph listener gets nothing while its node is outside the given scene root or is itself paused
 // (an ancestor's pause does not count); a disabled listener gets nothing. These hold at every phase: a claimer
 // that is disabled, paused or taken out of the scene misses the rest of the touch.
-// Handlers may add and remove listeners, remove or release nodes and replace the scene: the listeners an event
-// goes to are fixed when its dispatch starts, and any removed since are skipped.
+// Handlers may add and remove listeners, remove or release nodes, replace the scene and cancel the fingers down: the
+// listeners an event goes to are fixed when its dispatch starts, any removed since are skipped, and a finger
+// cancelled on the way goes no further.
 #pragma once
 
 #include <cstdint>
@@ -58,11 +59,17 @@ class EventDispatcher {
   // and cancelled for a finger that is not down are ignored.
   void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points, Node* sceneRoot);
   void dispatchKey(KeyCode key, bool pressed, Node* sceneRoot);
+  // Ends every finger that is down as the system's cancel does: what holds it hears cancelled, and what the finger
+  // does until it lifts reaches no one. A pop-up that stops the scene behind it lets go of what the scene held.
+  void cancelTouches(Node* sceneRoot);
   // Forgets the fingers that are down, telling no one (tests start clean).
   void forgetTouches();
   int touchesDown() const;
   // Where the fingers that are down stand now (design units), by id.
   std::vector<Vec2> touchLocations() const;
+  // The nodes of the listeners that claimed the finger (null for a fixed-priority one), in the order they claimed
+  // it; empty when it is not down.
+  std::vector<Node*> holdersOf(int id) const;
 
  private:
   using Listeners = std::vector<RefPtr<EventListener>>;

@@ -116,7 +116,9 @@ void Button::onExit() {
 }
 
 bool Button::touchBegan(Touch* touch) {
-  if (tracking_ || !enabled_ || !touchEnabled_ || !isShown() || !hitTest(touch->location())) return false;
+  if (!enabled_ || !touchEnabled_ || !isShown() || !hitTest(touch->location())) return false;
+  // Another finger on a button that follows one is taken too, so nothing below gets it, but presses nothing.
+  if (tracking_) return true;
   tracking_ = highlighted_ = true;
   handedOver_ = false;
   touchId_ = touch->id();

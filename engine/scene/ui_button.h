@@ -1,6 +1,6 @@
 // UI button: a normal, a pressed and a disabled picture ("" for none), drawn like a sprite; a press zooms the
-// picture about its centre; its own swallowing single-touch listener reports began, moved, ended (released
-// inside) and cancelled. Relies on sprite.h for pictures and the director's event dispatcher.
+// picture about its centre; its own swallowing single-touch listener takes every finger that lands on it and
+// reports began, moved, ended (released inside) and cancelled of the first. Relies on sprite.h for pictures and the director's event dispatcher.
 #pragma once
 
 #include <functional>

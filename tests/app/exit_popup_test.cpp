@@ -275,10 +275,10 @@ TEST_F(ExitPopupReplacedTest, AReplacementInTheFrameThePopupOpensTakesItsPauseAl
     Replacer replacer;
     bool replacerFirst;  // queued or started before the opener
   };
-  // A back key pauses the frame's actions and timers before they run, so with it only input replaces; input comes
-  // before the actions, in which the location button's press ends.
+  // A back key pauses the frame's actions and timers before they run, so with it only input replaces, and only
+  // input before it: the opening lets go of every finger the scene holds. Input comes before the actions, in which
+  // the location button's press ends.
   const Case cases[] = {
-      {"back key, then a scene button", Opener::BackKey, Replacer::SceneButton, false},
       {"a scene button, then the back key", Opener::BackKey, Replacer::SceneButton, true},
       {"a scene button, then the location button", Opener::LocationButton, Replacer::SceneButton, true},
       {"the location button, then an action", Opener::LocationButton, Replacer::Action, false},
@@ -297,10 +297,9 @@ TEST_F(ExitPopupReplacedTest, AReplacementInTheFrameThePopupOpensTakesItsPauseAl
       host_->clearCalls();
       driver_.touchBegan(1, kSceneButton);
       driver_.advance(1);
-      if (c.replacerFirst) driver_.touchEnded(1, kSceneButton);
+      driver_.touchEnded(1, kSceneButton);
       driver_.keyPressed(eng::KeyCode::Back);
       driver_.keyReleased(eng::KeyCode::Back);
-      if (!c.replacerFirst) driver_.touchEnded(1, kSceneButton);
       driver_.advance(1);
     } else {
       host_->clearCalls();

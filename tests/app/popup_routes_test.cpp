@@ -1,5 +1,6 @@
 // The game's own routes that replace a screen in the frame the exit pop-up opens, or while it is open: on each, the
-// next screen plays on (its timers run, nothing stays paused, and its back key opens a pop-up of its own).
+// next screen plays on (its timers run, nothing stays paused, and its back key opens a pop-up of its own), and the
+// host shows the advertisements that screen asked for, whatever the pop-up that went with the old one hid.
 #include "app/exit_popup_ad_view.h"
 #include "app/level_screen.h"
 #include "chores/process/chores_process.h"
@@ -15,6 +16,7 @@ using namespace exit_popup_points;
 
 constexpr Vec2 kLivingRoom{219, 715};
 
+
 class PopupRoutesTest : public UpgradeTest {
  protected:
   void backKeyInThisFrame() {
@@ -22,9 +24,11 @@ class PopupRoutesTest : public UpgradeTest {
     driver_.keyReleased(eng::KeyCode::Back);
   }
 
-  // The next screen runs as a screen should: nothing of the pop-up that went with the old one stays behind.
-  void expectTheScreenPlays(const std::string& screenClass) {
+  // The next screen runs as a screen should, with the advertisements it asked for: nothing of the pop-up that went
+  // with the old one stays behind.
+  void expectTheScreenPlays(const std::string& screenClass, const Ads_Shown& ads) {
     ASSERT_EQ(runningClass(), screenClass);
+    EXPECT_EQ(AdsShown(host_.calls()), ads);
     ExpectNoPopupsPauseLeft();
     bool ticked = false;
     Director::instance().runningScene()->scheduleOnce([&ticked](float) { ticked = true; }, 0.1f, "probe");
@@ -87,7 +91,8 @@ class PopupRoutesTest : public UpgradeTest {
   }
 };
 
-// The shop's Chores button released in the frame of a back key, in either order: the chore opens and plays.
+// The shop's Chores button released in the frame of a back key. Released first, the chore opens and plays; the
+// back key first, the pop-up lets go of the finger held on the button, and the chore stays closed.
 TEST_F(PopupRoutesTest, TheShopsChoresButtonWithABackKeyInItsFrame) {
   for (bool keyFirst : {true, false}) {
     SCOPED_TRACE(keyFirst ? "key first" : "release first");
@@ -98,7 +103,17 @@ TEST_F(PopupRoutesTest, TheShopsChoresButtonWithABackKeyInItsFrame) {
     if (!keyFirst) backKeyInThisFrame();
     driver_.advance(1);
     EXPECT_EQ(rectangleShows(), 1) << "the pop-up opened in the frame";
-    expectTheScreenPlays("Chores_Process");
+    if (keyFirst) {
+      driver_.advanceSeconds(2.5);
+      EXPECT_EQ(runningClass(), "Upgrade_Screen");
+      EXPECT_EQ(open_check, 1);
+      driver_.tap(kNo);
+      driver_.advance(2);
+      EXPECT_EQ(open_check, 0);
+      EXPECT_EQ(runningClass(), "Upgrade_Screen") << "the press let go under the pop-up opens nothing after No";
+      continue;
+    }
+    expectTheScreenPlays("Chores_Process", kChoreAds);
   }
 }
 
@@ -110,7 +125,7 @@ TEST_F(PopupRoutesTest, TheLocationButtonEndingInTheFrameTheCoinPopupLeaves) {
   host_.clearCalls();
   ASSERT_EQ(closeTheChoresCoinPopup(replacedAfter - 36), replacedAfter);
   ASSERT_EQ(rectangleShows(), 1) << "the pop-up opened in the frame";
-  expectTheScreenPlays("Upgrade_Screen");
+  expectTheScreenPlays("Upgrade_Screen", kDecorationAds);
   // Upgrade brings the item strip up, and its buttons answer.
   screen_ = dynamic_cast<Upgrade_Screen*>(Director::instance().runningScene()->children().front());
   ASSERT_NE(screen_, nullptr);
@@ -131,10 +146,10 @@ TEST_F(PopupRoutesTest, YesAndABackKeyInOneFrame) {
   backKeyInThisFrame();
   driver_.advance(1);
   driver_.touchEnded(0, kYes);
-  expectTheScreenPlays("Level_Screen");
+  expectTheScreenPlays("Level_Screen", kChooserAds);
   driver_.tap(kLivingRoom);
   driver_.advance(2);
-  expectTheScreenPlays("Upgrade_Screen");
+  expectTheScreenPlays("Upgrade_Screen", kDecorationAds);
 }
 
 // A location tapped on the chooser, then a back key, in one frame. (A back key first puts the pop-up's backdrop
@@ -149,7 +164,7 @@ TEST_F(PopupRoutesTest, TheChoosersLocationTapThenABackKeyInItsFrame) {
   driver_.advance(1);
   driver_.touchEnded(0, kLivingRoom);
   EXPECT_EQ(rectangleShows(), 1) << "the pop-up opened in the frame";
-  expectTheScreenPlays("Upgrade_Screen");
+  expectTheScreenPlays("Upgrade_Screen", kDecorationAds);
 }
 
 }  // namespace

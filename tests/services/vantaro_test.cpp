@@ -313,3 +313,41 @@ TEST_F(VantaroTest, TheSponsorSceneHoldsOneHiddenLayer) {
 }
 
 }  // namespace
+
+// What a hider puts back: the banner and the icon as they were asked for before it hid them, but only for an
+// advertisement nobody asked for since.
+TEST_F(VantaroTest, PutBackAsksAgainOnlyForWhatTheHiderHidAndNobodyAskedForSince) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // what stood
+    std::function<void()> since;   // asked after the hider
+    std::vector<std::string> putBack;
+  };
+  const Case cases[] = {
+      {"banner and icon shown", [] { Vantaro::showBannerAdsTop(); Vantaro::showIconAd(205, 948, 100, 100); }, [] {},
+       {"bannerAdTop", "showIconAd"}},
+      {"the bottom banner", [] { Vantaro::showBannerAdsBottom(); }, [] {}, {"bannerAdBottom"}},
+      {"both hidden", [] { Vantaro::hideBannerAds(); Vantaro::hideIconAd(); }, [] {}, {}},
+      {"nothing asked yet", [] {}, [] {}, {}},
+      {"asked for since", [] { Vantaro::showBannerAdsTop(); Vantaro::showIconAd(205, 948, 100, 100); },
+       [] { Vantaro::hideBannerAds(); Vantaro::hideIconAd(); }, {}},
+      {"the banner asked for since", [] { Vantaro::showBannerAdsTop(); Vantaro::showIconAd(205, 948, 100, 100); },
+       [] { Vantaro::showBannerAdsTop(); }, {"showIconAd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vantaro::forgetAdsAsked();
+    c.before();
+    const Ads_Asked before = Vantaro::adsAsked();
+    Vantaro::hideIconAd();
+    Vantaro::hideBannerAds();
+    const Ads_Asked hidden = Vantaro::adsAsked();
+    c.since();
+    host_.clearCalls();
+    Vantaro::putBack(before, hidden);
+    std::vector<std::string> calls;
+    for (const HostCall& call : host_.calls()) calls.push_back(call.method);
+    EXPECT_EQ(calls, c.putBack);
+  }
+  Vantaro::forgetAdsAsked();
+}

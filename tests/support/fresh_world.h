@@ -19,6 +19,7 @@
 #include "engine/host/host_bridge.h"
 #include "engine/settings/settings_store.h"
 #include "services/scene_routes.h"
+#include "services/vantaro.h"
 
 struct Fresh_World {
   std::filesystem::path dataDir;
@@ -37,6 +38,7 @@ struct Fresh_World {
     eng::Analytics::instance().reset();
     eng::forgetLoggedOnce();
     ResetSharedGlobals();
+    Vantaro::forgetAdsAsked();
     // The coin panel opens the exit pop-up through its route, as the launch wires it.
     routes::makeExitPopup = [] { return Exit_PopUp_Ad_View::create(); };
     previousBackend = eng::host::setBackend(backend);

@@ -298,6 +298,51 @@ TEST_F(DispatchTest, CancelledTouchGoesToClaimersCancelHandlers) {
   EXPECT_EQ(dispatcher().touchesDown(), 0);
 }
 
+// Every finger down is ended as the system's cancel ends it; what the fingers do until they lift reaches no one,
+// and a finger that lands again is a new touch.
+TEST_F(DispatchTest, CancellingTheFingersEndsThemForWhatHoldsThemUntilTheyLift) {
+  Node* back = add(scene.get());
+  Node* front = add(scene.get());
+  listen(back, "back", true);
+  listen(front, "front", true);
+  listenAll(scene.get(), "all");
+  driver.touches(TouchPhase::Began, {{1, {1, 1}}, {2, {5, 5}}});
+  driver.advance(1);
+  EXPECT_EQ(dispatcher().holdersOf(1), (std::vector<Node*>{front, back}));
+  EXPECT_TRUE(dispatcher().holdersOf(3).empty());
+  log.clear();
+  dispatcher().cancelTouches(scene.get());
+  EXPECT_EQ(log, (std::vector<std::string>{"front cancelled", "back cancelled", "front cancelled", "back cancelled",
+                                           "all cancelled 12"}));
+  EXPECT_EQ(dispatcher().touchesDown(), 0);
+  log.clear();
+  driver.touches(TouchPhase::Moved, {{1, {2, 2}}, {2, {6, 6}}});
+  driver.touches(TouchPhase::Ended, {{1, {2, 2}}, {2, {6, 6}}});
+  driver.advance(1);
+  EXPECT_TRUE(log.empty());
+  driver.touchBegan(1, {1, 1});
+  driver.advance(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "all began 1"}));
+}
+
+// Fingers cancelled by a handler go no further: neither to the later listeners nor, for a finger of the same event
+// still to come, to any.
+TEST_F(DispatchTest, FingersCancelledByAHandlerGoNoFurther) {
+  Node* back = add(scene.get());
+  Node* front = add(scene.get());
+  listen(back, "back", true);
+  auto* cancelling = listen(front, "front", true);
+  cancelling->onTouchBegan = [&](Touch*, Event*) {
+    log.push_back("front began");
+    dispatcher().cancelTouches(scene.get());
+    return true;
+  };
+  driver.touches(TouchPhase::Began, {{1, {1, 1}}, {2, {5, 5}}});
+  driver.advance(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"front began"}));
+  EXPECT_EQ(dispatcher().touchesDown(), 0);
+}
+
 TEST_F(DispatchTest, BeganForAFingerAlreadyDownCancelsTheFirstTouch) {
   Node* node = add(scene.get());
   listen(node, "n", true);

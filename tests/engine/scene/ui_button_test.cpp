@@ -178,6 +178,66 @@ TEST_F(ButtonTest, SwallowsTheTouchesThatHitIt) {
   EXPECT_EQ(log, Strings{"behind began"});
 }
 
+// Every finger that lands on a button is kept from what lies below; the press and the release are the first
+// finger's, however the others land, move and lift. A button elsewhere answers a finger of its own.
+TEST_F(ButtonTest, TakesEveryFingerButPressesForTheFirst) {
+  struct Finger {
+    int id;
+    Vec2 at;
+  };
+  struct Case {
+    const char* name;
+    bool together;    // the fingers land in one event
+    bool firstLifts;  // the first finger lifts before the other
+  } cases[] = {
+      {"one after the other, first lifts first", false, true},
+      {"one after the other, last lifts first", false, false},
+      {"together, first lifts first", true, true},
+      {"together, last lifts first", true, false},
+  };
+  listenBehind();
+  ui::Button* b = button("b", "b.png", scene.get());
+  b->setPosition(50, 50);
+  const Finger first{0, {45, 50}}, second{1, {55, 52}};
+  auto lift = [this](const Finger& f) {
+    driver.touchEnded(f.id, f.at);
+    driver.advance(1);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    if (c.together) {
+      driver.touches(TouchPhase::Began, {{first.id, first.at}, {second.id, second.at}});
+    } else {
+      driver.touchBegan(first.id, first.at);
+      driver.advance(1);
+      driver.touchBegan(second.id, second.at);
+    }
+    driver.advance(1);
+    driver.touches(TouchPhase::Moved, {{first.id, first.at + Vec2(1, 0)}, {second.id, second.at + Vec2(-1, 0)}});
+    driver.advance(1);
+    if (c.firstLifts) {
+      lift(first);
+      lift(second);
+    } else {
+      lift(second);
+      lift(first);
+    }
+    EXPECT_EQ(log, (Strings{"b began", "b moved", "b ended"}));
+    EXPECT_FALSE(b->isHighlighted());
+  }
+
+  // Two buttons, a finger each: both answer.
+  ui::Button* other = button("other", "b.png", scene.get());
+  other->setPosition(50, 20);
+  log.clear();
+  driver.touches(TouchPhase::Began, {{0, {50, 50}}, {1, {50, 20}}});
+  driver.advance(1);
+  driver.touches(TouchPhase::Ended, {{0, {50, 50}}, {1, {50, 20}}});
+  driver.advance(1);
+  EXPECT_EQ(log, (Strings{"b began", "other began", "b ended", "other ended"}));
+}
+
 TEST_F(ButtonTest, GlobalZ100TakesTheTouchBeforeALaterDrawnNode) {
   for (bool raised : {false, true}) {
     SCOPED_TRACE(raised ? "raised" : "default z");
