@@ -50,8 +50,9 @@ inline constexpr ExitCase kExitCodes[] = {
         "one stands where the runner writes at the start (.chores-probe, .chores-lock, analytics.jsonl, the memory "
         "log)"},
     {1, "another runner is using the data folder"},
-    {1, "the settings store cannot be opened now (no permission, locked, an I/O error, or a link or a file with a "
-        "second name as settings.sqlite, -wal or -shm): it is left as it is and the game does not start"},
+    {1, "the settings store cannot be opened now (no permission, one that opens only read-only, locked, an I/O "
+        "error, found damaged once but not on a second open, or a link or a file with a second name as "
+        "settings.sqlite, -wal or -shm): it is left as it is and the game does not start"},
     {1, "settings were left unsaved at the end: a write or a sync failed, a read of the store failed, or the store "
         "was removed or replaced during the run"},
     {1, "output the run was asked for could not be written: a screenshot or the memory log (a full disk, a link or "
