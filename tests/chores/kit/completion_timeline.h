@@ -156,7 +156,7 @@ class Completion_Timeline : Frame_Watch {
       if (now.count(n)) continue;
       if (sampled_ && w.shown) lines_.push_back({frame, w.name, numberOf(n, w.name), "goes"});
       // Its place may hold a new node later.
-      std::erase_if(numbers_, [n](const auto& entry) { return entry.first.first == n; });
+      std::erase_if(numbers_, [gone = n](const auto& entry) { return entry.first.first == gone; });
     }
     last_ = std::move(now);
     sampled_ = true;
