@@ -1,4 +1,3 @@
-#include <grp.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +12,8 @@
 #include "services/vantaro.h"
 #include "tests/app/app_fixture.h"
 #include "tests/engine/settings/power_cut_vfs.h"
+#include "tests/support/child_process.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/nothing_began.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(AppTest, AnIsFirstThatIsNotTheGamesOwnFalseKeepsTheSavedProgress) {
     const char* type;
     const char* value;  // SQL
     bool firstRunAgain;
-    int logLines;
+    size_t logLines;
   };
   const Case cases[] = {
       {"bool", "1", false, 0},         {"string", "'true'", false, 1},  {"string", "'yes'", false, 1},
@@ -100,10 +101,7 @@ TEST_F(AppTest, AnIsFirstThatIsNotTheGamesOwnFalseKeepsTheSavedProgress) {
     EXPECT_EQ(recorder_.eventsOf("set").size(), c.firstRunAgain ? 212u : 0u);
     EXPECT_EQ(SettingsStore::instance().getInt("TotalGameCoin", -1), c.firstRunAgain ? 500 : 5000);
     EXPECT_EQ(SettingsStore::instance().getInt("ToolUnlock_1_1_1", -1), c.firstRunAgain ? 0 : 1);
-    int lines = 0;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("log"))
-      lines += e.str("text").find("IsFirst") != std::string::npos;
-    EXPECT_EQ(lines, c.logLines);
+    EXPECT_EQ(logLines(recorder_, "IsFirst").size(), c.logLines);
   }
 }
 
@@ -258,36 +256,18 @@ TEST_F(AppTest, AStartAfterAGameStoppedByAFailedReadReadsTheStoreAgainAndPlays) 
 // Starts the game in a child process, as nobody when the test runs as root (who ignores file modes), and steps a
 // few frames; what of the game began there (see whatBegan), or why the child could not say.
 std::string startInChild(const std::filesystem::path& dir) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
-    if (::geteuid() == 0) {
-      constexpr uid_t kNobody = 65534;
-      for (const auto& entry : std::filesystem::directory_iterator(dir))
-        ::lchown(entry.path().c_str(), kNobody, kNobody);
-      ::chown(dir.c_str(), kNobody, kNobody);
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-    }
+  const ChildEnd child = runInChild({.asNobody = true, .giveAway = dir}, [](std::string& began) {
     eng::Recorder recorder;
     eng::ScopedRecorder scoped(recorder);
-    std::string began = hostStart() ? "the start answered true; " : "";
+    began = hostStart() ? "the start answered true; " : "";
     for (int frame = 0; frame < 3; ++frame) eng::Director::instance().stepFrame();
     began += whatBegan(recorder);
     if (eng::SettingsStore::instance().isOpen()) began += "the store is open; ";
-    const bool written = ::write(fds[1], began.data(), began.size()) == static_cast<ssize_t>(began.size());
-    ::_exit(written ? 0 : 4);
-  }
-  ::close(fds[1]);
-  std::string began;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) began.append(buffer, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + std::to_string(status);
-  return began;
+    return 0;
+  });
+  if (!WIFEXITED(child.status) || WEXITSTATUS(child.status) != 0)
+    return "the child failed: " + std::to_string(child.status);
+  return child.report;
 }
 
 // A host's own start (not the runner's) on a store that cannot be opened now shows nothing, plays nothing and

@@ -6,6 +6,7 @@
 #include "app/loading_screen.h"
 #include "app/main_screen.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/log_lines.h"
 
 namespace {
 
@@ -191,10 +192,7 @@ TEST_F(AppTest, ChooserShowsFourteenPerOwnedItemAndHundredAtSeven) {
     EXPECT_EQ(screen->Location_Labels[n]->text(), std::to_string(expected[n])) << n + 1;
     EXPECT_FLOAT_EQ(screen->Location_Bars[n]->percentage(), static_cast<float>(expected[n])) << n + 1;
   }
-  int odd = 0;
-  for (const eng::TraceEvent& e : recorder_.eventsOf("log"))
-    odd += e.str("text").find("not 0 or 1") != std::string::npos;
-  EXPECT_EQ(odd, 3) << "one line for each odd value";
+  EXPECT_EQ(logLines(recorder_, "not 0 or 1").size(), 3u) << "one line for each odd value";
   EXPECT_FALSE(BannerCheck);
   EXPECT_EQ(fieldsOf("screen", "name").back(), "LevelScreen");
   EXPECT_EQ(fieldsOf("event", "name").back(), "LevelScreenStart");

@@ -5,6 +5,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/testing/recorder.h"
 #include "tests/colouring/fill_fixture.h"
+#include "tests/support/log_lines.h"
 
 using eng::Color4B;
 using eng::Vec2;
@@ -229,10 +230,7 @@ TEST_F(FillTest, APictureLargerThanTheCellsIsRefusedOnceAndPaintsNothing) {
   Select_BtnColor = 1;
   highlightAndPaint({1.5f, 1.5f}, kPaint);
   EXPECT_EQ(partsCount, 0);
-  int refusals = 0;
-  for (const eng::TraceEvent& e : recorder.eventsOf("log"))
-    refusals += e.str("text").find("does not fit") != std::string::npos;
-  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(logLines(recorder, "does not fit").size(), 1u);
 }
 
 TEST_F(FillTest, PointsOutsideThePictureAreIgnored) {

@@ -12,6 +12,7 @@
 #include "tests/chores/kit/completion_timeline.h"
 #include "tests/chores/kit/long_game_rows.h"
 #include "tests/colouring/page_fixture.h"
+#include "tests/support/log_lines.h"
 
 using eng::Vec2;
 
@@ -88,9 +89,7 @@ TEST_F(PageTest, SeedRowsCountFromTheBottomAndOnlyFoundSeedsAreUsed) {
 
   EXPECT_EQ(page.Seed_Counts[1], 1);
   EXPECT_EQ(Position[1][1], (Vec2{100 - 384, 1013 - 512}));
-  int missing = 0;
-  for (const eng::TraceEvent& e : recorder_.eventsOf("log")) missing += e.str("text").find("seeds found") != std::string::npos;
-  EXPECT_EQ(missing, 10);
+  EXPECT_EQ(logLines(recorder_, "seeds found").size(), 10u);
   press(1);
   // The cell greyed is the one under the seed pixel: image row 10 is picture row 1013.
   EXPECT_EQ(page.Fill_Layer->cell(100, 1013), kGrey);
@@ -186,11 +185,6 @@ INSTANTIATE_TEST_SUITE_P(Chores, PagePlaythroughTest, testing::ValuesIn(kPlaythr
 class PageAssetTest : public PagePlaythroughTest {
  protected:
   static constexpr const char* kPage = "Color_Page_1_tg_colorPage.png";
-  int logsContaining(const std::string& part) const {
-    int n = 0;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("log")) n += e.str("text").find(part) != std::string::npos;
-    return n;
-  }
 };
 
 // A bad copy of the page in the asset root must not hide the good one the build drew, searched after it; nor may
@@ -233,7 +227,7 @@ TEST_F(PageAssetTest, ABadPageOrTableInTheAssetRootStillLeavesAPageThatCanBeFini
     EXPECT_EQ(page.Line_Art->contentSize(), eng::Size(768, 1024));
     EXPECT_NE(paintEveryRegion(page), 0u);
     EXPECT_EQ(partsCount, 28);
-    EXPECT_EQ(logsContaining(c.logged), 1);
+    EXPECT_EQ(logLines(recorder_, c.logged).size(), 1u);
     eng::Assets::setRoot(before);
   }
   eng::TextureCache::instance().removeAllTextures();

@@ -12,6 +12,7 @@
 #include "decoration/upgrade_screen.h"
 #include "engine/settings/settings_store.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/log_lines.h"
 
 class UpgradeTest : public AppTest {
  protected:
@@ -92,12 +93,7 @@ class UpgradeTest : public AppTest {
       if (e.str("file") == file) out.push_back(static_cast<double>(e.frame - start_) / 60.0);
     return out;
   }
-  std::vector<std::string> logLines(const std::string& containing) const {
-    std::vector<std::string> out;
-    for (const eng::TraceEvent& e : recorder_.eventsOf("log"))
-      if (e.str("text").find(containing) != std::string::npos) out.push_back(e.str("text"));
-    return out;
-  }
+  std::vector<std::string> logLines(const std::string& containing) const { return ::logLines(recorder_, containing); }
 
   Upgrade_Screen* screen_ = nullptr;
   uint64_t start_ = 0;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "tests/desktop/runner_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -40,13 +41,10 @@ class SmallSpaceTest : public RunnerTest {
     std::ofstream(scriptFile) << script;
     const fs::path data = dir_ / "data";
     fs::create_directories(data);
-    const fs::path answer = dir_ / "answer.txt";
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const ChildEnd child = runInChild({}, [&](std::string& answer) {
       if (!narrow()) {
-        std::ofstream(answer) << "cannot narrow: " << std::strerror(errno);
-        ::_exit(0);
+        answer = std::string("cannot narrow: ") + std::strerror(errno);
+        return 0;
       }
       ::signal(SIGXFSZ, SIG_DFL);
       const std::string command = std::string(CHORES_RUNNER_COMMAND) + " --data-dir " + data.string() +
@@ -64,15 +62,11 @@ class SmallSpaceTest : public RunnerTest {
         out << " coins " << sqlite3_column_int(q, 0);
       sqlite3_finalize(q);
       sqlite3_close(db);
-      std::ofstream(answer) << out.str();
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    std::ifstream in(answer);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+      answer = out.str();
+      return 0;
+    });
     std::ifstream err(dir_ / "err.txt");
-    return text + std::string((std::istreambuf_iterator<char>(err)), {});
+    return child.report + std::string((std::istreambuf_iterator<char>(err)), {});
   }
 };
 

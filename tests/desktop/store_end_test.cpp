@@ -19,6 +19,7 @@
 #include "desktop/runner.h"
 #include "tests/engine/settings/power_cut_vfs.h"
 #include "tests/engine/settings/progress.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -65,12 +66,7 @@ class StoreEndTest : public testing::Test {
   // output goes to `out` when given, else nowhere.
   Outcome run(const std::vector<std::string>& extra, const std::function<void()>& plan, int out = -1) {
     const fs::path errFile = dir_ / "stderr.txt";
-    int report[2];
-    if (::pipe(report) != 0) return {};
-    std::fflush(stdout);  // else the child would print again what this process has not yet
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(report[0]);
+    const ChildEnd child = runInChild({}, [&](std::string& report) {
       const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(err, 2);
       ::dup2(out >= 0 ? out : ::open("/dev/null", O_WRONLY), 1);
@@ -84,20 +80,12 @@ class StoreEndTest : public testing::Test {
       argv.push_back(nullptr);
       const int code = chores_desktop::runMain(static_cast<int>(args.size()), argv.data());
       std::fflush(stdout);
-      const char fired = PowerCutVfs::faultsFired() > 0 ? 1 : 0;
-      if (::write(report[1], &fired, 1) != 1) ::_exit(99);
-      ::_exit(code);
-    }
-    ::close(report[1]);
+      if (PowerCutVfs::faultsFired() > 0) report = "fired";
+      return code;
+    });
     if (out >= 0) ::close(out);
-    Outcome r;
-    char fired = 0;
-    r.fired = ::read(report[0], &fired, 1) == 1 && fired;
-    ::close(report[0]);
-    ::waitpid(child, &r.status, 0);
     std::ifstream in(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(in), {});
-    return r;
+    return {.status = child.status, .fired = child.report == "fired", .err = {std::istreambuf_iterator<char>(in), {}}};
   }
   static int code(const Outcome& r) { return WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1; }
 

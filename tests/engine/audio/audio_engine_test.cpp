@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/testing/recorder.h"
+#include "tests/support/log_lines.h"
 
 namespace eng {
 namespace {
@@ -133,10 +134,7 @@ TEST_F(AudioEngineTest, InstancesFollowTheirLifecycle) {
   }
   EXPECT_EQ(audio.liveIds(), std::vector<int>{7});
 
-  int missingLines = 0;
-  for (const TraceEvent& e : recorder.eventsOf("log"))
-    if (e.str("text").find(kMissing) != std::string::npos) ++missingLines;
-  EXPECT_EQ(missingLines, 1) << "a missing file is logged once";
+  EXPECT_EQ(logLines(recorder, kMissing).size(), 1u) << "a missing file is logged once";
 }
 
 // Every call is recorded as the game made it, even one that has nothing to act on.

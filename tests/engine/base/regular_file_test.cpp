@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
+
 namespace eng {
 namespace {
 
@@ -161,28 +163,16 @@ TEST_F(RegularFileTest, ACallThatFailsWithAnIoErrorNamesItAsTheReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(report[0]);
-      std::string why = "\x01";  // no filter
+    const ChildEnd child = runInChild({}, [&](std::string& why) {
+      why = "\x01";  // no filter
       if (failCalls(c.call, c.arg, c.value)) {
         auto bytes = readRegularFile(dir_ / "store", 100, why);
         if (bytes) why = "read " + std::to_string(bytes->size()) + " bytes";
       }
-      const bool written = ::write(report[1], why.data(), why.size()) == static_cast<ssize_t>(why.size());
-      ::_exit(written ? 0 : 1);
-    }
-    ::close(report[1]);
-    std::string why;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) why.append(buffer, static_cast<size_t>(n));
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (why == "\x01") GTEST_SKIP() << "this system takes no seccomp filter";
-    EXPECT_EQ(why, "Input/output error");
+      return 0;
+    });
+    if (child.report == "\x01") GTEST_SKIP() << "this system takes no seccomp filter";
+    EXPECT_EQ(child.report, "Input/output error");
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/recorder.h"
 #include "tests/engine/settings/power_cut_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace eng {
 namespace {
@@ -226,15 +227,12 @@ TEST_F(DurabilityTest, AKillWhileTheFirstStoreIsMadeLeavesNoStoreOrAWholeOne) {
       SCOPED_TRACE((call == PowerCutVfs::Call::kWrite ? "killed at write " : "killed at sync ") +
                    std::to_string(calls));
       fs::remove_all(dir_);
-      pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
+      const ChildEnd child = runInChild({}, [&](std::string&) {
         PowerCutVfs::killAt(call, calls);
         SettingsStore store;
-        ::_exit(open(store) ? 0 : 1);
-      }
-      int status = 0;
-      ::waitpid(child, &status, 0);
+        return open(store) ? 0 : 1;
+      });
+      const int status = child.status;
       survived = WIFEXITED(status);
       if (survived) {
         EXPECT_EQ(WEXITSTATUS(status), 0);

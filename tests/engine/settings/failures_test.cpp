@@ -3,7 +3,6 @@
 // names are never another file's.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <grp.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -20,6 +19,8 @@
 #include "engine/director/director.h"
 #include "tests/engine/settings/power_cut_fixture.h"
 #include "tests/engine/settings/progress.h"
+#include "tests/support/child_process.h"
+#include "tests/support/log_lines.h"
 
 namespace eng::testing {
 namespace {
@@ -445,7 +446,7 @@ TEST_F(StoreFailureTest, AFileSizeLimitBelowTheLogsReserveStillOpensAndSaves) {
     fs::remove_all(dir_);
     fs::create_directory(dir_);
     if (withProgress) writeProgress();
-    const int status = inChild(dir_, false, [&] {
+    const ChildEnd child = runInChild({}, [&](std::string&) {
       ::signal(SIGXFSZ, SIG_DFL);
       const rlimit limit{256 * 1024, 256 * 1024};
       ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -456,6 +457,7 @@ TEST_F(StoreFailureTest, AFileSizeLimitBelowTheLogsReserveStillOpensAndSaves) {
       store.close();
       return store.hasUnsaved() ? 2 : 0;
     });
+    const int status = child.status;
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     SettingsStore store;
@@ -470,10 +472,7 @@ TEST_F(StoreFailureTest, AFileSizeLimitBelowTheLogsReserveStillOpensAndSaves) {
 TEST_F(StoreFailureTest, ASaveThatFailsOnAReadOnlyFileNamesIt) {
   writeProgress();
   const fs::path store = dir_ / "settings.sqlite";
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  const int status = inChild(dir_, true, [&] {
-    ::close(fds[0]);
+  const ChildEnd child = runInChild({.asNobody = true, .giveAway = dir_}, [&](std::string& lines) {
     ::chmod(store.c_str(), 0444);
     sqlite3* db = nullptr;
     sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -488,17 +487,11 @@ TEST_F(StoreFailureTest, ASaveThatFailsOnAReadOnlyFileNamesIt) {
     later.setInt("TotalGameCoin", 800);
     later.flush();
     later.close();
-    std::string lines;
-    for (const TraceEvent& e : recorder.eventsOf("log")) lines += e.str("text") + "\n";
-    if (::write(fds[1], lines.data(), lines.size()) < 0) return 4;
+    lines = logText(recorder);
     return opened ? 0 : 1;
   });
-  ::close(fds[1]);
-  std::string lines;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) lines.append(buffer, static_cast<size_t>(n));
-  ::close(fds[0]);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << status;
+  ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) <= 1) << child.status;
+  const std::string& lines = child.report;
   EXPECT_TRUE(lines.find("settings.sqlite-wal is read-only") != std::string::npos ||
               lines.find("settings.sqlite-shm is read-only") != std::string::npos)
       << lines;

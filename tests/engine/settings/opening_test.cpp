@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/engine/settings/power_cut_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace eng::testing {
 namespace {
@@ -138,11 +139,12 @@ TEST_F(OpeningTest, AStoreThatOpensOnlyReadOnlyIsLeftAndNotOpened) {
     const char* const suffixes[] = {"", "-wal", "-shm"};
     std::vector<std::string> before;
     for (const char* suffix : suffixes) before.push_back(bytesOf(store.string() + suffix));
-    const int status = inChild(dir_, true, [&] {
+    const ChildEnd child = runInChild({.asNobody = true, .giveAway = dir_}, [&](std::string&) {
       SettingsStore readOnly;
       if (readOnly.open(dir_)) return 1;
       return readOnly.isOpen() ? 2 : 0;
     });
+    const int status = child.status;
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it opened; 2: it stayed open";
     for (size_t i = 0; i < before.size(); ++i)

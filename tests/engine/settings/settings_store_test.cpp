@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,13 +20,13 @@
 #include "engine/base/log.h"
 #include "engine/testing/recorder.h"
 #include "tests/engine/settings/progress.h"
+#include "tests/support/child_process.h"
+#include "tests/support/log_lines.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
 
 // A fresh folder per test, removed afterwards.
 class TempFolder {
@@ -51,16 +50,8 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { forgetLoggedOnce(); }
 
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> lines;
-    for (const TraceEvent& e : recorder.eventsOf("log")) lines.push_back(e.str("text"));
-    return lines;
-  }
-  bool logged(const std::string& part) const {
-    for (const std::string& line : logLines())
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
+  std::vector<std::string> logLines() const { return ::logLines(recorder); }
+  bool logged(const std::string& part) const { return ::logged(recorder, part); }
 
   TempFolder folder;
   Recorder recorder;
@@ -271,11 +262,9 @@ TEST_F(SettingsStoreTest, EverySetThatReturnedSurvivesAKill) {
 TEST_F(SettingsStoreTest, GroupedSetsSurviveAKillAllOrNone) {
   for (bool killedInside : {true, false}) {
     SCOPED_TRACE(killedInside ? "killed inside the group" : "killed after it");
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const ChildEnd child = runInChild({}, [&](std::string&) {
       SettingsStore store;
-      if (!store.open(folder.path())) ::_exit(2);
+      if (!store.open(folder.path())) return 2;
       store.setInt("coins", 500);
       store.setInt("owned", 0);
       store.together([&] {
@@ -285,11 +274,9 @@ TEST_F(SettingsStoreTest, GroupedSetsSurviveAKillAllOrNone) {
         if (store.getInt("coins") != 200 || store.flushCount() != 1) ::_exit(3);  // reads its own sets
         if (killedInside) ::_exit(0);
       });
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
     SettingsStore relaunched;
     ASSERT_TRUE(relaunched.open(folder.path()));
     EXPECT_EQ(relaunched.getInt("coins", -1), killedInside ? 500 : 200);
@@ -461,14 +448,7 @@ void expectProgress(const fs::path& dir) {
 // unprivileged user when the test runs as root (who would ignore every file mode). Returns whether it opened and
 // its log lines.
 std::pair<bool, std::string> openInChild(const fs::path& dir, int descriptors) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {true, "no pipe"};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(fds[1], 3);
-    for (int fd = 4; fd < 1024; ++fd) ::close(fd);
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-      ::_exit(3);
+  const ChildEnd child = runInChild({.asNobody = true, .giveAway = {}, .onlyReportOpen = true}, [&](std::string& lines) {
     if (descriptors >= 0) {
       const rlimit limit{static_cast<rlim_t>(4 + descriptors), static_cast<rlim_t>(4 + descriptors)};
       ::setrlimit(RLIMIT_NOFILE, &limit);
@@ -477,20 +457,12 @@ std::pair<bool, std::string> openInChild(const fs::path& dir, int descriptors) {
     ScopedRecorder scope(recorder);
     SettingsStore store;
     const bool opened = store.open(dir);
-    std::string lines;
-    for (const TraceEvent& e : recorder.eventsOf("log")) lines += e.str("text") + "\n";
-    if (::write(3, lines.data(), lines.size()) < 0) ::_exit(4);
-    ::_exit(opened ? 0 : 1);
-  }
-  ::close(fds[1]);
-  std::string lines;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) lines.append(buffer, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return {true, "the child failed: " + std::to_string(status)};
-  return {WEXITSTATUS(status) == 0, lines};
+    lines = logText(recorder);
+    return opened ? 0 : 1;
+  });
+  if (!WIFEXITED(child.status) || WEXITSTATUS(child.status) > 1)
+    return {true, "the child failed: " + std::to_string(child.status)};
+  return {WEXITSTATUS(child.status) == 0, child.report};
 }
 
 // Only a file that is positively no store is moved aside. One the store cannot open now (no descriptor left, no
@@ -521,9 +493,7 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedNowIsLeftAsItIs) {
     writeProgress(dir.path());
     std::ofstream(dir.path() / "elsewhere") << "another program's file";
     if (::geteuid() == 0) {  // the child's own files and folder, as the store's files are the runner's
-      for (const auto& entry : fs::directory_iterator(dir.path()))
-        ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0);
-      ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+      ASSERT_TRUE(giveToNobody(dir.path()));
     }
     const fs::path store = dir.path() / "settings.sqlite";
     fs::path companion = store;
