@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "desktop/runner.h"
@@ -63,9 +62,22 @@ class StoreEndTest : public testing::Test {
   fs::path data() const { return dir_ / "data"; }
 
   // runMain in a child whose store runs on the test file system, set up by `plan` (faults, a kill). Its standard
-  // output goes to `out` when given, else nowhere.
-  Outcome run(const std::vector<std::string>& extra, const std::function<void()>& plan, int out = -1) {
+  // output goes to `watch`, read here while the child runs, when given, else nowhere.
+  Outcome run(const std::vector<std::string>& extra, const std::function<void()>& plan,
+              const std::function<void(FILE* output)>& watch = {}) {
     const fs::path errFile = dir_ / "stderr.txt";
+    int output[2] = {-1, -1};
+    if (watch && ::pipe(output) != 0) return {};
+    // A small pipe: the child's output waits on the watch, so the run goes no further than the watch has read.
+    if (watch) ::fcntl(output[0], F_SETPIPE_SZ, 4096);
+    const int out = output[1];
+    const auto meanwhile = [&] {
+      if (!watch) return;
+      ::close(out);
+      FILE* in = ::fdopen(output[0], "r");
+      watch(in);
+      std::fclose(in);
+    };
     const ChildEnd child = runInChild({}, [&](std::string& report) {
       const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(err, 2);
@@ -82,8 +94,7 @@ class StoreEndTest : public testing::Test {
       std::fflush(stdout);
       if (PowerCutVfs::faultsFired() > 0) report = "fired";
       return code;
-    });
-    if (out >= 0) ::close(out);
+    }, meanwhile);
     std::ifstream in(errFile);
     return {.status = child.status, .fired = child.report == "fired", .err = {std::istreambuf_iterator<char>(in), {}}};
   }
@@ -177,13 +188,9 @@ TEST_F(StoreEndTest, ADataFolderRemovedDuringTheRunEndsItWithCodeOne) {
   std::string script = "wait 0.1\n";
   for (int i = 0; i < 60; ++i) script += "dump\n";
   std::ofstream(dir_ / "script.txt") << script;
-  int out[2];
-  ASSERT_EQ(::pipe(out), 0);
-  ::fcntl(out[0], F_SETPIPE_SZ, 4096);
-  FILE* in = ::fdopen(out[0], "r");
   bool removed = false;
-  // This process reads the child's trace line by line, and removes the folder once the game is on screen.
-  std::thread consumer([&] {
+  // The child's trace is read line by line, and the folder removed once the game is on screen.
+  const auto removeOnScreen = [&](FILE* in) {
     std::string line;
     for (int c; (c = std::fgetc(in)) != EOF;) {
       if (c != '\n') {
@@ -196,10 +203,8 @@ TEST_F(StoreEndTest, ADataFolderRemovedDuringTheRunEndsItWithCodeOne) {
       }
       line.clear();
     }
-  });
-  const Outcome r = run({"--trace", "--script", (dir_ / "script.txt").string()}, [] {}, out[1]);
-  consumer.join();
-  std::fclose(in);
+  };
+  const Outcome r = run({"--trace", "--script", (dir_ / "script.txt").string()}, [] {}, removeOnScreen);
   ASSERT_TRUE(removed);
   EXPECT_EQ(code(r), 1) << r.err;
   EXPECT_NE(r.err.find("was removed or replaced during the run"), std::string::npos) << r.err;

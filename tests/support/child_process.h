@@ -37,8 +37,11 @@ struct ChildEnd {
   std::string report;  // "" when the body did not return
 };
 
-// Runs body(report) in a child that exits with what it returns, once the report is written.
-inline ChildEnd runInChild(const ChildSetup& setup, const std::function<int(std::string& report)>& body) {
+// Runs body(report) in a child that exits with what it returns, once the report is written. `meanwhile`, when
+// given, runs in this process while the child does (a thread started before the fork could hold a lock of the
+// allocator there, which the child would wait on for ever).
+inline ChildEnd runInChild(const ChildSetup& setup, const std::function<int(std::string& report)>& body,
+                           const std::function<void()>& meanwhile = {}) {
   int fds[2];
   // Not inherited by a program the body starts, which could keep the report open past the child's end.
   if (::pipe2(fds, O_CLOEXEC) != 0) return {W_EXITCODE(kNotReported, 0), "no pipe"};
@@ -65,6 +68,7 @@ inline ChildEnd runInChild(const ChildSetup& setup, const std::function<int(std:
     ::close(fds[0]);
     return {W_EXITCODE(kNotReported, 0), "no child"};
   }
+  if (meanwhile) meanwhile();
   ChildEnd end;
   char buffer[4096];
   for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) end.report.append(buffer, static_cast<size_t>(n));
