@@ -42,7 +42,6 @@ SettingsStore& SettingsStore::instance() {
   return store;
 }
 
-
 void SettingsStore::noteFailedRead(const std::string& what, int code) {
   if (!readFailed_)
     logAt(LogLevel::kError, kTag, "%s failed (%s); nothing more is saved this run", what.c_str(),

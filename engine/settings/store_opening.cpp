@@ -384,7 +384,7 @@ SettingsStore::OpenResult SettingsStore::tryOpen(std::string& error, bool create
     return fail(SQLITE_READONLY);
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, kFrameWaitMs);
   // Until the file proves to be ours, closing it must neither checkpoint its log into it nor delete the log:
   // a file moved aside keeps its log beside it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

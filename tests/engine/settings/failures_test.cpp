@@ -28,23 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Call = PowerCutVfs::Call;
 
-class StoreFailureTest : public PowerCutStoreTest {
- protected:
-  void writeProgress() {
-    SettingsStore store;
-    ASSERT_TRUE(open(store));
-    setProgress(store);
-  }
-  // The progress on a fresh open, read without a failure, and nothing moved aside.
-  void expectProgress() {
-    SettingsStore store;
-    ASSERT_TRUE(open(store));
-    expectProgressIn(store);
-    EXPECT_FALSE(store.readFailed());
-    for (const auto& entry : fs::directory_iterator(dir_))
-      EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
-  }
-};
+class StoreFailureTest : public PowerCutStoreTest {};
 
 // A read that fails twice answers the default and the game sees it failed; nothing set after it reaches the file
 // (a single set, a group begun before it, a retry of values kept in memory), so the next start finds the progress.

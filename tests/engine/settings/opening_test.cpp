@@ -46,31 +46,14 @@ struct DeleteHookVfs {
   }
 };
 
-class OpeningTest : public PowerCutStoreTest {
- protected:
-  // A child's progress, written through the default file system: 777 coins and chore 40.
-  static void writeProgress(const fs::path& dir) {
-    SettingsStore store;
-    ASSERT_TRUE(store.open(dir));
-    store.setInt("TotalGameCoin", 777);
-    store.setInt("whichChores", 40);
-  }
-  void expectProgress() {
-    SettingsStore store;
-    ASSERT_TRUE(open(store));
-    EXPECT_EQ(store.getInt("TotalGameCoin", -1), 777);
-    EXPECT_EQ(store.getInt("whichChores", -1), 40);
-    for (const auto& entry : fs::directory_iterator(dir_))
-      EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
-  }
-};
+class OpeningTest : public PowerCutStoreTest {};
 
 // A store put in place while the first one is made (a backup brought back, a look that missed it) keeps its name:
 // the fresh store makes way and the store there is opened as usual. A start killed as it named its fresh store by
 // a second name left settings.sqlite.new as that name, which goes.
 TEST_F(OpeningTest, AFreshStoreNeverTakesThePlaceOfOneThatIsThere) {
   const fs::path elsewhere = dir_ / "backup";
-  writeProgress(elsewhere);
+  writeProgressTo(elsewhere);
   DeleteHookVfs::install();
   // SQLite deletes the fresh store's journal as it commits its table, before the store is named.
   DeleteHookVfs::ending = "settings.sqlite.new-journal";
@@ -93,7 +76,7 @@ TEST_F(OpeningTest, AFreshStoreNeverTakesThePlaceOfOneThatIsThere) {
 // One read of the store that comes back with nothing, at any point of the open: the check's verdict is not seen
 // again on a fresh open, so every file stays where it is and the open stops, as a failed read does.
 TEST_F(OpeningTest, AVerdictOfDamageThatDoesNotRepeatMovesNothingAside) {
-  writeProgress(dir_);
+  writeProgressTo(dir_);
   int stopped = 0;
   for (int skip = 0;; ++skip) {
     SCOPED_TRACE(skip);
@@ -126,7 +109,7 @@ TEST_F(OpeningTest, AStoreThatOpensOnlyReadOnlyIsLeftAndNotOpened) {
   for (bool companions : {false, true}) {
     SCOPED_TRACE(companions ? "its log and index" : "the store");
     fs::remove_all(dir_);
-    writeProgress(dir_);
+    writeProgressTo(dir_);
     ::chmod(store.c_str(), 0444);
     if (companions) {
       sqlite3* db = nullptr;
@@ -174,7 +157,7 @@ TEST_F(OpeningTest, AFailedSyncOfTheDataFolderIsAFailedSync) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    if (c.store) writeProgress(dir_);
+    if (c.store) writeProgressTo(dir_);
     for (bool fails : {false, true}) {
       if (!c.store) fs::remove_all(dir_ / c.folder / "settings.sqlite");
       int syncs = 0;

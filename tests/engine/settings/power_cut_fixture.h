@@ -16,6 +16,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/recorder.h"
 #include "tests/engine/settings/power_cut_vfs.h"
+#include "tests/engine/settings/progress.h"
 #include "tests/support/log_lines.h"
 
 namespace eng::testing {
@@ -41,6 +42,20 @@ class PowerCutStoreTest : public ::testing::Test {
 
   // The store in this test's folder, on the power-cut file system, with no folder syncs of its own.
   bool open(SettingsStore& store) { return store.open(dir_, {.vfs = PowerCutVfs::kName, .syncFolder = {}}); }
+  void writeProgress() {
+    SettingsStore store;
+    ASSERT_TRUE(open(store));
+    setProgress(store);
+  }
+  // The progress on a fresh open, read without a failure, and nothing moved aside.
+  void expectProgress() {
+    SettingsStore store;
+    ASSERT_TRUE(open(store));
+    expectProgressIn(store);
+    EXPECT_FALSE(store.readFailed());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+      EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+  }
   std::vector<std::string> logLines() const { return ::logLines(recorder_); }
   bool logged(const std::string& part) const { return ::logged(recorder_, part); }
 

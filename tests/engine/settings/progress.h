@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ inline constexpr ProgressValue kProgress[] = {
 inline void setProgress(SettingsStore& store) {
   for (const ProgressValue& v : kProgress)
     v.isBool ? store.setBool(v.key, v.value != 0) : store.setInt(v.key, v.value);
+}
+
+// The progress written to the store in `dir`, through the default file system.
+inline void writeProgressTo(const std::filesystem::path& dir) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir));
+  setProgress(store);
 }
 
 // Each value read back; a fallback no value holds shows one that is missing.

@@ -429,13 +429,7 @@ std::string bytesOf(const fs::path& file) {
 }
 
 using eng::testing::expectProgressIn;
-using eng::testing::setProgress;
-
-void writeProgress(const fs::path& dir) {
-  SettingsStore store;
-  ASSERT_TRUE(store.open(dir));
-  setProgress(store);
-}
+using eng::testing::writeProgressTo;
 
 void expectProgress(const fs::path& dir) {
   SettingsStore store;
@@ -490,7 +484,7 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedNowIsLeftAsItIs) {
   for (const Cause& c : causes) {
     SCOPED_TRACE(c.name);
     TempFolder dir;
-    writeProgress(dir.path());
+    writeProgressTo(dir.path());
     std::ofstream(dir.path() / "elsewhere") << "another program's file";
     if (::geteuid() == 0) {  // the child's own files and folder, as the store's files are the runner's
       ASSERT_TRUE(giveToNobody(dir.path()));
@@ -532,7 +526,7 @@ TEST_F(SettingsStoreTest, AStoreThatIsALinkIsRefusedAndLeft) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder dir;
-    writeProgress(dir.path() / "real");
+    writeProgressTo(dir.path() / "real");
     const std::string before = bytesOf(dir.path() / "real" / "settings.sqlite");
     const fs::path data = dir.path() / "data";
     fs::create_directory(data);
@@ -560,7 +554,7 @@ TEST_F(SettingsStoreTest, AStoreThatIsALinkIsRefusedAndLeft) {
 TEST_F(SettingsStoreTest, AFolderReachedThroughALinkHoldsTheStore) {
   fs::create_directory(folder.path() / "real");
   fs::create_directory_symlink(folder.path() / "real", folder.path() / "link");
-  writeProgress(folder.path() / "link" / "data");
+  writeProgressTo(folder.path() / "link" / "data");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / "real" / "data" / "settings.sqlite")));
   expectProgress(folder.path() / "link" / "data");
   EXPECT_TRUE(logLines().empty());
